@@ -88,7 +88,7 @@ TEST_F(CodePageTest, CyrillicRoundTrips) {
   EXPECT_EQ(AnsiTextToUtf8("\x98"), "\xEF\xBF\xBD");
 }
 
-TEST_F(CodePageTest, Utf8ToAnsiSpecialCases) {
+TEST_F(CodePageTest, Utf8ToAnsiOddInput) {
   const std::pair<std::string, std::string> Cases[] = {
       {"\xC3\xA9", "?"},                    // é has no Windows-1251 letter
       {"\xA9", "\xA9"},                     // stray continuation byte passes
