@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6dbus6 libgl-dev
   libx11-dev libxss-dev
   nlohmann-json3-dev
-  xvfb xauth
+  xvfb xauth dbus-daemon
   dante-server microsocks tinyproxy
 )
 

@@ -1,0 +1,72 @@
+#pragma once
+// Moves an online user to away and then N/A when idle, screen-saving or
+// locked, and back when active. Tick() runs every kTickSeconds while the
+// main window's timer is on.
+
+#include "app/ActivitySources.h"
+#include "app/SettingsRec.h"
+
+#include <QPoint>
+#include <cstdint>
+
+namespace velmo {
+
+struct TAutoAwaySettings {
+  bool AwayOnScreenSaver = true;
+  bool AwayOnLock = true;
+  bool AutoAway = true;
+  bool AutoNA = true;
+  unsigned AwayMinutes = 5;
+  unsigned NAMinutes = 20;
+};
+
+TAutoAwaySettings AutoAwaySettingsOf(const TSettingsRec& rec);
+
+// The client side of the switch, supplied by the main window.
+class TAutoAwayTarget {
+ public:
+  virtual ~TAutoAwayTarget() = default;
+  virtual bool LoggedIn() = 0;
+  // The client's current status through NormalizeStatus.
+  virtual std::uint32_t NormalizedStatus() = 0;
+  // The main window's ApplyStatus: changes the status, re-expands the status
+  // messages and updates the tray, without touching the remembered status.
+  virtual void ApplyStatus(std::uint32_t status) = 0;
+};
+
+class TAutoAway {
+ public:
+  static constexpr int kTickSeconds = 5;
+  static constexpr std::uint32_t kOnline = 0x00;
+  static constexpr std::uint32_t kAway = 0x01;
+  static constexpr std::uint32_t kNA = 0x05;
+  static constexpr std::uint32_t kFreeForChat = 0x20;
+
+  TAutoAway(TAutoAwayTarget& target, TIdleSource& idle, TScreenStateSource& screen,
+            TCursorSource& cursor, TClock& clock);
+
+  void SetSettings(const TAutoAwaySettings& settings) { settings_ = settings; }
+  void Tick();
+
+  // Kept for the whole run, also across log-offs.
+  bool AwaySet() const { return awaySet_; }
+  bool NASet() const { return naSet_; }
+
+ private:
+  unsigned IdleSeconds();
+
+  TAutoAwayTarget& target_;
+  TIdleSource& idle_;
+  TScreenStateSource& screen_;
+  TCursorSource& cursor_;
+  TClock& clock_;
+  TAutoAwaySettings settings_;
+
+  unsigned polledIdleSeconds_ = 0;  // only while the cursor is polled
+  QPoint lastCursor_;
+  bool awaySet_ = false;
+  bool naSet_ = false;
+  std::uint32_t savedStatus_ = kOnline;
+};
+
+}  // namespace velmo

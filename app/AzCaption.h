@@ -1,0 +1,15 @@
+#pragma once
+// Captions typed for a font that drew Azerbaijani letters in the places of
+// Cyrillic ones: "&Gşndÿr" was meant to read "&Göndər". AzCaption gives the
+// text that font showed. Plain ASCII captions come back unchanged.
+
+#include <QString>
+
+namespace velmo {
+
+// Each character is taken as its Windows-1254 byte, that byte as the
+// Windows-1251 character, and a Cyrillic letter as the Azerbaijani letter
+// drawn in its place. Characters outside Windows-1254 are kept.
+QString AzCaption(const QString& typed);
+
+}  // namespace velmo

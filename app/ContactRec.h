@@ -1,0 +1,34 @@
+#pragma once
+// One contact as stored in "contacts.dat": 88 bytes, little-endian.
+
+#include <QByteArray>
+#include <cstdint>
+#include <string>
+
+namespace velmo {
+
+struct TContactRec {
+  static constexpr int Size = 88;
+  static constexpr std::uint32_t kOffline = 0xFFFFFFFF;
+
+  std::uint32_t UIN = 0;  // 0 marks a deleted slot
+  std::uint32_t Status = kOffline;
+  std::string InternalIP;  // dotted text, at most 15 characters
+  std::string ExternalIP;
+  std::uint16_t Port = 0;
+  std::uint8_t ProtoVer = 0;
+  std::uint8_t UserCaps = 0;
+  double OnlineSince = 0;  // days since 30 December 1899, fraction = time of day
+  std::uint32_t Client = 0;
+  std::uint32_t MirandaVersion = 0;
+  std::string Nick;  // at most 20 characters
+
+  bool operator==(const TContactRec&) const = default;
+};
+
+// Strings are cut to their fields; reserved bytes are zero.
+QByteArray ContactRecToBytes(const TContactRec& rec);
+// `bytes` holds at least TContactRec::Size bytes.
+TContactRec ContactRecFromBytes(const char* bytes);
+
+}  // namespace velmo

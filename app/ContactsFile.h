@@ -1,0 +1,31 @@
+#pragma once
+// "contacts.dat" in the data directory: TContactRec records, no header.
+// Removing a contact clears its slot in place; slots are never reused and
+// the file never shrinks, so a re-added contact is appended at the end.
+
+#include "app/ContactRec.h"
+#include "app/FileError.h"
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+namespace velmo {
+
+QString ContactsFilePath(const QString& dataDir);
+
+// The live records in file order (deleted slots skipped). A missing file is
+// created empty; a trailing partial record is ignored.
+[[nodiscard]] TFileStatus LoadContacts(const QString& dataDir, std::vector<TContactRec>& contacts);
+
+// Overwrites the record with this UIN in place, or appends one. The record
+// is stored under `uin` and with the offline status. UIN 0 is refused: it
+// marks deleted slots.
+[[nodiscard]] TFileStatus SaveContact(const QString& dataDir, std::uint32_t uin,
+                                      const TContactRec& rec);
+
+// Clears the record with this UIN (zero UIN, offline status, empty fields);
+// writes nothing when there is none.
+[[nodiscard]] TFileStatus DeleteContact(const QString& dataDir, std::uint32_t uin);
+
+}  // namespace velmo

@@ -1,0 +1,12 @@
+#pragma once
+// Where the program keeps settings.dat, contacts.dat and History/.
+
+#include <QString>
+
+namespace velmo {
+
+// The executable's directory when it is a writable directory, otherwise the
+// per-user application data directory (created when missing).
+QString ChooseDataDirectory(const QString& executableDir);
+
+}  // namespace velmo

@@ -1,0 +1,23 @@
+#pragma once
+// "settings.dat" in the data directory: a file of TSettingsRec records.
+
+#include "app/FileError.h"
+#include "app/SettingsRec.h"
+
+#include <QString>
+
+namespace velmo {
+
+QString SettingsFilePath(const QString& dataDir);
+
+// The last whole record in the file, or the defaults when the file is empty
+// or missing (a missing file is created empty, owner-only). On failure
+// `rec` holds the defaults.
+[[nodiscard]] TFileStatus LoadSettings(const QString& dataDir, TSettingsRec& rec);
+
+// Replaces the file with this one record, readable by the owner only. The
+// file is written aside and renamed over the old one, so a failed save
+// leaves the previous settings intact.
+[[nodiscard]] TFileStatus SaveSettings(const QString& dataDir, const TSettingsRec& rec);
+
+}  // namespace velmo

@@ -1,0 +1,46 @@
+#include "app/StatusIcons.h"
+
+#include <QPixmap>
+#include <QResource>
+
+namespace velmo {
+
+TStatusIcon StatusIconIndex(std::uint32_t normalizedStatus) {
+  switch (normalizedStatus) {
+    case 0x00: return ICON_ONLINE;
+    case 0x01: return ICON_AWAY;
+    case 0x13: return ICON_DND;
+    case 0x05: return ICON_NA;
+    case 0x100: return ICON_INVISIBLE;
+    case 0x11: return ICON_OCCUPIED;
+    case 0x20: return ICON_FFC;
+    default: return ICON_OFFLINE;
+  }
+}
+
+QString StatusIconFilePath(const QString& executableDir) {
+  return executableDir + QStringLiteral("/Icons/icons.rcc");
+}
+
+TFileStatus LoadStatusIcons(const QString& iconFilePath, QList<QIcon>& icons) {
+  icons.clear();
+  // A private root keeps these names apart from any other resources.
+  const QString root = QStringLiteral("/velmo-status-icons");
+  if (!QResource::registerResource(iconFilePath, root))
+    return TFileError{iconFilePath, QStringLiteral("Not a readable icon file")};
+  QList<QIcon> loaded;
+  for (const int number : kStatusIconNumbers) {
+    // Pixmaps are copied out, so the file can be released right away.
+    const QPixmap pixmap(QStringLiteral(":%1/%2").arg(root).arg(number));
+    if (pixmap.isNull()) break;
+    loaded.append(QIcon(pixmap));
+  }
+  QResource::unregisterResource(iconFilePath, root);
+  if (loaded.size() != static_cast<qsizetype>(kStatusIconNumbers.size()))
+    return TFileError{iconFilePath,
+                      QStringLiteral("Icon #%1 is missing").arg(kStatusIconNumbers[loaded.size()])};
+  icons = std::move(loaded);
+  return std::nullopt;
+}
+
+}  // namespace velmo

@@ -1,0 +1,27 @@
+#pragma once
+// Last-input time from the X server's screen-saver extension. Without an X
+// display or without the extension it reports nothing, and the auto-away
+// tick polls the cursor instead.
+
+#include "app/ActivitySources.h"
+
+namespace velmo {
+
+class TX11IdleSource final : public TIdleSource {
+ public:
+  // Opens its own connection to the display named by $DISPLAY.
+  explicit TX11IdleSource(TClock& clock);
+  ~TX11IdleSource() override;
+  TX11IdleSource(const TX11IdleSource&) = delete;
+  TX11IdleSource& operator=(const TX11IdleSource&) = delete;
+
+  bool Available() const { return info_ != nullptr; }
+  std::optional<std::uint64_t> LastInputMs() override;
+
+ private:
+  TClock& clock_;
+  void* display_ = nullptr;  // Display*, kept out of this header's includes
+  void* info_ = nullptr;     // XScreenSaverInfo*
+};
+
+}  // namespace velmo

@@ -1,0 +1,177 @@
+#include "app/ContactsFile.h"
+#include "FileFixtures.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace velmo;
+using fixtures::Put;
+using fixtures::PutText;
+
+namespace {
+
+QByteArray HandRecord() {
+  QByteArray b(TContactRec::Size, '\0');
+  Put(b, 0, {0x4E, 0x61, 0xBC, 0x00});                      // UIN 12345678
+  Put(b, 4, {0xFF, 0xFF, 0xFF, 0xFF});                      // offline
+  PutText(b, 8, "10.0.0.2");
+  PutText(b, 24, "203.0.113.9");
+  Put(b, 40, {0xD2, 0x04, 8, 3});                           // Port 1234, ProtoVer, UserCaps
+  Put(b, 48, {0x00, 0x00, 0x00, 0x00, 0x10, 0x8E, 0xE2, 0x40});  // 38000.5
+  Put(b, 56, {0x78, 0x56, 0x34, 0x12});                     // Client
+  Put(b, 60, {0x04, 0x00, 0x03, 0x00});                     // MirandaVersion
+  PutText(b, 64, "Aysel");
+  return b;
+}
+
+TContactRec HandRecordDecoded() {
+  TContactRec r;
+  r.UIN = 12345678;
+  r.InternalIP = "10.0.0.2";
+  r.ExternalIP = "203.0.113.9";
+  r.Port = 1234;
+  r.ProtoVer = 8;
+  r.UserCaps = 3;
+  r.OnlineSince = 38000.5;
+  r.Client = 0x12345678;
+  r.MirandaVersion = 0x00030004;
+  r.Nick = "Aysel";
+  return r;
+}
+
+TContactRec Contact(std::uint32_t uin, const char* nick) {
+  TContactRec r;
+  r.UIN = uin;
+  r.Nick = nick;
+  return r;
+}
+
+QByteArray Bytes(std::uint32_t uin, const char* nick) { return ContactRecToBytes(Contact(uin, nick)); }
+
+// What a deleted slot holds: zero UIN, offline status, nothing else.
+QByteArray DeletedSlot() {
+  QByteArray b(TContactRec::Size, '\0');
+  Put(b, 4, {0xFF, 0xFF, 0xFF, 0xFF});
+  return b;
+}
+
+std::vector<std::uint32_t> LoadedUins(const QString& dir) {
+  std::vector<TContactRec> contacts;
+  if (LoadContacts(dir, contacts)) return {};
+  std::vector<std::uint32_t> uins;
+  for (const TContactRec& c : contacts) uins.push_back(c.UIN);
+  return uins;
+}
+
+}  // namespace
+
+class TestContactsFile : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void recordMatchesHandLayout() {
+    QVERIFY(ContactRecFromBytes(HandRecord().constData()) == HandRecordDecoded());
+    QCOMPARE(ContactRecToBytes(HandRecordDecoded()), HandRecord());
+    TContactRec longNick = HandRecordDecoded();
+    longNick.Nick = std::string(30, 'n');
+    longNick.InternalIP = "1234567890123456789";
+    const TContactRec back = ContactRecFromBytes(ContactRecToBytes(longNick).constData());
+    QCOMPARE(back.Nick, std::string(20, 'n'));
+    QCOMPARE(back.InternalIP, std::string("123456789012345"));
+  }
+
+  void missingFileIsCreatedEmpty() {
+    QTemporaryDir dir;
+    std::vector<TContactRec> contacts{Contact(1, "x")};
+    QVERIFY(!LoadContacts(dir.path(), contacts));
+    QVERIFY(contacts.empty());
+    QVERIFY(QFileInfo::exists(ContactsFilePath(dir.path())));
+  }
+
+  void loadSkipsDeletedSlotsAndTornTail() {
+    QTemporaryDir dir;
+    QVERIFY(fixtures::WriteAll(ContactsFilePath(dir.path()),
+                               HandRecord() + DeletedSlot() + Bytes(42, "Bob") + QByteArray(40, 'x')));
+    std::vector<TContactRec> contacts;
+    QVERIFY(!LoadContacts(dir.path(), contacts));
+    QCOMPARE(contacts.size(), size_t{2});
+    QVERIFY(contacts[0] == HandRecordDecoded());
+    QCOMPARE(contacts[1].Nick, std::string("Bob"));
+  }
+
+  // Save replaces in place or appends; delete clears the slot in place; a
+  // re-added contact goes to the end and the cleared slot stays.
+  void saveDeleteAndReAdd() {
+    QTemporaryDir dir;
+    const QString path = ContactsFilePath(dir.path());
+    QVERIFY(fixtures::WriteAll(path, Bytes(1, "one") + Bytes(2, "two") + Bytes(3, "three")));
+
+    TContactRec renamed = Contact(999, "deux");  // stored under the UIN given
+    renamed.Status = 0;                          // and always as offline
+    QVERIFY(!SaveContact(dir.path(), 2, renamed));
+    QCOMPARE(fixtures::ReadAll(path), Bytes(1, "one") + Bytes(2, "deux") + Bytes(3, "three"));
+
+    QVERIFY(!DeleteContact(dir.path(), 2));
+    QCOMPARE(fixtures::ReadAll(path), Bytes(1, "one") + DeletedSlot() + Bytes(3, "three"));
+    QCOMPARE(LoadedUins(dir.path()), (std::vector<std::uint32_t>{1, 3}));
+
+    QVERIFY(!SaveContact(dir.path(), 2, Contact(2, "two again")));
+    QCOMPARE(fixtures::ReadAll(path),
+             Bytes(1, "one") + DeletedSlot() + Bytes(3, "three") + Bytes(2, "two again"));
+    QCOMPARE(LoadedUins(dir.path()), (std::vector<std::uint32_t>{1, 3, 2}));
+  }
+
+  void deleteOfUnknownUinWritesNothing() {
+    QTemporaryDir dir;
+    const QString path = ContactsFilePath(dir.path());
+    const QByteArray before = Bytes(1, "one") + DeletedSlot();
+    QVERIFY(fixtures::WriteAll(path, before));
+    QVERIFY(!DeleteContact(dir.path(), 7));
+    QVERIFY(!DeleteContact(dir.path(), 0));
+    QCOMPARE(fixtures::ReadAll(path), before);
+  }
+
+  void uinZeroIsRefused() {
+    QTemporaryDir dir;
+    const QString path = ContactsFilePath(dir.path());
+    QVERIFY(fixtures::WriteAll(path, DeletedSlot()));
+    const TFileStatus status = SaveContact(dir.path(), 0, Contact(0, "ghost"));
+    QVERIFY(status);
+    QCOMPARE(status->FileName, path);
+    QCOMPARE(fixtures::ReadAll(path), DeletedSlot());
+  }
+
+  // An append after a torn tail starts at the record boundary, so the file
+  // is whole records again.
+  void appendRealignsTornTail() {
+    QTemporaryDir dir;
+    const QString path = ContactsFilePath(dir.path());
+    QVERIFY(fixtures::WriteAll(path, Bytes(1, "one") + QByteArray(30, 'x')));
+    QVERIFY(!SaveContact(dir.path(), 5, Contact(5, "five")));
+    QCOMPARE(fixtures::ReadAll(path).left(2 * TContactRec::Size), Bytes(1, "one") + Bytes(5, "five"));
+    QCOMPARE(LoadedUins(dir.path()), (std::vector<std::uint32_t>{1, 5}));
+  }
+
+  void fileErrorsNameTheFile() {
+    QTemporaryDir dir;
+    const QString missingDir = dir.path() + "/no/such/dir";
+    QVERIFY(QDir().mkdir(ContactsFilePath(dir.path())));  // a directory in the file's place
+    for (const QString& d : {dir.path(), missingDir}) {
+      std::vector<TContactRec> contacts{Contact(1, "x")};
+      const TFileStatus load = LoadContacts(d, contacts);
+      QVERIFY2(load, qPrintable(d));
+      QCOMPARE(load->FileName, ContactsFilePath(d));
+      QVERIFY(contacts.empty());
+      const TFileStatus save = SaveContact(d, 1, Contact(1, "x"));
+      QVERIFY2(save, qPrintable(d));
+      QCOMPARE(save->FileName, ContactsFilePath(d));
+      const TFileStatus del = DeleteContact(d, 1);
+      QVERIFY2(del, qPrintable(d));
+      QCOMPARE(del->FileName, ContactsFilePath(d));
+    }
+  }
+};
+
+QTEST_GUILESS_MAIN(TestContactsFile)
+#include "tst_contacts_file.moc"

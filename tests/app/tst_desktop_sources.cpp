@@ -1,0 +1,139 @@
+// The real desktop sources of the auto-away tick, against a private X
+// server and a private session bus that the test starts and stops itself.
+
+#include "app/ScreenSaverState.h"
+#include "app/X11IdleSource.h"
+
+#include <QDBusConnection>
+#include <QProcess>
+#include <QThread>
+#include <QtTest>
+#include <atomic>
+
+using namespace velmo;
+
+namespace {
+
+struct FixedClock final : TClock {
+  std::uint64_t nowMs = 1'000'000'000;
+  std::uint64_t NowMs() override { return nowMs; }
+};
+
+// Starts `program`, which prints one line (a display number or a bus
+// address) when it is ready; empty when it did not within 15 s.
+QString StartAndReadLine(QProcess& process, const QString& program, const QStringList& args) {
+  process.start(program, args);
+  if (!process.waitForStarted(5000)) return {};
+  while (!process.canReadLine()) {
+    if (!process.waitForReadyRead(15000)) return {};
+  }
+  return QString::fromLocal8Bit(process.readLine()).trimmed();
+}
+
+void Stop(QProcess& process) {
+  if (process.state() == QProcess::NotRunning) return;
+  process.terminate();
+  if (!process.waitForFinished(5000)) {
+    process.kill();
+    process.waitForFinished(5000);
+  }
+}
+
+}  // namespace
+
+// Plays the desktop's screen-saver service.
+class FakeScreenSaver : public QObject {
+  Q_OBJECT
+  Q_CLASSINFO("D-Bus Interface", "org.freedesktop.ScreenSaver")
+
+ public:
+  std::atomic<bool> active{false};
+
+ public slots:
+  bool GetActive() { return active; }
+};
+
+// Runs `object` on a thread of its own for the scope's lifetime, and hands
+// it back to the creating thread at the end, even when a check fails.
+class ServiceThread {
+ public:
+  explicit ServiceThread(QObject& object) : object_(object), home_(QThread::currentThread()) {
+    thread_.start();
+    object_.moveToThread(&thread_);
+  }
+  ~ServiceThread() {
+    QMetaObject::invokeMethod(
+        &object_, [this] { object_.moveToThread(home_); }, Qt::BlockingQueuedConnection);
+    thread_.quit();
+    thread_.wait(5000);
+  }
+
+ private:
+  QObject& object_;
+  QThread* home_;
+  QThread thread_;
+};
+
+class TestDesktopSources : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void idleTimeFromTheXServer() {
+    QProcess xvfb;
+    const QString display = StartAndReadLine(
+        xvfb, "Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "320x240x24"});
+    QVERIFY2(!display.isEmpty(), "Xvfb did not start (is the xvfb package installed?)");
+    qputenv("DISPLAY", (":" + display).toLocal8Bit());
+    {
+      FixedClock clock;
+      TX11IdleSource idle(clock);
+      QVERIFY(idle.Available());
+      const std::optional<std::uint64_t> last = idle.LastInputMs();
+      QVERIFY(last.has_value());
+      // No input ever reached this server: idle since it started.
+      QVERIFY(*last <= clock.nowMs);
+      QVERIFY(clock.nowMs - *last < 60'000);
+    }
+    Stop(xvfb);
+  }
+
+  void noDisplayMeansNoIdleTime() {
+    qputenv("DISPLAY", ":65000");
+    FixedClock clock;
+    TX11IdleSource idle(clock);
+    QVERIFY(!idle.Available());
+    QVERIFY(!idle.LastInputMs().has_value());
+  }
+
+  void screenSaverStateOverTheSessionBus() {
+    QProcess daemon;
+    const QString address = StartAndReadLine(
+        daemon, "dbus-daemon", {"--session", "--nofork", "--print-address=1"});
+    QVERIFY2(!address.isEmpty(), "dbus-daemon did not start");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", address.toLocal8Bit());
+
+    TScreenSaverState state;
+    QVERIFY(!state.ScreenSaverActive());  // no such service yet
+
+    // The service answers from its own thread while the caller blocks.
+    FakeScreenSaver saver;
+    ServiceThread serviceThread(saver);
+    QDBusConnection service = QDBusConnection::connectToBus(address, "fake-screensaver");
+    QVERIFY(service.isConnected());
+    QVERIFY(service.registerObject("/org/freedesktop/ScreenSaver", &saver,
+                                   QDBusConnection::ExportAllSlots));
+    QVERIFY(service.registerService("org.freedesktop.ScreenSaver"));
+
+    QVERIFY(!state.ScreenSaverActive());
+    saver.active = true;
+    QVERIFY(state.ScreenSaverActive());
+    QVERIFY(state.SessionLocked());
+
+    service.unregisterObject("/org/freedesktop/ScreenSaver");
+    QDBusConnection::disconnectFromBus("fake-screensaver");
+    Stop(daemon);
+  }
+};
+
+QTEST_GUILESS_MAIN(TestDesktopSources)
+#include "tst_desktop_sources.moc"

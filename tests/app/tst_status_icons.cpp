@@ -1,0 +1,64 @@
+#include "app/StatusIcons.h"
+#include "FileFixtures.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace velmo;
+
+class TestStatusIcons : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void iconForNormalisedStatus_data() {
+    QTest::addColumn<std::uint32_t>("status");
+    QTest::addColumn<int>("icon");
+    QTest::newRow("online") << 0u << 0;
+    QTest::newRow("away") << 0x01u << 1;
+    QTest::newRow("DND") << 0x13u << 2;
+    QTest::newRow("N/A") << 0x05u << 3;
+    QTest::newRow("invisible") << 0x100u << 4;
+    QTest::newRow("offline") << 0xFFFFFFFFu << 5;
+    QTest::newRow("unknown") << 0x02u << 5;
+    QTest::newRow("occupied") << 0x11u << 6;
+    QTest::newRow("free for chat") << 0x20u << 7;
+  }
+  void iconForNormalisedStatus() {
+    QFETCH(std::uint32_t, status);
+    QFETCH(int, icon);
+    QCOMPARE(int(StatusIconIndex(status)), icon);
+  }
+
+  // The built file holds eight small icons, each drawn differently.
+  void loadsTheBuiltIcons() {
+    QCOMPARE(StatusIconFilePath("/opt/velmo"), QString("/opt/velmo/Icons/icons.rcc"));
+    QList<QIcon> icons;
+    const TFileStatus status = LoadStatusIcons(VELMO_ICON_FILE, icons);
+    QVERIFY2(!status, status ? qPrintable(status->Text()) : "");
+    QCOMPARE(icons.size(), 8);
+    QList<QImage> images;
+    for (const QIcon& icon : icons) {
+      const QImage image = icon.pixmap(16, 16).toImage();
+      QCOMPARE(image.size(), QSize(16, 16));
+      QVERIFY(!images.contains(image));
+      images.append(image);
+    }
+  }
+
+  void unusableFileIsReported() {
+    QTemporaryDir dir;
+    const QString garbage = dir.path() + "/icons.rcc";
+    QVERIFY(fixtures::WriteAll(garbage, "not a resource file"));
+    for (const QString& path : {dir.path() + "/missing.rcc", garbage}) {
+      QList<QIcon> icons{QIcon()};
+      const TFileStatus status = LoadStatusIcons(path, icons);
+      QVERIFY(status);
+      QCOMPARE(status->FileName, path);
+      QVERIFY(icons.isEmpty());
+    }
+  }
+};
+
+QTEST_MAIN(TestStatusIcons)
+#include "tst_status_icons.moc"
