@@ -1,0 +1,43 @@
+#pragma once
+// A plain main-thread loop for console programs and tests.
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+
+#include "icq/net/MainThread.h"
+
+namespace icq {
+
+class TEventLoop : public TMainThread {
+ public:
+  TEventLoop() = default;
+  TEventLoop(const TEventLoop&) = delete;
+  TEventLoop& operator=(const TEventLoop&) = delete;
+
+  void Post(std::function<void()> Fn) override;
+
+  // Runs the work queued so far (not what it queues in turn); returns the
+  // number of tasks run.
+  size_t RunPending();
+
+  // Runs tasks until Done() holds (checked after each task and at least every
+  // 10 ms) or Timeout has passed; returns Done()'s final value.
+  bool RunUntil(const std::function<bool()>& Done, std::chrono::milliseconds Timeout);
+
+  // Runs tasks until Stop is called (from any thread or from a task).
+  void Run();
+  void Stop();
+
+ private:
+  bool RunOne(std::unique_lock<std::mutex>& Lock);
+
+  std::mutex Lock;
+  std::condition_variable Posted;
+  std::deque<std::function<void()>> Queue;
+  bool StopRequested = false;
+};
+
+}  // namespace icq

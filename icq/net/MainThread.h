@@ -1,0 +1,54 @@
+#pragma once
+// Carrying worker notifications into the main thread.
+//
+// Every protocol handler runs on one main thread. A worker thread hands each
+// notification over and waits until the main thread has run it, so handlers
+// never run concurrently. The main thread's loop is abstracted by
+// TMainThread so that a console loop and a GUI toolkit can both drive it.
+
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+namespace icq {
+
+class TMainThread {
+ public:
+  virtual ~TMainThread() = default;
+  // Queues Fn to run later on the main thread and wakes its loop.
+  // Callable from any thread; never runs Fn inline.
+  virtual void Post(std::function<void()> Fn) = 0;
+};
+
+// The synchronous hand-off of one worker. Synchronize blocks the worker until
+// the main thread has run the call; Cancel (main thread) guarantees that no
+// call queued through this hand-off runs any more and releases the worker.
+class THandOff {
+ public:
+  explicit THandOff(TMainThread& Main);
+
+  // Worker thread. True when Fn ran; false when the hand-off was cancelled
+  // first (Fn did not run and will not run).
+  bool Synchronize(std::function<void()> Fn);
+
+  // Main thread. Idempotent. When called from inside a call of this
+  // hand-off, that call finishes normally and the worker waits for it.
+  void Cancel();
+  bool Cancelled() const;
+
+  // Main thread: a call of this hand-off is running right now.
+  bool InsideCall() const;
+
+ private:
+  struct State {
+    mutable std::mutex Lock;
+    std::condition_variable Changed;
+    bool Cancelled = false;
+    bool Running = false;
+  };
+  TMainThread& Main;
+  std::shared_ptr<State> Shared;
+};
+
+}  // namespace icq

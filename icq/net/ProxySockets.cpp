@@ -1,0 +1,256 @@
+#include "icq/net/ProxySockets.h"
+
+#include <arpa/inet.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+#include "icq/net/Base64.h"
+#include "icq/net/ErrorText.h"
+
+namespace icq {
+
+namespace {
+
+const char kCredentialsTooLong[] = "Proxy user name or password is too long";
+const char kHostTooLong[] = "Destination host name is too long for the proxy";
+
+void PutPort(std::string& Out, uint16_t Port) {
+  Out += static_cast<char>(Port >> 8);
+  Out += static_cast<char>(Port & 0xFF);
+}
+
+void PutAddress(std::string& Out, uint32_t NetworkOrder) {
+  Out.append(reinterpret_cast<const char*>(&NetworkOrder), 4);
+}
+
+}  // namespace
+
+std::string DottedAddress(uint32_t Address) {
+  char text[INET_ADDRSTRLEN] = {};
+  in_addr a{Address};
+  inet_ntop(AF_INET, &a, text, sizeof text);
+  return text;
+}
+
+// --- SOCKS -----------------------------------------------------------------
+
+void TSOCKSSocket::DoConnect() {
+  TEventSocket::DoConnect();
+  if (Ready) return;
+  ReplyCount = 0;
+  if (CheckLimits()) SendRequest();
+}
+
+void TSOCKSSocket::DoDataReceived() {
+  if (Ready) {
+    TEventSocket::DoDataReceived();
+    return;
+  }
+  const uint8_t* data = RecvData;
+  uint32_t length = RecvLen;
+  for (uint32_t i = 0; i < length; ++i) {
+    if (ReplyCount >= sizeof Reply) {  // cannot happen with the lengths read below
+      Fail(ETX_SOCKS5_CONNECT);
+      return;
+    }
+    Reply[ReplyCount++] = data[i];
+    if (!ReplyByte()) continue;
+    if (Ready) Succeed(data + i + 1, length - i - 1);
+    return;
+  }
+}
+
+void TSOCKSSocket::Succeed(const uint8_t* Rest, uint32_t RestLength) {
+  ReplyCount = 0;
+  DoConnect();
+  if (RestLength > 0) DeliverData(Rest, RestLength);
+}
+
+void TSOCKSSocket::Fail(int TextCode) {
+  SetFailure(TextCode);
+  DoConnectError();
+}
+
+void TSOCKSSocket::FailWith(const std::string& Text) {
+  LastError = 0;
+  ErrorMsg = Text;
+  DoConnectError();
+}
+
+bool TSOCKS4Socket::CheckLimits() {
+  if (ProxyAuth && ProxyUserID.size() > kSocks4MaxUserID) {
+    FailWith(kCredentialsTooLong);
+    return false;
+  }
+  return true;
+}
+
+void TSOCKS4Socket::SendRequest() {
+  std::string request = {4, 1};
+  PutPort(request, DestPort);
+  PutAddress(request, ProxyResolve ? htonl(1) : DestAddr);  // 0.0.0.1 asks the proxy to resolve
+  if (ProxyAuth) request += ProxyUserID;
+  request += '\0';
+  SendText(request);
+  if (ProxyResolve) SendText(DestHost + '\0');
+}
+
+bool TSOCKS4Socket::ReplyByte() {
+  if (ReplyCount < 8) return false;
+  ReplyCount = 0;
+  if (Reply[1] == 90) {
+    Ready = true;
+  } else {
+    Fail(ETX_SOCKS4_CONNECT);
+  }
+  return true;
+}
+
+bool TSOCKS5Socket::CheckLimits() {
+  if (ProxyAuth && (ProxyUserID.size() > kSocks5MaxCredential || ProxyPass.size() > kSocks5MaxCredential ||
+                    ProxyUserID.size() + ProxyPass.size() > kSocks5MaxCredentials)) {
+    FailWith(kCredentialsTooLong);
+    return false;
+  }
+  if (ProxyResolve && DestHost.size() > kSocks5MaxHost) {
+    FailWith(kHostTooLong);
+    return false;
+  }
+  return true;
+}
+
+void TSOCKS5Socket::SendRequest() {
+  State = WaitMethod;
+  SendText({5, 1, static_cast<char>(ProxyAuth ? 2 : 0)});
+}
+
+void TSOCKS5Socket::SendConnectRequest() {
+  std::string request = {5, 1, 0};
+  if (ProxyResolve) {
+    request += '\3';
+    request += static_cast<char>(DestHost.size());
+    request += DestHost;
+  } else {
+    request += '\1';
+    PutAddress(request, DestAddr);
+  }
+  PutPort(request, DestPort);
+  SendText(request);
+}
+
+bool TSOCKS5Socket::ReplyByte() {
+  switch (State) {
+    case WaitMethod:
+      if (ReplyCount < 2) return false;
+      if (Reply[1] == 0xFF) {
+        Fail(ETX_SOCKS5_METHODS);
+        return true;
+      }
+      ReplyCount = 0;
+      if (Reply[1] == 2) {
+        std::string auth = {1, static_cast<char>(ProxyUserID.size())};
+        auth += ProxyUserID;
+        auth += static_cast<char>(ProxyPass.size());
+        auth += ProxyPass;
+        SendText(auth);
+        State = WaitAuth;
+      } else {
+        State = WaitConnect;
+        SendConnectRequest();
+      }
+      return false;
+    case WaitAuth:
+      if (ReplyCount < 2) return false;
+      if (Reply[1] != 0) {
+        Fail(ETX_SOCKS5_AUTH);
+        return true;
+      }
+      ReplyCount = 0;
+      State = WaitConnect;
+      SendConnectRequest();
+      return false;
+    case WaitConnect: {
+      if (ReplyCount < 5) return false;
+      if (Reply[0] != 5 || Reply[1] != 0) {
+        Fail(ETX_SOCKS5_CONNECT);
+        return true;
+      }
+      // The bound address that ends the reply is IPv4, IPv6 or a name; its
+      // whole length must be consumed or the rest would reach the owner as data.
+      size_t expected;
+      switch (Reply[3]) {
+        case 1: expected = 4 + 4 + 2; break;
+        case 4: expected = 4 + 16 + 2; break;
+        case 3: expected = 4 + 1 + Reply[4] + 2; break;
+        default:
+          Fail(ETX_SOCKS5_CONNECT);
+          return true;
+      }
+      if (ReplyCount < expected) return false;
+      ReplyCount = 0;
+      Ready = true;
+      return true;
+    }
+  }
+  return false;
+}
+
+// --- HTTP CONNECT ------------------------------------------------------------
+
+void THTTPSSocket::DoConnect() {
+  TEventSocket::DoConnect();
+  if (Ready) return;
+  HeaderCount = 0;
+  std::string destination = ProxyResolve ? DestHost : DottedAddress(DestAddr);
+  SendText("CONNECT " + destination + ":" + std::to_string(DestPort) + " HTTP/1.0\r\n");
+  SendText("User-Agent: Mozilla/4.08 [en] (WinNT; U ;Nav)\r\n");
+  if (ProxyAuth) SendText("Proxy-Authorization: Basic " + Base64Encode(ProxyUserID + ":" + ProxyPass) + "\r\n");
+  SendText("\r\n");
+}
+
+void THTTPSSocket::DoDataReceived() {
+  if (Ready) {
+    TEventSocket::DoDataReceived();
+    return;
+  }
+  const uint8_t* data = RecvData;
+  uint32_t length = RecvLen;
+  for (uint32_t i = 0; i < length; ++i) {
+    if (HeaderCount >= kMaxHeader) {
+      SetFailure(ETX_HTTP_OVERFLOW);
+      DoError();
+      return;
+    }
+    Header[HeaderCount++] = static_cast<char>(data[i]);
+    if (HeaderCount > 3 && std::memcmp(Header + HeaderCount - 4, "\r\n\r\n", 4) == 0) {
+      HeaderComplete(data + i + 1, length - i - 1);
+      return;
+    }
+  }
+}
+
+void THTTPSSocket::HeaderComplete(const uint8_t* Rest, uint32_t RestLength) {
+  std::string header(Header, HeaderCount);
+  std::string line = header.substr(0, header.find("\r\n"));
+  size_t space = line.find(' ');
+  std::string status = space == std::string::npos ? std::string() : line.substr(space + 1);
+  std::transform(status.begin(), status.end(), status.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  // Any 2xx answer means the tunnel stands, whatever its reason phrase.
+  bool success = status.size() >= 3 && status[0] == '2' && std::isdigit(static_cast<unsigned char>(status[1])) &&
+                 std::isdigit(static_cast<unsigned char>(status[2])) && (status.size() == 3 || status[3] == ' ');
+  HeaderCount = 0;
+  if (!success) {
+    SetFailure(ETX_HTTP_STATUS);
+    ErrorMsg += status;
+    DoError();
+    return;
+  }
+  Ready = true;
+  DoConnect();
+  if (RestLength > 0) DeliverData(Rest, RestLength);
+}
+
+}  // namespace icq

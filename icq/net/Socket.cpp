@@ -1,0 +1,342 @@
+#include "icq/net/Socket.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <mutex>
+#include <optional>
+
+#include "icq/net/ErrorText.h"
+#include "icq/net/NetBuffer.h"
+#include "icq/net/Worker.h"
+
+namespace icq {
+
+namespace {
+
+constexpr size_t kAreaSize = 65535;
+
+void SetNonBlocking(int Fd) { fcntl(Fd, F_SETFL, fcntl(Fd, F_GETFL) | O_NONBLOCK); }
+
+}  // namespace
+
+uint32_t ResolveHost(const std::string& Name) {
+  in_addr parsed{};
+  if (inet_pton(AF_INET, Name.c_str(), &parsed) == 1) return parsed.s_addr;
+  addrinfo hints{};
+  hints.ai_family = AF_INET;
+  hints.ai_socktype = SOCK_STREAM;
+  addrinfo* list = nullptr;
+  if (Name.empty() || getaddrinfo(Name.c_str(), nullptr, &hints, &list) != 0 || !list) return kNoAddress;
+  uint32_t address = reinterpret_cast<sockaddr_in*>(list->ai_addr)->sin_addr.s_addr;
+  freeaddrinfo(list);
+  return address;
+}
+
+bool WaitReadable(int Handle, long Microseconds) {
+  pollfd fd{Handle, POLLIN, 0};
+  timespec timeout{Microseconds / 1000000, (Microseconds % 1000000) * 1000};
+  return ppoll(&fd, 1, &timeout, nullptr) > 0;
+}
+
+// What the worker shares with the socket object. The worker never touches the
+// object itself except through notifications run on the main thread.
+struct TCustomSocket::TCore {
+  explicit TCore(TMainThread& Main) : Worker(Main) {}
+  ~TCore() {
+    if (Fd >= 0) close(Fd);
+  }
+  TWorker Worker;
+  TNetBuffer OutQueue;
+  bool DataSentNotified = false;  // guarded by OutQueue's lock
+  int Fd = -1;
+  bool Outgoing = false;
+  std::string Host;
+  uint16_t Port = 0;
+  std::string DestHost;
+};
+
+// One notification as carried from the worker to the main thread.
+struct TCustomSocket::TNote {
+  enum TEvent { Error, Connect, ConnectError, Disconnect, DataReceived, DataSent };
+  explicit TNote(TEvent Event, int TextCode = 0, int Errno = 0) : Event(Event), TextCode(TextCode), Errno(Errno) {}
+  TEvent Event;
+  int TextCode;  // Error, ConnectError
+  int Errno;     // for LastError
+  const uint8_t* Data = nullptr;  // DataReceived
+  uint32_t Length = 0;
+  uint32_t Address = kNoAddress;  // Connect
+  std::optional<uint32_t> DestAddr;
+};
+
+TCustomSocket::TCustomSocket(TMainThread& Main) : Main(Main), Core(std::make_shared<TCore>(Main)) {}
+
+TCustomSocket::~TCustomSocket() {
+  Close();
+  Core->Worker.Stop();
+}
+
+void TCustomSocket::Connect() {
+  if (Started || Core->Worker.Started()) return;
+  Started = true;
+  Outgoing = true;
+  Connected = false;
+  int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, IPPROTO_TCP);
+  if (fd < 0) {
+    LastError = errno;
+    ErrorMsg = ErrorText(ErrorLanguage, ETX_CREATE_SOCKET);
+    DoError();
+    return;
+  }
+  Start(fd, true);
+}
+
+void TCustomSocket::Attach(int Fd) {
+  if (Started || Core->Worker.Started()) return;
+  Started = true;
+  Outgoing = false;
+  Connected = false;
+  Start(Fd, false);
+}
+
+void TCustomSocket::Start(int Fd, bool IsOutgoing) {
+  Handle = Fd;
+  Core->Fd = Fd;
+  Core->Outgoing = IsOutgoing;
+  Core->Host = Host;
+  Core->Port = Port;
+  Core->DestHost = DestinationToResolve();
+  Core->Worker.Start([core = Core, owner = this] { RunWorker(*core, owner); });
+}
+
+void TCustomSocket::Close() {
+  // The worker owns the descriptor and closes it when it ends: closing it here
+  // would neither wake the worker nor keep its number from being reused.
+  Core->Worker.RequestTerminate();
+  Handle = -1;
+  Started = false;
+}
+
+void TCustomSocket::SendData(const void* Buffer, size_t Length) {
+  if (Length == 0) return;
+  {
+    std::lock_guard lock(Core->OutQueue);
+    Core->DataSentNotified = false;
+    Core->OutQueue.AppendBlock(Buffer, Length);
+  }
+  Core->Worker.Wake();
+}
+
+void TCustomSocket::SendText(const std::string& Text) { SendData(Text.data(), Text.size()); }
+
+void TCustomSocket::DeleteLater(std::unique_ptr<TCustomSocket> Socket) {
+  if (!Socket) return;
+  Socket->Close();
+  TCustomSocket* raw = Socket.release();
+  raw->Main.Post([raw] { delete raw; });
+}
+
+bool TCustomSocket::Closed() const { return Core->Worker.Terminated(); }
+
+void TCustomSocket::SetFailure(int TextCode) {
+  LastError = 0;
+  ErrorMsg = ErrorText(ErrorLanguage, TextCode);
+}
+
+bool TCustomSocket::Notify(TCore& Core, TCustomSocket* Owner, const TNote& Note) {
+  return Core.Worker.Synchronize([Owner, Note] { Owner->Deliver(Note); });
+}
+
+void TCustomSocket::Deliver(const TNote& Note) {
+  switch (Note.Event) {
+    case TNote::Error:
+    case TNote::ConnectError:
+      LastError = Note.Errno;
+      ErrorMsg = ErrorText(ErrorLanguage, Note.TextCode);
+      Note.Event == TNote::Error ? DoError() : DoConnectError();
+      break;
+    case TNote::Connect:
+      Connected = true;
+      Address = Note.Address;
+      if (Note.DestAddr) DestinationResolved(*Note.DestAddr);
+      DoConnect();
+      break;
+    case TNote::Disconnect:
+      DoDisconnect();
+      break;
+    case TNote::DataReceived:
+      RecvData = Note.Data;
+      RecvLen = Note.Length;
+      DoDataReceived();
+      RecvData = nullptr;
+      RecvLen = 0;
+      break;
+    case TNote::DataSent:
+      DoDataSent();
+      break;
+  }
+}
+
+void TCustomSocket::RunWorker(TCore& Core, TCustomSocket* Owner) {
+  TWorker& worker = Core.Worker;
+  // However the worker ends, the connection ends with it.
+  struct TCloser {
+    TCore& Core;
+    ~TCloser() {
+      close(Core.Fd);
+      Core.Fd = -1;
+    }
+  } closer{Core};
+  TNote connected{TNote::Connect};
+  if (!Core.DestHost.empty()) connected.DestAddr = ResolveHost(Core.DestHost);
+
+  if (Core.Outgoing && !worker.Terminated()) {
+    uint32_t address = ResolveHost(Core.Host);
+    if (address == kNoAddress) {
+      if (!worker.Terminated()) Notify(Core, Owner, TNote{TNote::Error, ETX_RESOLVE, EHOSTUNREACH});
+      return;
+    }
+    sockaddr_in target{};
+    target.sin_family = AF_INET;
+    target.sin_addr.s_addr = address;
+    target.sin_port = htons(Core.Port);
+    SetNonBlocking(Core.Fd);
+    int err = 0;
+    if (connect(Core.Fd, reinterpret_cast<sockaddr*>(&target), sizeof target) != 0) {
+      err = errno;
+      while (err == EINPROGRESS || err == EINTR) {
+        if (worker.Wait(Core.Fd, POLLOUT, -1) == TWorker::TWait::Ready) {
+          socklen_t len = sizeof err;
+          getsockopt(Core.Fd, SOL_SOCKET, SO_ERROR, &err, &len);
+        } else if (worker.Terminated()) {
+          return;
+        }
+      }
+    }
+    if (err != 0) {
+      if (!worker.Terminated()) Notify(Core, Owner, TNote{TNote::ConnectError, ETX_CONNECT, err});
+      return;
+    }
+    connected.Address = address;
+  } else {
+    SetNonBlocking(Core.Fd);
+  }
+  if (worker.Terminated()) return;
+  Notify(Core, Owner, connected);
+
+  uint8_t area[kAreaSize];
+  bool readable = false;
+  while (!worker.Terminated()) {
+    if (!readable) readable = WaitReadable(Core.Fd, 0);
+    if (readable) {
+      readable = false;
+      ssize_t n = recv(Core.Fd, area, sizeof area, MSG_DONTWAIT);
+      if (n > 0) {
+        TNote note{TNote::DataReceived};
+        note.Data = area;
+        note.Length = static_cast<uint32_t>(n);
+        Notify(Core, Owner, note);
+        continue;
+      }
+      int err = errno;
+      if (n < 0 && (err == EAGAIN || err == EWOULDBLOCK || err == EINTR)) continue;
+      if (worker.Terminated()) return;
+      if (n == 0 || err == ECONNRESET || err == ECONNABORTED)
+        Notify(Core, Owner, TNote{TNote::Disconnect});
+      else
+        Notify(Core, Owner, TNote{TNote::Error, ETX_RECEIVE, err});
+      return;
+    }
+    if (!PumpQueue(Core, Owner)) return;
+    if (worker.Terminated()) return;
+    readable = worker.Wait(Core.Fd, POLLIN, -1) == TWorker::TWait::Ready;
+  }
+}
+
+// Sends the queue block by block; notifies once when it runs empty. False
+// when the worker must end.
+bool TCustomSocket::PumpQueue(TCore& Core, TCustomSocket* Owner) {
+  TWorker& worker = Core.Worker;
+  uint8_t area[kAreaSize];
+  for (;;) {
+    size_t count;
+    bool drained = false;
+    {
+      std::lock_guard lock(Core.OutQueue);
+      count = Core.OutQueue.Peek(area);
+      // Marked before the hand-over so that data queued by the handler
+      // itself is announced again once it has left.
+      if (count == 0 && !Core.DataSentNotified) Core.DataSentNotified = drained = true;
+    }
+    if (count == 0) {
+      if (drained) Notify(Core, Owner, TNote{TNote::DataSent});
+      return true;
+    }
+    size_t sent = 0;
+    while (sent < count) {
+      ssize_t n = send(Core.Fd, area + sent, count - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+      if (n > 0) {
+        sent += static_cast<size_t>(n);
+        continue;
+      }
+      int err = errno;
+      if (n < 0 && err == EINTR) continue;
+      if (n < 0 && (err == EAGAIN || err == EWOULDBLOCK)) {
+        worker.Wait(Core.Fd, POLLOUT, -1);
+        if (worker.Terminated()) return false;
+        continue;
+      }
+      if (!worker.Terminated()) Notify(Core, Owner, TNote{TNote::Error, ETX_SEND, err});
+      return false;
+    }
+    std::lock_guard lock(Core.OutQueue);
+    if (Core.OutQueue.Consume(count)) Core.OutQueue.DropHead();
+  }
+}
+
+// --- TEventSocket ---------------------------------------------------------
+
+// Handlers are copied before the call so that one may reassign itself.
+void TEventSocket::DoError() {
+  Close();
+  if (auto handler = OnError) handler(this, ERR_SOCKET, ErrorMsg);
+}
+
+void TEventSocket::DoConnect() {
+  if (!Ready) return;
+  if (auto handler = OnConnect) handler(this);
+}
+
+void TEventSocket::DoConnectError() {
+  Close();
+  if (auto handler = OnConnectError) handler(this);
+}
+
+void TEventSocket::DoDisconnect() {
+  Close();
+  if (auto handler = OnDisconnect) handler(this);
+}
+
+void TEventSocket::DoDataReceived() {
+  if (!Ready) return;
+  if (auto handler = OnDataReceived) handler(this, RecvData, RecvLen);
+}
+
+void TEventSocket::DoDataSent() {
+  if (auto handler = OnDataSent) handler(this);
+}
+
+void TEventSocket::DeliverData(const uint8_t* Data, uint32_t Length) {
+  if (Closed()) return;
+  RecvData = Data;
+  RecvLen = Length;
+  DoDataReceived();
+}
+
+}  // namespace icq

@@ -1,0 +1,35 @@
+#pragma once
+// A timer without a window: a worker sleeps for the interval and runs OnTimer
+// on the main thread (the worker waits, so ticks never overlap).
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+#include "icq/net/MainThread.h"
+
+namespace icq {
+
+class TTHreadTimer {
+ public:
+  explicit TTHreadTimer(TMainThread& Main);
+  // Ends and releases the worker, whether enabled, disabled or never started.
+  ~TTHreadTimer();
+  TTHreadTimer(const TTHreadTimer&) = delete;
+  TTHreadTimer& operator=(const TTHreadTimer&) = delete;
+
+  bool Enabled() const;
+  // Disabling pauses the wait where it is; enabling again continues it.
+  void SetEnabled(bool Value);
+  int Interval() const;
+  // Milliseconds; takes effect with the next tenth of the period.
+  void SetInterval(int Value);
+
+  std::function<void(TTHreadTimer* Sender)> OnTimer;
+
+ private:
+  struct TState;
+  std::shared_ptr<TState> Shared;
+};
+
+}  // namespace icq
