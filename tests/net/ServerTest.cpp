@@ -88,11 +88,8 @@ TEST(SrvSocket, HandsEachAcceptedConnectionOver) {
   EXPECT_NE(received[0].first, received[1].first);
 
   // Answers go back on the connection they came from.
-  // The worker may still be handing over its first drained-queue notice, so
-  // keep the loop running until the answer is on the wire.
   clients[1]->SendData("to b", 4);
-  ASSERT_TRUE(loop.RunUntil([&] { return WaitFd(b, POLLIN, 0); }, kWait));
-  EXPECT_EQ(ReadExactly(b, 4), "to b");
+  EXPECT_EQ(ReadWhileRunning(loop, b, 4), "to b");
 
   srv.StopServer();
   EXPECT_FALSE(srv.Active);

@@ -38,14 +38,18 @@ TEST(EventSocket, ExchangesDataInOrderAndReportsTheDrainedQueue) {
   s->SendText("one,");
   s->SendText("two,");
   s->SendText("three");
-  EXPECT_EQ(ReadExactly(peer, 13), "one,two,three");
-  ASSERT_TRUE(loop.RunUntil([&] { return rec.Count("sent") == 2; }, kWait));
+  EXPECT_EQ(ReadWhileRunning(loop, peer, 13), "one,two,three");
 
+  // The worker hands over the drained notice before it reads again, so by
+  // the time the answer arrives every notice is in. It may have drained the
+  // queue between two of the calls above: at least one more notice.
   WriteAll(peer, "hello");
   ASSERT_TRUE(loop.RunUntil([&] { return rec.Data == "hello"; }, kWait));
+  size_t drained = rec.Count("sent");
+  EXPECT_GE(drained, 2u);
   close(peer);
   ASSERT_TRUE(loop.RunUntil([&] { return rec.Has("disconnect"); }, kWait));
-  EXPECT_EQ(rec.Count("sent"), 2u);
+  EXPECT_EQ(rec.Count("sent"), drained);
   EXPECT_EQ(rec.Events.back(), "disconnect");
   EXPECT_EQ(s->Handle, -1);
 }
