@@ -1,0 +1,240 @@
+#include "icq/core/PacketBuffer.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace icq {
+
+namespace {
+
+// Room left for a write of Count bytes under the capacity rule.
+size_t RoomFor(const TPacketBuffer& Pkt, size_t Count) {
+  if (Pkt.Len >= kPacketCapacity) return 0;
+  return std::min<size_t>(Count, kPacketCapacity - Pkt.Len);
+}
+
+void PokeWord(TPacketBuffer& Pkt, uint16_t Pos, uint16_t Value, bool BigEndian) {
+  if (Pos + 2 > kPacketCapacity) return;
+  uint8_t Hi = static_cast<uint8_t>(Value >> 8);
+  uint8_t Lo = static_cast<uint8_t>(Value);
+  Pkt.Data[Pos] = BigEndian ? Hi : Lo;
+  Pkt.Data[Pos + 1] = BigEndian ? Lo : Hi;
+}
+
+// Moves the cursor past an integer of Size bytes without wrapping it.
+void Advance(TPacketBuffer& Pkt, int Size) {
+  Pkt.Len = static_cast<uint16_t>(std::min<int>(Pkt.Len + Size, 0xFFFF));
+}
+
+// Byte Index of the stored data, or 0 beyond the record.
+uint8_t ByteAt(const TPacketBuffer& Pkt, size_t Index) {
+  return Index < kPacketCapacity ? Pkt.Data[Index] : 0;
+}
+
+}  // namespace
+
+void LoadPacket(TPacketBuffer& Pkt, const void* Bytes, size_t Count) {
+  size_t Stored = std::min<size_t>(Count, kPacketCapacity);
+  if (Stored > 0) std::memcpy(Pkt.Data, Bytes, Stored);
+  std::memset(Pkt.Data + Stored, 0, kPacketCapacity - Stored);
+  Pkt.Len = 0;
+}
+
+void ResetPacket(TPacketBuffer& Pkt) { Pkt.Len = 0; }
+
+void PutIntBE(TPacketBuffer& Pkt, uint32_t Value, int Size) {
+  if (Size <= 0) return;
+  size_t N = RoomFor(Pkt, static_cast<size_t>(Size));
+  for (size_t I = 0; I < N; ++I) {
+    size_t Shift = 8 * (N - 1 - I);
+    Pkt.Data[Pkt.Len + I] = Shift < 32 ? static_cast<uint8_t>(Value >> Shift) : 0;
+  }
+  Pkt.Len = static_cast<uint16_t>(Pkt.Len + N);
+}
+
+void PutIntLE(TPacketBuffer& Pkt, uint32_t Value, int Size) {
+  if (Size <= 0) return;
+  size_t N = RoomFor(Pkt, static_cast<size_t>(Size));
+  for (size_t I = 0; I < N; ++I)
+    Pkt.Data[Pkt.Len + I] = I < 4 ? static_cast<uint8_t>(Value >> (8 * I)) : 0;
+  Pkt.Len = static_cast<uint16_t>(Pkt.Len + N);
+}
+
+void PutBytes(TPacketBuffer& Pkt, const void* Bytes, size_t Count) {
+  size_t N = RoomFor(Pkt, Count);
+  if (N == 0) return;
+  std::memcpy(Pkt.Data + Pkt.Len, Bytes, N);
+  Pkt.Len = static_cast<uint16_t>(Pkt.Len + N);
+}
+
+void PutText(TPacketBuffer& Pkt, std::string_view Text) {
+  PutBytes(Pkt, Text.data(), Text.size());
+}
+
+void PutByteLenText(TPacketBuffer& Pkt, std::string_view Text) {
+  PutIntBE(Pkt, static_cast<uint32_t>(Text.size() & 0xFF), 1);
+  PutText(Pkt, Text);
+}
+
+void PutDecimalText(TPacketBuffer& Pkt, uint32_t Value) {
+  char Digits[10];
+  int N = 0;
+  do {
+    Digits[N++] = static_cast<char>('0' + Value % 10);
+    Value /= 10;
+  } while (Value != 0);
+  std::reverse(Digits, Digits + N);
+  PutByteLenText(Pkt, std::string_view(Digits, N));
+}
+
+void PutWordLenText(TPacketBuffer& Pkt, std::string_view Text) {
+  PutIntBE(Pkt, static_cast<uint32_t>(Text.size()), 2);
+  PutText(Pkt, Text);
+}
+
+void PutZText(TPacketBuffer& Pkt, std::string_view Text) {
+  if (Text.empty()) {
+    PutIntLE(Pkt, 0, 2);
+    return;
+  }
+  PutIntLE(Pkt, static_cast<uint32_t>(Text.size() + 1), 2);
+  PutText(Pkt, Text);
+  PutIntBE(Pkt, 0, 1);
+}
+
+void PutTaggedZText(TPacketBuffer& Pkt, std::string_view Text) {
+  if (Text.empty()) {
+    PutIntLE(Pkt, 0, 2);
+    return;
+  }
+  PutIntLE(Pkt, static_cast<uint32_t>(Text.size() + 3), 2);
+  PutZText(Pkt, Text);
+}
+
+void PutTlvInt(TPacketBuffer& Pkt, uint16_t Type, uint16_t Length, uint32_t Value) {
+  PutIntBE(Pkt, Type, 2);
+  PutIntBE(Pkt, Length, 2);
+  PutIntBE(Pkt, Value, Length);
+}
+
+void PutTlvText(TPacketBuffer& Pkt, uint16_t Type, std::string_view Text) {
+  PutIntBE(Pkt, Type, 2);
+  PutIntBE(Pkt, static_cast<uint32_t>(Text.size()), 2);
+  PutText(Pkt, Text);
+}
+
+void PutTlvBytes(TPacketBuffer& Pkt, uint16_t Type, uint16_t Count, const void* Bytes) {
+  PutIntBE(Pkt, Type, 2);
+  PutIntBE(Pkt, Count, 2);
+  PutBytes(Pkt, Bytes, Count);
+}
+
+void PutFlapHeader(TPacketBuffer& Pkt, uint8_t Channel, uint16_t& FlapSeq) {
+  Pkt.Len = 0;
+  PutIntBE(Pkt, 0x2A, 1);
+  PutIntBE(Pkt, Channel, 1);
+  PutIntBE(Pkt, FlapSeq, 2);
+  ++FlapSeq;
+  PutIntBE(Pkt, 0, 2);
+}
+
+void PutSnacHeader(TPacketBuffer& Pkt, uint16_t Family, uint16_t SubType,
+                   uint16_t Flags, uint32_t RequestId) {
+  PutIntBE(Pkt, Family, 2);
+  PutIntBE(Pkt, SubType, 2);
+  PutIntBE(Pkt, Flags, 2);
+  PutIntBE(Pkt, RequestId, 4);
+}
+
+void FinishFlap(TPacketBuffer& Pkt) {
+  if (Pkt.Len < kFlapHeaderSize) return;
+  PokeWord(Pkt, 4, static_cast<uint16_t>(Pkt.Len - kFlapHeaderSize), true);
+}
+
+uint16_t BeginLength(TPacketBuffer& Pkt) {
+  uint16_t Pos = Pkt.Len;
+  PutIntBE(Pkt, 0, 2);
+  return Pos;
+}
+
+void EndLengthBE(TPacketBuffer& Pkt, uint16_t LengthPos) {
+  if (Pkt.Len < LengthPos + 2) return;  // the placeholder itself was cut
+  PokeWord(Pkt, LengthPos, static_cast<uint16_t>(Pkt.Len - LengthPos - 2), true);
+}
+
+void EndLengthLE(TPacketBuffer& Pkt, uint16_t LengthPos) {
+  if (Pkt.Len < LengthPos + 2) return;
+  PokeWord(Pkt, LengthPos, static_cast<uint16_t>(Pkt.Len - LengthPos - 2), false);
+}
+
+uint16_t BeginTlv(TPacketBuffer& Pkt, uint16_t Type) {
+  PutIntBE(Pkt, Type, 2);
+  return BeginLength(Pkt);
+}
+
+uint32_t TakeIntBE(TPacketBuffer& Pkt, int Size) {
+  if (Size <= 0 || Pkt.Len > kReadGuard) return 0;
+  uint32_t Value = 0;
+  int N = std::min<int>(Size, kPacketCapacity);
+  for (int I = 0; I < N; ++I) Value = (Value << 8) | ByteAt(Pkt, Pkt.Len + I);
+  Advance(Pkt, Size);
+  return Value;
+}
+
+uint32_t TakeIntLE(TPacketBuffer& Pkt, int Size) {
+  if (Size <= 0 || Pkt.Len > kReadGuard) return 0;
+  uint32_t Value = 0;
+  for (int I = 0; I < Size && I < 4; ++I)
+    Value |= static_cast<uint32_t>(ByteAt(Pkt, Pkt.Len + I)) << (8 * I);
+  Advance(Pkt, Size);
+  return Value;
+}
+
+std::string TakeText(TPacketBuffer& Pkt, int Count) {
+  std::string Text;
+  if (Count <= 0 || Pkt.Len >= kPacketCapacity) return Text;
+  // Bounded by the guard: at most kReadGuard + 1 - Len bytes, or one byte.
+  size_t Limit = Pkt.Len <= kReadGuard ? kReadGuard + 1 - Pkt.Len : 1;
+  size_t N = std::min<size_t>(static_cast<size_t>(Count), Limit);
+  Text.assign(reinterpret_cast<const char*>(Pkt.Data + Pkt.Len), N);
+  Pkt.Len = static_cast<uint16_t>(Pkt.Len + N);
+  return Text;
+}
+
+std::string TakeByteLenText(TPacketBuffer& Pkt) {
+  return TakeText(Pkt, static_cast<int>(TakeIntBE(Pkt, 1)));
+}
+
+std::string TakeWordLenText(TPacketBuffer& Pkt) {
+  return TakeText(Pkt, static_cast<int>(TakeIntBE(Pkt, 2)));
+}
+
+std::string TakeDwordLenTextLE(TPacketBuffer& Pkt) {
+  return TakeText(Pkt, static_cast<int>(static_cast<int32_t>(TakeIntLE(Pkt, 4))));
+}
+
+std::string TakeZText(TPacketBuffer& Pkt) {
+  int Length = static_cast<int>(TakeIntLE(Pkt, 2));
+  std::string Text = TakeText(Pkt, Length - 1);
+  if (Pkt.Len < kPacketCapacity) ++Pkt.Len;  // the terminator
+  return Text;
+}
+
+std::string TakeTlvText(TPacketBuffer& Pkt, uint16_t& Type) {
+  Type = static_cast<uint16_t>(TakeIntBE(Pkt, 2));
+  return TakeText(Pkt, static_cast<int>(TakeIntBE(Pkt, 2)));
+}
+
+uint32_t TakeTlvInt(TPacketBuffer& Pkt, uint16_t& Type) {
+  Type = static_cast<uint16_t>(TakeIntBE(Pkt, 2));
+  return TakeIntBE(Pkt, static_cast<int>(TakeIntBE(Pkt, 2) & 0xFF));
+}
+
+void TakeSnacHeader(TPacketBuffer& Pkt, TSnacHeader& Header) {
+  Header.Family = static_cast<uint16_t>(TakeIntBE(Pkt, 2));
+  Header.SubType = static_cast<uint16_t>(TakeIntBE(Pkt, 2));
+  Header.Flags = static_cast<uint16_t>(TakeIntBE(Pkt, 2));
+  Header.RequestId = TakeIntBE(Pkt, 4);
+}
+
+}  // namespace icq

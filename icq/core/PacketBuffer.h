@@ -1,0 +1,89 @@
+#pragma once
+// The fixed-size packet record and its wire primitives: integers in either
+// byte order, length-prefixed texts, TLVs, FLAP and SNAC headers.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace icq {
+
+inline constexpr uint16_t kPacketCapacity = 8192;
+// Readers refuse to go on once the cursor has passed this index.
+inline constexpr uint16_t kReadGuard = 8100;
+inline constexpr uint16_t kFlapHeaderSize = 6;
+inline constexpr uint16_t kSnacHeaderSize = 10;
+
+// While building, Len is the number of bytes written; while parsing it is the
+// read cursor. `TPacketBuffer Pkt;` leaves Data uninitialised (builders only
+// send the first Len bytes); use LoadPacket to fill one for parsing.
+struct TPacketBuffer {
+  uint8_t Data[kPacketCapacity];
+  uint16_t Len = 0;
+};
+
+struct TSnacHeader {
+  uint16_t Family = 0;
+  uint16_t SubType = 0;
+  uint16_t Flags = 0;
+  uint32_t RequestId = 0;
+};
+
+// Prepares a buffer for parsing: the received bytes (cut at the capacity),
+// zeros after them so that reads past the data yield zeros, cursor at 0.
+void LoadPacket(TPacketBuffer& Pkt, const void* Bytes, size_t Count);
+
+// Building. Every write obeys the capacity rule: it is cut at 8192 bytes,
+// an integer keeping its low-order bytes.
+void ResetPacket(TPacketBuffer& Pkt);
+void PutIntBE(TPacketBuffer& Pkt, uint32_t Value, int Size);
+void PutIntLE(TPacketBuffer& Pkt, uint32_t Value, int Size);
+void PutBytes(TPacketBuffer& Pkt, const void* Bytes, size_t Count);
+void PutText(TPacketBuffer& Pkt, std::string_view Text);
+void PutByteLenText(TPacketBuffer& Pkt, std::string_view Text);
+void PutDecimalText(TPacketBuffer& Pkt, uint32_t Value);
+void PutWordLenText(TPacketBuffer& Pkt, std::string_view Text);
+void PutZText(TPacketBuffer& Pkt, std::string_view Text);
+void PutTaggedZText(TPacketBuffer& Pkt, std::string_view Text);
+void PutTlvInt(TPacketBuffer& Pkt, uint16_t Type, uint16_t Length, uint32_t Value);
+void PutTlvText(TPacketBuffer& Pkt, uint16_t Type, std::string_view Text);
+void PutTlvBytes(TPacketBuffer& Pkt, uint16_t Type, uint16_t Count, const void* Bytes);
+// Starts a frame at offset 0; FlapSeq is taken, then incremented (wrapping).
+void PutFlapHeader(TPacketBuffer& Pkt, uint8_t Channel, uint16_t& FlapSeq);
+void PutSnacHeader(TPacketBuffer& Pkt, uint16_t Family, uint16_t SubType,
+                   uint16_t Flags, uint32_t RequestId);
+// Writes the FLAP data length (Len - 6) into bytes 4-5.
+void FinishFlap(TPacketBuffer& Pkt);
+
+// Length fields written after their contents: BeginLength appends a 2-byte
+// placeholder and returns its offset, EndLength* fills it with the number of
+// bytes appended since.
+uint16_t BeginLength(TPacketBuffer& Pkt);
+void EndLengthBE(TPacketBuffer& Pkt, uint16_t LengthPos);
+void EndLengthLE(TPacketBuffer& Pkt, uint16_t LengthPos);
+// A TLV whose value is appended by the caller, closed with EndLengthBE.
+uint16_t BeginTlv(TPacketBuffer& Pkt, uint16_t Type);
+
+constexpr uint16_t SwapWord(uint16_t Value) {
+  return static_cast<uint16_t>((Value >> 8) | (Value << 8));
+}
+constexpr uint32_t SwapDword(uint32_t Value) {
+  return (Value >> 24) | ((Value >> 8) & 0xFF00) | ((Value << 8) & 0xFF0000) |
+         (Value << 24);
+}
+
+// Parsing, at the cursor Len. Past the read guard integers read as 0 and
+// texts end; nothing is ever read beyond Data.
+uint32_t TakeIntBE(TPacketBuffer& Pkt, int Size);
+uint32_t TakeIntLE(TPacketBuffer& Pkt, int Size);
+std::string TakeText(TPacketBuffer& Pkt, int Count);
+std::string TakeByteLenText(TPacketBuffer& Pkt);
+std::string TakeWordLenText(TPacketBuffer& Pkt);
+std::string TakeDwordLenTextLE(TPacketBuffer& Pkt);
+std::string TakeZText(TPacketBuffer& Pkt);
+std::string TakeTlvText(TPacketBuffer& Pkt, uint16_t& Type);
+uint32_t TakeTlvInt(TPacketBuffer& Pkt, uint16_t& Type);
+void TakeSnacHeader(TPacketBuffer& Pkt, TSnacHeader& Header);
+
+}  // namespace icq

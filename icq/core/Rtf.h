@@ -1,0 +1,15 @@
+#pragma once
+// Plain text of a rich-text (RTF) message.
+
+#include <string>
+#include <string_view>
+
+namespace icq {
+
+// Text that does not start with "{\rtf", has unbalanced braces or nests its
+// groups deeper than kMaxRtfDepth is returned as it is.
+std::string RtfToText(std::string_view Text);
+
+inline constexpr int kMaxRtfDepth = 256;
+
+}  // namespace icq

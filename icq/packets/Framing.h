@@ -1,0 +1,33 @@
+#pragma once
+// Frame layouts shared by every builder: a SNAC packet on FLAP channel 2 and
+// the server-request envelope CLI_TOICQSRV.
+
+#include <cstdint>
+
+#include "icq/core/PacketBuffer.h"
+
+namespace icq {
+
+inline constexpr uint8_t kChannelSignOn = 1;
+inline constexpr uint8_t kChannelSnac = 2;
+inline constexpr uint8_t kChannelSignOff = 4;
+inline constexpr uint8_t kChannelKeepAlive = 5;
+
+// Request types of the server-request envelope.
+inline constexpr uint16_t kRequestOfflineMsgs = 60;
+inline constexpr uint16_t kAckOfflineMsgs = 62;
+inline constexpr uint16_t kMetaRequest = 2000;
+
+// FLAP header on channel 2 and a SNAC header with flags 0; the caller appends
+// the body and calls FinishFlap.
+void BeginSnacPacket(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t Family,
+                     uint16_t SubType, uint32_t RequestId = 0);
+
+// CLI_TOICQSRV up to the request data, numbered with MetaSeq, which is then
+// incremented. The first request of a session (MetaSeq 2) gets request id
+// 0x00010002. Close with FinishServerRequest after the request data.
+void BeginServerRequest(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq,
+                        uint32_t OwnUin, uint16_t RequestType);
+void FinishServerRequest(TPacketBuffer& Pkt);
+
+}  // namespace icq

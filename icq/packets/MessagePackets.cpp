@@ -1,0 +1,222 @@
+#include "icq/packets/MessagePackets.h"
+
+#include "icq/core/CodePage.h"
+#include "icq/core/Presence.h"
+#include "icq/packets/Framing.h"
+
+namespace icq {
+
+namespace {
+
+constexpr uint8_t kServerRelayCapability[16] = {0x09, 0x46, 0x13, 0x49, 0x4C, 0x7F, 0x11, 0xD1,
+                                                0x82, 0x22, 0x44, 0x45, 0x53, 0x54, 0x00, 0x00};
+constexpr std::string_view kRichTextMarker = "{97B12751-243C-4334-AD22-D6ABF73F1492}";
+constexpr uint8_t kMsgTypePlain = 0x01;
+constexpr uint8_t kMsgTypeUrl = 0x04;
+constexpr uint8_t kMsgTypeAddedYou = 0x0C;
+constexpr uint8_t kFlagsAutoMsgRequest = 3;
+
+// Cookie, ICBM channel and recipient: the start of every CLI_SENDMSG.
+void BeginSendMsg(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint32_t Cookie1, uint32_t Cookie2,
+                  uint16_t Channel, uint32_t Uin) {
+  BeginSnacPacket(Pkt, FlapSeq, 0x0004, 0x0006);
+  PutIntBE(Pkt, Cookie1, 4);
+  PutIntBE(Pkt, Cookie2, 4);
+  PutIntBE(Pkt, Channel, 2);
+  PutDecimalText(Pkt, Uin);
+}
+
+// TLV 0x0005 of a channel-4 message: sender, type, flags, text.
+void PutChannel4Body(TPacketBuffer& Pkt, uint32_t OwnUin, uint8_t MsgType,
+                     std::string_view Description, std::string_view Url, bool HasText) {
+  uint16_t Tlv = BeginTlv(Pkt, 0x0005);
+  PutIntLE(Pkt, OwnUin, 4);
+  PutIntBE(Pkt, MsgType, 1);
+  PutIntBE(Pkt, 0, 1);  // flags
+  if (HasText) {
+    // The text is description + 0xFE + URL, written as one ZText.
+    PutIntLE(Pkt, static_cast<uint32_t>(Description.size() + 1 + Url.size() + 1), 2);
+    PutText(Pkt, Description);
+    PutIntBE(Pkt, 0xFE, 1);
+    PutText(Pkt, Url);
+    PutIntBE(Pkt, 0, 1);
+  } else {
+    PutIntLE(Pkt, 0, 2);  // two zero bytes after type and flags
+    PutZText(Pkt, {});
+  }
+  EndLengthBE(Pkt, Tlv);
+  PutTlvInt(Pkt, 0x0006, 0, 0);
+}
+
+void PutByteLenTexts(TPacketBuffer& Pkt, std::span<const std::string> Texts) {
+  for (const std::string& Text : Texts) PutByteLenText(Pkt, Text);
+}
+
+}  // namespace
+
+uint8_t AutoMessageKind(uint32_t ContactStatus) {
+  if (ContactStatus == S_OFFLINE) return 0;
+  switch (NormalizeStatus(ContactStatus)) {
+    case S_AWAY: return 0xE8;
+    case S_OCCUPIED: return 0xE9;
+    case S_NA: return 0xEA;
+    case S_DND: return 0xEB;
+    case S_FFC: return 0xEC;
+    default: return 0;
+  }
+}
+
+void BuildCliSendMsgText(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint32_t Cookie1,
+                         uint32_t Cookie2, uint32_t Uin, std::string_view Text) {
+  BeginSendMsg(Pkt, FlapSeq, Cookie1, Cookie2, 0x0001, Uin);
+  uint16_t Message = BeginTlv(Pkt, 0x0002);
+  PutTlvInt(Pkt, 0x0501, 1, 0x01);
+  uint16_t Fragment = BeginTlv(Pkt, 0x0101);
+  PutIntBE(Pkt, 0, 4);  // character set and subset
+  PutText(Pkt, Text);
+  EndLengthBE(Pkt, Fragment);
+  EndLengthBE(Pkt, Message);
+  PutTlvInt(Pkt, 0x0006, 0, 0);
+  FinishFlap(Pkt);
+}
+
+void BuildCliSendMsgUrl(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint32_t Cookie1,
+                        uint32_t Cookie2, uint32_t Uin, uint32_t OwnUin,
+                        std::string_view Description, std::string_view Url) {
+  BeginSendMsg(Pkt, FlapSeq, Cookie1, Cookie2, 0x0004, Uin);
+  PutChannel4Body(Pkt, OwnUin, kMsgTypeUrl, Description, Url, true);
+  FinishFlap(Pkt);
+}
+
+void BuildCliSendMsgAddedYou(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint32_t Cookie1,
+                             uint32_t Cookie2, uint32_t Uin, uint32_t OwnUin) {
+  BeginSendMsg(Pkt, FlapSeq, Cookie1, Cookie2, 0x0004, Uin);
+  PutChannel4Body(Pkt, OwnUin, kMsgTypeAddedYou, {}, {}, false);
+  FinishFlap(Pkt);
+}
+
+void BuildCliSendMsgAdvanced(TPacketBuffer& Pkt, uint16_t& FlapSeq, const TAdvancedMessage& Msg) {
+  BeginSnacPacket(Pkt, FlapSeq, 0x0004, 0x0006);
+  PutIntLE(Pkt, Msg.TickCount, 4);
+  PutIntBE(Pkt, Msg.MsgId, 2);
+  PutIntBE(Pkt, 0, 2);
+  PutIntBE(Pkt, 0x0002, 2);
+  PutDecimalText(Pkt, Msg.Uin);
+
+  uint16_t Rendezvous = BeginTlv(Pkt, 0x0005);
+  PutIntBE(Pkt, 0, 2);  // request type
+  PutIntBE(Pkt, Msg.TickCount, 4);
+  PutIntBE(Pkt, Msg.MsgId, 2);
+  PutIntBE(Pkt, 0, 2);
+  PutBytes(Pkt, kServerRelayCapability, sizeof kServerRelayCapability);
+  PutTlvInt(Pkt, 0x000A, 2, Msg.Tlv0AValue);
+  PutTlvInt(Pkt, 0x000F, 0, 0);
+
+  uint16_t Extension = BeginTlv(Pkt, 0x2711);
+  PutIntLE(Pkt, 27, 2);
+  PutIntLE(Pkt, 8, 2);
+  PutIntBE(Pkt, 0, 4);  // 16 zero bytes, then 2 more
+  PutIntBE(Pkt, 0, 4);
+  PutIntBE(Pkt, 0, 4);
+  PutIntBE(Pkt, 0, 4);
+  PutIntBE(Pkt, 0, 2);
+  PutIntBE(Pkt, 0x03, 1);
+  PutIntBE(Pkt, 0, 4);
+  PutIntBE(Pkt, Msg.InnerSeq, 2);
+  PutIntLE(Pkt, 14, 2);
+  PutIntBE(Pkt, Msg.InnerSeq, 2);
+  PutIntBE(Pkt, 0, 4);  // 12 zero bytes
+  PutIntBE(Pkt, 0, 4);
+  PutIntBE(Pkt, 0, 4);
+  PutIntBE(Pkt, Msg.MsgType, 1);
+  PutIntBE(Pkt, Msg.MsgFlags, 1);
+  PutIntLE(Pkt, NormalizeStatus(Msg.OwnStatus), 2);
+  PutIntLE(Pkt, Msg.MsgFlags == kFlagsAutoMsgRequest ? 1 : 0, 2);
+  if (Msg.Text.empty()) {
+    PutIntLE(Pkt, 1, 2);  // length 1: the terminator alone
+    PutIntBE(Pkt, 0, 1);
+  } else {
+    PutZText(Pkt, Msg.Text);
+  }
+  if (Msg.MsgType == kMsgTypePlain) {
+    PutIntBE(Pkt, 0, 4);           // text colour
+    PutIntBE(Pkt, 0xFFFFFF00, 4);  // background colour
+  } else {
+    PutBytes(Pkt, Msg.Extra.data(), Msg.Extra.size());
+  }
+  if (Msg.RichText) {
+    PutIntLE(Pkt, static_cast<uint32_t>(kRichTextMarker.size()), 4);
+    PutText(Pkt, kRichTextMarker);
+  }
+  EndLengthBE(Pkt, Extension);
+  EndLengthBE(Pkt, Rendezvous);
+  PutTlvInt(Pkt, 0x0003, 0, 0);
+  FinishFlap(Pkt);
+}
+
+void BuildCliSendAutoMsgRequest(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint32_t OwnStatus,
+                                uint32_t Uin, uint16_t MsgId, uint8_t Kind,
+                                uint32_t TickCount) {
+  TAdvancedMessage Msg;
+  Msg.OwnStatus = OwnStatus;
+  Msg.InnerSeq = 0xFFFF;
+  Msg.Uin = Uin;
+  Msg.MsgId = MsgId;
+  Msg.MsgType = Kind;
+  Msg.MsgFlags = kFlagsAutoMsgRequest;
+  Msg.Tlv0AValue = 1;
+  Msg.TickCount = TickCount;
+  BuildCliSendMsgAdvanced(Pkt, FlapSeq, Msg);
+}
+
+void BuildCliAddContact(TPacketBuffer& Pkt, uint16_t& FlapSeq, std::string_view UinText) {
+  BeginSnacPacket(Pkt, FlapSeq, 0x0003, 0x0004);
+  PutByteLenText(Pkt, UinText);
+  FinishFlap(Pkt);
+}
+
+void BuildCliAddContacts(TPacketBuffer& Pkt, uint16_t& FlapSeq, std::span<const uint32_t> Uins) {
+  BeginSnacPacket(Pkt, FlapSeq, 0x0003, 0x0004);
+  for (uint32_t Uin : Uins) PutDecimalText(Pkt, Uin);
+  FinishFlap(Pkt);
+}
+
+void BuildCliRemoveContact(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint32_t Uin) {
+  BeginSnacPacket(Pkt, FlapSeq, 0x0003, 0x0005);
+  PutDecimalText(Pkt, Uin);
+  FinishFlap(Pkt);
+}
+
+void BuildCliAddVisible(TPacketBuffer& Pkt, uint16_t& FlapSeq, std::span<const std::string> Uins) {
+  BeginSnacPacket(Pkt, FlapSeq, 0x0009, 0x0005);
+  PutByteLenTexts(Pkt, Uins);
+  FinishFlap(Pkt);
+}
+
+void BuildCliAddInvisible(TPacketBuffer& Pkt, uint16_t& FlapSeq,
+                          std::span<const std::string> Uins) {
+  BeginSnacPacket(Pkt, FlapSeq, 0x0009, 0x0007);
+  PutByteLenTexts(Pkt, Uins);
+  FinishFlap(Pkt);
+}
+
+void BuildCliReqAuth(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint32_t Uin,
+                     std::string_view Reason) {
+  BeginSnacPacket(Pkt, FlapSeq, 0x0013, 0x0018, 0x18);
+  PutDecimalText(Pkt, Uin);
+  PutWordLenText(Pkt, AnsiTextToUtf8(Reason));
+  PutIntBE(Pkt, 0, 2);
+  FinishFlap(Pkt);
+}
+
+void BuildCliAuthorize(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint32_t Uin, bool Granted,
+                       std::string_view Reason) {
+  BeginSnacPacket(Pkt, FlapSeq, 0x0013, 0x001A, 0x1A);
+  PutDecimalText(Pkt, Uin);
+  PutIntBE(Pkt, Granted ? 1 : 0, 1);
+  PutWordLenText(Pkt, Granted ? std::string_view() : Reason);
+  PutIntBE(Pkt, 0, 2);
+  FinishFlap(Pkt);
+}
+
+}  // namespace icq

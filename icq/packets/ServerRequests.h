@@ -1,0 +1,66 @@
+#pragma once
+// Builders of requests to the ICQ server itself, carried in CLI_TOICQSRV
+// (offline messages, user details, searches, account settings, SMS), and of
+// the registration packet CLI_REGISTERUSER. Each request is numbered with
+// MetaSeq, which it then increments.
+
+#include <cstdint>
+#include <string_view>
+
+#include "icq/core/PacketBuffer.h"
+
+namespace icq {
+
+void BuildCliReqOfflineMsgs(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq,
+                            uint32_t OwnUin);
+void BuildCliAckOfflineMsgs(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq,
+                            uint32_t OwnUin);
+// Full user details (2000/1202).
+void BuildCliMetaReqFullInfo(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq,
+                             uint32_t OwnUin, uint32_t Uin);
+void BuildCliSetAuth(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq,
+                     uint32_t OwnUin, bool AuthRequired, bool WebAware);
+void BuildCliMetaSetPass(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq,
+                         uint32_t OwnUin, std::string_view NewPassword);
+void BuildCliMetaUnreg(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq,
+                       uint32_t OwnUin, std::string_view Password);
+void BuildCliSearchByUin(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq,
+                         uint32_t OwnUin, uint32_t Uin);
+void BuildCliSearchByMail(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq,
+                          uint32_t OwnUin, std::string_view Email);
+void BuildCliSearchByName(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq,
+                          uint32_t OwnUin, std::string_view FirstName,
+                          std::string_view LastName, std::string_view NickName,
+                          std::string_view Email);
+void BuildCliSearchRandom(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq,
+                          uint32_t OwnUin, uint16_t ChatGroup);
+
+// White-pages criteria as the user picked them. Language, Country,
+// Occupation, Organization and PastAffiliation are table names; a name not in
+// its table, like an empty text or a zero number, leaves its field out.
+struct TWhitePagesQuery {
+  std::string_view FirstName, LastName, NickName, Email;
+  uint16_t MinAge = 0, MaxAge = 0;  // both non-zero to be sent
+  uint8_t Gender = 0;               // 1 or 2 to be sent
+  std::string_view Language, City, Country, Company, Department, Position, Occupation;
+  std::string_view Organization, OrganizationKeywords;
+  std::string_view PastAffiliation, PastAffiliationKeywords;
+  std::string_view Keywords;
+  bool OnlineOnly = false;
+};
+
+void BuildCliSearchWhitePages(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq,
+                              uint32_t OwnUin, const TWhitePagesQuery& Query);
+
+// SMS through the server. Text and Phone are in the engine's code page; the
+// text goes out in UTF-8, both are XML-escaped. TimeText is UtcStampText(),
+// CodePage the code page's number (AnsiCodePageNumber()). The caller sends no
+// SMS with an empty text.
+void BuildCliSendSms(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq,
+                     uint32_t OwnUin, std::string_view Phone, std::string_view Text,
+                     std::string_view TimeText, unsigned CodePage);
+
+// Asks the login server for a new UIN with this password (no envelope).
+void BuildCliRegisterUser(TPacketBuffer& Pkt, uint16_t& FlapSeq, std::string_view Password);
+
+}  // namespace icq
