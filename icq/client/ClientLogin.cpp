@@ -163,10 +163,9 @@ void TICQClient::HandleClose(TPacketBuffer& pkt) {
 void TICQClient::FollowRedirect(const std::string& address) {
   TPacketBuffer pkt;
   BuildCliGoodbye(pkt, FlapSeq);
-  SendFrame(pkt);
   // The planned close also stops the watchdog: the messaging server stage
   // runs without it.
-  DisconnectNet();
+  DisconnectNet(&pkt);
   CopySettingsToNet();
   std::string host;
   uint16_t port = 0;

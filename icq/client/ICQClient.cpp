@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <thread>
 
 #include "icq/core/PacketBuffer.h"
 #include "icq/net/ErrorText.h"
@@ -105,10 +104,13 @@ void TICQClient::FailConnection() {
   if (OnConnectionFailed) OnConnectionFailed();
 }
 
-void TICQClient::DisconnectNet() {
+void TICQClient::DisconnectNet(const TPacketBuffer* lastFrame) {
   const bool outer = FOwnDisconnect;
   FOwnDisconnect = true;
-  Net->Disconnect();
+  if (lastFrame)
+    Net->SendAndDisconnect(lastFrame->Data, lastFrame->Len);
+  else
+    Net->Disconnect();
   FOwnDisconnect = outer;
 }
 
@@ -136,12 +138,10 @@ void TICQClient::WatchdogTick() {
 void TICQClient::LogOff() {
   TPacketBuffer pkt;
   BuildLogOffFrame(pkt, FlapSeq);
-  SendFrame(pkt);
-  // Lets the socket put the log-off frame on the wire before it closes.
-  std::this_thread::sleep_for(std::chrono::milliseconds(10));
   StopWatchdog();
   FConnecting = false;
-  DisconnectNet();
+  // The socket closes once the log-off frame is on the wire.
+  DisconnectNet(&pkt);
   if (OnConnectionFailed) OnConnectionFailed();
   StopDirectControl();
   StopWatchdog();

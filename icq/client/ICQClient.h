@@ -260,8 +260,9 @@ class TICQClient {
   void StopWatchdog();
   // Ends a session or login: LoggedIn cleared, watchdog off, OnConnectionFailed.
   void FailConnection();
-  // Net->Disconnect for a close this client decided itself.
-  void DisconnectNet();
+  // Net->Disconnect for a close this client decided itself, after LastFrame
+  // when given.
+  void DisconnectNet(const TPacketBuffer* LastFrame = nullptr);
   void SendFrame(const TPacketBuffer& pkt);
   void RaiseError(TErrorType type, int textCode);
   uint32_t RandomBelow(uint32_t bound);

@@ -31,7 +31,10 @@ void SplitHostPort(const std::string& text, std::string& host, uint16_t& port) {
 
 TICQNet::TICQNet(TMainThread& mainThread) : FMainThread(mainThread) {}
 
-TICQNet::~TICQNet() { CloseSockets(); }
+TICQNet::~TICQNet() {
+  CloseSockets();
+  for (auto& socket : Lingering) TCustomSocket::DeleteLater(std::move(socket));
+}
 
 // ---- Sockets ----
 
@@ -114,6 +117,35 @@ void TICQNet::Connect() {
 void TICQNet::Disconnect() {
   CloseSockets();
   if (OnDisconnect) OnDisconnect();
+}
+
+void TICQNet::SendAndDisconnect(const uint8_t* buffer, size_t length) {
+  SendData(buffer, length);
+  // The socket would drop what it has not sent yet when closed; it keeps
+  // running, unheard, until the frame is out.
+  if (ProxyType != P_HTTP && MainSocket) Linger(std::move(MainSocket));
+  Disconnect();
+}
+
+void TICQNet::Linger(std::unique_ptr<TEventSocket> socket) {
+  TEventSocket* raw = socket.get();
+  const auto end = [this](TEventSocket* s) { EndLingering(s); };
+  raw->OnConnect = nullptr;
+  raw->OnDataReceived = nullptr;
+  raw->OnDataSent = end;
+  raw->OnDisconnect = end;
+  raw->OnConnectError = end;
+  raw->OnError = [this](TEventSocket* s, TErrorType, const std::string&) { EndLingering(s); };
+  Lingering.push_back(std::move(socket));
+}
+
+void TICQNet::EndLingering(TEventSocket* socket) {
+  for (auto it = Lingering.begin(); it != Lingering.end(); ++it) {
+    if (it->get() != socket) continue;
+    TCustomSocket::DeleteLater(std::move(*it));
+    Lingering.erase(it);
+    return;
+  }
 }
 
 void TICQNet::SendData(const uint8_t* buffer, size_t length) {

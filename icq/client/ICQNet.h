@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "icq/client/FlapReassembler.h"
 #include "icq/client/GatewayPacket.h"
@@ -54,6 +55,9 @@ class TICQNet {
   void SendData(const uint8_t* Buffer, size_t Length);
   // Drops the connection and reports OnDisconnect.
   void Disconnect();
+  // Sends a last frame (log-off, goodbye), then disconnects as Disconnect
+  // does; the socket closes once the frame has left.
+  void SendAndDisconnect(const uint8_t* Buffer, size_t Length);
   // Drops the connection without any report.
   void CloseSockets();
 
@@ -64,6 +68,8 @@ class TICQNet {
   void FreeSocket(std::unique_ptr<TEventSocket>& socket);
   void FreeOther(TEventSocket* sender);
   bool IsOurs(TEventSocket* sender) const;
+  void Linger(std::unique_ptr<TEventSocket> socket);
+  void EndLingering(TEventSocket* socket);
 
   // Socket notifications.
   void SocketConnect(TEventSocket* sender);
@@ -94,6 +100,8 @@ class TICQNet {
   std::unique_ptr<TEventSocket> MainSocket;
   std::unique_ptr<TEventSocket> SendSocket;
   bool SenderReady = false;
+  // Closed sockets still sending their last frame.
+  std::vector<std::unique_ptr<TEventSocket>> Lingering;
 
   TNetBuffer SendQueue;
   bool HelloSent = false;
