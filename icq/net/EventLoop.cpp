@@ -1,5 +1,7 @@
 #include "icq/net/EventLoop.h"
 
+#include <algorithm>
+
 namespace icq {
 
 void TEventLoop::Post(std::function<void()> Fn) {
@@ -38,11 +40,14 @@ bool TEventLoop::RunUntil(const std::function<bool()>& Done, std::chrono::millis
     bool done = Done();
     lock.lock();
     if (done) return true;
-    if (!Posted.wait_until(lock, deadline, [&] { return !Queue.empty(); })) {
+    // Done() may also turn true by another thread's doing: look again now and then.
+    auto until = std::min(deadline, std::chrono::steady_clock::now() + std::chrono::milliseconds(10));
+    if (Posted.wait_until(lock, until, [&] { return !Queue.empty(); })) {
+      RunOne(lock);
+    } else if (std::chrono::steady_clock::now() >= deadline) {
       lock.unlock();
       return Done();
     }
-    RunOne(lock);
   }
 }
 

@@ -23,8 +23,8 @@ class TEventLoop : public TMainThread {
   // number of tasks run.
   size_t RunPending();
 
-  // Runs tasks until Done() holds (checked before each wait) or Timeout has
-  // passed; returns Done()'s final value.
+  // Runs tasks until Done() holds (checked after each task and at least every
+  // 10 ms) or Timeout has passed; returns Done()'s final value.
   bool RunUntil(const std::function<bool()>& Done, std::chrono::milliseconds Timeout);
 
   // Runs tasks until Stop is called (from any thread or from a task).

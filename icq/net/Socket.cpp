@@ -185,6 +185,14 @@ void TCustomSocket::Deliver(const TNote& Note) {
 
 void TCustomSocket::RunWorker(TCore& Core, TCustomSocket* Owner) {
   TWorker& worker = Core.Worker;
+  // However the worker ends, the connection ends with it.
+  struct TCloser {
+    TCore& Core;
+    ~TCloser() {
+      close(Core.Fd);
+      Core.Fd = -1;
+    }
+  } closer{Core};
   TNote connected{TNote::Connect};
   if (!Core.DestHost.empty()) connected.DestAddr = ResolveHost(Core.DestHost);
 
