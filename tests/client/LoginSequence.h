@@ -60,9 +60,11 @@ inline const std::string kReady =
 
 // CLI_SETSTATUS with the direct-connection block of a client that offers no
 // direct connections: address, port and cookie 0.
-inline std::string FullStatus(const std::string& status) {
+// ConnectionType is 04 without a proxy, 02 behind SOCKS.
+inline std::string FullStatus(const std::string& status, const std::string& connectionType = "04") {
   return "2a 02 __ __ 00 41 00 01 00 1e 00 00 00 00 00 00 00 06 00 04 " + status +
-         " 00 08 00 02 00 00 00 0c 00 25 00 00 00 00 00 00 00 00 04 00 08 00 00 00 00"
+         " 00 08 00 02 00 00 00 0c 00 25 00 00 00 00 00 00 00 00 " + connectionType +
+         " 00 08 00 00 00 00"
          " 00 00 00 50 00 00 00 03 00 00 00 00 00 00 00 00 00 00 00 00 00 00";
 }
 inline std::string ShortStatus(const std::string& status) {
