@@ -9,7 +9,7 @@
 
 namespace velmo::cli {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 namespace {
 
