@@ -16,7 +16,11 @@ namespace velmo::cli {
 
 struct TCliSession::TImpl {
   TImpl(const TCliOptions& options, std::ostream& out, std::ostream& err)
-      : Client(Loop), Reader(Loop), Commands(TCommandTable::Standard()), Err(err) {
+      : ClientOwner(std::make_unique<icq::TICQClient>(Loop)),
+        Client(*ClientOwner),
+        Reader(Loop),
+        Commands(TCommandTable::Standard()),
+        Err(err) {
     ApplyCliOptions(options, Client);
     BindEventPrinter(Client, options.Dump, [&out](const std::string& line) {
       out << line << '\n' << std::flush;
@@ -66,8 +70,18 @@ struct TCliSession::TImpl {
     Reader.Synchronize([this] { Finish(); });
   }
 
+  // The client's sockets are released through the loop, so it runs once
+  // more after the client is gone.
+  ~TImpl() {
+    Reader.Stop();
+    ClientOwner.reset();
+    while (Loop.RunPending() > 0) {
+    }
+  }
+
   icq::TEventLoop Loop;
-  icq::TICQClient Client;
+  std::unique_ptr<icq::TICQClient> ClientOwner;
+  icq::TICQClient& Client;
   icq::TWorker Reader;
   TCommandTable Commands;
   std::ostream& Err;
@@ -76,7 +90,7 @@ struct TCliSession::TImpl {
 TCliSession::TCliSession(const TCliOptions& options, std::ostream& out, std::ostream& err)
     : Impl(std::make_unique<TImpl>(options, out, err)) {}
 
-TCliSession::~TCliSession() { Impl->Reader.Stop(); }
+TCliSession::~TCliSession() = default;
 
 int TCliSession::Run(int inputFd) {
   Impl->Reader.Start([impl = Impl.get(), inputFd] { impl->ReadInput(inputFd); });

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -87,8 +88,16 @@ class TClientHarness {
     return static_cast<size_t>(std::count(Events.begin(), Events.end(), event));
   }
 
+  // Sockets are released through the loop: it runs once more after the client.
+  ~TClientHarness() {
+    ClientOwner.reset();
+    while (Loop.RunPending() > 0) {
+    }
+  }
+
   icq::TEventLoop Loop;
-  icq::TICQClient Client{Loop};
+  std::unique_ptr<icq::TICQClient> ClientOwner = std::make_unique<icq::TICQClient>(Loop);
+  icq::TICQClient& Client = *ClientOwner;
   std::vector<std::string> Events;
 };
 

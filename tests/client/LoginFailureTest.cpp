@@ -43,6 +43,8 @@ struct TFailureCase {
   std::vector<std::string> Events;
 };
 
+void PrintTo(const TFailureCase& c, std::ostream* os) { *os << c.Name; }
+
 class LoginFailure : public ::testing::TestWithParam<TFailureCase> {};
 
 TEST_P(LoginFailure, ReportsOnceAndEndsOffline) {

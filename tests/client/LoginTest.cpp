@@ -53,6 +53,8 @@ struct TSessionCase {
   std::vector<std::string> Uploads;  // frames between CLI_SETUSERINFO and CLI_READY
 };
 
+void PrintTo(const TSessionCase& c, std::ostream* os) { *os << c.Name; }
+
 class LoginSession : public ::testing::TestWithParam<TSessionCase> {};
 
 TEST_P(LoginSession, UploadsListsIdleAndStatusThenReady) {

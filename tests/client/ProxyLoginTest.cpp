@@ -19,6 +19,8 @@ struct TProxyCase {
   std::string ConnectionType;  // of the status's direct-connection block
 };
 
+void PrintTo(const TProxyCase& c, std::ostream* os) { *os << c.Name; }
+
 class ProxyLogin : public ::testing::TestWithParam<TProxyCase> {};
 
 TEST_P(ProxyLogin, ReachesOnLoginWithTheWholeSequence) {
