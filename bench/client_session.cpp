@@ -6,6 +6,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/socket.h>
@@ -70,6 +71,8 @@ class TMiniOscarServer {
     while (!FStop) {
       const int fd = accept(listener, nullptr, nullptr);
       if (fd < 0) return;
+      const int one = 1;
+      setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
       std::lock_guard lock(FLock);
       FConnections.push_back(fd);
       FThreads.emplace_back([this, fd, login] { Serve(fd, login); });

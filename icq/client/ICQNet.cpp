@@ -1,5 +1,9 @@
 #include "icq/client/ICQNet.h"
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
 #include <mutex>
 
 #include "icq/net/ErrorText.h"
@@ -166,7 +170,14 @@ void TICQNet::SendData(const uint8_t* buffer, size_t length) {
 // ---- Socket notifications ----
 
 void TICQNet::SocketConnect(TEventSocket* sender) {
-  if (!IsOurs(sender) || ProxyType != P_HTTP) return;
+  if (!IsOurs(sender)) return;
+  // Login and chat are strings of small frames each waiting for an answer;
+  // held back for coalescing, each would wait for a delayed ACK.
+  if (sender->Handle >= 0) {
+    const int one = 1;
+    setsockopt(sender->Handle, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+  }
+  if (ProxyType != P_HTTP) return;
   if (sender == SendSocket.get()) {
     SenderReady = true;
     FlushGatewayQueue();
