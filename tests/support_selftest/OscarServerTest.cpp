@@ -157,6 +157,24 @@ TEST(OscarTestServer, LoginAnswersCoverEveryChannel4Outcome)
     }
 }
 
+TEST(OscarTestServer, RegistrationGetsANewUinAndTheBareHelloNoAnswer)
+{
+    OscarTestServer server;
+    RawClient client(server.loginPort());
+    ASSERT_TRUE(client.readFrame());
+    // CLI_HELLO, then a CLI_REGISTERUSER cut short: the server does not examine its body.
+    client.send(hexBytes("2a 01 00 01 00 04 00 00 00 01"
+                         "2a 02 00 02 00 0e  00 17 00 04 00 00 00 00 00 00  00 01 00 00"));
+    const auto reply = client.readFrame();
+    ASSERT_TRUE(reply);
+    const ClientFrame newUin(*reply);
+    EXPECT_EQ(snacOf(reply), std::make_pair(0x17, 0x05));
+    ByteReader data(newUin.snacData());
+    EXPECT_EQ(data.be16(), 1u);
+    data.skip(44);
+    EXPECT_EQ(data.le32(), OscarTestServer::newUin);
+}
+
 TEST(OscarTestServer, SilencePushAndCloseReachTheClientInOrder)
 {
     OscarTestServer server;
