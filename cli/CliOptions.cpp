@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 
+#include "cli/CommandTable.h"
 #include "icq/client/ICQClient.h"
 
 namespace velmo::cli {
@@ -140,10 +141,8 @@ std::string CliUsage() {
          "  --dump                 also print every frame (OnPktParse)\n"
          "  --help                 this text\n"
          "\n"
-         "commands:\n"
-         "  login [STATUS] [birthday]   STATUS: online, away, na, occupied, dnd, ffc,\n"
-         "                              invisible or a number\n"
-         "  logoff | status STATUS | keepalive | register PASSWORD | quit\n";
+         "commands, one per line: " + TCommandTable::Standard().Help() + "\n"
+         "STATUS: online, away, na, occupied, dnd, ffc, invisible or a number\n";
 }
 
 }  // namespace velmo::cli
