@@ -6,6 +6,7 @@
 
 #include "cli/CommandTable.h"
 #include "icq/client/ICQClient.h"
+#include "icq/core/CodePage.h"
 
 namespace velmo::cli {
 
@@ -104,7 +105,8 @@ void ApplyCliOptions(const TCliOptions& o, icq::TICQClient& client) {
   if (o.Server) client.ICQServer = *o.Server;
   if (o.Port) client.ICQPort = *o.Port;
   client.UIN = o.UIN;
-  client.Password = o.Password;
+  // Typed in UTF-8; the server compares the code page's bytes.
+  client.Password = icq::Utf8TextToAnsi(o.Password);
   client.ProxyType = o.Proxy;
   client.ProxyHost = o.ProxyHost;
   client.ProxyPort = o.ProxyPort;

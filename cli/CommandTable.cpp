@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "icq/client/ICQClient.h"
+#include "icq/core/CodePage.h"
 
 namespace velmo::cli {
 
@@ -51,7 +52,9 @@ std::optional<TCliAction> BindStatus(const std::vector<std::string>& args, std::
 }
 
 std::optional<TCliAction> BindRegister(const std::vector<std::string>& args, std::string&) {
-  return [password = args[0]](TCliContext& ctx) { ctx.Client.RegisterNewUIN(password); };
+  return [password = icq::Utf8TextToAnsi(args[0])](TCliContext& ctx) {
+    ctx.Client.RegisterNewUIN(password);
+  };
 }
 
 }  // namespace
