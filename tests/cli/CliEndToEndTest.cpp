@@ -82,6 +82,15 @@ TEST(VelmoCli, ReportsALoginErrorAndDumpsFrames) {
   EXPECT_EQ(cli.Wait(10s), 0);
 }
 
+TEST(VelmoCli, PrintsErrorTextsOfOtherLanguagesAsUtf8) {
+  OscarTestServer server;
+  server.setLoginAnswer(oscartest::LoginAnswer::BadPassword);
+  TChildProcess cli(CliArgs(server, {"--lang", "ru"}));
+  cli.Write("login\n");
+  EXPECT_EQ(NextLine(cli),
+            R"({"event":"OnError","ErrorType":"ERR_LOGIN","ErrorMsg":"Неверный пароль"})");
+}
+
 TEST(VelmoCli, RefusesBadOptionsAndEndsAtEndOfInput) {
   {
     TChildProcess cli({VELMO_CLI_PATH, "--proxy", "carrier-pigeon"});
