@@ -1,0 +1,48 @@
+#pragma once
+// velmo-cli's command-line options and how they configure the client.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "icq/core/Types.h"
+
+namespace icq {
+class TICQClient;
+}
+
+namespace velmo::cli {
+
+struct TCliOptions {
+  std::optional<std::string> Server;
+  std::optional<uint16_t> Port;
+  uint32_t UIN = 0;
+  std::string Password;
+  icq::TProxyType Proxy = icq::P_NONE;
+  std::string ProxyHost;
+  uint16_t ProxyPort = 0;
+  std::string ProxyUser;
+  std::string ProxyPass;
+  bool ProxyAuth = false;
+  bool ProxyResolve = false;
+  std::optional<std::string> GatewayHost;
+  uint8_t Timeout = 0;
+  bool NoDirect = false;
+  icq::TICQLangType Lang = icq::LANG_EN;
+  std::optional<std::string> CodePage;
+  bool Dump = false;
+  bool Help = false;
+};
+
+// Parses argv (without the program name). On failure returns nullopt and
+// sets Error to a message naming the offending option.
+std::optional<TCliOptions> ParseCliOptions(const std::vector<std::string>& Args,
+                                           std::string& Error);
+
+// Copies the options into the client's properties.
+void ApplyCliOptions(const TCliOptions& Options, icq::TICQClient& Client);
+
+std::string CliUsage();
+
+}  // namespace velmo::cli

@@ -1,0 +1,121 @@
+#include "cli/CliSession.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <iostream>
+
+#include "cli/EventPrinter.h"
+#include "icq/client/ICQClient.h"
+#include "icq/core/CodePage.h"
+#include "icq/net/EventLoop.h"
+#include "icq/net/Worker.h"
+
+namespace velmo::cli {
+
+struct TCliSession::TImpl {
+  TImpl(const TCliOptions& options, std::ostream& out, std::ostream& err)
+      : ClientOwner(std::make_unique<icq::TICQClient>(Loop)),
+        Client(*ClientOwner),
+        Reader(Loop),
+        Commands(TCommandTable::Standard()),
+        Err(err) {
+    ApplyCliOptions(options, Client);
+    BindEventPrinter(Client, options.Dump, [&out](const std::string& line) {
+      out << line << '\n' << std::flush;
+    });
+  }
+
+  // Main thread: log off when a session stands, then leave the loop.
+  void Finish() {
+    if (Client.LoggedIn()) Client.LogOff();
+    Reader.RequestTerminate();
+    Loop.Stop();
+  }
+
+  // Worker thread: one line of input.
+  void Line(const std::string& line) {
+    std::string error;
+    auto action = Commands.Parse(line, error);
+    if (!action) {
+      if (!error.empty()) Err << "velmo-cli: " << error << std::endl;
+      return;
+    }
+    Reader.Synchronize([this, run = std::move(*action)] {
+      TCliContext context{Client, [this] { Finish(); }};
+      run(context);
+    });
+  }
+
+  // Worker thread: reads lines until the end of input or termination.
+  void ReadInput(int fd) {
+    std::string pending;
+    char chunk[4096];
+    while (!Reader.Terminated()) {
+      const auto wait = Reader.Wait(fd, POLLIN, -1);
+      if (wait == icq::TWorker::TWait::Woken) continue;
+      const ssize_t n = read(fd, chunk, sizeof chunk);
+      if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+      if (n <= 0) break;
+      pending.append(chunk, static_cast<size_t>(n));
+      for (size_t end; (end = pending.find('\n')) != std::string::npos;) {
+        Line(pending.substr(0, end));
+        pending.erase(0, end + 1);
+        if (Reader.Terminated()) return;
+      }
+    }
+    if (Reader.Terminated()) return;
+    if (!pending.empty()) Line(pending);
+    Reader.Synchronize([this] { Finish(); });
+  }
+
+  // The client's sockets are released through the loop, so it runs once
+  // more after the client is gone.
+  ~TImpl() {
+    Reader.Stop();
+    ClientOwner.reset();
+    while (Loop.RunPending() > 0) {
+    }
+  }
+
+  icq::TEventLoop Loop;
+  std::unique_ptr<icq::TICQClient> ClientOwner;
+  icq::TICQClient& Client;
+  icq::TWorker Reader;
+  TCommandTable Commands;
+  std::ostream& Err;
+};
+
+TCliSession::TCliSession(const TCliOptions& options, std::ostream& out, std::ostream& err)
+    : Impl(std::make_unique<TImpl>(options, out, err)) {}
+
+TCliSession::~TCliSession() = default;
+
+int TCliSession::Run(int inputFd) {
+  Impl->Reader.Start([impl = Impl.get(), inputFd] { impl->ReadInput(inputFd); });
+  Impl->Loop.Run();
+  Impl->Reader.Stop();
+  return 0;
+}
+
+int RunCli(int argc, char** argv) {
+  std::string error;
+  const auto options = ParseCliOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+  if (!options) {
+    std::cerr << "velmo-cli: " << error << "\n" << CliUsage();
+    return 2;
+  }
+  if (options->Help) {
+    std::cout << CliUsage();
+    return 0;
+  }
+  if (options->CodePage && !icq::SetAnsiCodePage(*options->CodePage)) {
+    std::cerr << "velmo-cli: unknown code page: " << *options->CodePage << "\n";
+    return 2;
+  }
+  TCliSession session(*options, std::cout, std::cerr);
+  return session.Run(STDIN_FILENO);
+}
+
+}  // namespace velmo::cli

@@ -1,0 +1,139 @@
+#include "cli/CommandTable.h"
+
+#include <charconv>
+
+#include "icq/client/ICQClient.h"
+#include "icq/core/CodePage.h"
+
+namespace velmo::cli {
+
+namespace {
+
+struct TNamedStatus {
+  const char* Name;
+  uint32_t Value;
+};
+
+constexpr TNamedStatus kStatuses[] = {
+    {"online", 0x0000}, {"away", 0x0001},     {"na", 0x0005},         {"occupied", 0x0011},
+    {"dnd", 0x0013},    {"ffc", 0x0020},      {"invisible", 0x0100},
+};
+
+std::optional<TCliAction> NoArgs(std::function<void(TCliContext&)> fn) { return fn; }
+
+std::optional<TCliAction> BindLogin(const std::vector<std::string>& args, std::string& error) {
+  uint32_t status = 0;
+  bool birthday = false;
+  if (!args.empty()) {
+    const auto parsed = ParseStatus(args[0]);
+    if (!parsed) {
+      error = "unknown status: " + args[0];
+      return std::nullopt;
+    }
+    status = *parsed;
+  }
+  if (args.size() > 1) {
+    if (args[1] != "birthday") {
+      error = "expected 'birthday', got: " + args[1];
+      return std::nullopt;
+    }
+    birthday = true;
+  }
+  return [status, birthday](TCliContext& ctx) { ctx.Client.Login(status, birthday); };
+}
+
+std::optional<TCliAction> BindStatus(const std::vector<std::string>& args, std::string& error) {
+  const auto status = ParseStatus(args[0]);
+  if (!status) {
+    error = "unknown status: " + args[0];
+    return std::nullopt;
+  }
+  return [value = *status](TCliContext& ctx) { ctx.Client.ChangeStatus(value); };
+}
+
+std::optional<TCliAction> BindRegister(const std::vector<std::string>& args, std::string&) {
+  return [password = icq::Utf8TextToAnsi(args[0])](TCliContext& ctx) {
+    ctx.Client.RegisterNewUIN(password);
+  };
+}
+
+}  // namespace
+
+std::vector<std::string> SplitWords(const std::string& text, size_t maxWords) {
+  std::vector<std::string> words;
+  size_t pos = 0;
+  while (words.size() < maxWords) {
+    pos = text.find_first_not_of(' ', pos);
+    if (pos == std::string::npos) break;
+    if (words.size() + 1 == maxWords) {
+      words.push_back(text.substr(pos));
+      break;
+    }
+    const size_t end = text.find(' ', pos);
+    words.push_back(text.substr(pos, end == std::string::npos ? std::string::npos : end - pos));
+    if (end == std::string::npos) break;
+    pos = end;
+  }
+  return words;
+}
+
+std::optional<uint32_t> ParseStatus(const std::string& word) {
+  for (const auto& named : kStatuses)
+    if (word == named.Name) return named.Value;
+  const bool hex = word.size() > 2 && word[0] == '0' && (word[1] == 'x' || word[1] == 'X');
+  const char* first = word.data() + (hex ? 2 : 0);
+  const char* last = word.data() + word.size();
+  uint32_t value = 0;
+  const auto [ptr, ec] = std::from_chars(first, last, value, hex ? 16 : 10);
+  if (first == last || ec != std::errc() || ptr != last) return std::nullopt;
+  return value;
+}
+
+void TCommandTable::Add(TCliCommand command) { FCommands.push_back(std::move(command)); }
+
+std::optional<TCliAction> TCommandTable::Parse(const std::string& line, std::string& error) const {
+  std::string text = line;
+  if (!text.empty() && text.back() == '\r') text.pop_back();
+  const auto head = SplitWords(text, 2);
+  if (head.empty()) return std::nullopt;
+  for (const auto& command : FCommands) {
+    if (command.Name != head[0]) continue;
+    const auto args =
+        head.size() > 1 ? SplitWords(head[1], command.MaxArgs) : std::vector<std::string>{};
+    if (args.size() < command.MinArgs || (command.MaxArgs == 0 && head.size() > 1)) {
+      error = "usage: " + command.Usage;
+      return std::nullopt;
+    }
+    return command.Bind(args, error);
+  }
+  error = "unknown command: " + head[0] + " (try: " + Help() + ")";
+  return std::nullopt;
+}
+
+std::string TCommandTable::Help() const {
+  std::string out;
+  for (const auto& command : FCommands) {
+    if (!out.empty()) out += "; ";
+    out += command.Usage;
+  }
+  return out;
+}
+
+TCommandTable TCommandTable::Standard() {
+  TCommandTable table;
+  table.Add({"login", 0, 2, "login [STATUS] [birthday]", BindLogin});
+  table.Add({"logoff", 0, 0, "logoff", [](const auto&, auto&) {
+               return NoArgs([](TCliContext& ctx) { ctx.Client.LogOff(); });
+             }});
+  table.Add({"status", 1, 1, "status STATUS", BindStatus});
+  table.Add({"keepalive", 0, 0, "keepalive", [](const auto&, auto&) {
+               return NoArgs([](TCliContext& ctx) { ctx.Client.SendKeepAlive(); });
+             }});
+  table.Add({"register", 1, 1, "register PASSWORD", BindRegister});
+  table.Add({"quit", 0, 0, "quit", [](const auto&, auto&) {
+               return NoArgs([](TCliContext& ctx) { ctx.Quit(); });
+             }});
+  return table;
+}
+
+}  // namespace velmo::cli

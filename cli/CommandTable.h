@@ -1,0 +1,58 @@
+#pragma once
+// velmo-cli's commands: one row per command. A row checks its arguments on
+// the reading thread and returns the action to run on the main thread, so
+// that a bad command is refused before anything changes.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace icq {
+class TICQClient;
+}
+
+namespace velmo::cli {
+
+// What an action may touch on the main thread.
+struct TCliContext {
+  icq::TICQClient& Client;
+  std::function<void()> Quit;
+};
+
+using TCliAction = std::function<void(TCliContext&)>;
+
+struct TCliCommand {
+  std::string Name;
+  size_t MinArgs = 0;
+  size_t MaxArgs = 0;  // the last argument takes the rest of the line
+  std::string Usage;
+  // Turns checked arguments into an action, or sets Error.
+  std::function<std::optional<TCliAction>(const std::vector<std::string>& Args,
+                                          std::string& Error)>
+      Bind;
+};
+
+// Splits Text at blanks into at most MaxWords words; the last word keeps
+// the rest of the text, blanks included.
+std::vector<std::string> SplitWords(const std::string& Text, size_t MaxWords);
+
+// online, away, na, occupied, dnd, ffc, invisible, or a number (decimal or 0x..).
+std::optional<uint32_t> ParseStatus(const std::string& Word);
+
+class TCommandTable {
+ public:
+  // The commands velmo-cli knows.
+  static TCommandTable Standard();
+
+  void Add(TCliCommand Command);
+  // Parses one input line. An empty line gives no action and no error.
+  std::optional<TCliAction> Parse(const std::string& Line, std::string& Error) const;
+  std::string Help() const;
+
+ private:
+  std::vector<TCliCommand> FCommands;
+};
+
+}  // namespace velmo::cli

@@ -1,0 +1,60 @@
+#pragma once
+// Records and enumerations that the client hands to its event handlers.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace icq {
+
+// Which account detail a change request concerned (OnInfoChanged).
+enum TInfoType {
+  INFO_GENERAL,
+  INFO_MORE,
+  INFO_ABOUT,
+  INFO_PASSWORD,
+};
+
+// Days since 1899-12-30 with the time of day as the fraction, as the
+// application's history files and date formatting expect.
+using TDateTime = double;
+
+// One item of the server-side contact list.
+struct TSrvContactRec {
+  uint32_t UIN = 0;
+  std::string Name;
+  uint16_t ItemType = 0;  // 0 contact, 1 group, 2 visible, 3 invisible, 14 ignore
+  uint16_t ItemID = 0;
+  uint16_t GroupID = 0;
+  std::string SMSNumber;
+  bool Authorized = true;
+};
+
+// A file offered by another user (through the server or directly).
+struct TFTRequestRec {
+  uint8_t ReqType = 0;  // 1 through the server, 0 on a direct connection
+  uint32_t ID1 = 0;
+  uint32_t ID2 = 0;
+  uint32_t UIN = 0;
+  std::string Description;
+  std::string FileName;
+  uint32_t FileSize = 0;
+  uint16_t Seq = 0;
+  uint16_t Port = 0;
+};
+
+// File-transfer records forwarded from the direct-connection manager; no
+// connection of this engine fills them yet.
+struct TFTStartRec {
+  uint32_t UIN = 0;
+  uint32_t FilesCount = 0;
+  uint32_t TotalSize = 0;
+};
+
+struct TSendFileRec {
+  uint32_t UIN = 0;
+  std::string FileName;
+  uint32_t FileSize = 0;
+};
+
+}  // namespace icq

@@ -1,0 +1,158 @@
+// TICQClient: creation, properties, the reactions to the connection and the
+// watchdog, and the session calls that need no other concern.
+
+#include "icq/client/ICQClient.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "icq/core/PacketBuffer.h"
+#include "icq/net/ErrorText.h"
+#include "icq/net/TCPServer.h"
+#include "icq/packets/LoginPackets.h"
+
+namespace icq {
+
+TICQClient::TICQClient(TMainThread& mainThread) : FMainThread(mainThread) {
+  icq::PortRangeFirst = 3000;
+  icq::PortRangeLast = 50000;
+
+  Net = std::make_unique<TICQNet>(mainThread);
+  Net->OnError = [this](TErrorType type, const std::string& msg) { NetError(type, msg); };
+  Net->OnHandlePkt = [this](const TFlapHeader& header, const uint8_t* data) {
+    HandlePacket(header, data);
+  };
+  Net->OnDisconnect = [this] { NetDisconnect(); };
+  Net->OnConnectError = [this] { NetConnectError(); };
+  Net->OnPktDump = [this](const uint8_t* buffer, uint32_t len, bool incoming) {
+    NetPktDump(buffer, len, incoming);
+  };
+
+  if (ICQPort == 0) ICQPort = 5190;
+  if (ICQServer.empty()) ICQServer = kDefaultICQServer;
+
+  Timer = std::make_unique<TMyTimer>(mainThread);
+  Timer->SetOnTimer([this] { WatchdogTick(); });
+  Timer->SetEnabled(false);
+
+  FRandom.seed(static_cast<uint32_t>(
+      std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+  FlapSeq = static_cast<uint16_t>(RandomBelow(43690));
+}
+
+TICQClient::~TICQClient() {
+  StopDirectControl();
+  Net->OnError = nullptr;
+  Net->OnDisconnect = nullptr;
+  Net->OnConnectError = nullptr;
+  Net->OnHandlePkt = nullptr;
+  Net->OnPktDump = nullptr;
+  Net.reset();
+  Timer->SetOnTimer(nullptr);
+  Timer.reset();
+}
+
+uint32_t TICQClient::RandomBelow(uint32_t bound) {
+  return std::uniform_int_distribution<uint32_t>(0, bound - 1)(FRandom);
+}
+
+// ---- Properties ----
+
+void TICQClient::SetErrorLanguage(TICQLangType language) {
+  FErrorLanguage = language;
+  Net->ErrorLanguage = language;
+}
+
+uint16_t TICQClient::PortRangeFirst() { return icq::PortRangeFirst; }
+uint16_t TICQClient::PortRangeLast() { return icq::PortRangeLast; }
+void TICQClient::SetPortRangeFirst(uint16_t port) { icq::PortRangeFirst = port; }
+void TICQClient::SetPortRangeLast(uint16_t port) { icq::PortRangeLast = port; }
+
+// ---- Sending ----
+
+void TICQClient::SendFrame(const TPacketBuffer& pkt) { Net->SendData(pkt.Data, pkt.Len); }
+
+void TICQClient::RaiseError(TErrorType type, int code) {
+  if (OnError) OnError(type, ErrorText(FErrorLanguage, code));
+}
+
+// ---- Connection reactions ----
+
+void TICQClient::NetError(TErrorType type, const std::string& msg) {
+  if (OnError) OnError(type, msg);
+}
+
+void TICQClient::NetDisconnect() {
+  StopWatchdog();
+  // A disconnect the client asked for itself is reported by its caller; one
+  // from the server in the middle of a login would otherwise leave the login
+  // hanging with its watchdog stopped.
+  const bool lostLogin = FConnecting && !FOwnDisconnect;
+  if (FLoggedIn || lostLogin) FailConnection();
+}
+
+void TICQClient::NetConnectError() { FailConnection(); }
+
+void TICQClient::NetPktDump(const uint8_t* buffer, uint32_t len, bool incoming) {
+  if (OnPktParse) OnPktParse(buffer, len, incoming);
+}
+
+void TICQClient::FailConnection() {
+  FLoggedIn = false;
+  FConnecting = false;
+  StopWatchdog();
+  if (OnConnectionFailed) OnConnectionFailed();
+}
+
+void TICQClient::DisconnectNet(const TPacketBuffer* lastFrame) {
+  const bool outer = FOwnDisconnect;
+  FOwnDisconnect = true;
+  if (lastFrame)
+    Net->SendAndDisconnect(lastFrame->Data, lastFrame->Len);
+  else
+    Net->Disconnect();
+  FOwnDisconnect = outer;
+}
+
+// ---- Watchdog ----
+
+void TICQClient::StartWatchdog() {
+  Timer->SetInterval(static_cast<uint32_t>(ConnectionTimeout) * 1000);
+  Timer->SetEnabled(false);
+  if (ConnectionTimeout != 0) Timer->SetEnabled(true);
+}
+
+void TICQClient::StopWatchdog() { Timer->SetEnabled(false); }
+
+void TICQClient::WatchdogTick() {
+  StopWatchdog();
+  FConnecting = false;
+  DisconnectNet();
+  FLoggedIn = false;
+  RaiseError(ERR_CONNTIMEOUT, ETX_CONN_TIMEOUT);
+  if (OnConnectionFailed) OnConnectionFailed();
+}
+
+// ---- Session ----
+
+void TICQClient::LogOff() {
+  TPacketBuffer pkt;
+  BuildLogOffFrame(pkt, FlapSeq);
+  StopWatchdog();
+  FConnecting = false;
+  // The socket closes once the log-off frame is on the wire.
+  DisconnectNet(&pkt);
+  if (OnConnectionFailed) OnConnectionFailed();
+  StopDirectControl();
+  StopWatchdog();
+  if (OnLogOff) OnLogOff();
+}
+
+void TICQClient::SendKeepAlive() {
+  if (!FLoggedIn) return;
+  TPacketBuffer pkt;
+  BuildKeepAlive(pkt, FlapSeq);
+  SendFrame(pkt);
+}
+
+}  // namespace icq

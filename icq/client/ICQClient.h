@@ -1,0 +1,354 @@
+#pragma once
+// TICQClient: the engine's one entry point for an application. It owns the
+// server connection, the login watchdog and the user's lists, turns method
+// calls into packets and incoming packets into events.
+//
+// Everything runs on the main thread of the hand-off the client was created
+// with: method calls, connection callbacks, timer ticks and every event.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "icq/client/ClientTypes.h"
+#include "icq/client/ICQNet.h"
+#include "icq/client/MyTimer.h"
+#include "icq/core/Presence.h"
+#include "icq/core/Types.h"
+
+namespace icq {
+
+class TMainThread;
+struct TPacketBuffer;
+
+class TICQClient {
+ public:
+  explicit TICQClient(TMainThread& mainThread);
+  ~TICQClient();
+  TICQClient(const TICQClient&) = delete;
+  TICQClient& operator=(const TICQClient&) = delete;
+
+  // ---- Published properties (plain fields: copied at each connection) ----
+  uint32_t UIN = 0;
+  std::string Password;
+  std::string ICQServer;
+  uint16_t ICQPort = 0;
+  TProxyType ProxyType = P_NONE;
+  std::string ProxyHost;
+  uint16_t ProxyPort = 0;
+  std::string ProxyUserID;
+  std::string ProxyPass;
+  bool ProxyAuth = false;
+  bool ProxyResolve = false;
+  bool ConvertToPlaintext = false;
+  std::vector<std::string> ContactList;    // one decimal UIN per line
+  std::vector<std::string> VisibleList;
+  std::vector<std::string> InvisibleList;
+  std::string AutoAwayMessage;
+  bool DisableDirectConnections = false;
+  uint8_t ConnectionTimeout = 0;           // seconds; 0 disables the watchdog
+  // Gateway host of the HTTP-gateway kind ("host" or "host:port").
+  std::string GatewayHost = kDefaultGatewayHost;
+
+  // Properties with behaviour behind them.
+  TICQLangType ErrorLanguage() const { return FErrorLanguage; }
+  void SetErrorLanguage(TICQLangType language);
+  // Process-wide range for the direct-connection listener.
+  static uint16_t PortRangeFirst();
+  static uint16_t PortRangeLast();
+  static void SetPortRangeFirst(uint16_t port);
+  static void SetPortRangeLast(uint16_t port);
+
+  // ---- Public state ----
+  bool LoggedIn() const { return FLoggedIn; }
+  uint32_t CurrentStatus() const { return FCurrentStatus; }
+
+  // ---- Events (unset handlers are skipped) ----
+  std::function<void()> OnLogin;
+  std::function<void()> OnLogOff;
+  std::function<void(const std::string& Msg, const std::string& UIN)> OnMessageRecv;
+  std::function<void(const std::string& PSender, const std::string& PEmail,
+                     const std::string& PSenderIP, const std::string& Msg)>
+      OnWPagerRecv;
+  std::function<void(const std::string& Description, const std::string& URL,
+                     const std::string& UIN)>
+      OnURLRecv;
+  std::function<void(TDateTime DateTime, const std::string& Msg, const std::string& UIN)>
+      OnOfflineMsgRecv;
+  std::function<void(TDateTime DateTime, const std::string& Description,
+                     const std::string& URL, const std::string& UIN)>
+      OnOfflineURLRecv;
+  std::function<void(const uint8_t* Buffer, uint32_t BufLen, bool Incoming)> OnPktParse;
+  std::function<void(const uint8_t* Buffer, uint32_t BufLen, bool Incoming, uint32_t UIN)>
+      OnPktDirectParse;
+  std::function<void()> OnConnectionFailed;
+  std::function<void(const std::string& UIN, uint32_t Status)> OnStatusChange;
+  std::function<void(const std::string& UIN)> OnUserOffline;
+  std::function<void(const std::string& UIN)> OnAddedYou;
+  std::function<void(const std::string& UIN, const std::string& NickName,
+                     const std::string& FirstName, const std::string& LastName,
+                     const std::string& Email, const std::string& City,
+                     const std::string& State, const std::string& Phone,
+                     const std::string& Fax, const std::string& Street,
+                     const std::string& Cellular, const std::string& Zip,
+                     const std::string& Country, uint8_t TimeZone, bool PublishEmail)>
+      OnUserGeneralInfo;
+  std::function<void(const std::string& UIN, const std::string& WCity,
+                     const std::string& WState, const std::string& WPhone,
+                     const std::string& WFax, const std::string& WAddress,
+                     const std::string& WZip, const std::string& WCountry,
+                     const std::string& WCompany, const std::string& WDepartment,
+                     const std::string& WPosition, const std::string& WOccupation,
+                     const std::string& WHomePage)>
+      OnUserWorkInfo;
+  std::function<void(const std::string& UIN, uint16_t Age, uint8_t Gender,
+                     const std::string& HomePage, uint16_t BirthYear, uint16_t BirthMonth,
+                     uint16_t BirthDay, const std::string& Lang1, const std::string& Lang2,
+                     const std::string& Lang3)>
+      OnUserInfoMore;
+  std::function<void(const std::string& UIN, const std::string& About)> OnUserInfoAbout;
+  std::function<void(const std::string& UIN, std::vector<std::string> Interests)>
+      OnUserInfoInterests;
+  std::function<void(const std::string& UIN, std::vector<std::string> Emails)>
+      OnUserInfoMoreEmails;
+  std::function<void(const std::string& UIN, std::vector<std::string> Pasts,
+                     std::vector<std::string> Affiliations)>
+      OnUserInfoBackground;
+  std::function<void(const std::string& UIN, const std::string& NickName,
+                     const std::string& FirstName, const std::string& LastName,
+                     const std::string& Email, bool UserFound, bool AuthRequired)>
+      OnUserInfoShort;
+  std::function<void(const std::string& UIN, const std::string& Nick,
+                     const std::string& FirstName, const std::string& LastName,
+                     const std::string& Email, uint16_t Status, uint8_t Gender, uint8_t Age,
+                     bool SearchComplete, bool Authorize)>
+      OnUserFound;
+  std::function<void()> OnUserNotFound;
+  std::function<void(std::vector<TSrvContactRec> SrvContactList)> OnServerListRecv;
+  std::function<void(const std::string& UIN, uint16_t ID, uint8_t AcceptType,
+                     const std::string& AcceptMsg)>
+      OnAdvancedMsgAck;
+  std::function<void(const std::string& UIN, uint16_t ID)> OnMsgAck;
+  std::function<void(const std::string& UIN)> OnNewUINRegistered;
+  std::function<void()> OnNewUINRefused;
+  std::function<void(const std::string& UIN, uint16_t ID, uint8_t RespStatus,
+                     const std::string& Msg)>
+      OnAutoMsgResponse;
+  std::function<void()> OnUnregisterOk;
+  std::function<void()> OnUnregisterBadPassword;
+  std::function<void(const std::string& UIN, std::vector<std::string> ContactList)>
+      OnContactListRecv;
+  std::function<void(const std::string& UIN, const std::string& Reason)> OnContactListRequest;
+  std::function<void(uint16_t ID)> OnDirectPacketAck;
+  std::function<void()> OnSMSRefused;
+  std::function<void(const std::string& Source, const std::string& Network,
+                     const std::string& MsgId, bool Deliverable)>
+      OnSMSAck;
+  std::function<void(const std::string& Source, const std::string& SmsSender,
+                     const std::string& Time, const std::string& Text)>
+      OnSMSReply;
+  std::function<void(const std::string& UIN, uint16_t Port, const std::string& InternalIP,
+                     const std::string& ExternalIP, TDateTime OnlineTime, uint16_t Idle,
+                     uint32_t ICQVersion, uint32_t MirandaVersion, uint8_t ProtoVer,
+                     uint8_t UserCaps)>
+      OnOnlineInfo;
+  std::function<void(TErrorType ErrorType, const std::string& ErrorMsg)> OnError;
+  std::function<void(TInfoType InfoType, bool ChangedOk)> OnInfoChanged;
+  std::function<void()> OnAuthorizationChangedOk;
+  std::function<void(const std::string& UIN, bool Granted, const std::string& Reason)>
+      OnAuthResponse;
+  std::function<void(const std::string& UIN, const std::string& Reason)> OnAuthRequest;
+  std::function<void(uint16_t ErrorCode)> OnSSLChangeResponse;
+  std::function<void(const TFTRequestRec& RequestRec)> OnFTRequest;
+  std::function<void(uint32_t UIN, uint32_t FileCount, uint32_t TotalBytes, uint32_t Speed,
+                     const std::string& NickName)>
+      OnFTInit;
+  std::function<void(const TFTStartRec& StartRec, const std::string& FileName,
+                     uint32_t FileSize, uint32_t Speed)>
+      OnFTStart;
+  std::function<void(uint32_t UIN, const uint8_t* Data, uint32_t DataLen, bool LastPacket)>
+      OnFTFileData;
+  std::function<void(uint32_t UIN, const TSendFileRec& SendFileRec)> OnSendFileStart;
+  std::function<void(uint32_t UIN, uint8_t* Data, uint32_t& DataLen, bool& IsLastPacket)>
+      OnSendFileData;
+  std::function<void(uint32_t UIN, const TSendFileRec& SendFileRec, bool Aborted)>
+      OnSendFileFinish;
+
+  // ---- Session ----
+  void Login(uint32_t Status, bool BirthDay = false);
+  void LogOff();
+  void RegisterNewUIN(const std::string& Password);
+  void SendKeepAlive();
+  void ChangeStatus(uint32_t NewStatus);
+
+  // ---- Lists ----
+  bool AddContact(uint32_t UIN);
+  void RemoveContact(uint32_t UIN);
+  void RequestContactList();
+  static void FreeSrvContactList(std::vector<TSrvContactRec>& List) { List.clear(); }
+
+  // ---- Messaging ----
+  void SendMessage(uint32_t UIN, const std::string& Msg);
+  void SendURL(uint32_t UIN, const std::string& URL, const std::string& Description);
+  void SendYouWereAdded(uint32_t UIN);
+  void RequestAwayMessage(uint32_t UIN, uint16_t ID, uint8_t MsgType);
+  void RequestOfflineMessages();
+
+  // ---- Authorisation ----
+  void RequestAuthorization(uint32_t UIN, const std::string& Reason);
+  void SendAuthResponse(uint32_t UIN, bool Granted, const std::string& Reason);
+
+  // ---- Directory and account ----
+  void RequestInfo(uint32_t UIN);
+  void SearchByMail(const std::string& Email);
+  void SearchByUIN(uint32_t UIN);
+  void SearchByName(const std::string& FirstName, const std::string& LastName,
+                    const std::string& NickName, const std::string& Email);
+  void SearchRandom(uint8_t Group);
+  struct TWhitePagesQuery {
+    std::string FirstName, LastName, NickName, Email;
+    uint32_t MinAge = 0, MaxAge = 0;
+    uint8_t Gender = 0;
+    std::string Language, City, Country, Company, Department, Position, Occupation,
+        Organization, OrganizationKeywords, PastAffiliation, PastAffiliationKeywords,
+        Keywords;
+    bool OnlineOnly = false;
+  };
+  void SearchWhitePages(const TWhitePagesQuery& Query);
+  void SetAuthorization(bool AuthRequired, bool WebAware);
+  void ChangePassword(const std::string& NewPassword);
+  void UnregisterUIN(const std::string& Password);
+
+  // ---- SMS ----
+  void SendSMS(const std::string& Destination, const std::string& Text);
+
+  // Default login server; tests and the command line override ICQServer.
+  static constexpr const char* kDefaultICQServer = "login.icq.com";
+  static constexpr const char* kDefaultGatewayHost = "http.proxy.icq.com";
+
+ private:
+  // A meta reply's header as the dispatcher read it (ClientDispatch.cpp).
+  struct TMetaReply {
+    uint16_t Type = 0;
+    uint16_t Seq = 0;
+    uint16_t SubType = 0;  // meta type 2010 only
+  };
+  using TSnacHandler = void (TICQClient::*)(TPacketBuffer& Pkt);
+  using TMetaHandler = void (TICQClient::*)(TPacketBuffer& Pkt, const TMetaReply& Reply);
+  struct TSnacRoute {
+    uint16_t Family, SubType;
+    TSnacHandler Handler;
+  };
+  struct TMetaRoute {
+    uint16_t Type;
+    int SubType;  // -1: the meta type has none
+    TMetaHandler Handler;
+  };
+  static const TSnacRoute kSnacRoutes[];
+  static const TMetaRoute kMetaRoutes[];
+
+  // Connection reactions and the watchdog (ICQClient.cpp).
+  void NetError(TErrorType type, const std::string& msg);
+  void NetDisconnect();
+  void NetConnectError();
+  void NetPktDump(const uint8_t* buffer, uint32_t len, bool incoming);
+  void WatchdogTick();
+  void StartWatchdog();
+  void StopWatchdog();
+  // Ends a session or login: LoggedIn cleared, watchdog off, OnConnectionFailed.
+  void FailConnection();
+  // Net->Disconnect for a close this client decided itself, after LastFrame
+  // when given.
+  void DisconnectNet(const TPacketBuffer* LastFrame = nullptr);
+  void SendFrame(const TPacketBuffer& pkt);
+  void RaiseError(TErrorType type, int textCode);
+  uint32_t RandomBelow(uint32_t bound);
+
+  // Dispatch (ClientDispatch.cpp): channel, SNAC and meta routing.
+  void HandlePacket(const TFlapHeader& header, const uint8_t* data);
+  void DispatchSnac(TPacketBuffer& pkt);
+  void HandleFromIcqSrv(TPacketBuffer& pkt);
+
+  // Login and registration (ClientLogin.cpp).
+  void CopySettingsToNet();
+  void HandleGreeting(uint16_t dataLen);
+  void HandleClose(TPacketBuffer& pkt);
+  void FollowRedirect(const std::string& address);
+  void ReportMalformedLogin();
+  void HandleFamilies(TPacketBuffer& pkt);
+  void HandleMotd(TPacketBuffer& pkt);
+  void HandleRates(TPacketBuffer& pkt);
+  void HandleReplyBos(TPacketBuffer& pkt);
+  void HandleRegRefused(TPacketBuffer& pkt);
+  void HandleNewUIN(TPacketBuffer& pkt);
+
+  // Direct connections (ClientDirect.cpp).
+  void StartDirectControl();
+  void StopDirectControl();
+  bool DirectControlActive() const;
+  uint16_t DirectControlPort() const;
+
+  // Presence and lists (ClientPresence.cpp).
+  void HandleUserOnline(TPacketBuffer& pkt);
+  void HandleUserOffline(TPacketBuffer& pkt);
+  void HandleReplyRoster(TPacketBuffer& pkt);
+  void HandleUpdateAck(TPacketBuffer& pkt);
+  void HandleAuthRequest(TPacketBuffer& pkt);
+  void HandleAuthReply(TPacketBuffer& pkt);
+  void HandleAddedYou(TPacketBuffer& pkt);
+
+  // Messaging (ClientMessaging.cpp).
+  void HandleRecvMsg(TPacketBuffer& pkt);
+  void HandleClientAck(TPacketBuffer& pkt);
+  void HandleServerAck(TPacketBuffer& pkt);
+  void HandleOfflineMsg(TPacketBuffer& pkt, const TMetaReply& reply);
+  void HandleDoneOfflineMsgs(TPacketBuffer& pkt, const TMetaReply& reply);
+
+  // Directory and account replies (ClientDirectory.cpp).
+  void HandleInfoChangeDone(TPacketBuffer& pkt, const TMetaReply& reply);
+  void HandleAuthDone(TPacketBuffer& pkt, const TMetaReply& reply);
+  void HandleUnregisterReply(TPacketBuffer& pkt, const TMetaReply& reply);
+  void HandleMetaGeneral(TPacketBuffer& pkt, const TMetaReply& reply);
+  void HandleMetaWork(TPacketBuffer& pkt, const TMetaReply& reply);
+  void HandleMetaMore(TPacketBuffer& pkt, const TMetaReply& reply);
+  void HandleMetaAbout(TPacketBuffer& pkt, const TMetaReply& reply);
+  void HandleMetaMoreEmail(TPacketBuffer& pkt, const TMetaReply& reply);
+  void HandleMetaInterest(TPacketBuffer& pkt, const TMetaReply& reply);
+  void HandleMetaBackground(TPacketBuffer& pkt, const TMetaReply& reply);
+  void HandleMetaShortInfo(TPacketBuffer& pkt, const TMetaReply& reply);
+  void HandleMetaFound(TPacketBuffer& pkt, const TMetaReply& reply);
+
+  // SMS replies (ClientSMS.cpp).
+  void HandleSmsRefused(TPacketBuffer& pkt, const TMetaReply& reply);
+  void HandleSmsAck(TPacketBuffer& pkt, const TMetaReply& reply);
+
+  TMainThread& FMainThread;
+  TICQLangType FErrorLanguage = LANG_EN;
+  bool FLoggedIn = false;
+  uint32_t FCurrentStatus = 0;
+  // A login or registration is under way (from the call until it completes
+  // or fails).
+  bool FConnecting = false;
+  // Inside DisconnectNet: the close is ours, not the server's.
+  bool FOwnDisconnect = false;
+  std::mt19937 FRandom;
+
+  uint16_t FlapSeq = 0;
+  uint16_t MetaSeq = 0;
+  bool FirstConnect = false;
+  std::string LoginCookie;
+  bool Registering = false;
+  std::string NewPassword;
+  uint32_t DCCookie = 0;
+  std::vector<std::string> InfoRequests;  // "MetaSeq=UIN"
+  std::vector<std::string> ShortInfoRequests;
+  std::unique_ptr<TICQNet> Net;
+  std::unique_ptr<TMyTimer> Timer;
+
+  friend class TICQClientTestAccess;
+};
+
+}  // namespace icq

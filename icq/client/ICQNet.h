@@ -1,0 +1,115 @@
+#pragma once
+// TICQNet: the client's one connection to an ICQ server (login server, then
+// messaging server), directly, through a SOCKS4/SOCKS5/CONNECT proxy, or as
+// the request cycle of the HTTP gateway. It cuts the incoming stream into
+// FLAP frames and writes outgoing ones; it knows nothing of SNACs.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "icq/client/FlapReassembler.h"
+#include "icq/client/GatewayPacket.h"
+#include "icq/core/Types.h"
+#include "icq/net/NetBuffer.h"
+
+namespace icq {
+
+class TMainThread;
+class TEventSocket;
+
+class TICQNet {
+ public:
+  explicit TICQNet(TMainThread& mainThread);
+  ~TICQNet();
+  TICQNet(const TICQNet&) = delete;
+  TICQNet& operator=(const TICQNet&) = delete;
+
+  // Connection settings, copied in by the client before each Connect.
+  std::string Host;
+  uint16_t Port = 0;
+  TProxyType ProxyType = P_NONE;
+  std::string ProxyHost;
+  uint16_t ProxyPort = 0;
+  std::string ProxyUserID;
+  std::string ProxyPass;
+  bool ProxyAuth = false;
+  bool ProxyResolve = false;
+  TICQLangType ErrorLanguage = LANG_EN;
+  // First target of the HTTP gateway: "host" (port 80) or "host:port".
+  std::string GatewayFixedHost;
+
+  // Callbacks to the owner; unset ones are skipped.
+  std::function<void(TErrorType ErrorType, const std::string& ErrorMsg)> OnError;
+  // One complete frame; Data (header.Len bytes) is valid during the call only.
+  std::function<void(const TFlapHeader& Header, const uint8_t* Data)> OnHandlePkt;
+  std::function<void()> OnDisconnect;
+  std::function<void()> OnConnectError;
+  std::function<void(const uint8_t* Buffer, uint32_t BufLen, bool Incoming)> OnPktDump;
+
+  // Opens a new connection to Host:Port, dropping any current one.
+  void Connect();
+  // Sends one complete FLAP frame; dropped silently without a connection.
+  void SendData(const uint8_t* Buffer, size_t Length);
+  // Drops the connection and reports OnDisconnect.
+  void Disconnect();
+  // Sends a last frame (log-off, goodbye), then disconnects as Disconnect
+  // does; the socket closes once the frame has left.
+  void SendAndDisconnect(const uint8_t* Buffer, size_t Length);
+  // Drops the connection without any report.
+  void CloseSockets();
+
+ private:
+  enum class TSlot { Main, Send };
+
+  std::unique_ptr<TEventSocket> MakeSocket(TProxyType kind, TSlot slot);
+  void FreeSocket(std::unique_ptr<TEventSocket>& socket);
+  void FreeOther(TEventSocket* sender);
+  bool IsOurs(TEventSocket* sender) const;
+  void Linger(std::unique_ptr<TEventSocket> socket);
+  void EndLingering(TEventSocket* socket);
+
+  // Socket notifications.
+  void SocketConnect(TEventSocket* sender);
+  void SocketError(TEventSocket* sender, TErrorType type, const std::string& msg);
+  void SocketConnectError(TEventSocket* sender);
+  void SocketDisconnect(TEventSocket* sender);
+  void SocketData(TEventSocket* sender, const uint8_t* data, uint32_t len);
+
+  // Returns false when the connection ended or was replaced meanwhile.
+  bool ParseFlapStream(const uint8_t* data, size_t len);
+  void ProtocolFailure(int textCode);
+
+  // HTTP gateway cycle.
+  void ParseGatewayStream(const uint8_t* data, size_t len);
+  bool HandleGatewayPacket(const TGatewayPacket& packet);
+  void ReconnectMonitor();
+  void ReconnectSender();
+  void FlushGatewayQueue();
+  std::string GatewayUrl(const std::string& path) const;
+  void SendGatewayPost(uint16_t type, const std::string& payload);
+
+  TMainThread& FMainThread;
+  TFlapReassembler FReassembler;
+  // Changes whenever the sockets are dropped or replaced, so that a read
+  // being parsed learns that its connection is gone.
+  uint64_t FGeneration = 0;
+
+  std::unique_ptr<TEventSocket> MainSocket;
+  std::unique_ptr<TEventSocket> SendSocket;
+  bool SenderReady = false;
+  // Closed sockets still sending their last frame.
+  std::vector<std::unique_ptr<TEventSocket>> Lingering;
+
+  TNetBuffer SendQueue;
+  bool HelloSent = false;
+  std::string GatewaySid;
+  std::string GatewayHost;
+  uint16_t GatewayPort = 0;
+  uint16_t GatewaySeq = 0;
+  bool GatewayLoginPending = false;
+};
+
+}  // namespace icq

@@ -1,0 +1,45 @@
+#include "icq/client/MyTimer.h"
+
+#include "icq/net/ThreadTimer.h"
+
+namespace icq {
+
+TMyTimer::TMyTimer(TMainThread& mainThread) : FMainThread(mainThread) {}
+
+TMyTimer::~TMyTimer() = default;
+
+void TMyTimer::SetInterval(uint32_t milliseconds) {
+  if (milliseconds == FInterval) return;
+  FInterval = milliseconds;
+  Rearm();
+}
+
+void TMyTimer::SetEnabled(bool enabled) {
+  if (enabled == FEnabled) return;
+  FEnabled = enabled;
+  Rearm();
+}
+
+void TMyTimer::SetOnTimer(std::function<void()> onTimer) {
+  FOnTimer = std::move(onTimer);
+  Rearm();
+}
+
+void TMyTimer::Rearm() {
+  // A new thread timer starts a whole interval afresh; the old one (even
+  // when it is running this tick right now) ends without another tick.
+  FTimer.reset();
+  if (FInterval == 0 || !FEnabled || !FOnTimer) return;
+  FTimer = std::make_unique<TTHreadTimer>(FMainThread);
+  FTimer->SetInterval(static_cast<int>(FInterval));
+  FTimer->OnTimer = [this](TTHreadTimer*) {
+    try {
+      FOnTimer();
+    } catch (...) {
+      // A failing handler must not take the timer down with it.
+    }
+  };
+  FTimer->SetEnabled(true);
+}
+
+}  // namespace icq

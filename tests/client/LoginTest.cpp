@@ -1,0 +1,212 @@
+// Successful logins against the loopback server over a direct connection:
+// the exact frames of the sign-on, the redirect and the session set-up, the
+// routing of frames once online, status changes, log-off and registration.
+
+#include "tests/client/ClientHarness.h"
+#include "tests/client/LoginSequence.h"
+
+namespace clienttest {
+namespace {
+
+using oscartest::hexBytes;
+using oscartest::ServerAction;
+using oscartest::serverReplyData;
+using oscartest::snacFrame;
+
+TEST(Login, SignOnFramesOnTheLoginServer) {
+  OscarTestServer server;
+  TClientHarness h;
+  h.UseServer(server);
+  h.Client.Login(icq::S_ONLINE, false);
+  ASSERT_TRUE(h.WaitForEvent("OnLogin"));
+
+  const auto login = server.connections().front();
+  ASSERT_EQ(login.role, ServerRole::Login);
+  ASSERT_EQ(login.frames.size(), 2u);
+  // CLI_IDENT for 123456 / "secret" (roasted: 80 43 e2 b6 5c f2).
+  EXPECT_EQ(HexWithoutSeq(login.frames[0]),
+            "2a 01 __ __ 00 81 00 00 00 01"
+            " 00 01 00 06 31 32 33 34 35 36"
+            " 00 02 00 06 80 43 e2 b6 5c f2"
+            " 00 03 00 33 49 43 51 20 49 6e 63 2e 20 2d 20 50 72 6f 64 75 63 74 20 6f 66 20"
+            " 49 43 51 20 28 54 4d 29 2e 32 30 30 33 62 2e 35 2e 35 36 2e 31 2e 33 39 31 36 2e 38 35"
+            " 00 16 00 02 01 0a 00 17 00 02 00 05 00 18 00 02 00 25 00 19 00 02 00 01"
+            " 00 1a 00 02 0e 90 00 14 00 04 00 00 00 55 00 0f 00 02 65 6e 00 0e 00 02 75 73");
+  EXPECT_EQ(HexWithoutSeq(login.frames[1]), "2a 04 __ __ 00 00") << "CLI_GOODBYE";
+  EXPECT_TRUE(h.WaitUntil([&] { return server.waitForClose(login.id, 0ms); }))
+      << "the login connection is closed at the redirect";
+
+  const auto messaging = server.waitForConnection(ServerRole::Messaging);
+  ASSERT_TRUE(messaging);
+  const auto cookieFrame = server.waitForFrame(ServerRole::Messaging, FrameMatch::channel(1));
+  ASSERT_TRUE(cookieFrame);
+  oscartest::Bytes expected = hexBytes("00 00 00 01 00 06 01 00");
+  expected.insert(expected.end(), server.cookie().begin(), server.cookie().end());
+  EXPECT_EQ(cookieFrame->data(), expected) << "CLI_COOKIE carries the redirect's cookie";
+}
+
+struct TSessionCase {
+  const char* Name;
+  uint32_t Status;
+  bool BirthDay;
+  std::vector<std::string> Contacts, Visible, Invisible;
+  std::vector<std::string> Uploads;  // frames between CLI_SETUSERINFO and CLI_READY
+};
+
+void PrintTo(const TSessionCase& c, std::ostream* os) { *os << c.Name; }
+
+class LoginSession : public ::testing::TestWithParam<TSessionCase> {};
+
+TEST_P(LoginSession, UploadsListsIdleAndStatusThenReady) {
+  const TSessionCase& c = GetParam();
+  OscarTestServer server;
+  TClientHarness h;
+  h.UseServer(server);
+  h.Client.ContactList = c.Contacts;
+  h.Client.VisibleList = c.Visible;
+  h.Client.InvisibleList = c.Invisible;
+  h.Client.Login(c.Status, c.BirthDay);
+  ASSERT_TRUE(h.WaitForEvent("OnLogin"));
+  EXPECT_TRUE(h.Client.LoggedIn());
+  EXPECT_EQ(h.Events, std::vector<std::string>{"OnLogin"});
+
+  ASSERT_TRUE(h.WaitForFrame(server, ServerRole::Messaging, FrameMatch::snac(0x01, 0x02)));
+  const auto connections = server.connections();
+  std::vector<std::string> sent;
+  for (const auto& frame : connections.back().frames) sent.push_back(HexWithoutSeq(frame));
+  EXPECT_EQ(sent, MessagingSequence(c.Uploads));
+  ExpectConsecutiveSequence(server.connections());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LoginSession,
+    ::testing::Values(
+        TSessionCase{"OnlineWithContactsAndInvisibleList", icq::S_ONLINE, false,
+                     {"1111", "2222"}, {"4444"}, {"3333"},
+                     {kAddContact1111And2222, kAddInvisible3333, kIdleOff,
+                      FullStatus("00 00 00 00")}},
+        TSessionCase{"AwayOnBirthdayWithEmptyLists", icq::S_AWAY, true, {}, {}, {},
+                     {kAddInvisibleEmpty, kIdleOn, FullStatus("00 08 00 01")}},
+        TSessionCase{"InvisibleSkipsAContactThatIsNoNumber", icq::S_INVISIBLE, false,
+                     {"1111", "not-a-uin"}, {"4444"}, {"3333"},
+                     {kAddContact1111, kAddVisible4444, kIdleOff, FullStatus("00 00 01 00")}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+class OnlineSession : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    h.UseServer(server);
+    h.Client.Login(icq::S_ONLINE, false);
+    ASSERT_TRUE(h.WaitForEvent("OnLogin"));
+    ASSERT_TRUE(Next(FrameMatch::snac(0x01, 0x02)));
+    // Lets the socket hand over what it has to say before the test acts.
+    h.Settle(50ms);
+  }
+  std::optional<ClientFrame> Next(FrameMatch match, size_t occurrence = 1) {
+    return h.WaitForFrame(server, ServerRole::Messaging, match, occurrence);
+  }
+
+  OscarTestServer server;
+  TClientHarness h;
+};
+
+TEST_F(OnlineSession, IgnoresUnknownFramesAndRoutesKnownOnes) {
+  server.push(ServerRole::Messaging, hexBytes("2a 05 00 63 00 00"));  // keep-alive
+  server.push(ServerRole::Messaging, snacFrame(100, 0x0B, 0x02, hexBytes("00 3c")));
+  server.push(ServerRole::Messaging, snacFrame(101, 0x03, 0x0F, {}));
+  // A meta reply whose first TLV is not 1 is dropped whole.
+  server.push(ServerRole::Messaging,
+              snacFrame(102, 0x15, 0x03, hexBytes("00 02 00 0a 08 00 40 e2 01 00 42 00 02 00")));
+  server.push(ServerRole::Messaging, snacFrame(103, 0x03, 0x0C, hexBytes("04 37 37 37 37 00 00")));
+  ASSERT_TRUE(h.WaitForEvent("OnUserOffline 7777"));
+  h.Settle();
+  EXPECT_EQ(h.Events, (std::vector<std::string>{"OnLogin", "OnUserOffline 7777"}));
+  EXPECT_FALSE(server.waitForFrame(ServerRole::Messaging, FrameMatch::snac(0x15, 0x02), 0ms));
+}
+
+TEST_F(OnlineSession, DoneOfflineMessagesAcknowledgesWithSequenceTwo) {
+  h.Client.RequestOfflineMessages();
+  h.Client.RequestOfflineMessages();
+  const auto second = Next(FrameMatch::serverRequest(60), 2);
+  ASSERT_TRUE(second);
+  EXPECT_EQ(second->requestSeq(), 3);
+  server.push(ServerRole::Messaging,
+              snacFrame(100, 0x15, 0x03, serverReplyData(123456, 66, 3, hexBytes("00"))));
+  const auto ack = Next(FrameMatch::serverRequest(62));
+  ASSERT_TRUE(ack);
+  EXPECT_EQ(ack->requestSeq(), 2);
+}
+
+TEST_F(OnlineSession, ChangeStatusSendsOnlyWhatTheChangeNeeds) {
+  struct TStep {
+    uint32_t Status;
+    std::vector<std::string> Frames;
+  };
+  const std::vector<TStep> steps = {
+      {icq::S_AWAY, {kIdleOn, ShortStatus("00 00 00 01")}},
+      {icq::S_AWAY | 0x10000000, {}},  // flags alone are not sent
+      {icq::S_ONLINE, {kIdleOff, ShortStatus("00 00 00 00")}},
+      {icq::S_INVISIBLE, {kAddVisibleEmpty, ShortStatus("00 00 01 00")}},
+      {icq::S_OCCUPIED, {kAddInvisibleEmpty, ShortStatus("00 00 00 11")}},
+  };
+  size_t before = server.connections().back().frames.size();
+  for (const auto& step : steps) {
+    h.Client.ChangeStatus(step.Status);
+    h.Client.SendKeepAlive();  // a marker after the step's frames
+    const auto marker = Next(FrameMatch::channel(5), &step - &steps[0] + 1);
+    ASSERT_TRUE(marker);
+    const auto frames = server.connections().back().frames;
+    std::vector<std::string> sent;
+    for (size_t i = before; i + 1 < frames.size(); ++i) sent.push_back(HexWithoutSeq(frames[i]));
+    EXPECT_EQ(sent, step.Frames) << "status " << std::hex << step.Status;
+    EXPECT_EQ(HexWithoutSeq(frames.back()), "2a 05 __ __ 00 00");
+    before = frames.size();
+  }
+  EXPECT_EQ(h.Client.CurrentStatus(), icq::S_OCCUPIED);
+}
+
+TEST_F(OnlineSession, LogOffSendsTheLogOffFrameAndReportsTheEnd) {
+  const int id = server.connections().back().id;
+  h.Client.LogOff();
+  EXPECT_FALSE(h.Client.LoggedIn());
+  EXPECT_EQ(h.Events,
+            (std::vector<std::string>{"OnLogin", "OnConnectionFailed", "OnConnectionFailed",
+                                      "OnLogOff"}));
+  const auto logOff = Next(FrameMatch::channel(1), 2);
+  ASSERT_TRUE(logOff);
+  EXPECT_EQ(HexWithoutSeq(*logOff), "2a 01 __ __ 00 00");
+  EXPECT_TRUE(h.WaitUntil([&] { return server.waitForClose(id, 0ms); }));
+  h.Settle();
+  EXPECT_EQ(h.Events.size(), 4u) << "nothing follows the log-off";
+}
+
+TEST(Registration, NewUinIsReported) {
+  OscarTestServer server;
+  TClientHarness h;
+  h.UseServer(server);
+  h.Client.RegisterNewUIN("newpass");
+  ASSERT_TRUE(h.WaitForEvent("OnNewUINRegistered 123456789"));
+  const auto frames = server.connections().front().frames;
+  ASSERT_GE(frames.size(), 2u);
+  EXPECT_EQ(HexWithoutSeq(frames[0]), "2a 01 __ __ 00 04 00 00 00 01") << "CLI_HELLO";
+  EXPECT_EQ(frames[1].family(), 0x17);
+  EXPECT_EQ(frames[1].subtype(), 0x04);
+  EXPECT_NE(frames[1].hex().find("6e 65 77 70 61 73 73"), std::string::npos)
+      << "CLI_REGISTERUSER carries the password";
+  EXPECT_FALSE(h.Client.LoggedIn());
+}
+
+TEST(Registration, RefusalIsReportedAndTheServersGoodbyeEndsTheConnection) {
+  OscarTestServer server;
+  server.answer(ServerRole::Login, FrameMatch::snac(0x17, 0x04),
+                {ServerAction::snac(0x17, 0x01, {}), ServerAction::flap(4, {})});
+  TClientHarness h;
+  h.UseServer(server);
+  h.Client.RegisterNewUIN("newpass");
+  ASSERT_TRUE(h.WaitForEvent("OnConnectionFailed"));
+  h.Settle();
+  EXPECT_EQ(h.Events, (std::vector<std::string>{"OnNewUINRefused", "OnConnectionFailed"}));
+}
+
+}  // namespace
+}  // namespace clienttest

@@ -1,0 +1,112 @@
+// Whole logins through real proxies (danted, microsocks, tinyproxy) and
+// through the HTTP gateway behind tinyproxy.
+
+#include "tests/client/ClientHarness.h"
+#include "tests/client/LoginSequence.h"
+#include "tests/support/ProxyLauncher.h"
+
+namespace clienttest {
+namespace {
+
+using velmo::test::TProxyProcess;
+
+struct TProxyCase {
+  const char* Name;
+  icq::TProxyType Kind;
+  std::function<std::unique_ptr<TProxyProcess>()> Start;
+  bool Auth;
+  bool Resolve;
+  std::string ConnectionType;  // of the status's direct-connection block
+};
+
+void PrintTo(const TProxyCase& c, std::ostream* os) { *os << c.Name; }
+
+class ProxyLogin : public ::testing::TestWithParam<TProxyCase> {};
+
+TEST_P(ProxyLogin, ReachesOnLoginWithTheWholeSequence) {
+  const TProxyCase& c = GetParam();
+  std::unique_ptr<TProxyProcess> proxy;
+  ASSERT_NO_THROW(proxy = c.Start()) << "the proxy must start for this test";
+  OscarTestServer server;
+  TClientHarness h;
+  h.UseServer(server);
+  h.Client.ProxyType = c.Kind;
+  h.Client.ProxyHost = "127.0.0.1";
+  h.Client.ProxyPort = proxy->Port();
+  h.Client.ProxyAuth = c.Auth;
+  h.Client.ProxyUserID = "velmo";
+  h.Client.ProxyPass = "s3cret";
+  h.Client.ProxyResolve = c.Resolve;
+  h.Client.GatewayHost = "127.0.0.1:" + std::to_string(server.gatewayPort());
+  h.Client.InvisibleList = {"3333"};
+  h.Client.Login(icq::S_ONLINE, false);
+  ASSERT_TRUE(h.WaitForEvent("OnLogin")) << testing::PrintToString(h.Events);
+  EXPECT_EQ(h.Events, std::vector<std::string>{"OnLogin"});
+
+  ASSERT_TRUE(h.WaitForFrame(server, ServerRole::Messaging, FrameMatch::snac(0x01, 0x02)));
+  const auto connections = server.connections();
+  std::vector<std::string> sent;
+  for (const auto& frame : connections.back().frames) sent.push_back(HexWithoutSeq(frame));
+  const bool anyType = c.ConnectionType.empty();
+  const auto expected = MessagingSequence(
+      {kAddInvisible3333, kIdleOff, FullStatus("00 00 00 00", anyType ? "??" : c.ConnectionType)});
+  if (anyType) {
+    // The connection-type byte (byte 42) has no value of its own for HTTP proxies.
+    ASSERT_EQ(sent.size(), expected.size());
+    sent[sent.size() - 2].replace(3 * 42, 2, "??");
+  }
+  EXPECT_EQ(sent, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProxyLogin,
+    ::testing::Values(
+        TProxyCase{"Socks4", icq::P_SOCKS4, [] { return velmo::test::StartDanted(); }, false,
+                   false, "02"},
+        TProxyCase{"Socks5ResolvedByProxy", icq::P_SOCKS5,
+                   [] { return velmo::test::StartMicrosocks("velmo", "s3cret"); }, true, true,
+                   "02"},
+        TProxyCase{"Socks5WithPassword", icq::P_SOCKS5,
+                   [] { return velmo::test::StartMicrosocks("velmo", "s3cret"); }, true, false,
+                   "02"},
+        TProxyCase{"HttpsConnect", icq::P_HTTPS,
+                   [] { return velmo::test::StartTinyproxy("velmo", "s3cret"); }, true, false,
+                   ""},
+        TProxyCase{"HttpGateway", icq::P_HTTP,
+                   [] { return velmo::test::StartTinyproxy("velmo", "s3cret"); }, true, false,
+                   ""}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// The gateway cycle itself: hello, monitor on one connection after another,
+// numbered data posts, and frames passing in both directions once online.
+TEST(HttpGateway, RunsTheRequestCycle) {
+  OscarTestServer server;
+  TClientHarness h;
+  h.UseServer(server);
+  // The loopback gateway also answers as the HTTP proxy itself.
+  h.Client.ProxyType = icq::P_HTTP;
+  h.Client.ProxyHost = "127.0.0.1";
+  h.Client.ProxyPort = server.gatewayPort();
+  h.Client.GatewayHost = "127.0.0.1:" + std::to_string(server.gatewayPort());
+  h.Client.Login(icq::S_ONLINE, false);
+  ASSERT_TRUE(h.WaitForEvent("OnLogin"));
+
+  h.Client.SendKeepAlive();
+  ASSERT_TRUE(h.WaitForFrame(server, ServerRole::Messaging, FrameMatch::channel(5)));
+  server.push(ServerRole::Messaging,
+              oscartest::snacFrame(100, 0x03, 0x0C, oscartest::hexBytes("04 37 37 37 37")));
+  ASSERT_TRUE(h.WaitForEvent("OnUserOffline 7777"));
+
+  std::vector<std::string> posts;
+  int hellos = 0;
+  for (const auto& request : server.gatewayRequests()) {
+    if (request.path == "/hello") ++hellos;
+    if (request.path == "/data") posts.push_back(request.queryParam("seq"));
+  }
+  EXPECT_EQ(hellos, 2) << "one gateway session per server connection";
+  ASSERT_GE(posts.size(), 2u);
+  EXPECT_EQ(posts.front(), "1") << "the first post after a hello is number 1";
+}
+
+}  // namespace
+}  // namespace clienttest
