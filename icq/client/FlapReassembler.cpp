@@ -34,7 +34,7 @@ TFlapReassembler::TResult TFlapReassembler::Feed(const uint8_t* data, size_t len
       }
       FHeader.Len = static_cast<uint16_t>(dataLen);
     }
-    if (FHeaderParsed && FCount == kFlapHeaderSize + FHeader.Len) {
+    if (FHeaderParsed && FCount == kFlapHeaderSize + size_t{FHeader.Len}) {
       // The marker is judged only once the whole frame is in.
       if (FHeader.Marker != kFlapMarker) {
         Reset();

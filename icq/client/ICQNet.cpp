@@ -1,9 +1,5 @@
 #include "icq/client/ICQNet.h"
 
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <sys/socket.h>
-
 #include <mutex>
 
 #include "icq/net/ErrorText.h"
@@ -171,12 +167,6 @@ void TICQNet::SendData(const uint8_t* buffer, size_t length) {
 
 void TICQNet::SocketConnect(TEventSocket* sender) {
   if (!IsOurs(sender)) return;
-  // Login and chat are strings of small frames each waiting for an answer;
-  // held back for coalescing, each would wait for a delayed ACK.
-  if (sender->Handle >= 0) {
-    const int one = 1;
-    setsockopt(sender->Handle, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-  }
   if (ProxyType != P_HTTP) return;
   if (sender == SendSocket.get()) {
     SenderReady = true;

@@ -52,8 +52,8 @@ void TMySocket::SendData(const void* Buffer, size_t Length) { Socket->SendData(B
 void TMySocket::DeleteLater(std::unique_ptr<TMySocket> Socket) {
   if (!Socket) return;
   Socket->Close();
-  TMySocket* raw = Socket.release();
-  raw->Main.Post([raw] { delete raw; });
+  std::shared_ptr<TMySocket> owned(std::move(Socket));
+  owned->Main.Post([owned] {});
 }
 
 }  // namespace icq

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -138,8 +139,9 @@ void TCustomSocket::SendText(const std::string& Text) { SendData(Text.data(), Te
 void TCustomSocket::DeleteLater(std::unique_ptr<TCustomSocket> Socket) {
   if (!Socket) return;
   Socket->Close();
-  TCustomSocket* raw = Socket.release();
-  raw->Main.Post([raw] { delete raw; });
+  // Owned by the posted task, so it is freed even if the loop never runs it.
+  std::shared_ptr<TCustomSocket> owned(std::move(Socket));
+  owned->Main.Post([owned] {});
 }
 
 bool TCustomSocket::Closed() const { return Core->Worker.Terminated(); }
@@ -228,6 +230,10 @@ void TCustomSocket::RunWorker(TCore& Core, TCustomSocket* Owner) {
     SetNonBlocking(Core.Fd);
   }
   if (worker.Terminated()) return;
+  // Every protocol here is a string of small frames each waiting for an
+  // answer; coalesced, each would wait for a delayed ACK.
+  const int one = 1;
+  setsockopt(Core.Fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
   Notify(Core, Owner, connected);
 
   uint8_t area[kAreaSize];
