@@ -5,6 +5,9 @@
 #include "icq/client/ICQClient.h"
 #include "icq/core/CodePage.h"
 
+// Contact list, directory and account commands.
+#include "cli/PresenceCommands.h"
+
 namespace velmo::cli {
 
 namespace {
@@ -130,6 +133,7 @@ TCommandTable TCommandTable::Standard() {
                return NoArgs([](TCliContext& ctx) { ctx.Client.SendKeepAlive(); });
              }});
   table.Add({"register", 1, 1, "register PASSWORD", BindRegister});
+  AddPresenceCommands(table);
   table.Add({"quit", 0, 0, "quit", [](const auto&, auto&) {
                return NoArgs([](TCliContext& ctx) { ctx.Quit(); });
              }});

@@ -290,6 +290,10 @@ class TICQClient {
   void StopDirectControl();
   bool DirectControlActive() const;
   uint16_t DirectControlPort() const;
+  // A contact announced by SRV_USERONLINE that peers may connect as
+  // (addresses in network order).
+  void RegisterDirectPeer(uint32_t UIN, uint32_t Cookie, uint16_t Port, uint32_t InternalIP,
+                          uint32_t ExternalIP);
 
   // Presence and lists (ClientPresence.cpp).
   void HandleUserOnline(TPacketBuffer& pkt);
@@ -320,6 +324,8 @@ class TICQClient {
   void HandleMetaBackground(TPacketBuffer& pkt, const TMetaReply& reply);
   void HandleMetaShortInfo(TPacketBuffer& pkt, const TMetaReply& reply);
   void HandleMetaFound(TPacketBuffer& pkt, const TMetaReply& reply);
+  // The UIN a user-detail reply describes, by its meta sequence ("" if none).
+  std::string InfoRequestUin(uint16_t Seq) const;
 
   // SMS replies (ClientSMS.cpp).
   void HandleSmsRefused(TPacketBuffer& pkt, const TMetaReply& reply);
