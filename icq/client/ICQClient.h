@@ -310,6 +310,14 @@ class TICQClient {
   void HandleServerAck(TPacketBuffer& pkt);
   void HandleOfflineMsg(TPacketBuffer& pkt, const TMetaReply& reply);
   void HandleDoneOfflineMsgs(TPacketBuffer& pkt, const TMetaReply& reply);
+  // Messaging: one received SRV_RECVMSG as its handlers see it.
+  struct TIncomingMsg;
+  void HandlePlainMsg(TPacketBuffer& pkt, const TIncomingMsg& msg);
+  void HandleAdvancedMsg(TPacketBuffer& pkt, const TIncomingMsg& msg);
+  void HandleAdvancedPlugin(TPacketBuffer& pkt, const TIncomingMsg& msg, uint16_t seq);
+  void HandleOldStyleMsg(TPacketBuffer& pkt, const TIncomingMsg& msg);
+  void SendMsgAck(const TIncomingMsg& msg, bool answerAutoRequest);
+  void RaiseTextMessage(uint8_t type, const std::string& text, const std::string& uin);
 
   // Directory and account replies (ClientDirectory.cpp).
   void HandleInfoChangeDone(TPacketBuffer& pkt, const TMetaReply& reply);
@@ -330,6 +338,8 @@ class TICQClient {
   // SMS replies (ClientSMS.cpp).
   void HandleSmsRefused(TPacketBuffer& pkt, const TMetaReply& reply);
   void HandleSmsAck(TPacketBuffer& pkt, const TMetaReply& reply);
+  // A channel-4 plug-in message whose text marks it as an SMS reply.
+  void HandleSmsReply(TPacketBuffer& pkt);
 
   TMainThread& FMainThread;
   TICQLangType FErrorLanguage = LANG_EN;
