@@ -162,6 +162,9 @@ void TICQClient::HandleUnregisterReply(TPacketBuffer& pkt, const TMetaReply&) {
   if (result == kMetaSuccess) {
     if (OnUnregisterOk) OnUnregisterOk();
     // The account is gone: say goodbye; the server closes the connection.
+    // Not when the handler has logged off already: the frame would wait in
+    // the gateway's queue for the next session.
+    if (!FLoggedIn) return;
     TPacketBuffer bye;
     BuildLogOffFrame(bye, FlapSeq);
     SendFrame(bye);
