@@ -5,15 +5,13 @@
 
 #include "icq/client/ICQClient.h"
 #include "icq/core/PacketBuffer.h"
+#include "icq/packets/Framing.h"
 
 namespace icq {
 
 namespace {
 
-constexpr uint8_t kChannelGreeting = 1;
-constexpr uint8_t kChannelSnac = 2;
-constexpr uint8_t kChannelClose = 4;
-
+// Reply types of the server-request envelope.
 constexpr uint16_t kMetaOfflineMsg = 65;
 constexpr uint16_t kMetaDoneOfflineMsgs = 66;
 constexpr uint16_t kMetaInfoReply = 2010;
@@ -66,7 +64,7 @@ const TICQClient::TMetaRoute TICQClient::kMetaRoutes[] = {
 
 void TICQClient::HandlePacket(const TFlapHeader& header, const uint8_t* data) {
   switch (header.Channel) {
-    case kChannelGreeting:
+    case kChannelSignOn:
       HandleGreeting(header.Len);
       return;
     case kChannelSnac: {
@@ -76,7 +74,7 @@ void TICQClient::HandlePacket(const TFlapHeader& header, const uint8_t* data) {
       DispatchSnac(pkt);
       return;
     }
-    case kChannelClose: {
+    case kChannelSignOff: {
       TPacketBuffer pkt;
       LoadPacket(pkt, data, header.Len);
       HandleClose(pkt);
