@@ -57,6 +57,17 @@ uint32_t TickCount() {
       duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
+// A file request received through the server, before its own fields.
+TFTRequestRec FileRequestFrom(uint32_t ID1, uint16_t ID2, const std::string& UIN, uint16_t Seq) {
+  TFTRequestRec request;
+  request.ReqType = 1;
+  request.ID1 = ID1;
+  request.ID2 = ID2;
+  request.UIN = static_cast<uint32_t>(DecimalValue(UIN));
+  request.Seq = Seq;
+  return request;
+}
+
 }  // namespace
 
 struct TICQClient::TIncomingMsg {
@@ -191,16 +202,11 @@ void TICQClient::HandleAdvancedMsg(TPacketBuffer& pkt, const TIncomingMsg& recei
   }
   if (msg.Type == kMsgFileRequest) {
     // Answered by the user accepting or declining, not acknowledged here.
-    TFTRequestRec request;
+    TFTRequestRec request = FileRequestFrom(msg.ID1, msg.ID2, msg.UIN, seq);
     request.Description = TakeZText(pkt);
     Skip(pkt, 4);
     request.FileName = TakeZText(pkt);
     request.FileSize = TakeIntLE(pkt, 4);
-    request.ReqType = 1;
-    request.ID1 = msg.ID1;
-    request.ID2 = msg.ID2;
-    request.UIN = static_cast<uint32_t>(DecimalValue(msg.UIN));
-    request.Seq = seq;
     if (OnFTRequest) OnFTRequest(request);
     return;
   }
@@ -220,18 +226,13 @@ void TICQClient::HandleAdvancedPlugin(TPacketBuffer& pkt, const TIncomingMsg& ms
   const std::string name = TakeDwordLenTextLE(pkt);
   switch (PluginKindOf(name)) {
     case TPluginKind::File: {
-      TFTRequestRec request;
+      TFTRequestRec request = FileRequestFrom(msg.ID1, msg.ID2, msg.UIN, seq);
       Skip(pkt, 19);
       request.Description = TakeDwordLenTextLE(pkt);
       request.Port = static_cast<uint16_t>(TakeIntBE(pkt, 2));
       Skip(pkt, 2);
       request.FileName = TakeWordLenText(pkt);
       request.FileSize = TakeIntBE(pkt, 4);
-      request.ReqType = 1;
-      request.ID1 = msg.ID1;
-      request.ID2 = msg.ID2;
-      request.UIN = static_cast<uint32_t>(DecimalValue(msg.UIN));
-      request.Seq = seq;
       if (OnFTRequest) OnFTRequest(request);
       return;  // not acknowledged
     }
