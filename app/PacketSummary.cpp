@@ -33,8 +33,8 @@ QString NonSnacName(std::uint8_t channel, std::uint16_t length, const TFrameRead
     return incoming ? QStringLiteral("SRV_GOODBYE") : QStringLiteral("CLI_GOODBYE");
   if (channel == 4 && incoming)
     return length > 270 ? QStringLiteral("SRV_COOKIE") : QStringLiteral("SRV_GOODBYE");
-  if (channel == 1) return QString();
   if (length == 4) return incoming ? QStringLiteral("SRV_HELLO") : QStringLiteral("CLI_HELLO");
+  if (channel == 1) return QString();
   return QStringLiteral("none");
 }
 
