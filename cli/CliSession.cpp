@@ -5,6 +5,8 @@
 
 #include <cerrno>
 #include <iostream>
+#include <map>
+#include <optional>
 
 #include "cli/EventPrinter.h"
 #include "icq/client/ICQClient.h"
@@ -25,6 +27,25 @@ struct TCliSession::TImpl {
     BindEventPrinter(Client, options.Dump, [&out](const std::string& line) {
       out << line << '\n' << std::flush;
     });
+    TrackContactStatus();
+  }
+
+  // Keeps each contact's last status for "away", printing as before.
+  void TrackContactStatus() {
+    Client.OnStatusChange = [this, print = Client.OnStatusChange](const std::string& uin,
+                                                                   uint32_t status) {
+      LastStatus[uin] = status;
+      if (print) print(uin, status);
+    };
+    Client.OnUserOffline = [this, print = Client.OnUserOffline](const std::string& uin) {
+      LastStatus.erase(uin);
+      if (print) print(uin);
+    };
+  }
+  std::optional<uint32_t> KnownStatus(const std::string& uin) const {
+    const auto found = LastStatus.find(uin);
+    if (found == LastStatus.end()) return std::nullopt;
+    return found->second;
   }
 
   // Main thread: log off when a session stands, then leave the loop.
@@ -43,7 +64,11 @@ struct TCliSession::TImpl {
       return;
     }
     Reader.Synchronize([this, run = std::move(*action)] {
-      TCliContext context{Client, [this] { Finish(); }};
+      TCliContext context{Client, [this] { Finish(); },
+                          [this](const std::string& uin) { return KnownStatus(uin); },
+                          [this](const std::string& text) {
+                            Err << "velmo-cli: " << text << std::endl;
+                          }};
       run(context);
     });
   }
@@ -85,6 +110,7 @@ struct TCliSession::TImpl {
   icq::TWorker Reader;
   TCommandTable Commands;
   std::ostream& Err;
+  std::map<std::string, uint32_t> LastStatus;  // UIN -> status, main thread only
 };
 
 TCliSession::TCliSession(const TCliOptions& options, std::ostream& out, std::ostream& err)

@@ -1,9 +1,14 @@
 #include "cli/CommandTable.h"
 
 #include <charconv>
+#include <random>
 
 #include "icq/client/ICQClient.h"
 #include "icq/core/CodePage.h"
+#include "icq/packets/MessagePackets.h"
+
+// Contact list, directory and account commands.
+#include "cli/PresenceCommands.h"
 
 namespace velmo::cli {
 
@@ -57,7 +62,72 @@ std::optional<TCliAction> BindRegister(const std::vector<std::string>& args, std
   };
 }
 
+// ---- Messaging and SMS ----
+
+std::optional<uint32_t> UinArg(const std::string& word, std::string& error) {
+  const auto uin = ParseUin(word);
+  if (!uin) error = "not a UIN: " + word;
+  return uin;
+}
+
+std::optional<TCliAction> BindMsg(const std::vector<std::string>& args, std::string& error) {
+  const auto uin = UinArg(args[0], error);
+  if (!uin) return std::nullopt;
+  return [uin = *uin, text = icq::Utf8TextToAnsi(args[1])](TCliContext& ctx) {
+    ctx.Client.SendMessage(uin, text);
+  };
+}
+
+std::optional<TCliAction> BindUrl(const std::vector<std::string>& args, std::string& error) {
+  const auto uin = UinArg(args[0], error);
+  if (!uin) return std::nullopt;
+  return [uin = *uin, url = icq::Utf8TextToAnsi(args[1]),
+          description = icq::Utf8TextToAnsi(args[2])](TCliContext& ctx) {
+    ctx.Client.SendURL(uin, url, description);
+  };
+}
+
+std::optional<TCliAction> BindAdded(const std::vector<std::string>& args, std::string& error) {
+  const auto uin = UinArg(args[0], error);
+  if (!uin) return std::nullopt;
+  return [uin = *uin](TCliContext& ctx) { ctx.Client.SendYouWereAdded(uin); };
+}
+
+// The request's kind follows the contact's status, as the server relays it
+// only to a contact that has an away message to give.
+std::optional<TCliAction> BindAway(const std::vector<std::string>& args, std::string& error) {
+  const auto uin = UinArg(args[0], error);
+  if (!uin) return std::nullopt;
+  return [uin = *uin, uinText = args[0]](TCliContext& ctx) {
+    const auto status = ctx.LastStatus ? ctx.LastStatus(uinText) : std::nullopt;
+    const uint8_t kind = status ? icq::AutoMessageKind(*status) : 0;
+    if (kind == 0) {
+      if (ctx.Refuse)
+        ctx.Refuse("away: " + uinText +
+                   (status ? " has no away message in its status" : " has no known status"));
+      return;
+    }
+    std::random_device seed;
+    ctx.Client.RequestAwayMessage(uin, static_cast<uint16_t>(seed() % 65535), kind);
+  };
+}
+
+std::optional<TCliAction> BindSms(const std::vector<std::string>& args, std::string&) {
+  return [phone = args[0], text = icq::Utf8TextToAnsi(args[1])](TCliContext& ctx) {
+    ctx.Client.SendSMS(phone, text);
+  };
+}
+
 }  // namespace
+
+std::optional<uint32_t> ParseUin(const std::string& word) {
+  uint32_t value = 0;
+  const char* last = word.data() + word.size();
+  const auto [ptr, ec] = std::from_chars(word.data(), last, value, 10);
+  if (word.empty() || ec != std::errc() || ptr != last || value == 0 || word[0] == '+')
+    return std::nullopt;
+  return value;
+}
 
 std::vector<std::string> SplitWords(const std::string& text, size_t maxWords) {
   std::vector<std::string> words;
@@ -130,6 +200,15 @@ TCommandTable TCommandTable::Standard() {
                return NoArgs([](TCliContext& ctx) { ctx.Client.SendKeepAlive(); });
              }});
   table.Add({"register", 1, 1, "register PASSWORD", BindRegister});
+  AddPresenceCommands(table);
+  table.Add({"msg", 2, 2, "msg UIN TEXT", BindMsg});
+  table.Add({"url", 3, 3, "url UIN URL DESCRIPTION", BindUrl});
+  table.Add({"added", 1, 1, "added UIN", BindAdded});
+  table.Add({"away", 1, 1, "away UIN", BindAway});
+  table.Add({"offline", 0, 0, "offline", [](const auto&, auto&) {
+               return NoArgs([](TCliContext& ctx) { ctx.Client.RequestOfflineMessages(); });
+             }});
+  table.Add({"sms", 2, 2, "sms PHONE TEXT", BindSms});
   table.Add({"quit", 0, 0, "quit", [](const auto&, auto&) {
                return NoArgs([](TCliContext& ctx) { ctx.Quit(); });
              }});

@@ -19,6 +19,10 @@ namespace velmo::cli {
 struct TCliContext {
   icq::TICQClient& Client;
   std::function<void()> Quit;
+  // Messaging: the contact's status last seen this session (none when
+  // unknown or offline), and a refusal printed for the user.
+  std::function<std::optional<uint32_t>(const std::string& UIN)> LastStatus;
+  std::function<void(const std::string& Text)> Refuse;
 };
 
 using TCliAction = std::function<void(TCliContext&)>;
@@ -40,6 +44,9 @@ std::vector<std::string> SplitWords(const std::string& Text, size_t MaxWords);
 
 // online, away, na, occupied, dnd, ffc, invisible, or a number (decimal or 0x..).
 std::optional<uint32_t> ParseStatus(const std::string& Word);
+
+// A UIN: decimal digits, not 0, within 32 bits.
+std::optional<uint32_t> ParseUin(const std::string& Word);
 
 class TCommandTable {
  public:

@@ -11,5 +11,8 @@ void TICQClient::StartDirectControl() {}
 void TICQClient::StopDirectControl() {}
 bool TICQClient::DirectControlActive() const { return false; }
 uint16_t TICQClient::DirectControlPort() const { return 0; }
+// Hands a contact's direct-connection data to the manager; nothing to do
+// until the manager exists.
+void TICQClient::RegisterDirectPeer(uint32_t, uint32_t, uint16_t, uint32_t, uint32_t) {}
 
 }  // namespace icq

@@ -2,32 +2,296 @@
 // the ICQ meta service.
 
 #include "icq/client/ICQClient.h"
+#include "icq/core/PacketBuffer.h"
+#include "icq/core/ReferenceTables.h"
+#include "icq/packets/LoginPackets.h"
+#include "icq/packets/ServerRequests.h"
+
+#include <algorithm>
 
 namespace icq {
 
-// Not handled yet: the requests and the decoding of their replies.
-void TICQClient::RequestInfo(uint32_t) {}
-void TICQClient::SearchByMail(const std::string&) {}
-void TICQClient::SearchByUIN(uint32_t) {}
-void TICQClient::SearchByName(const std::string&, const std::string&, const std::string&,
-                              const std::string&) {}
-void TICQClient::SearchRandom(uint8_t) {}
-void TICQClient::SearchWhitePages(const TWhitePagesQuery&) {}
-void TICQClient::SetAuthorization(bool, bool) {}
-void TICQClient::ChangePassword(const std::string&) {}
-void TICQClient::UnregisterUIN(const std::string&) {}
+namespace {
 
-void TICQClient::HandleInfoChangeDone(TPacketBuffer&, const TMetaReply&) {}
-void TICQClient::HandleAuthDone(TPacketBuffer&, const TMetaReply&) {}
-void TICQClient::HandleUnregisterReply(TPacketBuffer&, const TMetaReply&) {}
-void TICQClient::HandleMetaGeneral(TPacketBuffer&, const TMetaReply&) {}
-void TICQClient::HandleMetaWork(TPacketBuffer&, const TMetaReply&) {}
-void TICQClient::HandleMetaMore(TPacketBuffer&, const TMetaReply&) {}
-void TICQClient::HandleMetaAbout(TPacketBuffer&, const TMetaReply&) {}
-void TICQClient::HandleMetaMoreEmail(TPacketBuffer&, const TMetaReply&) {}
-void TICQClient::HandleMetaInterest(TPacketBuffer&, const TMetaReply&) {}
-void TICQClient::HandleMetaBackground(TPacketBuffer&, const TMetaReply&) {}
-void TICQClient::HandleMetaShortInfo(TPacketBuffer&, const TMetaReply&) {}
-void TICQClient::HandleMetaFound(TPacketBuffer&, const TMetaReply&) {}
+constexpr uint8_t kMetaSuccess = 10;
+constexpr uint8_t kMetaBadPassword = 20;
+constexpr uint16_t kSubMetaLast = 430;
+constexpr uint16_t kSubMetaRandom = 870;
+constexpr uint16_t kMaxBackgroundCode = 8190;
+
+std::string SeqName(uint16_t seq) { return std::to_string(seq) + "="; }
+
+bool Succeeded(TPacketBuffer& pkt) { return TakeIntLE(pkt, 1) == kMetaSuccess; }
+
+// Entries of "name=keywords" lines: count byte, then code and keywords each.
+template <typename NameOf>
+bool TakeCodedEntries(TPacketBuffer& pkt, NameOf nameOf, std::vector<std::string>& lines,
+                      uint16_t maxCode = 0xFFFF) {
+  const uint32_t count = TakeIntLE(pkt, 1);
+  for (uint32_t i = 0; i < count; ++i) {
+    const uint16_t code = static_cast<uint16_t>(TakeIntLE(pkt, 2));
+    if (code > maxCode) return false;
+    const std::string keywords = TakeZText(pkt);
+    lines.push_back(nameOf(code) + "=" + keywords);
+  }
+  return true;
+}
+
+}  // namespace
+
+// ---- Requests ----
+
+void TICQClient::RequestInfo(uint32_t UIN) {
+  if (!FLoggedIn) return;
+  // The sequence may come round again (it wraps, and is reset after the
+  // offline messages): the newest request for it is the one answered.
+  const std::string name = SeqName(MetaSeq);
+  std::erase_if(InfoRequests, [&](const std::string& e) { return e.starts_with(name); });
+  InfoRequests.push_back(name + std::to_string(UIN));
+  TPacketBuffer pkt;
+  BuildCliMetaReqFullInfo(pkt, FlapSeq, MetaSeq, this->UIN, UIN);
+  SendFrame(pkt);
+}
+
+void TICQClient::SearchByMail(const std::string& Email) {
+  if (!FLoggedIn) return;
+  TPacketBuffer pkt;
+  BuildCliSearchByMail(pkt, FlapSeq, MetaSeq, UIN, Email);
+  SendFrame(pkt);
+}
+
+void TICQClient::SearchByUIN(uint32_t Uin) {
+  if (!FLoggedIn) return;
+  TPacketBuffer pkt;
+  BuildCliSearchByUin(pkt, FlapSeq, MetaSeq, UIN, Uin);
+  SendFrame(pkt);
+}
+
+void TICQClient::SearchByName(const std::string& FirstName, const std::string& LastName,
+                              const std::string& NickName, const std::string& Email) {
+  if (!FLoggedIn) return;
+  TPacketBuffer pkt;
+  BuildCliSearchByName(pkt, FlapSeq, MetaSeq, UIN, FirstName, LastName, NickName, Email);
+  SendFrame(pkt);
+}
+
+void TICQClient::SearchRandom(uint8_t Group) {
+  if (!FLoggedIn) return;
+  TPacketBuffer pkt;
+  BuildCliSearchRandom(pkt, FlapSeq, MetaSeq, UIN, Group);
+  SendFrame(pkt);
+}
+
+void TICQClient::SearchWhitePages(const TWhitePagesQuery& Query) {
+  if (!FLoggedIn) return;
+  const auto age = [](uint32_t years) { return static_cast<uint16_t>(std::min(years, 0xFFFFu)); };
+  icq::TWhitePagesQuery wire;
+  wire.FirstName = Query.FirstName;
+  wire.LastName = Query.LastName;
+  wire.NickName = Query.NickName;
+  wire.Email = Query.Email;
+  wire.MinAge = age(Query.MinAge);
+  wire.MaxAge = age(Query.MaxAge);
+  wire.Gender = Query.Gender;
+  wire.Language = Query.Language;
+  wire.City = Query.City;
+  wire.Country = Query.Country;
+  wire.Company = Query.Company;
+  wire.Department = Query.Department;
+  wire.Position = Query.Position;
+  wire.Occupation = Query.Occupation;
+  wire.Organization = Query.Organization;
+  wire.OrganizationKeywords = Query.OrganizationKeywords;
+  wire.PastAffiliation = Query.PastAffiliation;
+  wire.PastAffiliationKeywords = Query.PastAffiliationKeywords;
+  wire.Keywords = Query.Keywords;
+  wire.OnlineOnly = Query.OnlineOnly;
+  TPacketBuffer pkt;
+  BuildCliSearchWhitePages(pkt, FlapSeq, MetaSeq, UIN, wire);
+  SendFrame(pkt);
+}
+
+void TICQClient::SetAuthorization(bool AuthRequired, bool WebAware) {
+  if (!FLoggedIn) return;
+  TPacketBuffer pkt;
+  BuildCliSetAuth(pkt, FlapSeq, MetaSeq, UIN, AuthRequired, WebAware);
+  SendFrame(pkt);
+}
+
+void TICQClient::ChangePassword(const std::string& NewPassword) {
+  if (!FLoggedIn) return;
+  TPacketBuffer pkt;
+  BuildCliMetaSetPass(pkt, FlapSeq, MetaSeq, UIN, NewPassword);
+  SendFrame(pkt);
+}
+
+void TICQClient::UnregisterUIN(const std::string& Password) {
+  if (!FLoggedIn) return;
+  TPacketBuffer pkt;
+  BuildCliMetaUnreg(pkt, FlapSeq, MetaSeq, UIN, Password);
+  SendFrame(pkt);
+}
+
+// ---- Replies ----
+
+std::string TICQClient::InfoRequestUin(uint16_t Seq) const {
+  const std::string name = SeqName(Seq);
+  for (const auto& entry : InfoRequests)
+    if (entry.starts_with(name)) return entry.substr(name.size());
+  return {};
+}
+
+void TICQClient::HandleInfoChangeDone(TPacketBuffer& pkt, const TMetaReply& reply) {
+  TInfoType type = INFO_GENERAL;
+  switch (reply.SubType) {
+    case 120: type = INFO_MORE; break;
+    case 130: type = INFO_ABOUT; break;
+    case 170: type = INFO_PASSWORD; break;
+    default: break;
+  }
+  const bool ok = Succeeded(pkt);
+  if (OnInfoChanged) OnInfoChanged(type, ok);
+}
+
+void TICQClient::HandleAuthDone(TPacketBuffer&, const TMetaReply&) {
+  if (OnAuthorizationChangedOk) OnAuthorizationChangedOk();
+}
+
+void TICQClient::HandleUnregisterReply(TPacketBuffer& pkt, const TMetaReply&) {
+  const uint32_t result = TakeIntLE(pkt, 1);
+  if (result == kMetaSuccess) {
+    if (OnUnregisterOk) OnUnregisterOk();
+    // The account is gone: say goodbye; the server closes the connection.
+    TPacketBuffer bye;
+    BuildLogOffFrame(bye, FlapSeq);
+    SendFrame(bye);
+  } else if (result == kMetaBadPassword) {
+    if (OnUnregisterBadPassword) OnUnregisterBadPassword();
+  }
+}
+
+void TICQClient::HandleMetaGeneral(TPacketBuffer& pkt, const TMetaReply& reply) {
+  const std::string uin = InfoRequestUin(reply.Seq);
+  if (!Succeeded(pkt)) return;
+  const std::string nick = TakeZText(pkt), first = TakeZText(pkt), last = TakeZText(pkt),
+                    email = TakeZText(pkt), city = TakeZText(pkt), state = TakeZText(pkt),
+                    phone = TakeZText(pkt), fax = TakeZText(pkt), street = TakeZText(pkt),
+                    cellular = TakeZText(pkt), zip = TakeZText(pkt);
+  const std::string country = CountryNameByCode(static_cast<uint16_t>(TakeIntLE(pkt, 2)));
+  const uint8_t timeZone = static_cast<uint8_t>(TakeIntLE(pkt, 1));
+  const bool publishEmail = TakeIntLE(pkt, 1) == 1;
+  if (OnUserGeneralInfo)
+    OnUserGeneralInfo(uin, nick, first, last, email, city, state, phone, fax, street, cellular,
+                      zip, country, timeZone, publishEmail);
+}
+
+void TICQClient::HandleMetaWork(TPacketBuffer& pkt, const TMetaReply& reply) {
+  const std::string uin = InfoRequestUin(reply.Seq);
+  if (!Succeeded(pkt)) return;
+  const std::string city = TakeZText(pkt), state = TakeZText(pkt), phone = TakeZText(pkt),
+                    fax = TakeZText(pkt), address = TakeZText(pkt), zip = TakeZText(pkt);
+  const std::string country = CountryNameByCode(static_cast<uint16_t>(TakeIntLE(pkt, 2)));
+  const std::string company = TakeZText(pkt), department = TakeZText(pkt),
+                    position = TakeZText(pkt);
+  const std::string occupation = OccupationNameByCode(TakeIntLE(pkt, 2));
+  const std::string homePage = TakeZText(pkt);
+  if (OnUserWorkInfo)
+    OnUserWorkInfo(uin, city, state, phone, fax, address, zip, country, company, department,
+                   position, occupation, homePage);
+}
+
+void TICQClient::HandleMetaMore(TPacketBuffer& pkt, const TMetaReply& reply) {
+  const std::string uin = InfoRequestUin(reply.Seq);
+  if (!Succeeded(pkt)) return;
+  const uint16_t age = static_cast<uint16_t>(TakeIntLE(pkt, 2));
+  const uint8_t gender = static_cast<uint8_t>(TakeIntLE(pkt, 1));
+  const std::string homePage = TakeZText(pkt);
+  const uint16_t birthYear = static_cast<uint16_t>(TakeIntLE(pkt, 2));
+  const uint16_t birthMonth = static_cast<uint16_t>(TakeIntLE(pkt, 1));
+  const uint16_t birthDay = static_cast<uint16_t>(TakeIntLE(pkt, 1));
+  const auto language = [&] { return LanguageNameByCode(static_cast<uint8_t>(TakeIntLE(pkt, 1))); };
+  const std::string lang1 = language(), lang2 = language(), lang3 = language();
+  if (OnUserInfoMore)
+    OnUserInfoMore(uin, age, gender, homePage, birthYear, birthMonth, birthDay, lang1, lang2,
+                   lang3);
+}
+
+void TICQClient::HandleMetaAbout(TPacketBuffer& pkt, const TMetaReply& reply) {
+  const std::string uin = InfoRequestUin(reply.Seq);
+  if (!Succeeded(pkt)) return;
+  const std::string about = TakeZText(pkt);
+  if (OnUserInfoAbout) OnUserInfoAbout(uin, about);
+}
+
+void TICQClient::HandleMetaMoreEmail(TPacketBuffer& pkt, const TMetaReply& reply) {
+  const std::string uin = InfoRequestUin(reply.Seq);
+  if (!Succeeded(pkt)) return;
+  std::vector<std::string> emails;
+  const uint32_t count = TakeIntLE(pkt, 1);
+  for (uint32_t i = 0; i < count; ++i) {
+    TakeIntLE(pkt, 1);  // publish flag
+    emails.push_back(TakeZText(pkt));
+  }
+  if (OnUserInfoMoreEmails) OnUserInfoMoreEmails(uin, std::move(emails));
+}
+
+void TICQClient::HandleMetaInterest(TPacketBuffer& pkt, const TMetaReply& reply) {
+  const std::string uin = InfoRequestUin(reply.Seq);
+  if (!Succeeded(pkt)) return;
+  std::vector<std::string> interests;
+  TakeCodedEntries(pkt, InterestNameByCode, interests);
+  if (OnUserInfoInterests) OnUserInfoInterests(uin, std::move(interests));
+}
+
+void TICQClient::HandleMetaBackground(TPacketBuffer& pkt, const TMetaReply& reply) {
+  const std::string uin = InfoRequestUin(reply.Seq);
+  if (!Succeeded(pkt)) return;
+  std::vector<std::string> pasts, affiliations;
+  if (!TakeCodedEntries(pkt, PastNameByCode, pasts, kMaxBackgroundCode)) return;
+  if (!TakeCodedEntries(pkt, AffiliationNameByCode, affiliations, kMaxBackgroundCode)) return;
+  if (OnUserInfoBackground) OnUserInfoBackground(uin, std::move(pasts), std::move(affiliations));
+}
+
+void TICQClient::HandleMetaShortInfo(TPacketBuffer& pkt, const TMetaReply& reply) {
+  std::string uin;
+  const std::string name = SeqName(reply.Seq);
+  const auto found = std::find_if(ShortInfoRequests.begin(), ShortInfoRequests.end(),
+                                  [&](const std::string& e) { return e.starts_with(name); });
+  if (found != ShortInfoRequests.end()) {
+    uin = found->substr(name.size());
+    ShortInfoRequests.erase(found);
+  }
+  if (!Succeeded(pkt)) {
+    if (OnUserInfoShort) OnUserInfoShort(uin, "", "", "", "", false, false);
+    return;
+  }
+  const std::string nick = TakeZText(pkt), first = TakeZText(pkt), last = TakeZText(pkt),
+                    email = TakeZText(pkt);
+  const bool authRequired = TakeIntLE(pkt, 1) != 1;
+  if (OnUserInfoShort) OnUserInfoShort(uin, nick, first, last, email, true, authRequired);
+}
+
+void TICQClient::HandleMetaFound(TPacketBuffer& pkt, const TMetaReply& reply) {
+  if (!Succeeded(pkt)) {
+    if (OnUserNotFound) OnUserNotFound();
+    return;
+  }
+  if (reply.SubType == kSubMetaRandom) {
+    const std::string uin = std::to_string(TakeIntLE(pkt, 4));
+    if (OnUserFound) OnUserFound(uin, "", "", "", "", 0, 0, 0, true, false);
+    return;
+  }
+  TakeIntLE(pkt, 2);  // record length
+  const std::string uin = std::to_string(TakeIntLE(pkt, 4));
+  const std::string nick = TakeZText(pkt), first = TakeZText(pkt), last = TakeZText(pkt),
+                    email = TakeZText(pkt);
+  const bool authorize = TakeIntLE(pkt, 1) == 0;
+  const uint16_t status = static_cast<uint16_t>(TakeIntLE(pkt, 2));
+  const uint8_t gender = static_cast<uint8_t>(TakeIntLE(pkt, 1));
+  const uint8_t age = static_cast<uint8_t>(TakeIntLE(pkt, 1));
+  if (OnUserFound)
+    OnUserFound(uin, nick, first, last, email, status, gender, age,
+                reply.SubType == kSubMetaLast, authorize);
+}
 
 }  // namespace icq

@@ -1,12 +1,44 @@
 // TICQClient: SMS through the network's SMS service.
 
 #include "icq/client/ICQClient.h"
+#include "icq/core/CodePage.h"
+#include "icq/core/PacketBuffer.h"
+#include "icq/core/TextFormat.h"
+#include "icq/packets/ServerRequests.h"
 
 namespace icq {
 
-// Not handled yet: the request and its replies.
-void TICQClient::SendSMS(const std::string&, const std::string&) {}
-void TICQClient::HandleSmsRefused(TPacketBuffer&, const TMetaReply&) {}
-void TICQClient::HandleSmsAck(TPacketBuffer&, const TMetaReply&) {}
+namespace {
+constexpr uint32_t kResultSuccess = 10;
+}
+
+void TICQClient::SendSMS(const std::string& destination, const std::string& text) {
+  if (!FLoggedIn || text.empty()) return;
+  TPacketBuffer pkt;
+  BuildCliSendSms(pkt, FlapSeq, MetaSeq, UIN, destination, text, UtcStampText(),
+                  AnsiCodePageNumber());
+  SendFrame(pkt);
+}
+
+void TICQClient::HandleSmsRefused(TPacketBuffer&, const TMetaReply&) {
+  if (OnSMSRefused) OnSMSRefused();
+}
+
+void TICQClient::HandleSmsAck(TPacketBuffer& pkt, const TMetaReply&) {
+  if (TakeIntBE(pkt, 1) != kResultSuccess) return;
+  for (int i = 0; i < 12; ++i) TakeIntBE(pkt, 1);
+  const std::string xml = TakeText(pkt, static_cast<int>(TakeIntLE(pkt, 2)));
+  if (OnSMSAck)
+    OnSMSAck(XmlTagText("source", xml), XmlTagText("network", xml),
+             XmlTagText("message_id", xml), XmlTagText("deliverable", xml) == "Yes");
+}
+
+void TICQClient::HandleSmsReply(TPacketBuffer& pkt) {
+  for (int i = 0; i < 7; ++i) TakeIntBE(pkt, 1);
+  const std::string xml = TakeDwordLenTextLE(pkt);
+  if (OnSMSReply)
+    OnSMSReply(XmlTagText("source", xml), XmlTagText("sender", xml), XmlTagText("time", xml),
+               Utf8TextToAnsi(XmlTagText("text", xml)));
+}
 
 }  // namespace icq

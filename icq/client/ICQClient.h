@@ -290,6 +290,10 @@ class TICQClient {
   void StopDirectControl();
   bool DirectControlActive() const;
   uint16_t DirectControlPort() const;
+  // A contact announced by SRV_USERONLINE that peers may connect as
+  // (addresses in network order).
+  void RegisterDirectPeer(uint32_t UIN, uint32_t Cookie, uint16_t Port, uint32_t InternalIP,
+                          uint32_t ExternalIP);
 
   // Presence and lists (ClientPresence.cpp).
   void HandleUserOnline(TPacketBuffer& pkt);
@@ -306,6 +310,14 @@ class TICQClient {
   void HandleServerAck(TPacketBuffer& pkt);
   void HandleOfflineMsg(TPacketBuffer& pkt, const TMetaReply& reply);
   void HandleDoneOfflineMsgs(TPacketBuffer& pkt, const TMetaReply& reply);
+  // Messaging: one received SRV_RECVMSG as its handlers see it.
+  struct TIncomingMsg;
+  void HandlePlainMsg(TPacketBuffer& pkt, const TIncomingMsg& msg);
+  void HandleAdvancedMsg(TPacketBuffer& pkt, const TIncomingMsg& msg);
+  void HandleAdvancedPlugin(TPacketBuffer& pkt, const TIncomingMsg& msg, uint16_t seq);
+  void HandleOldStyleMsg(TPacketBuffer& pkt, const TIncomingMsg& msg);
+  void SendMsgAck(const TIncomingMsg& msg, bool answerAutoRequest);
+  void RaiseTextMessage(uint8_t type, const std::string& text, const std::string& uin);
 
   // Directory and account replies (ClientDirectory.cpp).
   void HandleInfoChangeDone(TPacketBuffer& pkt, const TMetaReply& reply);
@@ -320,10 +332,14 @@ class TICQClient {
   void HandleMetaBackground(TPacketBuffer& pkt, const TMetaReply& reply);
   void HandleMetaShortInfo(TPacketBuffer& pkt, const TMetaReply& reply);
   void HandleMetaFound(TPacketBuffer& pkt, const TMetaReply& reply);
+  // The UIN a user-detail reply describes, by its meta sequence ("" if none).
+  std::string InfoRequestUin(uint16_t Seq) const;
 
   // SMS replies (ClientSMS.cpp).
   void HandleSmsRefused(TPacketBuffer& pkt, const TMetaReply& reply);
   void HandleSmsAck(TPacketBuffer& pkt, const TMetaReply& reply);
+  // A channel-4 plug-in message whose text marks it as an SMS reply.
+  void HandleSmsReply(TPacketBuffer& pkt);
 
   TMainThread& FMainThread;
   TICQLangType FErrorLanguage = LANG_EN;

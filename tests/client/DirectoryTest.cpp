@@ -1,0 +1,223 @@
+// Replies of the ICQ meta service written out by hand: user details matched
+// to their requests, searches, and the account changes.
+
+#include "tests/client/OnlineClient.h"
+
+namespace clienttest {
+namespace {
+
+using Events = std::vector<std::string>;
+using oscartest::ByteWriter;
+using oscartest::Bytes;
+
+constexpr uint8_t kOk = 10;
+
+// A text as the meta service writes it: LE length with the NUL, text, NUL.
+ByteWriter& Z(ByteWriter& w, const std::string& text) {
+  return w.le16(text.size() + 1).text(text).u8(0);
+}
+
+class Directory : public OnlineClient {
+ protected:
+  // Asks for UIN's details and returns the request's meta sequence.
+  uint16_t RequestInfo(uint32_t uin) {
+    h.Client.RequestInfo(uin);
+    const auto request = Next(FrameMatch::serverRequest(2000, 1202), ++InfoRequests);
+    EXPECT_TRUE(request);
+    if (!request) return 0;
+    ByteWriter uinBytes;
+    uinBytes.le16(1202).le32(uin);
+    EXPECT_EQ(request->requestData(), uinBytes.data());
+    return request->requestSeq();
+  }
+  Bytes About(uint16_t seq, const std::string& text) {
+    ByteWriter w;
+    w.u8(kOk);
+    return MetaReply(seq, 230, Z(w, text).data());
+  }
+  size_t InfoRequests = 0;
+};
+
+TEST_F(Directory, RepliesAnsweredInReverseOrderKeepTheirUins) {
+  const uint16_t first = RequestInfo(1111);
+  const uint16_t second = RequestInfo(2222);
+  EXPECT_NE(first, second);
+  EXPECT_EQ(Feed({About(second, "b"), About(first, "a"), About(999, "c")}),
+            (Events{"OnUserInfoAbout 2222 b", "OnUserInfoAbout 1111 a", "OnUserInfoAbout  c"}))
+      << "a reply without a request still arrives, with an empty UIN";
+}
+
+// The meta sequence is set back to 2 once the offline messages are done, so
+// a sequence number can be used twice: the newer request owns it.
+TEST_F(Directory, ReusedSequenceBelongsToTheNewestRequest) {
+  h.Client.RequestOfflineMessages();
+  const uint16_t before = RequestInfo(1111);
+  server.push(ServerRole::Messaging,
+              oscartest::snacFrame(++Seq, 0x15, 0x03,
+                                   oscartest::serverReplyData(123456, 66, 2, oscartest::hexBytes("00"))));
+  ASSERT_TRUE(Next(FrameMatch::serverRequest(62)));
+  const uint16_t after = RequestInfo(2222);
+  ASSERT_EQ(before, after);
+  EXPECT_EQ(Feed({About(after, "x")}), Events{"OnUserInfoAbout 2222 x"});
+}
+
+TEST_F(Directory, UserDetailRepliesAreDecoded) {
+  const uint16_t seq = RequestInfo(1111);
+  ByteWriter general;
+  general.u8(kOk);
+  for (const char* text : {"Nick", "First", "Last", "n@x.az", "Baku", "AB", "123", "456",
+                           "Street 1", "789", "AZ1000"})
+    Z(general, text);
+  general.le16(90).u8(4).u8(1);
+  ByteWriter work;
+  work.u8(kOk);
+  for (const char* text : {"WCity", "WState", "WPhone", "WFax", "WAddr", "WZip"}) Z(work, text);
+  work.le16(7);
+  for (const char* text : {"Corp", "Dept", "Boss"}) Z(work, text);
+  work.le16(7);
+  Z(work, "http://corp");
+  ByteWriter more;
+  more.u8(kOk).le16(30).u8(2);
+  Z(more, "http://home").le16(1990).u8(5).u8(17).u8(12).u8(7).u8(0);
+  ByteWriter emails;
+  emails.u8(kOk).u8(2).u8(0);
+  Z(emails, "a@x").u8(1);
+  Z(emails, "b@y");
+  ByteWriter noInterests;
+  noInterests.u8(kOk).u8(0);
+  ByteWriter interests;
+  interests.u8(kOk).u8(1).le16(100);
+  Z(interests, "paint");
+  ByteWriter background;
+  background.u8(kOk).u8(1).le16(300);
+  Z(background, "school").u8(1).le16(200);
+  Z(background, "");
+  ByteWriter badBackground;  // a code above 8190 ends the reply
+  badBackground.u8(kOk).u8(1).le16(9000);
+  Z(badBackground, "x").u8(0);
+
+  EXPECT_EQ(Feed({MetaReply(seq, 200, general.data()), MetaReply(seq, 210, work.data()),
+                  MetaReply(seq, 220, more.data()), MetaReply(seq, 235, emails.data()),
+                  MetaReply(seq, 240, noInterests.data()), MetaReply(seq, 240, interests.data()),
+                  MetaReply(seq, 250, background.data()),
+                  MetaReply(seq, 250, badBackground.data())}),
+            (Events{
+                "OnUserGeneralInfo 1111 [Nick|First|Last|n@x.az|Baku|AB|123|456|Street 1|789|"
+                "AZ1000|Turkey] tz 4 publish",
+                "OnUserWorkInfo 1111 [WCity|WState|WPhone|WFax|WAddr|WZip|Russia|Corp|Dept|Boss|"
+                "Education|http://corp]",
+                "OnUserInfoMore 1111 age 30 gender 2 http://home born 1990-5-17 [English|Chinese|]",
+                "OnUserInfoMoreEmails 1111 [a@x|b@y]",
+                "OnUserInfoInterests 1111 []",
+                "OnUserInfoInterests 1111 [Art=paint]",
+                "OnUserInfoBackground 1111 [Elementary School=school] [Alumni Org.=]",
+            }));
+}
+
+struct TFailedReply {
+  uint16_t Subtype;
+  Events Expected;
+};
+
+TEST_F(Directory, RepliesWithAResultOtherThanTenAreFailures) {
+  const TFailedReply cases[] = {
+      {200, {}},
+      {210, {}},
+      {220, {}},
+      {230, {}},
+      {235, {}},
+      {240, {}},
+      {250, {}},
+      {260, {"OnUserInfoShort '' [|||] notfound"}},
+      {420, {"OnUserNotFound"}},
+      {430, {"OnUserNotFound"}},
+      {870, {"OnUserNotFound"}},
+      {100, {"OnInfoChanged INFO_GENERAL failed"}},
+      {120, {"OnInfoChanged INFO_MORE failed"}},
+      {130, {"OnInfoChanged INFO_ABOUT failed"}},
+      {170, {"OnInfoChanged INFO_PASSWORD failed"}},
+      {160, {"OnAuthorizationChangedOk"}},  // no result examined
+      {180, {}},
+  };
+  const uint16_t seq = RequestInfo(1111);
+  for (const uint8_t result : {0x00, 0x14 + 1, 0x32}) {
+    for (const auto& c : cases) {
+      // Fields a success would carry follow, so only the result byte decides.
+      ByteWriter payload;
+      payload.u8(result);
+      Z(Z(payload, "Nick"), "First").le32(0).le32(0);
+      EXPECT_EQ(Feed({MetaReply(seq, c.Subtype, payload.data())}), c.Expected)
+          << "subtype " << c.Subtype << " result " << int(result);
+    }
+  }
+}
+
+TEST_F(Directory, SearchResultsCarryTheLastResultFlag) {
+  const auto found = [&](uint16_t subtype, uint32_t uin, uint8_t auth) {
+    ByteWriter w;
+    w.u8(kOk).le16(0x30).le32(uin);
+    for (const char* text : {"Nick", "Ann", "Lee", "ann@x"}) Z(w, text);
+    w.u8(auth).le16(1).u8(1).u8(25);
+    return MetaReply(3, subtype, w.data());
+  };
+  ByteWriter random;
+  random.u8(kOk).le32(4242);
+  ByteWriter shortInfo;
+  shortInfo.u8(kOk);
+  for (const char* text : {"N", "F", "L", "e"}) Z(shortInfo, text);
+  shortInfo.u8(0);
+  EXPECT_EQ(Feed({found(420, 7001, 0), found(430, 7002, 1), MetaReply(3, 870, random.data()),
+                  MetaReply(3, 260, shortInfo.data())}),
+            (Events{"OnUserFound 7001 [Nick|Ann|Lee|ann@x] status 1 gender 1 age 25 more authorize",
+                    "OnUserFound 7002 [Nick|Ann|Lee|ann@x] status 1 gender 1 age 25 last",
+                    "OnUserFound 4242 [|||] status 0 gender 0 age 0 last",
+                    "OnUserInfoShort '' [N|F|L|e] found auth"}));
+}
+
+TEST_F(Directory, AccountChangesAreConfirmed) {
+  const Bytes ok = {kOk};
+  EXPECT_EQ(Feed({MetaReply(4, 170, ok), MetaReply(4, 160, ok), MetaReply(4, 100, ok)}),
+            (Events{"OnInfoChanged INFO_PASSWORD ok", "OnAuthorizationChangedOk",
+                    "OnInfoChanged INFO_GENERAL ok"}));
+}
+
+TEST_F(Directory, UnregistrationWithABadPasswordSendsNothing) {
+  EXPECT_EQ(Feed({MetaReply(5, 180, {20})}), Events{"OnUnregisterBadPassword"});
+  EXPECT_EQ(SentBy([] {}), Events{});
+}
+
+TEST_F(Directory, UnregistrationSaysGoodbye) {
+  EXPECT_EQ(Feed({MetaReply(5, 180, {kOk})}), Events{"OnUnregisterOk"});
+  const auto bye = Next(FrameMatch::channel(1), 2);
+  ASSERT_TRUE(bye);
+  EXPECT_EQ(HexWithoutSeq(*bye), "2a 01 __ __ 00 00");
+}
+
+TEST_F(Directory, RequestsCarryTheirCriteria) {
+  const auto requestData = [&](const std::function<void()>& send, uint16_t subtype) {
+    send();
+    const auto frame = Next(FrameMatch::serverRequest(2000, subtype));
+    return frame ? oscartest::toHex(frame->requestData()) : std::string("none");
+  };
+  EXPECT_EQ(requestData([&] { h.Client.SearchByUIN(0x01020304); }, 1385),
+            "69 05 36 01 04 00 04 03 02 01");
+  EXPECT_EQ(requestData([&] { h.Client.SearchByMail("a@b"); }, 1395),
+            "73 05 5e 01 06 00 04 00 61 40 62 00");
+  EXPECT_EQ(requestData([&] { h.Client.SearchRandom(3); }, 1870), "4e 07 03 00");
+  icq::TICQClient::TWhitePagesQuery query;
+  query.Country = "Turkey";
+  query.Language = "Nowhere";  // not in the table: left out
+  query.MinAge = 60;
+  query.MaxAge = 10000;
+  query.OnlineOnly = true;
+  EXPECT_EQ(requestData([&] { h.Client.SearchWhitePages(query); }, 1375),
+            "5f 05 68 01 04 00 3c 00 10 27 a4 01 02 00 5a 00 30 02 01 00 01");
+  EXPECT_EQ(requestData([&] { h.Client.SetAuthorization(true, true); }, 1060),
+            "24 04 00 01 01 00");
+  EXPECT_EQ(requestData([&] { h.Client.ChangePassword("pw"); }, 1070), "2e 04 03 00 70 77 00");
+  EXPECT_EQ(requestData([&] { h.Client.UnregisterUIN("pw"); }, 1220),
+            "c4 04 40 e2 01 00 03 00 70 77 00");
+}
+
+}  // namespace
+}  // namespace clienttest

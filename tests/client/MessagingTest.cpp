@@ -1,0 +1,315 @@
+// Messages between users through the loopback server: channel-1, -2 and -4
+// messages written out by hand, the acknowledgements the client returns and
+// their order against the events, relayed and server acknowledgements,
+// stored messages and what the sending methods put on the wire.
+
+#include "tests/client/MessagingSession.h"
+
+namespace clienttest {
+namespace {
+
+using oscartest::serverReplyData;
+using oscartest::textBytes;
+using oscartest::toHex;
+
+struct TPlainCase {
+  const char* Name;
+  uint16_t CharSet;
+  const char* TextHex;
+  std::vector<std::string> Events;
+};
+
+class PlainMessages : public MessagingSession, public ::testing::WithParamInterface<TPlainCase> {};
+
+TEST_P(PlainMessages, AreDecodedInTheirCharacterSet) {
+  // Two user-information TLVs before the message TLV.
+  PushMessage(PlainMessage(GetParam().CharSet, hexBytes(GetParam().TextHex),
+                           hexBytes("00 01 00 02 00 50 00 06 00 04 00 00 00 00"), 2));
+  Sync();
+  EXPECT_EQ(h.Events, GetParam().Events);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CharacterSets, PlainMessages,
+    ::testing::Values(
+        // Code-page bytes pass through in sets 0 and 3.
+        TPlainCase{"Ascii", 0, "48 c0 e1", {"OnMessageRecv 1111 H\xC0\xE1"}},
+        TPlainCase{"Set3AsItIs", 3, "48 c0 e1", {"OnMessageRecv 1111 H\xC0\xE1"}},
+        TPlainCase{"Ucs2BigEndian", 2, "00 48 04 10 04 31", {"OnMessageRecv 1111 H\xC0\xE1"}},
+        TPlainCase{"OtherSetsAreUtf8", 0xFFFF, "48 d0 90 d0 b1", {"OnMessageRecv 1111 H\xC0\xE1"}},
+        TPlainCase{"EmptyRaisesNothing", 0, "", {}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(MessagingSession, RichTextIsConvertedOnlyWhenAsked) {
+  const Bytes rtf = textBytes("{\\rtf1 hello}");
+  PushMessage(PlainMessage(0, rtf));
+  Sync();
+  h.Client.ConvertToPlaintext = true;
+  PushMessage(PlainMessage(0, rtf));
+  Sync();
+  EXPECT_EQ(h.Events, (std::vector<std::string>{"OnMessageRecv 1111 {\\rtf1 hello}",
+                                                "OnMessageRecv 1111 hello"}));
+}
+
+TEST_F(MessagingSession, PlainMessageWithoutMessageTlvIsDropped) {
+  Bytes body = PlainMessage(0, textBytes("lost"));
+  body[8 + 2 + 5 + 4 + 1] = 3;  // TLV 3 where TLV 2 belongs
+  PushMessage(body);
+  Sync();
+  EXPECT_TRUE(h.Events.empty());
+}
+
+// CLI_ACKMSG for an advanced message from 2222: cookie and channel, UIN,
+// reason 3, the 47 extension bytes, four zero bytes and Tail.
+std::string AckFrame(uint16_t seq, uint8_t type, uint8_t flags, const std::string& tailHex) {
+  const Bytes tail = hexBytes(tailHex);
+  ByteWriter data;
+  data.hex("00 04 00 0b 00 00 00 00 00 00").hex(kCookie).hex("00 02 04 32 32 32 32 00 03");
+  data.bytes(ExtensionHead(seq, type, flags)).hex("00 00 00 00").bytes(tail);
+  ByteWriter frame;
+  frame.hex("2a 02 00 00").be16(static_cast<uint32_t>(data.data().size())).bytes(data.data());
+  std::string hex = toHex(frame.data());
+  hex.replace(6, 5, "__ __");
+  return hex;
+}
+
+constexpr const char* kEmptyReply = "01 00 00 00 00 00 00 ff ff ff 00";
+
+struct TAdvancedCase {
+  const char* Name;
+  uint8_t Type, Flags;
+  bool AutoRequestTlv;
+  Bytes Body;
+  std::string AutoAwayMessage;
+  std::vector<std::string> Events;
+  std::string AckTail;  // empty: no acknowledgement
+};
+
+Bytes FileRequestBody() {
+  ByteWriter w;
+  w.bytes(ZText("holiday")).hex("00 00 00 00").bytes(ZText("a.jpg")).le32(1000);
+  return w.take();
+}
+
+Bytes FilePluginRest() {
+  ByteWriter w;
+  w.bytes(Bytes(19, 0)).le32(6).text("photos").be16(0x1234).hex("00 00").be16(5).text("b.png");
+  w.be32(2048);
+  return w.take();
+}
+
+Bytes LongText(std::string_view text) {
+  ByteWriter w;
+  w.le32(static_cast<uint32_t>(text.size())).text(text);
+  return w.take();
+}
+
+Bytes Concat(const Bytes& a, const Bytes& b) {
+  Bytes out = a;
+  out.insert(out.end(), b.begin(), b.end());
+  return out;
+}
+
+const std::string kContactsText = "2\xFE" "5555\xFE" "Ann\xFE" "6666\xFE" "Bob\xFE";
+
+class AdvancedMessages : public MessagingSession,
+                         public ::testing::WithParamInterface<TAdvancedCase> {};
+
+TEST_P(AdvancedMessages, AreAcknowledgedInOrderWithTheEvent) {
+  const auto& c = GetParam();
+  h.Client.AutoAwayMessage = c.AutoAwayMessage;
+  const size_t sentBefore = SentCount();
+  PushMessage(AdvancedMessage(0x0102, c.Type, c.Flags, c.Body, c.AutoRequestTlv));
+  Sync();
+  EXPECT_EQ(h.Events, c.Events);
+  h.Settle(50ms);
+  std::vector<std::string> acks;
+  for (const auto& frame : SentSince(sentBefore)) acks.push_back(HexWithoutSeq(frame));
+  if (c.AckTail.empty()) {
+    EXPECT_TRUE(acks.empty());
+  } else {
+    EXPECT_EQ(acks, (std::vector<std::string>{AckFrame(0x0102, c.Type, c.Flags, c.AckTail)}));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Branches, AdvancedMessages,
+    ::testing::Values(
+        TAdvancedCase{"TextAckFirst", 1, 0, false, ZText("hello"), "",
+                      {"sent CLI_ACKMSG", "OnMessageRecv 2222 hello"}, kEmptyReply},
+        TAdvancedCase{"EmptyTextOnlyAcknowledged", 1, 0, false, hexBytes("01 00 00"), "",
+                      {"sent CLI_ACKMSG"}, kEmptyReply},
+        TAdvancedCase{"Url", 4, 0, false, ZText("site\xFEhttp://a.org"), "",
+                      {"sent CLI_ACKMSG", "OnURLRecv 2222 site|http://a.org"}, kEmptyReply},
+        TAdvancedCase{"AwayRequestAnswered", 0xE8, 3, true, hexBytes("01 00 00"),
+                      "gone fishing", {"sent CLI_ACKMSG"},
+                      "0d 00 67 6f 6e 65 20 66 69 73 68 69 6e 67 00"},
+        TAdvancedCase{"EmptyAwayMessageIsTwoZeros", 0xEA, 3, true, hexBytes("01 00 00"), "",
+                      {"sent CLI_ACKMSG"}, "00 00"},
+        TAdvancedCase{"AutoMessageReplyEventFirst", 0xE8, 3, false, ZText("back soon"), "x",
+                      {"OnAutoMsgResponse 2222 21862 232 back soon", "sent CLI_ACKMSG"},
+                      kEmptyReply},
+        TAdvancedCase{"FileRequestNotAcknowledged", 3, 0, false, FileRequestBody(), "",
+                      {"OnFTRequest 1 287454020 21862 2222 holiday|a.jpg|1000|258|0"}, ""},
+        TAdvancedCase{"FilePlugin", 0x1A, 0, false, PluginBody("File", FilePluginRest()), "",
+                      {"OnFTRequest 1 287454020 21862 2222 photos|b.png|2048|258|4660"}, ""},
+        TAdvancedCase{"RequestForContactsIsNoContactList", 0x1A, 0, false,
+                      PluginBody("Request For Contacts", Concat(Bytes(19, 0), LongText("please"))),
+                      "", {"OnContactListRequest 2222 please", "sent CLI_ACKMSG"}, kEmptyReply},
+        TAdvancedCase{"Contacts", 0x1A, 0, false,
+                      PluginBody("Contacts", Concat(Bytes(4, 0), LongText(kContactsText))), "",
+                      {"OnContactListRecv 2222 5555=Ann,6666=Bob", "sent CLI_ACKMSG"},
+                      kEmptyReply},
+        TAdvancedCase{"ContactsInRussian", 0x1A, 0, false,
+                      PluginBody("\xCA\xEE\xED\xF2\xE0\xEA\xF2\xFB",
+                                 Concat(Bytes(4, 0), LongText(kContactsText))),
+                      "", {"OnContactListRecv 2222 5555=Ann,6666=Bob", "sent CLI_ACKMSG"},
+                      kEmptyReply},
+        TAdvancedCase{"UrlPlugin", 0x1A, 0, false,
+                      PluginBody("Web Page Address (URL)",
+                                 Concat(Bytes(19, 0), LongText("site\xFEhttp://b.org"))),
+                      "", {"OnURLRecv 2222 site|http://b.org", "sent CLI_ACKMSG"}, kEmptyReply},
+        TAdvancedCase{"UnknownPluginOnlyAcknowledged", 0x1A, 0, false,
+                      PluginBody("Greeting Card", Bytes(30, 0)), "", {"sent CLI_ACKMSG"},
+                      kEmptyReply}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(MessagingSession, CancelledRendezvousAndBadExtensionAreDropped) {
+  Bytes cancelled = AdvancedMessage(1, 1, 0, ZText("x"));
+  // Rendezvous request type: after cookie, channel, UIN, warning, count and
+  // the two user-information TLVs, then the TLV 5 header.
+  const size_t requestType = 8 + 2 + 5 + 4 + 6 + 8 + 4;
+  ASSERT_EQ(cancelled[requestType - 4], 0x00);
+  ASSERT_EQ(cancelled[requestType - 3], 0x05);
+  cancelled[requestType + 1] = 1;
+  Bytes badHeader = AdvancedMessage(1, 1, 0, ZText("x"));
+  const size_t extension = requestType + 2 + 24 + 6 + 4;
+  ASSERT_EQ(badHeader[extension - 4], 0x27);
+  badHeader[extension] = 26;
+  const size_t sentBefore = SentCount();
+  PushMessage(cancelled);
+  PushMessage(badHeader);
+  Sync();
+  h.Settle(50ms);
+  EXPECT_TRUE(h.Events.empty());
+  EXPECT_TRUE(SentSince(sentBefore).empty());
+}
+
+struct TOldStyleCase {
+  const char* Name;
+  uint16_t TypeAndFlags;
+  std::string Text;
+  std::vector<std::string> Events;
+};
+
+class OldStyleMessages : public MessagingSession,
+                         public ::testing::WithParamInterface<TOldStyleCase> {};
+
+TEST_P(OldStyleMessages, RaiseTheirEvent) {
+  PushMessage(OldStyleMessage(GetParam().TypeAndFlags, GetParam().Text));
+  Sync();
+  EXPECT_EQ(h.Events, GetParam().Events);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, OldStyleMessages,
+    ::testing::Values(
+        TOldStyleCase{"Text", 1, "hi", {"OnMessageRecv 3333 hi"}},
+        TOldStyleCase{"Url", 4, "docs\xFEhttp://c.org", {"OnURLRecv 3333 docs|http://c.org"}},
+        TOldStyleCase{"WebPager", 13,
+                      "Ann\xFE\xFE\xFE" "ann@x.org\xFE" "3\xFE" "Sender IP: 10.0.0.1\r\nHello there",
+                      {"OnWPagerRecv Ann|ann@x.org|10.0.0.1|Hello there"}},
+        TOldStyleCase{"WebPagerWithoutName", 13,
+                      "\xFE\xFE\xFE" "e@x.org\xFE" "3\xFE" "Sender IP: 1.2.3.4\r\nHi",
+                      {"OnWPagerRecv |e@x.org|1.2.3.4|Hi"}},
+        TOldStyleCase{"FlagsMakeItAnotherType", 0x8001, "hi", {}},
+        TOldStyleCase{"EmptyText", 1, "", {}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// Relayed CLI_ACKMSG from 2222: cookie, channel, UIN, reason, extension,
+// then the accept status and the reply.
+Bytes RelayedAck(uint8_t type, uint8_t status, const Bytes& reply) {
+  ByteWriter w;
+  w.hex(kCookie).hex("00 02 04 32 32 32 32 00 03").bytes(ExtensionHead(7, type, 0));
+  w.u8(status).hex("00 00 00").bytes(reply);
+  return w.take();
+}
+
+TEST_F(MessagingSession, AcknowledgementsOfOtherClientsAndOfTheServer) {
+  Push(0x04, 0x0B, RelayedAck(1, 0, ZText("unread")));       // status 0: no text read
+  Push(0x04, 0x0B, RelayedAck(1, 4, ZText("I am away")));
+  Push(0x04, 0x0B, RelayedAck(1, 1, ZText("refused")));      // other statuses: nothing
+  Push(0x04, 0x0B, RelayedAck(0xE8, 0, ZText("out to lunch")));
+  Push(0x04, 0x0C, hexBytes("11 22 33 44 55 66 77 88 00 01 04 32 32 32 32"));
+  Sync();
+  EXPECT_EQ(h.Events, (std::vector<std::string>{"OnAdvancedMsgAck 2222 21862 0 ",
+                                                "OnAdvancedMsgAck 2222 21862 4 I am away",
+                                                "OnAutoMsgResponse 2222 21862 232 out to lunch",
+                                                "OnMsgAck 2222 30600"}));
+}
+
+Bytes OfflineMessage(uint16_t typeAndFlags, std::string_view text) {
+  ByteWriter w;
+  w.le32(4444).le16(2005).u8(3).u8(14).u8(15).u8(30).le16(typeAndFlags).bytes(ZText(text));
+  return w.take();
+}
+
+TEST_F(MessagingSession, OfflineMessagesThenExactlyOneAcknowledgement) {
+  h.Client.RequestOfflineMessages();
+  ASSERT_TRUE(Next(FrameMatch::serverRequest(60)));
+  Push(0x15, 0x03, serverReplyData(123456, 65, 2, OfflineMessage(1, "while you slept")));
+  Push(0x15, 0x03, serverReplyData(123456, 65, 2, OfflineMessage(4, "news\xFEhttp://d.org")));
+  Push(0x15, 0x03,
+       serverReplyData(123456, 65, 2,
+                       OfflineMessage(13, "Bo\xFE\xFE\xFE" "b@x\xFE" "3\xFE" "IP: 5.6.7.8\r\nyo")));
+  Push(0x15, 0x03, serverReplyData(123456, 65, 2, OfflineMessage(12, "")));
+  Push(0x15, 0x03, serverReplyData(123456, 66, 2, hexBytes("00")));
+  ASSERT_TRUE(Next(FrameMatch::serverRequest(62)));
+  Sync();
+  h.Settle(100ms);
+  EXPECT_EQ(h.Events,
+            (std::vector<std::string>{"OnOfflineMsgRecv 4444 38425.6458 while you slept",
+                                      "OnOfflineURLRecv 4444 38425.6458 news|http://d.org",
+                                      "OnWPagerRecv Bo|b@x|5.6.7.8|yo",
+                                      "sent CLI_ACKOFFLINEMSGS"}));
+  EXPECT_FALSE(server.waitForFrame(ServerRole::Messaging, FrameMatch::serverRequest(62), 0ms, 2));
+}
+
+TEST_F(MessagingSession, SendingMethodsPutTheirMessageOnTheWire) {
+  h.Client.SendMessage(5555, "hi");
+  h.Client.SendURL(5555, "http://e.org", "look");
+  h.Client.SendYouWereAdded(5555);
+  h.Client.RequestAwayMessage(5555, 0xBEEF, 0xE8);
+  ASSERT_TRUE(Next(FrameMatch::snac(0x04, 0x06), 4));
+  const auto connections = server.connections();
+  std::vector<Bytes> sent;
+  for (const auto& frame : connections.back().frames)
+    if (frame.isSnac() && frame.family() == 4 && frame.subtype() == 6) sent.push_back(frame.snacData());
+  ASSERT_EQ(sent.size(), 4u);
+  const uint16_t channels[] = {1, 4, 4, 2};
+  for (size_t i = 0; i < 3; ++i) {
+    oscartest::ByteReader r(sent[i]);
+    EXPECT_EQ(r.be32(), 0u) << i;
+    EXPECT_LT(r.be32(), 0xFFFFAAu) << i;
+    EXPECT_EQ(r.be16(), channels[i]) << i;
+  }
+  oscartest::ByteReader away(sent[3], 4);
+  EXPECT_EQ(away.be16(), 0xBEEFu);
+  EXPECT_EQ(away.be16(), 0u);
+  EXPECT_EQ(away.be16(), 2u);
+  // The texts as the builders lay them out.
+  EXPECT_NE(toHex(sent[0]).find("01 01 00 06 00 00 00 00 68 69"), std::string::npos);
+  EXPECT_NE(toHex(sent[1]).find("12 00 6c 6f 6f 6b fe"), std::string::npos);
+  EXPECT_NE(toHex(sent[2]).find("0c 00 00 00 00 00"), std::string::npos);
+
+  h.Client.LogOff();
+  size_t afterLogOff = 0;
+  h.Client.OnPktParse = [&](const uint8_t*, uint32_t, bool) { ++afterLogOff; };
+  h.Client.SendMessage(5555, "hi");
+  h.Client.SendURL(5555, "u", "d");
+  h.Client.RequestAwayMessage(5555, 1, 0xE8);
+  EXPECT_EQ(afterLogOff, 0u);
+}
+
+}  // namespace
+}  // namespace clienttest

@@ -1,0 +1,167 @@
+// Presence and list notices from the server, written out by hand, and the
+// list and authorisation frames the client sends.
+
+#include "tests/client/OnlineClient.h"
+
+namespace clienttest {
+namespace {
+
+using Events = std::vector<std::string>;
+
+const std::string kDirectInfo =  // 192.168.1.2:5000, type 4, protocol 8
+    "00 0c 00 25 c0 a8 01 02 00 00 13 88 04 00 08 78 56 34 12"
+    " 00 00 00 00 00 00 00 00 ff ff ff 42 00 03 00 01 00 00 00 00 00 00";
+const std::string kRtfAndRelayCaps =  // unaligned: one byte before them
+    "00 0d 00 21 ff 97 b1 27 51 24 3c 43 34 ad 22 d6 ab f7 3f 14 92"
+    " 09 46 13 49 4c 7f 11 d1 82 22 44 45 53 54 00 00";
+
+std::string NoDetails(const std::string& extra = "") {
+  return "OnOnlineInfo 1234 port 0 int 0.0.0.0 ext 0.0.0.0 time " + extra +
+         " idle 0 ver 0/0 proto 0 caps 0";
+}
+
+struct TOnlineCase {
+  const char* Name;
+  std::string Tlvs;  // TLV count and TLVs
+  Events Expected;
+};
+
+void PrintTo(const TOnlineCase& c, std::ostream* os) { *os << c.Name; }
+
+class UserOnline : public OnlineClient, public ::testing::WithParamInterface<TOnlineCase> {};
+
+TEST_P(UserOnline, RaisesStatusAndOnlineInfo) {
+  const auto& c = GetParam();
+  EXPECT_EQ(Feed({Snac(0x03, 0x0B, "04 31 32 33 34 00 00 " + c.Tlvs)}), c.Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tlvs, UserOnline,
+    ::testing::Values(
+        TOnlineCase{"no TLVs", "00 00", {}},
+        TOnlineCase{"status only",
+                    "00 01 00 06 00 04 00 00 00 11",
+                    {"OnStatusChange 1234 11", NoDetails("0")}},
+        TOnlineCase{"no status TLV reports 0",
+                    "00 01 00 04 00 02 00 05",
+                    {"OnStatusChange 1234 0",
+                     "OnOnlineInfo 1234 port 0 int 0.0.0.0 ext 0.0.0.0 time 0 idle 5 ver 0/0 "
+                     "proto 0 caps 0"}},
+        TOnlineCase{"online since the epoch",
+                    "00 01 00 03 00 04 00 00 00 00",
+                    {"OnStatusChange 1234 0", NoDetails("25569")}},
+        TOnlineCase{"online since two and a half days later",
+                    "00 01 00 03 00 04 00 03 4b c0",
+                    {"OnStatusChange 1234 0", NoDetails("25571.5")}},
+        TOnlineCase{"direct-connection data and external address",
+                    "00 03 00 06 00 04 00 01 00 01 " + kDirectInfo + " 00 0a 00 04 0a 00 00 07",
+                    {"OnStatusChange 1234 10001",
+                     "OnOnlineInfo 1234 port 5000 int 192.168.1.2 ext 10.0.0.7 time 0 idle 0 "
+                     "ver ffffff42/30001 proto 8 caps 0"}},
+        TOnlineCase{"capabilities anywhere in the block",
+                    "00 01 " + kRtfAndRelayCaps,
+                    {"OnStatusChange 1234 0",
+                     "OnOnlineInfo 1234 port 0 int 0.0.0.0 ext 0.0.0.0 time 0 idle 0 ver 0/0 "
+                     "proto 0 caps 6"}},
+        TOnlineCase{"unknown TLV skipped by its length",
+                    "00 02 00 1e 00 03 ab cd ef 00 06 00 04 00 00 00 20",
+                    {"OnStatusChange 1234 20", NoDetails("0")}},
+        // A value shorter than its fields must not swallow the next TLV.
+        TOnlineCase{"short direct-connection TLV",
+                    "00 02 00 0c 00 04 c0 a8 01 02 00 06 00 04 00 00 00 01",
+                    {"OnStatusChange 1234 1",
+                     "OnOnlineInfo 1234 port 0 int 192.168.1.2 ext 0.0.0.0 time 0 idle 0 ver "
+                     "0/0 proto 0 caps 0"}},
+        TOnlineCase{"more TLVs announced than sent",
+                    "00 05 00 06 00 04 00 00 00 13",
+                    {"OnStatusChange 1234 13", NoDetails("0")}}));
+
+TEST_F(OnlineClient, UserOfflineCarriesTheUin) {
+  EXPECT_EQ(Feed({Snac(0x03, 0x0C, "05 31 32 33 34 35 00 00")}), Events{"OnUserOffline 12345"});
+}
+
+TEST_F(OnlineClient, RosterKeepsKnownItemTypesAndDecodesNames) {
+  const std::string items =
+      "00 06"
+      // contact 1111, nick "Саша" in UTF-8, awaiting authorisation, SMS number
+      " 00 04 31 31 31 31 00 01 00 0a 00 00 00 18"
+      " 01 31 00 08 d0 a1 d0 b0 d1 88 d0 b0 00 66 00 00 01 3a 00 04 2b 31 32 33"
+      // group 1 "Friends"
+      " 00 07 46 72 69 65 6e 64 73 00 01 00 00 00 01 00 00"
+      // type 4: left out
+      " 00 04 32 32 32 32 00 01 00 0b 00 04 00 00"
+      // visible-list entry whose name is not a number
+      " 00 03 61 62 63 00 00 00 0c 00 02 00 00"
+      // ignore-list entry whose TLV runs past its block
+      " 00 04 33 33 33 33 00 00 00 0d 00 0e 00 06 01 31 00 08 41 42"
+      // contact 4444 "Bob"
+      " 00 04 34 34 34 34 00 01 00 0e 00 00 00 07 01 31 00 03 42 6f 62";
+  const Events events = Feed({Snac(0x13, 0x06, "00 06 00 01 00 02 00 07 00 " + items, 0x8000)});
+  EXPECT_EQ(events, Events{"OnServerListRecv [0/1/10 1111 '\xD1\xE0\xF8\xE0' sms '+123' "
+                           "unauthorized|1/1/0 1 'Friends' sms ''|2/0/12 0 '' sms ''|"
+                           "14/0/13 3333 '' sms ''|0/1/14 4444 'Bob' sms '']"});
+}
+
+TEST_F(OnlineClient, RosterWithoutItsLeadingBlockOrItemsRaisesNothing) {
+  EXPECT_EQ(Feed({Snac(0x13, 0x06, "00 00 00 03 00 01 31 31 31 31 00 00 00 00 00 00 00 00"),
+                  Snac(0x13, 0x06, "00 06 00 01 00 02 00 07 00 00 00")}),
+            Events{});
+  // Without a handler the list is dropped quietly.
+  h.Client.OnServerListRecv = nullptr;
+  EXPECT_EQ(Feed({Snac(0x13, 0x06, "00 06 00 01 00 02 00 07 00 00 01"
+                                   " 00 04 31 31 31 31 00 00 00 01 00 00 00 00")}),
+            Events{});
+}
+
+TEST_F(OnlineClient, UpdateAckReportsUnknownCodesAsTen) {
+  const std::pair<std::string, uint16_t> cases[] = {
+      {"00 00", 0}, {"00 02", 2}, {"00 03", 3}, {"00 0e", 14},
+      {"00 0a", 10}, {"00 05", 10}, {"ff ff", 10}};
+  for (const auto& [code, reported] : cases) {
+    EXPECT_EQ(Feed({Snac(0x13, 0x0E, "00 06 00 01 00 02 00 07 " + code, 0x8000)}),
+              Events{"OnSSLChangeResponse " + std::to_string(reported)})
+        << code;
+  }
+}
+
+TEST_F(OnlineClient, AuthorisationRequestsRepliesAndAddedYou) {
+  const std::string block = "00 06 00 01 00 02 00 07 ";
+  EXPECT_EQ(
+      Feed({
+          // reason "Привет" in UTF-8
+          Snac(0x13, 0x19, block + "04 35 35 35 35 00 0c d0 9f d1 80 d0 b8 d0 b2 d0 b5 d1 82 00 00"),
+          Snac(0x13, 0x1B, block + "04 35 35 35 35 01 00 02 6f 6b"),
+          Snac(0x13, 0x1B, block + "04 35 35 35 35 00 00 02 6e 6f"),
+          Snac(0x13, 0x1B, block + "04 35 35 35 35 02 00 00"),
+          Snac(0x13, 0x1C, block + "04 36 36 36 36"),
+          Snac(0x13, 0x1C, "00 06 00 02 00 02 00 07 04 37 37 37 37"),  // not TLV 1: ignored
+      }),
+      (Events{"OnAuthRequest 5555 \xCF\xF0\xE8\xE2\xE5\xF2", "OnAuthResponse 5555 granted ok",
+              "OnAuthResponse 5555 refused no", "OnAuthResponse 5555 refused ",
+              "OnAddedYou 6666"}));
+}
+
+TEST_F(OnlineClient, ListAndAuthorisationFramesOnTheWire) {
+  h.Client.ContactList = {"1111"};
+  EXPECT_EQ(SentBy([&] { EXPECT_FALSE(h.Client.AddContact(1111)); }), Events{})
+      << "a contact already in the list is not sent again";
+  EXPECT_EQ(SentBy([&] { EXPECT_TRUE(h.Client.AddContact(2222)); }),
+            Events{"2a 02 __ __ 00 0f 00 03 00 04 00 00 00 00 00 00 04 32 32 32 32"});
+  EXPECT_EQ(SentBy([&] { h.Client.RemoveContact(3333); }),
+            Events{"2a 02 __ __ 00 0f 00 03 00 05 00 00 00 00 00 00 04 33 33 33 33"})
+      << "removal is sent even for a UIN not in the list";
+  EXPECT_EQ(h.Client.ContactList, (std::vector<std::string>{"1111", "2222"}));
+  EXPECT_EQ(SentBy([&] { h.Client.RequestContactList(); }),
+            Events{"2a 02 __ __ 00 0a 00 13 00 04 00 00 00 01 00 04"});
+  EXPECT_EQ(SentBy([&] { h.Client.RequestAuthorization(5555, "\xCF\xF0\xE8\xE2\xE5\xF2"); }),
+            Events{"2a 02 __ __ 00 1f 00 13 00 18 00 00 00 00 00 18 04 35 35 35 35"
+                   " 00 0c d0 9f d1 80 d0 b8 d0 b2 d0 b5 d1 82 00 00"});
+  EXPECT_EQ(SentBy([&] { h.Client.SendAuthResponse(5555, true, "ignored"); }),
+            Events{"2a 02 __ __ 00 14 00 13 00 1a 00 00 00 00 00 1a 04 35 35 35 35 01 00 00 00 00"});
+  EXPECT_EQ(SentBy([&] { h.Client.SendAuthResponse(5555, false, "no"); }),
+            Events{"2a 02 __ __ 00 16 00 13 00 1a 00 00 00 00 00 1a 04 35 35 35 35 00 00 02 6e 6f"
+                   " 00 00"});
+}
+
+}  // namespace
+}  // namespace clienttest
