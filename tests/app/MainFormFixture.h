@@ -109,6 +109,16 @@ class TMainFormFixture {
     QTRY_VERIFY_WITH_TIMEOUT(Form->Client().LoggedIn(), 10000);
   }
 
+  // Whether the client has sent this frame to the messaging server; the
+  // caller keeps the event loop running (QTRY_VERIFY), since the engine
+  // hands its socket work over through that loop.
+  bool SentFrame(const oscartest::FrameMatch& match, std::size_t occurrence = 1) {
+    return Server
+        ->waitForFrame(oscartest::ServerRole::Messaging, match, std::chrono::milliseconds(0),
+                       occurrence)
+        .has_value();
+  }
+
   QListWidgetItem* Row(const char* uin) {
     return velmo::FindContactRow(Form->ContactList(), QString::fromUtf8(uin));
   }

@@ -66,7 +66,8 @@ class TestMainForm : public QObject {
     QCOMPARE(f.Form->TrayTip(), QString("Velmo - Offline "));
     QCOMPARE(f.Form->RememberedStatus(), -1);
     QCOMPARE(f.Form->windowTitle(), QString("Velmo"));
-    QVERIFY(!f.Server->waitForConnection(ServerRole::Login, std::chrono::milliseconds(300)));
+    QTest::qWait(300);  // time a login would have to begin
+    QVERIFY(!f.Server->waitForConnection(ServerRole::Login, std::chrono::milliseconds(0)));
     QVERIFY(f.Boxes.Seen.isEmpty());
   }
 
@@ -79,7 +80,8 @@ class TestMainForm : public QObject {
              QStringList("Error!|Zahmat Olmasa Oz UIN ve Parolunuzu Xususiyyetler bolmesinde "
                          "Qeyd Edesiz!"));
     QVERIFY(!f.Form->Client().LoggedIn());
-    QVERIFY(!f.Server->waitForConnection(ServerRole::Login, std::chrono::milliseconds(300)));
+    QTest::qWait(300);  // time a login would have to begin
+    QVERIFY(!f.Server->waitForConnection(ServerRole::Login, std::chrono::milliseconds(0)));
   }
 
   void loginShowsConnectingThenStatus() {
@@ -94,8 +96,7 @@ class TestMainForm : public QObject {
     QCOMPARE(f.Form->PanelIcon(), int(ICON_ONLINE));
     // The contacts file fed the engine's list, and stored messages are asked for.
     QCOMPARE(f.Form->Client().ContactList, std::vector<std::string>{"1111"});
-    QVERIFY(f.Server->waitForFrame(ServerRole::Messaging,
-                                   oscartest::FrameMatch::serverRequest(60)));
+    QTRY_VERIFY(f.SentFrame(oscartest::FrameMatch::serverRequest(60)));
     QVERIFY(f.Form->findChild<QTimer*>("AutoAwayTimer")->isActive());
     // The choice is remembered for the next start.
     TSettingsRec stored;
@@ -127,8 +128,7 @@ class TestMainForm : public QObject {
     QVERIFY2(!away.contains("%time%") && away.startsWith("Man ") &&
                  away.endsWith(" away statusundayam!"),
              qPrintable(away));
-    QVERIFY(f.Server->waitForFrame(ServerRole::Messaging, oscartest::FrameMatch::snac(1, 0x1E),
-                                   std::chrono::seconds(5), 2));
+    QTRY_VERIFY(f.SentFrame(oscartest::FrameMatch::snac(1, 0x1E), 2));
   }
 
   void offlineLogsOffAndMarksRowsOffline() {

@@ -144,7 +144,7 @@ class TestMessageWindows : public QObject {
                  history.endsWith(kRule + QString::fromUtf8("\r\nNecəsən?\r\n\r\n")),
              qPrintable(history));
 #ifdef VELMO_ENGINE_HAS_MESSAGING
-    QVERIFY(f.Server->waitForFrame(ServerRole::Messaging, oscartest::FrameMatch::snac(4, 6)));
+    QTRY_VERIFY(f.SentFrame(oscartest::FrameMatch::snac(4, 6)));
 #endif
   }
 
