@@ -31,3 +31,8 @@ add_custom_command(
 add_custom_target(velmo_status_icons ALL DEPENDS ${VELMO_ICON_FILE})
 # Tests find the built file through this property.
 set_target_properties(velmo_status_icons PROPERTIES VELMO_ICON_FILE ${VELMO_ICON_FILE})
+
+# The program itself, beside Icons/icons.rcc.
+add_executable(velmo ${CMAKE_CURRENT_SOURCE_DIR}/main/main.cpp)
+target_link_libraries(velmo PRIVATE velmo_app_core)
+add_dependencies(velmo velmo_status_icons)

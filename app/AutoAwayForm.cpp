@@ -1,0 +1,41 @@
+#include "app/AutoAwayForm.h"
+
+#include "app/AzCaption.h"
+
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace velmo {
+namespace texts {
+const char* const kAwayCaption = "%1: away-message";
+const char* const kAdvancedCaption = "%1: adv-away-message";
+const char* const kClose = "&Baüëà";
+}  // namespace texts
+
+TAutoAwayForm::TAutoAwayForm(const QString& uin, const QString& message, bool advanced)
+    : QWidget(nullptr, Qt::Window) {
+  setObjectName(QStringLiteral("TAutoAwayForm"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QString::fromUtf8(advanced ? texts::kAdvancedCaption : texts::kAwayCaption)
+                     .arg(uin));
+  AwayMemo_ = new QPlainTextEdit(message);
+  AwayMemo_->setObjectName(QStringLiteral("AwayMemo"));
+  AwayMemo_->setReadOnly(true);
+  AwayMemo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  auto* Button1 = new QPushButton(AzCaption(QString::fromUtf8(texts::kClose)));
+  Button1->setObjectName(QStringLiteral("Button1"));
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(AwayMemo_, 1);
+  layout->addWidget(Button1, 0, Qt::AlignHCenter);
+  connect(Button1, &QPushButton::clicked, this, &QWidget::close);
+  resize(280, 160);
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - rect().center());
+}
+
+QString TAutoAwayForm::Message() const { return AwayMemo_->toPlainText(); }
+
+}  // namespace velmo

@@ -1,0 +1,22 @@
+#pragma once
+// Another user's status message, as the answer to a request for it.
+
+#include <QWidget>
+
+class QPlainTextEdit;
+
+namespace velmo {
+
+class TAutoAwayForm final : public QWidget {
+  Q_OBJECT
+
+ public:
+  // `advanced`: the answer came as an advanced-message acknowledgement.
+  TAutoAwayForm(const QString& uin, const QString& message, bool advanced);
+  QString Message() const;
+
+ private:
+  QPlainTextEdit* AwayMemo_;
+};
+
+}  // namespace velmo

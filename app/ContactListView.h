@@ -1,0 +1,55 @@
+#pragma once
+// The contact list: owner-drawn rows (status icon and nick on their own
+// background), hot tracking under the mouse, and the one-shot rename editor.
+
+#include "app/StatusIcons.h"
+
+#include <QIcon>
+#include <QList>
+#include <QListWidget>
+#include <QPointer>
+#include <functional>
+
+namespace velmo {
+
+class TContactListView final : public QListWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kRowHeight = 17;
+
+  // `loggedIn` tells whether rows may show their status; offline they all
+  // show the offline icon.
+  TContactListView(const QList<QIcon>& statusIcons, std::function<bool()> loggedIn,
+                   QWidget* parent = nullptr);
+
+  // The icon a row is drawn with.
+  TStatusIcon RowIcon(const QListWidgetItem& row) const;
+  QListWidgetItem* HotItem() const { return hot_; }
+  const QList<QIcon>& StatusIcons() const { return icons_; }
+
+  // Shows the nick in the caption and opens the editor on it; the only way
+  // a label edit starts.
+  void BeginRename(QListWidgetItem* row, const QString& nick);
+  bool Renaming() const { return renameRow_ != nullptr; }
+
+ signals:
+  // The editor closed: `accepted` false when it was cancelled.
+  void RenameFinished(QListWidgetItem* row, const QString& text, bool accepted);
+
+ protected:
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+
+ private:
+  void SetHot(QListWidgetItem* row);
+
+  QList<QIcon> icons_;
+  std::function<bool()> loggedIn_;
+  QListWidgetItem* hot_ = nullptr;
+  QListWidgetItem* prevHot_ = nullptr;
+  QListWidgetItem* renameRow_ = nullptr;
+};
+
+}  // namespace velmo

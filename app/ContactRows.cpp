@@ -1,0 +1,87 @@
+#include "app/ContactRows.h"
+
+#include "app/TextBridge.h"
+
+#include <QListWidget>
+
+namespace velmo {
+namespace {
+
+constexpr int kSubItemsRole = Qt::UserRole + 1;
+constexpr int kUinRole = Qt::UserRole + 2;
+
+QString Number(std::uint64_t value) { return QString::number(value); }
+
+}  // namespace
+
+QStringList SubItemsOf(const TContactRec& rec) {
+  QStringList sub;
+  sub << Number(rec.Status) << QString::fromStdString(rec.InternalIP)
+      << QString::fromStdString(rec.ExternalIP) << Number(rec.Port) << Number(rec.ProtoVer)
+      << Number(rec.UserCaps) << QString::number(rec.OnlineSince, 'g', 15) << Number(rec.Client)
+      << Number(rec.MirandaVersion) << FromAnsi(rec.Nick) << QStringLiteral("0");
+  return sub;
+}
+
+QStringList SubItemsOfUin(const QString& uinText) {
+  QStringList sub;
+  for (int i = 0; i < SI_COUNT; ++i) sub << QStringLiteral("0");
+  sub[SI_STATUS] = kOfflineStatusText;
+  sub[SI_INTERNAL_IP].clear();
+  sub[SI_EXTERNAL_IP].clear();
+  sub[SI_NICK] = uinText;
+  return sub;
+}
+
+QListWidgetItem* AddContactRow(QListWidget& list, const QString& uinText,
+                               const QStringList& subItems) {
+  auto* row = new QListWidgetItem(uinText, &list);
+  row->setData(kUinRole, uinText);
+  QStringList sub = subItems;
+  while (sub.size() < SI_COUNT) sub << QString();
+  row->setData(kSubItemsRole, sub);
+  return row;
+}
+
+QString SubItem(const QListWidgetItem& row, TSubItem index) {
+  return row.data(kSubItemsRole).toStringList().value(index);
+}
+
+void SetSubItem(QListWidgetItem& row, TSubItem index, const QString& value) {
+  QStringList sub = row.data(kSubItemsRole).toStringList();
+  while (sub.size() < SI_COUNT) sub << QString();
+  sub[index] = value;
+  row.setData(kSubItemsRole, sub);
+}
+
+QString RowUin(const QListWidgetItem& row) { return row.data(kUinRole).toString(); }
+
+std::uint32_t RowStatus(const QListWidgetItem& row) {
+  bool ok = false;
+  const std::uint32_t status = SubItem(row, SI_STATUS).toUInt(&ok);
+  return ok ? status : TContactRec::kOffline;
+}
+
+QListWidgetItem* FindContactRow(const QListWidget& list, const QString& uinText) {
+  for (int i = 0; i < list.count(); ++i)
+    if (RowUin(*list.item(i)) == uinText) return list.item(i);
+  return nullptr;
+}
+
+TContactRec ContactRecOf(const QListWidgetItem& row) {
+  TContactRec rec;
+  rec.UIN = RowUin(row).toUInt();
+  rec.Status = TContactRec::kOffline;
+  rec.InternalIP = SubItem(row, SI_INTERNAL_IP).toStdString();
+  rec.ExternalIP = SubItem(row, SI_EXTERNAL_IP).toStdString();
+  rec.Port = static_cast<std::uint16_t>(SubItem(row, SI_PORT).toUInt());
+  rec.ProtoVer = static_cast<std::uint8_t>(SubItem(row, SI_PROTO_VER).toUInt());
+  rec.UserCaps = static_cast<std::uint8_t>(SubItem(row, SI_USER_CAPS).toUInt());
+  rec.OnlineSince = SubItem(row, SI_ONLINE_SINCE).toDouble();
+  rec.Client = SubItem(row, SI_CLIENT).toUInt();
+  rec.MirandaVersion = SubItem(row, SI_MIRANDA_VERSION).toUInt();
+  rec.Nick = ToAnsi(SubItem(row, SI_NICK));
+  return rec;
+}
+
+}  // namespace velmo

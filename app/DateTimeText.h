@@ -1,0 +1,24 @@
+#pragma once
+// Day-number date-times (days since 30 December 1899, fraction = time of
+// day) as the engine and the contacts file carry them, and their texts.
+
+#include <QDateTime>
+#include <QString>
+
+namespace velmo {
+
+QDateTime DateTimeFromDays(double days);  // wall time, no zone attached
+double DaysFromDateTime(const QDateTime& wallTime);
+
+// A UTC day number moved to the local zone of this machine.
+double UtcToLocal(double utcDays);
+// The local wall time now, as a day number.
+double NowLocalDays();
+// "ddd MMM dd HH:mm:ss yyyy" with English day and month names.
+QString FormatOnlineTime(double days);
+
+// Every "%time%" becomes the time and every "%date%" the date of `now`,
+// in the system's long time and short date formats.
+QString ExpandAwayText(const QString& text, const QDateTime& now);
+
+}  // namespace velmo

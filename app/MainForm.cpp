@@ -1,0 +1,586 @@
+#include "app/MainForm.h"
+
+#include "app/ContactRows.h"
+#include "app/ContactsFile.h"
+#include "app/DateTimeText.h"
+#include "app/LinkText.h"
+#include "app/MessageBox.h"
+#include "app/PktDumpForm.h"
+#include "app/SendMsgForm.h"
+#include "app/SettingsFile.h"
+#include "app/SmsForms.h"
+#include "app/StatusPanel.h"
+#include "app/TextBridge.h"
+#include "app/UrlForms.h"
+#include "icq/core/Presence.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QMenu>
+#include <QRandomGenerator>
+#include <QShortcut>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace velmo {
+namespace texts {
+const char* const kOffline = "Offline";
+const char* const kConnecting = "Qoshulur...";
+const char* const kVelmoTip = "Velmo - %1 ";
+const char* const kIcqTip = "ICQ - %1 ";
+const char* const kNoAccount =
+    "Zahmat Olmasa Oz UIN ve Parolunuzu Xususiyyetler bolmesinde Qeyd Edesiz!";
+const char* const kNoAccountTitle = "Error!";
+const char* const kOfflineRefused = "Offline statusda bu emeliyyat alinmir.";
+const char* const kRemoved =
+    "Emeliyyat sona yetdi. Yenilenme ICQ serverine yeniden qoshulduqda bash verecek!";
+const char* const kRemovedTitle = "Message";
+const char* const kNoHistory = "Arxiv Boshdur!";
+const char* const kNoHistoryTitle = "Information";
+const char* const kCannotOpen = "Bu unvan acila bilmez: %1";
+const char* const kBanner = " REKLAM ";
+// Contact menu.
+const char* const kMessage = "&Mesaj Yaz";
+const char* const kUrl = "&Web Sahifa Addresi (URL)";
+const char* const kReadAway = "&Away-Mesajlari Oxu";
+const char* const kUserInfo = "&Istifadeci Haqda";
+const char* const kHistory = "&Arxiv";
+const char* const kRename = "&Adini Dayishdir";
+const char* const kRemove = "&Sil";
+// Main menu.
+const char* const kSendSms = "&SMS Gonder...";
+const char* const kFind = "&Axtar/Tap...";
+const char* const kMyDetails = "&Manim Profilim...";
+const char* const kOptions = "&Xususiyyetler...";
+const char* const kSystem = "Sistem";
+const char* const kSetAuth = "&Autorizasiyami Duzelt";
+const char* const kUnsetAuth = "&Autorizasiyami Lagv Et";
+const char* const kChangePassword = "&Parolu Dayishdir...";
+const char* const kRegister = "&Yeni UIN Qeydiyatdan Kecir...";
+const char* const kUnregister = "&UIN Lagv Et...";
+const char* const kLoadServerList = "&Elaqe Listini Serverden Yukle";
+const char* const kPktDump = "&Paket Dump...";
+const char* const kHelp = "&Komek";
+const char* const kWebsite = "&Velmo Website";
+const char* const kForum = "Forum";
+const char* const kAbout = "&Haqqinda...";
+const char* const kAboutText = "Velmo - ICQ mesajlashma proqrami";
+const char* const kExit = "&Cixis";
+const char* const kHideShow = "Gizlet/&Goster";
+}  // namespace texts
+
+namespace {
+
+QString T(const char* text) { return QString::fromUtf8(text); }
+
+struct TStatusItem {
+  const char* Name;
+  const char* Caption;
+  std::int32_t Code;  // -1: offline
+};
+constexpr TStatusItem kStatusItems[] = {
+    {"Online2", "Online/Qoshul", 0x00},
+    {"Away2", "Away", 0x01},
+    {"DND2", "DND (Narahat Etma)", 0x13},
+    {"NA2", "N/A (Uzanan Away)", 0x05},
+    {"Invisible2", "Privacy (Gorsenmirem)", 0x100},
+    {"Offline2", "Offline", -1},
+    {"Occupied2", "Occupied (Vacib Msgs)", 0x11},
+    {"Freeforchat1", "Chat Isteyirem", 0x20},
+};
+
+// Away-message request types by the contact's presence.
+int AwayRequestType(std::uint32_t normalized) {
+  switch (normalized) {
+    case icq::S_AWAY: return 0xE8;
+    case icq::S_OCCUPIED: return 0xE9;
+    case icq::S_NA: return 0xEA;
+    case icq::S_DND: return 0xEB;
+    case icq::S_FFC: return 0xEC;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+void TMainForm::Track(QWidget* window) {
+  std::erase_if(windows_, [](const QPointer<QWidget>& w) { return w.isNull(); });
+  windows_.emplace_back(window);
+  window->show();
+}
+
+TMainForm::TMainForm(const QString& dataDir, const QList<QIcon>& statusIcons)
+    : QWidget(nullptr, Qt::Window),
+      dataDir_(dataDir),
+      icons_(statusIcons),
+      mainThread_(std::make_unique<TQtMainThread>()),
+      ICQClient1_(std::make_unique<icq::TICQClient>(*mainThread_)) {
+  setObjectName(QStringLiteral("TMainForm"));
+  ICQClient1_->ICQPort = 5190;
+  icq::TICQClient::SetPortRangeFirst(3000);
+  icq::TICQClient::SetPortRangeLast(50000);
+  ICQClient1_->ConvertToPlaintext = false;
+  ICQClient1_->AutoAwayMessage = "Away";
+  ICQClient1_->ConnectionTimeout = 0;
+  BindClientEvents();
+  CreateComponents();
+  CreateMenus();
+
+  SetPanel(ICON_OFFLINE, T(texts::kOffline));
+  SetTrayTip(ICON_OFFLINE, T(texts::kVelmoTip).arg(T(texts::kOffline)));
+  if (tray_) tray_->show();
+
+  ApplyClientSettings(LoadSettingsOrWarn());
+  ApplyWindowSettings(LoadSettingsOrWarn());
+  ReloadContacts();
+  pktDump_ = std::make_unique<TPktDumpForm>(icons_);
+}
+
+TMainForm::~TMainForm() {
+  TSettingsRec rec = LoadSettingsOrWarn();
+  rec.Height = height();
+  rec.Width = width();
+  SaveSettingsOrWarn(rec);
+  rec = LoadSettingsOrWarn();
+  rec.Left = x();
+  rec.Top = y();
+  SaveSettingsOrWarn(rec);
+  if (tray_) tray_->hide();
+  for (const QPointer<QWidget>& w : windows_) delete w.data();
+  pktDump_.reset();
+  // The client first, then what its workers handed over while it closed.
+  ICQClient1_.reset();
+  QCoreApplication::sendPostedEvents(mainThread_.get());
+}
+
+void TMainForm::CreateComponents() {
+  QFont font(QStringLiteral("RedeRov"));
+  font.setPixelSize(11);
+  setFont(font);
+
+  ListView1_ = new TContactListView(icons_, [this] { return ICQClient1_->LoggedIn(); });
+  ListView1_->setObjectName(QStringLiteral("ListView1"));
+  GroupBox1_ = new QGroupBox(T(texts::kBanner));
+  GroupBox1_->setObjectName(QStringLiteral("GroupBox1"));
+  GroupBox1_->setFixedHeight(135);
+  GroupBox1_->setAutoFillBackground(true);
+  QPalette banner = GroupBox1_->palette();
+  banner.setColor(QPalette::Window, palette().color(QPalette::Light));
+  GroupBox1_->setPalette(banner);
+  StatusBar1_ = new TStatusPanel;
+  StatusBar1_->setObjectName(QStringLiteral("StatusBar1"));
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(ListView1_, 1);
+  layout->addWidget(GroupBox1_);
+  layout->addWidget(StatusBar1_);
+
+  connect(ListView1_, &QListWidget::itemDoubleClicked, this, [this] { Message1Click(); });
+  connect(ListView1_, &TContactListView::RenameFinished, this, &TMainForm::ListView1Edited);
+  connect(StatusBar1_, &TStatusPanel::Released, this, &TMainForm::StatusBarReleased);
+
+  AutoAwayTimer_ = new QTimer(this);
+  AutoAwayTimer_->setObjectName(QStringLiteral("AutoAwayTimer"));
+  AutoAwayTimer_->setInterval(TAutoAway::kTickSeconds * 1000);
+  connect(AutoAwayTimer_, &QTimer::timeout, this, [this] { autoAway_.Tick(); });
+  KeepAliveTimer_ = new QTimer(this);
+  KeepAliveTimer_->setObjectName(QStringLiteral("KeepAliveTimer"));
+  KeepAliveTimer_->setInterval(60000);
+  connect(KeepAliveTimer_, &QTimer::timeout, this, [this] { ICQClient1_->SendKeepAlive(); });
+  IdleTimer_ = new QTimer(this);
+  IdleTimer_->setObjectName(QStringLiteral("IdleTimer"));
+  IdleTimer_->setInterval(60000);
+  connect(IdleTimer_, &QTimer::timeout, this, &TMainForm::IdleTimerTimer);
+  IdleTimer_->start();
+
+  if (QSystemTrayIcon::isSystemTrayAvailable()) {
+    tray_ = new QSystemTrayIcon(this);
+    connect(tray_, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) {
+              if (reason == QSystemTrayIcon::DoubleClick) HideShow1Click();
+            });
+  }
+}
+
+void TMainForm::CreateMenus() {
+  auto menu = [this](const char* name) {
+    auto* m = new QMenu(this);
+    m->setObjectName(QString::fromUtf8(name));
+    return m;
+  };
+  auto item = [](QMenu* m, const char* name, const char* caption, auto&& slot) {
+    QAction* a = m->addAction(T(caption));
+    a->setObjectName(QString::fromUtf8(name));
+    QObject::connect(a, &QAction::triggered, m, slot);
+    return a;
+  };
+  auto disabled = [](QMenu* m, const char* name, const char* caption) {
+    QAction* a = m->addAction(T(caption));
+    a->setObjectName(QString::fromUtf8(name));
+    a->setEnabled(false);  // its window comes later
+    return a;
+  };
+
+  popupListMenu_ = menu("popupListMenu");
+  item(popupListMenu_, "Message1", texts::kMessage, [this] { Message1Click(); });
+  item(popupListMenu_, "WebPageAddressURL1", texts::kUrl, [this] { WebPageAddressURL1Click(); });
+  ReadAwayMessage1_ = item(popupListMenu_, "ReadAwayMessage1", texts::kReadAway,
+                           [this] { ReadAwayMessage1Click(); });
+  disabled(popupListMenu_, "UserInfo1", texts::kUserInfo);
+  item(popupListMenu_, "ViewHistory1", texts::kHistory, [this] { ViewHistory1Click(); });
+  item(popupListMenu_, "Rename1", texts::kRename, [this] { Rename1Click(); });
+  item(popupListMenu_, "RemoveContact1", texts::kRemove, [this] { RemoveContact1Click(); });
+  connect(popupListMenu_, &QMenu::aboutToShow, this, &TMainForm::popupListMenuPopup);
+  connect(ListView1_, &QWidget::customContextMenuRequested, this, [this](QPoint pos) {
+    if (ListView1_->itemAt(pos)) popupListMenu_->popup(ListView1_->viewport()->mapToGlobal(pos));
+  });
+
+  auto addHelp = [&](QMenu* m, const char* site, const char* forum, const char* about) {
+    disabled(m, site, texts::kWebsite);
+    disabled(m, forum, texts::kForum);
+    item(m, about, texts::kAbout,
+         [this] { ShowMessageBox(this, QStringLiteral("Velmo"), T(texts::kAboutText)); });
+  };
+  popupMenu_ = menu("popupMenu");
+  item(popupMenu_, "sendsms", texts::kSendSms, [this] { Track(new TSendSMSForm(*this)); });
+  disabled(popupMenu_, "findcontact", texts::kFind);
+  disabled(popupMenu_, "mydetails", texts::kMyDetails);
+  disabled(popupMenu_, "options", texts::kOptions);
+  QMenu* system = popupMenu_->addMenu(T(texts::kSystem));
+  system->setObjectName(QStringLiteral("system"));
+  item(system, "SetMyAuthorization2", texts::kSetAuth, [this] { SetMyAuthorization(true); });
+  item(system, "UnsetMyAuthorization2", texts::kUnsetAuth, [this] { SetMyAuthorization(false); });
+  disabled(system, "ChangeMyPassword1", texts::kChangePassword);
+  disabled(system, "RegisterNewUIN2", texts::kRegister);
+  disabled(system, "UnregisterUIN1", texts::kUnregister);
+  disabled(system, "LoadContactListfromServer1", texts::kLoadServerList);
+  QMenu* help = popupMenu_->addMenu(T(texts::kHelp));
+  help->setObjectName(QStringLiteral("help"));
+  addHelp(help, "VelmoWebsite1", "Forum1", "About1");
+  QAction* dump = item(popupMenu_, "PktDump1", texts::kPktDump, [this] { ShowPktDump(); });
+  dump->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+  addAction(dump);  // the shortcut works while the menu is closed
+  item(popupMenu_, "Exit2", texts::kExit, [] { QApplication::quit(); });
+
+  popupTray_ = menu("popupTray");
+  QAction* hideShow =
+      item(popupTray_, "HideShow1", texts::kHideShow, [this] { HideShow1Click(); });
+  popupTray_->setDefaultAction(hideShow);
+  QMenu* trayHelp = popupTray_->addMenu(T(texts::kHelp));
+  trayHelp->setObjectName(QStringLiteral("Help1"));
+  addHelp(trayHelp, "VelmoWebsite2", "Forum2", "About2");
+  item(popupTray_, "Exit3", texts::kExit, [] { QApplication::quit(); });
+  if (tray_) tray_->setContextMenu(popupTray_);
+
+  popupStatus_ = menu("popupStatus");
+  for (const TStatusItem& s : kStatusItems) {
+    QAction* a = item(popupStatus_, s.Name, s.Caption, [this, code = s.Code] { StatusClick(code); });
+    if (s.Code < 0) popupStatus_->setDefaultAction(a);
+  }
+}
+
+void TMainForm::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // Only the first showing logs in with the remembered status; bringing the
+  // window back from the tray does not.
+  if (shownOnce_) return;
+  shownOnce_ = true;
+  if (lastStatus_ != -1) ApplyStatus(static_cast<std::uint32_t>(lastStatus_));
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+  // Without a tray there is no way back to a hidden window.
+  if (window_.HideOnClose && tray_ && tray_->isVisible()) {
+    event->ignore();
+    hide();
+    return;
+  }
+  event->accept();
+  QApplication::quit();
+}
+
+void TMainForm::HideShow1Click() {
+  if (isVisible()) {
+    hide();
+    return;
+  }
+  show();
+  raise();
+  activateWindow();
+}
+
+// ---- Settings ----
+
+TSettingsRec TMainForm::LoadSettingsOrWarn() {
+  TSettingsRec rec;
+  if (const TFileStatus error = LoadSettings(dataDir_, rec)) ShowFileError(this, *error);
+  return rec;
+}
+
+void TMainForm::SaveSettingsOrWarn(const TSettingsRec& rec) {
+  if (const TFileStatus error = SaveSettings(dataDir_, rec)) ShowFileError(this, *error);
+}
+
+void TMainForm::ApplyClientSettings(const TSettingsRec& rec) {
+  if (ICQClient1_->LoggedIn()) return;
+  lastStatus_ = rec.LastStatus;
+  const TConnectionSettings c = ConnectionSettingsOf(rec);
+  icq::TICQClient& client = *ICQClient1_;
+  client.ProxyType = c.ProxyType;
+  client.ProxyAuth = c.ProxyAuth;
+  client.ProxyHost = c.ProxyHost;
+  client.ProxyPass = c.ProxyPass;
+  client.ProxyUserID = c.ProxyUserID;
+  client.ProxyPort = c.ProxyPort;
+  client.ProxyResolve = c.ProxyResolve;
+  client.UIN = c.UIN;
+  client.Password = c.Password;
+  client.ICQServer = c.ICQServer;
+  client.ICQPort = c.ICQPort;
+}
+
+void TMainForm::ApplyWindowSettings(const TSettingsRec& rec) {
+  window_ = rec;
+  setWindowFlag(Qt::WindowStaysOnTopHint, rec.StayOnTop);
+  setWindowTitle(FromAnsi(rec.Caption));
+  move(rec.Left, rec.Top);
+  resize(rec.Width, rec.Height);
+  if (rec.KeepAlive)
+    KeepAliveTimer_->start();
+  else
+    KeepAliveTimer_->stop();
+  autoAway_.SetSettings(AutoAwaySettingsOf(rec));
+  const unsigned percent = std::min(rec.Transparency & 0xFFu, 100u);
+  setWindowOpacity(rec.Transparent ? (percent * 255 / 100) / 255.0 : 1.0);
+}
+
+// ---- Status ----
+
+QString TMainForm::PanelText() const { return StatusBar1_->Text(); }
+int TMainForm::PanelIcon() const { return StatusBar1_->IconIndex(); }
+
+void TMainForm::SetPanel(int iconIndex, const QString& text) {
+  StatusBar1_->SetIcon(icons_.value(iconIndex), iconIndex);
+  StatusBar1_->SetText(text);
+}
+
+void TMainForm::SetTrayTip(int iconIndex, const QString& tip) {
+  trayTip_ = tip.left(63);
+  if (!tray_) return;
+  tray_->setIcon(icons_.value(iconIndex));
+  tray_->setToolTip(trayTip_);
+}
+
+void TMainForm::ApplyStatus(std::uint32_t status) {
+  icq::TICQClient& client = *ICQClient1_;
+  if (client.LoggedIn()) {
+    client.ChangeStatus(status);
+    StatusBar1_->SetText(QString::fromStdString(icq::StatusText(client.CurrentStatus())));
+  } else if (client.Password.empty() || client.UIN == 0) {
+    ShowMessageBox(this, T(texts::kNoAccountTitle), T(texts::kNoAccount));
+    return;  // the settings window comes with a later version
+  } else {
+    StatusBar1_->SetText(T(texts::kConnecting));
+    client.Login(status, false);
+  }
+
+  const std::uint32_t code = icq::NormalizeStatus(status);
+  const std::string* message = nullptr;
+  switch (code) {
+    case icq::S_AWAY: message = &window_.AwayMsg; break;
+    case icq::S_NA: message = &window_.NAMsg; break;
+    case icq::S_OCCUPIED: message = &window_.OccupiedMsg; break;
+    case icq::S_DND: message = &window_.DNDMsg; break;
+    case icq::S_FFC: message = &window_.FFCMsg; break;
+    default: break;
+  }
+  if (message)
+    client.AutoAwayMessage =
+        ToAnsi(ExpandAwayText(FromAnsi(*message), QDateTime::currentDateTime()));
+
+  const int icon = StatusIconIndex(code);
+  StatusBar1_->SetIcon(icons_.value(icon), icon);
+  SetTrayTip(icon, T(texts::kIcqTip).arg(QString::fromStdString(icq::StatusText(status))));
+}
+
+void TMainForm::StatusClick(std::int32_t code) {
+  if (code < 0) {
+    ICQClient1_->LogOff();
+    SetPanel(ICON_OFFLINE, T(texts::kOffline));
+    SetAllOffline();
+    SetTrayTip(ICON_OFFLINE, T(texts::kVelmoTip).arg(T(texts::kOffline)));
+    lastStatus_ = -1;
+  } else {
+    ApplyStatus(static_cast<std::uint32_t>(code));
+    lastStatus_ = code;
+  }
+  for (const TStatusItem& s : kStatusItems)
+    if (s.Code == code)
+      popupStatus_->setDefaultAction(
+          popupStatus_->findChild<QAction*>(QString::fromUtf8(s.Name)));
+  TSettingsRec rec = LoadSettingsOrWarn();
+  rec.LastStatus = lastStatus_;
+  SaveSettingsOrWarn(rec);
+}
+
+bool TMainForm::LoggedIn() { return ICQClient1_->LoggedIn(); }
+
+std::uint32_t TMainForm::NormalizedStatus() {
+  return icq::NormalizeStatus(ICQClient1_->CurrentStatus());
+}
+
+void TMainForm::StatusBarReleased(Qt::MouseButton button, QPoint globalPos, QPoint localPos) {
+  if (button == Qt::LeftButton) {
+    const QSize size = popupStatus_->sizeHint();
+    popupStatus_->popup(
+        QPoint(globalPos.x() - localPos.x(), globalPos.y() - localPos.y() - size.height()));
+  } else if (button == Qt::RightButton) {
+    popupMenu_->popup(globalPos);
+  }
+}
+
+void TMainForm::SetMyAuthorization(bool on) {
+  if (!ICQClient1_->LoggedIn()) {
+    ShowMessageBox(this, QStringLiteral("Error"), T(texts::kOfflineRefused));
+    return;
+  }
+  ICQClient1_->SetAuthorization(on, on);
+}
+
+void TMainForm::ShowPktDump() {
+  pktDump_->show();
+  pktDump_->raise();
+}
+
+// ---- Contacts ----
+
+void TMainForm::ReloadContacts() {
+  ListView1_->clear();
+  std::vector<TContactRec> records;
+  if (const TFileStatus error = LoadContacts(dataDir_, records)) ShowFileError(this, *error);
+  for (const TContactRec& rec : records) {
+    const QString uin = QString::number(rec.UIN);
+    ICQClient1_->AddContact(rec.UIN);
+    AddContactRow(*ListView1_, uin, SubItemsOf(rec));
+  }
+}
+
+void TMainForm::SetAllOffline() {
+  for (int i = 0; i < ListView1_->count(); ++i)
+    SetSubItem(*ListView1_->item(i), SI_STATUS, kOfflineStatusText);
+  ListView1_->viewport()->update();
+}
+
+void TMainForm::RepaintRow(QListWidgetItem* row) {
+  ListView1_->viewport()->update(ListView1_->visualItemRect(row));
+}
+
+QListWidgetItem* TMainForm::SelectedRow() const {
+  const QList<QListWidgetItem*> selected = ListView1_->selectedItems();
+  return selected.isEmpty() ? nullptr : selected.first();
+}
+
+QString TMainForm::NickOf(const QString& uin) const {
+  const QListWidgetItem* row = FindContactRow(*ListView1_, uin);
+  const QString nick = row ? SubItem(*row, SI_NICK) : QString();
+  return nick.isEmpty() ? uin : nick;
+}
+
+void TMainForm::OpenSendMessage(const QString& uin, const QString& nick, bool replyCaption) {
+  Track(new TSendMsgForm(*this, uin, nick, replyCaption));
+}
+
+void TMainForm::OpenSendURL(const QString& uin, const QString& nick) {
+  Track(new TSendURLForm(*this, uin, nick));
+}
+
+void TMainForm::Message1Click() {
+  if (QListWidgetItem* row = SelectedRow())
+    OpenSendMessage(RowUin(*row), SubItem(*row, SI_NICK), false);
+}
+
+void TMainForm::WebPageAddressURL1Click() {
+  if (QListWidgetItem* row = SelectedRow()) OpenSendURL(RowUin(*row), SubItem(*row, SI_NICK));
+}
+
+void TMainForm::popupListMenuPopup() {
+  const QListWidgetItem* row = SelectedRow();
+  const std::uint32_t code = row ? icq::NormalizeStatus(RowStatus(*row)) : icq::S_OFFLINE;
+  const bool asks = row && AwayRequestType(code) != 0;
+  ReadAwayMessage1_->setVisible(asks);
+  ReadAwayMessage1_->setEnabled(asks);
+  ReadAwayMessage1_->setIcon(asks ? icons_.value(StatusIconIndex(code)) : QIcon());
+}
+
+void TMainForm::ReadAwayMessage1Click() {
+  const QListWidgetItem* row = SelectedRow();
+  if (!row) return;
+  const int type = AwayRequestType(icq::NormalizeStatus(RowStatus(*row)));
+  if (type == 0) return;
+  const auto id = static_cast<std::uint16_t>(QRandomGenerator::global()->bounded(65535));
+  ICQClient1_->RequestAwayMessage(RowUin(*row).toUInt(), id, static_cast<std::uint8_t>(type));
+}
+
+void TMainForm::ViewHistory1Click() {
+  const QListWidgetItem* row = SelectedRow();
+  if (!row) return;
+  const QString path = HistoryFilePath(dataDir_, RowUin(*row));
+  if (QFileInfo::exists(path))
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+  else
+    ShowMessageBox(this, T(texts::kNoHistoryTitle), T(texts::kNoHistory));
+}
+
+void TMainForm::Rename1Click() {
+  if (QListWidgetItem* row = SelectedRow()) ListView1_->BeginRename(row, SubItem(*row, SI_NICK));
+}
+
+void TMainForm::ListView1Edited(QListWidgetItem* row, const QString& text, bool accepted) {
+  if (!accepted) return;
+  const QString uin = RowUin(*row);
+  SetSubItem(*row, SI_NICK, text.isEmpty() ? uin : text);
+  RepaintRow(row);
+  if (const TFileStatus error = SaveContact(dataDir_, uin.toUInt(), ContactRecOf(*row)))
+    ShowFileError(this, *error);
+}
+
+void TMainForm::RemoveContact1Click() {
+  const QListWidgetItem* row = SelectedRow();
+  if (!row) return;
+  const std::uint32_t uin = RowUin(*row).toUInt();
+  if (const TFileStatus error = DeleteContact(dataDir_, uin)) ShowFileError(this, *error);
+  ICQClient1_->RemoveContact(uin);
+  ShowMessageBox(nullptr, T(texts::kRemovedTitle), T(texts::kRemoved));
+}
+
+void TMainForm::IdleTimerTimer() {
+  for (int i = 0; i < ListView1_->count(); ++i) {
+    QListWidgetItem& row = *ListView1_->item(i);
+    const QString idle = SubItem(row, SI_IDLE);
+    if (idle != QLatin1String("0")) SetSubItem(row, SI_IDLE, QString::number(idle.toInt() + 1));
+  }
+}
+
+// ---- Files and addresses ----
+
+void TMainForm::WriteHistory(const QString& uin, const QString& text, THistoryDirection direction,
+                             const QString& nick, const QString& dateText) {
+  if (const TFileStatus error = AppendHistory(dataDir_, uin, text, direction, nick, dateText))
+    ShowFileError(this, *error);
+}
+
+void TMainForm::OpenWebAddress(const QString& address) {
+  if (const std::optional<QUrl> url = WebAddress(address))
+    QDesktopServices::openUrl(*url);
+  else
+    ShowMessageBox(this, QStringLiteral("Error"), T(texts::kCannotOpen).arg(address));
+}
+
+}  // namespace velmo

@@ -1,0 +1,170 @@
+#pragma once
+// The main window: the contact list with its status bar and tray icon, the
+// one protocol client of the program and the routing of all its events,
+// the program's settings and contacts files and the message history.
+
+#include "app/AutoAway.h"
+#include "app/ContactListView.h"
+#include "app/History.h"
+#include "app/QtCursorSource.h"
+#include "app/QtMainThread.h"
+#include "app/ScreenSaverState.h"
+#include "app/SettingsRec.h"
+#include "app/SteadyClock.h"
+#include "app/X11IdleSource.h"
+#include "icq/client/ICQClient.h"
+
+#include <QIcon>
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class QAction;
+class QGroupBox;
+class QMenu;
+class QSystemTrayIcon;
+class QTimer;
+
+namespace velmo {
+
+class TPktDumpForm;
+class TStatusPanel;
+
+class TMainForm final : public QWidget, private TAutoAwayTarget {
+  Q_OBJECT
+
+ public:
+  // `dataDir` holds settings.dat, contacts.dat and History/; `statusIcons`
+  // are the eight icons in list order.
+  TMainForm(const QString& dataDir, const QList<QIcon>& statusIcons);
+  ~TMainForm() override;
+
+  icq::TICQClient& Client() { return *ICQClient1_; }
+  const QString& DataDir() const { return dataDir_; }
+
+  // Goes to a status, logging in first when offline.
+  void ApplyStatus(std::uint32_t status) override;
+  // A status menu choice: code, or -1 for "Offline".
+  void StatusClick(std::int32_t code);
+  void ApplyClientSettings(const TSettingsRec& rec);
+  void ApplyWindowSettings(const TSettingsRec& rec);
+  std::int32_t RememberedStatus() const { return lastStatus_; }
+
+  // File operations that tell the user which file failed.
+  TSettingsRec LoadSettingsOrWarn();
+  void SaveSettingsOrWarn(const TSettingsRec& rec);
+  void WriteHistory(const QString& uin, const QString& text, THistoryDirection direction,
+                    const QString& nick, const QString& dateText);
+
+  // Opens a web or mail address from a message; other schemes are refused.
+  void OpenWebAddress(const QString& address);
+  // The nick of the contact's row, or the UIN text without one.
+  QString NickOf(const QString& uin) const;
+
+  void OpenSendMessage(const QString& uin, const QString& nick, bool replyCaption);
+  void OpenSendURL(const QString& uin, const QString& nick);
+  void ShowPktDump();
+
+  // What the window shows, for its tests.
+  TContactListView& ContactList() { return *ListView1_; }
+  TPktDumpForm& PktDump() { return *pktDump_; }
+  QString PanelText() const;
+  int PanelIcon() const;
+  QString TrayTip() const { return trayTip_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  // Start-up pieces, in their order.
+  void CreateComponents();
+  void CreateMenus();
+  void BindClientEvents();
+  void ReloadContacts();
+
+  // Status display.
+  void SetPanel(int iconIndex, const QString& text);
+  void SetTrayTip(int iconIndex, const QString& tip);
+  void SetAllOffline();
+  void RepaintRow(QListWidgetItem* row);
+
+  // Menu actions on the selected row.
+  QListWidgetItem* SelectedRow() const;
+  void Message1Click();
+  void WebPageAddressURL1Click();
+  void ReadAwayMessage1Click();
+  void ViewHistory1Click();
+  void Rename1Click();
+  void RemoveContact1Click();
+  void popupListMenuPopup();
+  void ListView1Edited(QListWidgetItem* row, const QString& text, bool accepted);
+  void SetMyAuthorization(bool on);
+  void HideShow1Click();
+  void IdleTimerTimer();
+  void StatusBarReleased(Qt::MouseButton button, QPoint globalPos, QPoint localPos);
+
+  // Engine events (MainFormEvents.cpp).
+  void ICQClient1Login();
+  void ICQClient1LogOff();
+  void ICQClient1ConnectionFailed();
+  void ICQClient1StatusChange(const std::string& uin, std::uint32_t status);
+  void ICQClient1UserOffline(const std::string& uin);
+  void ICQClient1OnlineInfo(const std::string& uin, std::uint16_t port,
+                            const std::string& internalIP, const std::string& externalIP,
+                            double onlineTime, std::uint16_t idle, std::uint32_t icqVersion,
+                            std::uint32_t mirandaVersion, std::uint8_t protoVer,
+                            std::uint8_t userCaps);
+  void ICQClient1ServerListRecv(std::vector<icq::TSrvContactRec> list);
+  void OpenRecvMessage(const std::string& msg, const std::string& uin, const QString& date);
+  void OpenRecvURL(const std::string& description, const std::string& url,
+                   const std::string& uin, const QString& date);
+  void ShowNotice(const QString& text);
+
+  // The auto-away switch's view of the client.
+  bool LoggedIn() override;
+  std::uint32_t NormalizedStatus() override;
+
+  // Per-event windows still open; closed with the main window.
+  void Track(QWidget* window);
+
+  QString dataDir_;
+  QList<QIcon> icons_;
+
+  // The hand-off outlives the client, whose workers post through it.
+  std::unique_ptr<TQtMainThread> mainThread_;
+  std::unique_ptr<icq::TICQClient> ICQClient1_;
+
+  TContactListView* ListView1_ = nullptr;
+  TStatusPanel* StatusBar1_ = nullptr;
+  QGroupBox* GroupBox1_ = nullptr;
+  QSystemTrayIcon* tray_ = nullptr;
+  QString trayTip_;
+  QMenu* popupListMenu_ = nullptr;
+  QMenu* popupMenu_ = nullptr;
+  QMenu* popupTray_ = nullptr;
+  QMenu* popupStatus_ = nullptr;
+  QAction* ReadAwayMessage1_ = nullptr;
+  QTimer* AutoAwayTimer_ = nullptr;
+  QTimer* KeepAliveTimer_ = nullptr;
+  QTimer* IdleTimer_ = nullptr;
+
+  // The window half of the settings and the remembered status.
+  TSettingsRec window_;
+  std::int32_t lastStatus_ = -1;
+  bool shownOnce_ = false;
+
+  TSteadyClock clock_;
+  TX11IdleSource idleSource_{clock_};
+  TScreenSaverState screenState_;
+  TQtCursorSource cursorSource_;
+  TAutoAway autoAway_{*this, idleSource_, screenState_, cursorSource_, clock_};
+
+  std::unique_ptr<TPktDumpForm> pktDump_;
+  std::vector<QPointer<QWidget>> windows_;
+};
+
+}  // namespace velmo

@@ -1,0 +1,178 @@
+// TMainForm: what each event of the protocol client does in the windows.
+
+#include "app/AutoAwayForm.h"
+#include "app/ContactRows.h"
+#include "app/DateTimeText.h"
+#include "app/MainForm.h"
+#include "app/NoticeForm.h"
+#include "app/PktDumpForm.h"
+#include "app/RecvMsgForm.h"
+#include "app/SmsForms.h"
+#include "app/StatusPanel.h"
+#include "app/TextBridge.h"
+#include "app/UrlForms.h"
+#include "icq/core/Presence.h"
+
+#include <QTimer>
+
+namespace velmo {
+namespace texts {
+const char* const kConnectFailed = "Qoshulma Alinmadi!";
+const char* const kConnectFailedTip = "ICQ - %1 ";
+const char* const kConnectFailedTipText = "Qoshulma Alinmadi";
+const char* const kSmsAck =
+    "SMS mobil telefonun bazasina gonderidi\r\nQaynaq: %1\r\nShebeke: %2\r\nID: %3\r\n";
+const char* const kSmsDeliverable = "ve yaxin zamanda catdirilacaq!";
+const char* const kSmsNotDelivered = "ve catdirilmadi!";
+const char* const kSmsRefused = "SMS catdirilmadi. Sebeb: Sehv nomer ola biler...";
+}  // namespace texts
+
+namespace {
+QString T(const char* text) { return QString::fromUtf8(text); }
+QString Q(const std::string& ansi) { return FromAnsi(ansi); }
+QString Ip(const std::string& ip) {
+  return ip == "0.0.0.0" ? QString() : QString::fromStdString(ip);
+}
+}  // namespace
+
+void TMainForm::BindClientEvents() {
+  icq::TICQClient& c = *ICQClient1_;
+  c.OnLogin = [this] { ICQClient1Login(); };
+  c.OnLogOff = [this] { ICQClient1LogOff(); };
+  c.OnConnectionFailed = [this] { ICQClient1ConnectionFailed(); };
+  c.OnStatusChange = [this](const std::string& uin, std::uint32_t status) {
+    ICQClient1StatusChange(uin, status);
+  };
+  c.OnUserOffline = [this](const std::string& uin) { ICQClient1UserOffline(uin); };
+  c.OnOnlineInfo = [this](const std::string& uin, std::uint16_t port, const std::string& inIP,
+                          const std::string& exIP, icq::TDateTime since, std::uint16_t idle,
+                          std::uint32_t icqVersion, std::uint32_t mirandaVersion,
+                          std::uint8_t protoVer, std::uint8_t caps) {
+    ICQClient1OnlineInfo(uin, port, inIP, exIP, since, idle, icqVersion, mirandaVersion,
+                         protoVer, caps);
+  };
+  c.OnServerListRecv = [this](std::vector<icq::TSrvContactRec> list) {
+    ICQClient1ServerListRecv(std::move(list));
+  };
+  c.OnMessageRecv = [this](const std::string& msg, const std::string& uin) {
+    OpenRecvMessage(msg, uin, QString());
+  };
+  c.OnOfflineMsgRecv = [this](icq::TDateTime when, const std::string& msg,
+                              const std::string& uin) {
+    OpenRecvMessage(msg, uin, FormatOnlineTime(UtcToLocal(when)));
+  };
+  c.OnURLRecv = [this](const std::string& description, const std::string& url,
+                       const std::string& uin) { OpenRecvURL(description, url, uin, QString()); };
+  c.OnOfflineURLRecv = [this](icq::TDateTime when, const std::string& description,
+                              const std::string& url, const std::string& uin) {
+    OpenRecvURL(description, url, uin, FormatOnlineTime(UtcToLocal(when)));
+  };
+  c.OnSMSReply = [this](const std::string& source, const std::string& sender,
+                        const std::string& time, const std::string& text) {
+    Track(new TRecvSMSForm(*this, Q(source), Q(sender), Q(time), Q(text)));
+  };
+  c.OnSMSAck = [this](const std::string& source, const std::string& network,
+                      const std::string& msgId, bool deliverable) {
+    ShowNotice(T(texts::kSmsAck).arg(Q(source), Q(network), Q(msgId)) +
+               T(deliverable ? texts::kSmsDeliverable : texts::kSmsNotDelivered));
+  };
+  c.OnSMSRefused = [this] { ShowNotice(T(texts::kSmsRefused)); };
+  c.OnAutoMsgResponse = [this](const std::string& uin, std::uint16_t, std::uint8_t,
+                               const std::string& msg) {
+    Track(new TAutoAwayForm(Q(uin), Q(msg), false));
+  };
+  c.OnAdvancedMsgAck = [this](const std::string& uin, std::uint16_t, std::uint8_t,
+                              const std::string& acceptMsg) {
+    Track(new TAutoAwayForm(Q(uin), Q(acceptMsg), true));
+  };
+  c.OnPktParse = [this](const std::uint8_t* buffer, std::uint32_t length, bool incoming) {
+    if (pktDump_) pktDump_->AddPacket(buffer, length, incoming);
+  };
+  // Engine errors are not shown: a failed connection shows itself in the
+  // status bar and the tray.
+  c.OnError = [](icq::TErrorType, const std::string&) {};
+  // The user-information, search and account windows handle the remaining
+  // events once they exist.
+}
+
+void TMainForm::ICQClient1Login() {
+  StatusBar1_->SetText(QString::fromStdString(icq::StatusText(ICQClient1_->CurrentStatus())));
+  ICQClient1_->RequestOfflineMessages();
+  AutoAwayTimer_->start();
+  ListView1_->viewport()->update();
+}
+
+void TMainForm::ICQClient1LogOff() {
+  ApplyClientSettings(LoadSettingsOrWarn());
+  AutoAwayTimer_->stop();
+}
+
+void TMainForm::ICQClient1ConnectionFailed() {
+  SetPanel(ICON_OFFLINE, T(texts::kConnectFailed));
+  SetAllOffline();
+  AutoAwayTimer_->stop();
+  ApplyClientSettings(LoadSettingsOrWarn());
+  SetTrayTip(ICON_OFFLINE, T(texts::kConnectFailedTip).arg(T(texts::kConnectFailedTipText)));
+}
+
+void TMainForm::ICQClient1StatusChange(const std::string& uin, std::uint32_t status) {
+  if (QListWidgetItem* row = FindContactRow(*ListView1_, QString::fromStdString(uin))) {
+    SetSubItem(*row, SI_STATUS, QString::number(status));
+    RepaintRow(row);
+  }
+}
+
+void TMainForm::ICQClient1UserOffline(const std::string& uin) {
+  if (QListWidgetItem* row = FindContactRow(*ListView1_, QString::fromStdString(uin))) {
+    SetSubItem(*row, SI_STATUS, kOfflineStatusText);
+    RepaintRow(row);
+  }
+}
+
+void TMainForm::ICQClient1OnlineInfo(const std::string& uin, std::uint16_t port,
+                                     const std::string& internalIP,
+                                     const std::string& externalIP, double onlineTime,
+                                     std::uint16_t idle, std::uint32_t icqVersion,
+                                     std::uint32_t mirandaVersion, std::uint8_t protoVer,
+                                     std::uint8_t userCaps) {
+  QListWidgetItem* row = FindContactRow(*ListView1_, QString::fromStdString(uin));
+  if (!row) return;
+  SetSubItem(*row, SI_INTERNAL_IP, Ip(internalIP));
+  SetSubItem(*row, SI_EXTERNAL_IP, Ip(externalIP));
+  SetSubItem(*row, SI_PORT, QString::number(port));
+  SetSubItem(*row, SI_PROTO_VER, QString::number(protoVer));
+  SetSubItem(*row, SI_USER_CAPS, QString::number(userCaps));
+  SetSubItem(*row, SI_ONLINE_SINCE, QString::number(UtcToLocal(onlineTime), 'g', 15));
+  SetSubItem(*row, SI_CLIENT, QString::number(icqVersion));
+  SetSubItem(*row, SI_MIRANDA_VERSION, QString::number(mirandaVersion));
+  SetSubItem(*row, SI_IDLE, QString::number(idle));
+  RepaintRow(row);
+}
+
+void TMainForm::ICQClient1ServerListRecv(std::vector<icq::TSrvContactRec> list) {
+  icq::TICQClient& c = *ICQClient1_;
+  for (const icq::TSrvContactRec& entry : list) {
+    const std::string uin = std::to_string(entry.UIN);
+    if (entry.ItemType == 2) c.VisibleList.push_back(uin);
+    if (entry.ItemType == 3) c.InvisibleList.push_back(uin);
+    // Shown by UIN until the user names it; not stored until renamed.
+    if (entry.ItemType == 0 && c.AddContact(entry.UIN))
+      AddContactRow(*ListView1_, QString::fromStdString(uin),
+                    SubItemsOfUin(QString::fromStdString(uin)));
+  }
+  icq::TICQClient::FreeSrvContactList(list);
+}
+
+void TMainForm::OpenRecvMessage(const std::string& msg, const std::string& uin,
+                                const QString& date) {
+  Track(new TRecvMsgForm(*this, QString::fromStdString(uin), Q(msg), date));
+}
+
+void TMainForm::OpenRecvURL(const std::string& description, const std::string& url,
+                            const std::string& uin, const QString& date) {
+  Track(new TRecvURLForm(*this, QString::fromStdString(uin), Q(url), Q(description), date));
+}
+
+void TMainForm::ShowNotice(const QString& text) { Track(new TNoticeForm(text)); }
+
+}  // namespace velmo

@@ -1,0 +1,83 @@
+#include "app/MessageWindow.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace velmo {
+
+QIcon MessageIcon() {
+  QPixmap pixmap(32, 32);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QRectF body(2.5, 7.5, 27, 18);
+  painter.setPen(QPen(QColor(40, 60, 120), 1.5));
+  painter.setBrush(QColor(255, 248, 220));
+  painter.drawRect(body);
+  QPainterPath flap;
+  flap.moveTo(body.topLeft());
+  flap.lineTo(body.center().x(), body.top() + 10);
+  flap.lineTo(body.topRight());
+  painter.drawPath(flap);
+  return QIcon(pixmap);
+}
+
+TMessageWindow::TMessageWindow(TMainForm& main) : QWidget(nullptr, Qt::Window), main_(main) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowIcon(MessageIcon());
+}
+
+void TMessageWindow::SetContact(const QString& uin, const QString& nick) {
+  uin_ = uin;
+  nick_ = nick.isEmpty() ? uin : nick;
+}
+
+void TMessageWindow::SetCtrlEnterButton(QPushButton* button,
+                                        std::initializer_list<QWidget*> editors) {
+  ctrlEnterButton_ = button;
+  for (QWidget* editor : editors) editor->installEventFilter(this);
+}
+
+bool TMessageWindow::HandleCtrlEnter(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (!ctrlEnterButton_ || !enter || !(event->modifiers() & Qt::ControlModifier)) return false;
+  if (ctrlEnterButton_->isEnabled()) ctrlEnterButton_->click();
+  return true;
+}
+
+void TMessageWindow::keyPressEvent(QKeyEvent* event) {
+  if (escapeCloses_ && event->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  if (HandleCtrlEnter(event)) return;
+  QWidget::keyPressEvent(event);
+}
+
+bool TMessageWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && HandleCtrlEnter(static_cast<QKeyEvent*>(event)))
+    return true;
+  return QWidget::eventFilter(watched, event);
+}
+
+TButtonPairBar::TButtonPairBar(QPushButton* left, QPushButton* right, QWidget* parent)
+    : QWidget(parent), left_(left), right_(right) {
+  left_->setParent(this);
+  right_->setParent(this);
+}
+
+QSize TButtonPairBar::sizeHint() const {
+  const QSize l = left_->sizeHint();
+  const QSize r = right_->sizeHint();
+  return QSize(2 * std::max(l.width(), r.width()) + 32, std::max(l.height(), r.height()) + 8);
+}
+
+void TButtonPairBar::resizeEvent(QResizeEvent*) {
+  const int half = width() / 2;
+  for (QPushButton* b : {left_, right_}) b->resize(b->sizeHint());
+  left_->move(half - left_->width() - 8, 4);
+  right_->move(half + 8, 4);
+}
+
+}  // namespace velmo

@@ -1,0 +1,64 @@
+#pragma once
+// What the message, URL and SMS windows share: a top-level window of its
+// own that is freed when closed, the message icon, Escape to close,
+// Ctrl+Enter to send, and the pair of buttons centred at the bottom.
+
+#include <QIcon>
+#include <QPushButton>
+#include <QWidget>
+
+namespace velmo {
+
+class TMainForm;
+
+// Drawn here: the icon files hold only the status icons.
+QIcon MessageIcon();
+
+class TMessageWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TMessageWindow(TMainForm& main);
+
+  const QString& Uin() const { return uin_; }
+  const QString& Nick() const { return nick_; }
+
+ protected:
+  void SetContact(const QString& uin, const QString& nick);
+  void SetEscapeCloses(bool on) { escapeCloses_ = on; }
+  // Ctrl+Enter in `editor` (or anywhere in the window) clicks `button`
+  // when it is enabled, and inserts nothing.
+  void SetCtrlEnterButton(QPushButton* button, std::initializer_list<QWidget*> editors);
+
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+  TMainForm& main_;
+  QString uin_;
+  QString nick_;
+
+ private:
+  bool HandleCtrlEnter(QKeyEvent* event);
+
+  bool escapeCloses_ = false;
+  QPushButton* ctrlEnterButton_ = nullptr;
+};
+
+// Two buttons placed on every resize as a pair around the middle: the left
+// one's left edge at width/2 - its width - 8, the right one's at width/2 + 8.
+class TButtonPairBar final : public QWidget {
+  Q_OBJECT
+
+ public:
+  TButtonPairBar(QPushButton* left, QPushButton* right, QWidget* parent = nullptr);
+  QSize sizeHint() const override;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  QPushButton* left_;
+  QPushButton* right_;
+};
+
+}  // namespace velmo

@@ -1,0 +1,96 @@
+#include "app/PktDumpForm.h"
+
+#include "app/PacketSummary.h"
+#include "app/StatusIcons.h"
+#include "icq/core/PacketNames.h"
+
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QPlainTextEdit>
+#include <QSplitter>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace velmo {
+namespace texts {
+const char* const kCaption = "PktDumpForm";
+const char* const kColumns[] = {"#", "Channel", "Length", "Seq", "SNAC", "CMD"};
+}  // namespace texts
+
+namespace {
+constexpr int kColumnWidths[] = {23, 80, 80, 80, 235, 150};
+}
+
+TPktDumpForm::TPktDumpForm(const QList<QIcon>& statusIcons)
+    : QWidget(nullptr, Qt::Window), icons_(statusIcons) {
+  setObjectName(QStringLiteral("TPktDumpForm"));
+  setWindowTitle(QString::fromUtf8(texts::kCaption));
+  ListView1_ = new QTreeWidget;
+  ListView1_->setObjectName(QStringLiteral("ListView1"));
+  ListView1_->setRootIsDecorated(false);
+  ListView1_->setUniformRowHeights(true);
+  QStringList headers;
+  for (const char* h : texts::kColumns) headers << QString::fromUtf8(h);
+  ListView1_->setHeaderLabels(headers);
+  for (int i = 0; i < headers.size(); ++i) ListView1_->setColumnWidth(i, kColumnWidths[i]);
+  Memo1_ = new QPlainTextEdit;
+  Memo1_->setObjectName(QStringLiteral("Memo1"));
+  Memo1_->setReadOnly(true);
+  Memo1_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  QFont courier(QStringLiteral("Courier"));
+  courier.setStyleHint(QFont::Monospace);
+  Memo1_->setFont(courier);
+  Memo1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+  auto* splitter = new QSplitter(Qt::Vertical);
+  splitter->addWidget(ListView1_);
+  splitter->addWidget(Memo1_);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(splitter);
+  connect(ListView1_, &QTreeWidget::itemSelectionChanged, this, &TPktDumpForm::ShowSelected);
+  connect(ListView1_, &QTreeWidget::itemClicked, this, &TPktDumpForm::ShowSelected);
+  resize(700, 480);
+}
+
+void TPktDumpForm::AddPacket(const std::uint8_t* buffer, std::uint32_t length, bool incoming) {
+  const int kept = static_cast<int>(std::min<std::uint32_t>(length, kMaxFrameBytes));
+  if (RowCount() >= kMaxRows) {
+    frames_.pop_front();
+    delete ListView1_->takeTopLevelItem(0);
+  }
+  frames_.emplace_back(reinterpret_cast<const char*>(buffer), kept);
+  const TPacketSummary s = SummarizeFlap(buffer, static_cast<std::size_t>(kept), incoming);
+  auto* row = new QTreeWidgetItem(ListView1_);
+  row->setIcon(0, icons_.value(incoming ? ICON_OFFLINE : ICON_ONLINE));
+  row->setText(1, s.Channel);
+  row->setText(2, s.Length);
+  row->setText(3, s.Seq);
+  row->setText(4, s.Snac);
+  row->setText(5, s.Cmd);
+}
+
+int TPktDumpForm::RowCount() const { return ListView1_->topLevelItemCount(); }
+
+QString TPktDumpForm::DumpText() const { return Memo1_->toPlainText(); }
+
+void TPktDumpForm::ShowSelected() {
+  QTreeWidgetItem* row = ListView1_->currentItem();
+  const int index = row ? ListView1_->indexOfTopLevelItem(row) : -1;
+  if (index < 0 || index >= static_cast<int>(frames_.size())) return;
+  const QByteArray& frame = frames_[static_cast<std::size_t>(index)];
+  // The FLAP header's own length, but never past the bytes kept.
+  const int announced =
+      frame.size() >= 6 ? ((std::uint8_t(frame[4]) << 8) | std::uint8_t(frame[5])) + 6 : 0;
+  const int shown = std::min<int>(announced, frame.size());
+  Memo1_->setPlainText(QString::fromStdString(icq::HexDump(
+      reinterpret_cast<const std::uint8_t*>(frame.constData()), static_cast<uint16_t>(shown))));
+}
+
+void TPktDumpForm::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  hide();
+}
+
+}  // namespace velmo

@@ -1,0 +1,31 @@
+#pragma once
+// Writing a text message to one contact.
+
+#include "app/MessageWindow.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+
+namespace velmo {
+
+class TSendMsgForm final : public TMessageWindow {
+  Q_OBJECT
+
+ public:
+  static constexpr int kMaxChars = 7500;
+
+  // `replyCaption`: the caption names the contact, as for a reply.
+  TSendMsgForm(TMainForm& main, const QString& uin, const QString& nick, bool replyCaption);
+
+ private:
+  void RichEdit1Change();
+  void btnSendClick();
+
+  QLabel* lblUIN_;
+  QPlainTextEdit* RichEdit1_;
+  QLabel* LabelNoChar_;
+  QPushButton* btnSend_;
+  QPushButton* btnClose_;
+};
+
+}  // namespace velmo

@@ -1,0 +1,103 @@
+#include "app/SmsForms.h"
+
+#include "app/AzCaption.h"
+#include "app/MainForm.h"
+#include "app/MessageBox.h"
+#include "app/TextBridge.h"
+#include "app/UrlForms.h"
+
+#include <QVBoxLayout>
+
+namespace velmo {
+namespace texts {
+const char* const kCaption = "SMS...";
+const char* const kPhoneLabel = "Telefon N:";
+const char* const kCounter = "%1 character(s)";
+const char* const kSend = "&Gşíäÿğ";
+const char* const kClose = "&Baüëà";
+const char* const kOffline = "You cannot perform this action when you are offline.";
+const char* const kOfflineTitle = "Error";
+const char* const kSenderLabel = "SMS Gşndÿrÿn:";
+const char* const kReceivedText = "Qaynaq: %1\r\n\r\nText: %2";
+const char* const kReceived = "Qÿbul Olundu: %1";
+const char* const kRecvClose = "&Baüla";
+}  // namespace texts
+
+namespace {
+QString Az(const char* typed) { return AzCaption(QString::fromUtf8(typed)); }
+}  // namespace
+
+TSendSMSForm::TSendSMSForm(TMainForm& main) : TMessageWindow(main) {
+  setObjectName(QStringLiteral("TSendSMSForm"));
+  setWindowTitle(QString::fromUtf8(texts::kCaption));
+  editPhone_ = new QLineEdit;
+  editPhone_->setObjectName(QStringLiteral("editPhone"));
+  editPhone_->setMaxLength(kMaxPhoneChars);
+  memoSMSText_ = new QPlainTextEdit;
+  memoSMSText_->setObjectName(QStringLiteral("memoSMSText"));
+  LimitPlainText(memoSMSText_, kMaxTextChars);
+  lblCouter_ = new QLabel;
+  lblCouter_->setObjectName(QStringLiteral("lblCouter"));
+  btnSend_ = new QPushButton(Az(texts::kSend));
+  btnSend_->setObjectName(QStringLiteral("btnSend"));
+  auto* btnClose = new QPushButton(Az(texts::kClose));
+  btnClose->setObjectName(QStringLiteral("btnClose"));
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(new QLabel(QString::fromUtf8(texts::kPhoneLabel)));
+  layout->addWidget(editPhone_);
+  layout->addWidget(memoSMSText_, 1);
+  layout->addWidget(lblCouter_);
+  layout->addWidget(new TButtonPairBar(btnSend_, btnClose));
+
+  connect(memoSMSText_, &QPlainTextEdit::textChanged, this, &TSendSMSForm::memoSMSTextChange);
+  connect(btnSend_, &QPushButton::clicked, this, &TSendSMSForm::btnSendClick);
+  connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
+  memoSMSTextChange();
+  resize(300, 240);
+}
+
+void TSendSMSForm::memoSMSTextChange() {
+  const qsizetype count = memoSMSText_->toPlainText().size();
+  lblCouter_->setText(QString::fromUtf8(texts::kCounter).arg(count));
+  btnSend_->setEnabled(count > 0);
+}
+
+void TSendSMSForm::btnSendClick() {
+  icq::TICQClient& client = main_.Client();
+  if (!client.LoggedIn()) {
+    ShowMessageBox(this, QString::fromUtf8(texts::kOfflineTitle),
+                   QString::fromUtf8(texts::kOffline));
+    return;
+  }
+  client.SendSMS(ToAnsi(editPhone_->text()), ToAnsi(memoSMSText_->toPlainText()));
+  close();
+}
+
+TRecvSMSForm::TRecvSMSForm(TMainForm& main, const QString& source, const QString& smsSender,
+                           const QString& time, const QString& text)
+    : TMessageWindow(main) {
+  setObjectName(QStringLiteral("TRecvSMSForm"));
+  setWindowTitle(QString::fromUtf8(texts::kCaption));
+  auto* editPhone = new QLineEdit(smsSender);
+  editPhone->setObjectName(QStringLiteral("editPhone"));
+  editPhone->setReadOnly(true);
+  auto* memoSMSText =
+      new QPlainTextEdit(QString::fromUtf8(texts::kReceivedText).arg(source, text));
+  memoSMSText->setObjectName(QStringLiteral("memoSMSText"));
+  memoSMSText->setReadOnly(true);
+  // The service's own time of the reply.
+  auto* lblDateTime = new QLabel(Az(texts::kReceived).arg(time));
+  auto* btnClose = new QPushButton(Az(texts::kRecvClose));
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(new QLabel(Az(texts::kSenderLabel)));
+  layout->addWidget(editPhone);
+  layout->addWidget(memoSMSText, 1);
+  layout->addWidget(lblDateTime);
+  layout->addWidget(btnClose, 0, Qt::AlignHCenter);
+  connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
+  resize(300, 240);
+}
+
+}  // namespace velmo

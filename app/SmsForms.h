@@ -1,0 +1,39 @@
+#pragma once
+// Sending an SMS and showing a received one.
+
+#include "app/MessageWindow.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace velmo {
+
+class TSendSMSForm final : public TMessageWindow {
+  Q_OBJECT
+
+ public:
+  static constexpr int kMaxPhoneChars = 30;
+  static constexpr int kMaxTextChars = 160;
+
+  explicit TSendSMSForm(TMainForm& main);
+
+ private:
+  void memoSMSTextChange();
+  void btnSendClick();
+
+  QLineEdit* editPhone_;
+  QPlainTextEdit* memoSMSText_;
+  QLabel* lblCouter_;
+  QPushButton* btnSend_;
+};
+
+class TRecvSMSForm final : public TMessageWindow {
+  Q_OBJECT
+
+ public:
+  TRecvSMSForm(TMainForm& main, const QString& source, const QString& smsSender,
+               const QString& time, const QString& text);
+};
+
+}  // namespace velmo

@@ -1,0 +1,36 @@
+#pragma once
+// The main window's one-panel status bar: the own status icon and a text.
+
+#include <QIcon>
+#include <QWidget>
+
+namespace velmo {
+
+class TStatusPanel final : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TStatusPanel(QWidget* parent = nullptr);
+
+  void SetIcon(const QIcon& icon, int index);
+  int IconIndex() const { return iconIndex_; }
+  void SetText(const QString& text);
+  QString Text() const { return text_; }
+
+  QSize sizeHint() const override;
+
+ signals:
+  // A mouse button was released over the panel.
+  void Released(Qt::MouseButton button, QPoint globalPos, QPoint localPos);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  QIcon icon_;
+  int iconIndex_ = -1;
+  QString text_;
+};
+
+}  // namespace velmo

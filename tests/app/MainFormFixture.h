@@ -1,0 +1,143 @@
+#pragma once
+// Drives the main window against the loopback OSCAR server, with a
+// temporary data directory, as a user would: menu items, keys, buttons.
+
+#include "app/ContactRows.h"
+#include "app/ContactsFile.h"
+#include "app/MainForm.h"
+#include "app/SettingsFile.h"
+#include "app/StatusIcons.h"
+#include "tests/support/OscarTestServer.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+namespace apptest {
+
+// Answers every message box that opens, remembering "title|text".
+class TBoxCatcher final : public QObject {
+ public:
+  TBoxCatcher() {
+    timer_.setInterval(10);
+    connect(&timer_, &QTimer::timeout, this, [this] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (box && box->isVisible()) {
+          Seen << box->windowTitle() + "|" + box->text();
+          box->done(QMessageBox::Ok);
+        }
+      }
+    });
+    timer_.start();
+  }
+  QStringList Seen;
+
+ private:
+  QTimer timer_;
+};
+
+// The visible top-level windows of one kind, oldest first.
+template <class TWindow>
+QList<TWindow*> OpenWindows() {
+  QList<TWindow*> found;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* window = qobject_cast<TWindow*>(w); window && window->isVisible())
+      found << window;
+  return found;
+}
+
+inline QList<QIcon> TestIcons() {
+  QList<QIcon> icons;
+  if (velmo::LoadStatusIcons(QStringLiteral(VELMO_ICON_FILE), icons)) qFatal("no icon file");
+  return icons;
+}
+
+struct TContactSeed {
+  std::uint32_t Uin;
+  const char* Nick;
+};
+
+class TMainFormFixture {
+ public:
+  QTemporaryDir Dir;
+  std::unique_ptr<oscartest::OscarTestServer> Server =
+      std::make_unique<oscartest::OscarTestServer>();
+  std::unique_ptr<velmo::TMainForm> Form;
+  TBoxCatcher Boxes;
+
+  // Settings that reach the loopback server; UIN 0 means none stored.
+  void WriteAccount(std::uint32_t uin = 1000, std::int32_t lastStatus = -1) {
+    velmo::TSettingsRec rec;
+    rec.UIN = uin;
+    rec.Password = uin ? "secret" : "";
+    rec.ICQServer = "127.0.0.1";
+    rec.ICQPort = Server->loginPort();
+    rec.LastStatus = lastStatus;
+    rec.Transparent = false;
+    rec.Width = 160;
+    rec.Height = 320;
+    QVERIFY(!velmo::SaveSettings(Dir.path(), rec));
+  }
+
+  void WriteContacts(std::initializer_list<TContactSeed> seeds) {
+    for (const TContactSeed& s : seeds) {
+      velmo::TContactRec rec;
+      rec.Nick = s.Nick;
+      QVERIFY(!velmo::SaveContact(Dir.path(), s.Uin, rec));
+    }
+  }
+
+  void Start() {
+    Form = std::make_unique<velmo::TMainForm>(Dir.path(), TestIcons());
+    Form->show();
+  }
+
+  void Trigger(const char* actionName) {
+    auto* action = Form->findChild<QAction*>(QString::fromUtf8(actionName));
+    QVERIFY2(action, actionName);
+    action->trigger();
+  }
+
+  void Login() {
+    Trigger("Online2");
+    QTRY_VERIFY_WITH_TIMEOUT(Form->Client().LoggedIn(), 10000);
+  }
+
+  // Whether the client has sent this frame to the messaging server; the
+  // caller keeps the event loop running (QTRY_VERIFY), since the engine
+  // hands its socket work over through that loop.
+  bool SentFrame(const oscartest::FrameMatch& match, std::size_t occurrence = 1) {
+    return Server
+        ->waitForFrame(oscartest::ServerRole::Messaging, match, std::chrono::milliseconds(0),
+                       occurrence)
+        .has_value();
+  }
+
+  QListWidgetItem* Row(const char* uin) {
+    return velmo::FindContactRow(Form->ContactList(), QString::fromUtf8(uin));
+  }
+
+  void Select(const char* uin) {
+    QListWidgetItem* row = Row(uin);
+    QVERIFY(row);
+    Form->ContactList().setCurrentItem(row);
+  }
+
+  QString HistoryText(const char* uin) {
+    QFile f(Dir.path() + "/History/" + uin + ".txt");
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+  }
+
+  ~TMainFormFixture() {
+    Form.reset();
+    Server.reset();
+  }
+};
+
+}  // namespace apptest

@@ -1,0 +1,367 @@
+// The main window against the loopback server: start-up, status choice,
+// login and log-off, failures, contact rows, renaming and removing.
+
+#include "MainFormFixture.h"
+#include "app/PktDumpForm.h"
+#include "app/StatusPanel.h"
+#include "icq/core/Presence.h"
+
+#include "icq/core/CodePage.h"
+
+#include <QLineEdit>
+#include <QPainter>
+#include <QTreeWidget>
+
+using namespace apptest;
+using namespace velmo;
+using oscartest::Bytes;
+using oscartest::ServerRole;
+
+namespace {
+
+Bytes Uin(const std::string& uin) {
+  Bytes b{static_cast<std::uint8_t>(uin.size())};
+  b.insert(b.end(), uin.begin(), uin.end());
+  return b;
+}
+
+Bytes UserOnline(const std::string& uin, std::uint32_t status) {
+  Bytes body = Uin(uin);
+  const Bytes rest = oscartest::tlvU32(6, status);
+  body.insert(body.end(), {0, 0, 0, 1});  // warning level, one TLV
+  body.insert(body.end(), rest.begin(), rest.end());
+  return body;
+}
+
+// The pixels of the status icon drawn at the start of a row.
+QImage RowIconPixels(TContactListView& list, QListWidgetItem* row) {
+  const QRect r = list.visualItemRect(row);
+  const QImage shot = list.viewport()->grab().toImage();
+  return shot.copy(r.left() + 3, r.top() + (TContactListView::kRowHeight - 16) / 2, 16, 16)
+      .convertToFormat(QImage::Format_RGB32);
+}
+
+QImage IconPixels(const QList<QIcon>& icons, int index, QColor background) {
+  QImage image(16, 16, QImage::Format_RGB32);
+  image.fill(background);
+  QPainter painter(&image);
+  painter.drawPixmap(0, 0, icons[index].pixmap(16, 16));
+  return image;
+}
+
+}  // namespace
+
+class TestMainForm : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void firstStartCreatesEmptyFilesAndStaysOffline() {
+    TMainFormFixture f;
+    f.Start();
+    QCOMPARE(QFileInfo(f.Dir.path() + "/settings.dat").size(), 0);
+    QCOMPARE(QFileInfo(f.Dir.path() + "/contacts.dat").size(), 0);
+    QCOMPARE(f.Form->ContactList().count(), 0);
+    QCOMPARE(f.Form->PanelText(), QString("Offline"));
+    QCOMPARE(f.Form->PanelIcon(), int(ICON_OFFLINE));
+    QCOMPARE(f.Form->TrayTip(), QString("Velmo - Offline "));
+    QCOMPARE(f.Form->RememberedStatus(), -1);
+    QCOMPARE(f.Form->windowTitle(), QString("Velmo"));
+    QTest::qWait(300);  // time a login would have to begin
+    QVERIFY(!f.Server->waitForConnection(ServerRole::Login, std::chrono::milliseconds(0)));
+    QVERIFY(f.Boxes.Seen.isEmpty());
+  }
+
+  void statusWithoutAccountShowsMessageBox() {
+    TMainFormFixture f;
+    f.WriteAccount(0);
+    f.Start();
+    f.Trigger("Online2");
+    QCOMPARE(f.Boxes.Seen,
+             QStringList("Error!|Zahmat Olmasa Oz UIN ve Parolunuzu Xususiyyetler bolmesinde "
+                         "Qeyd Edesiz!"));
+    QVERIFY(!f.Form->Client().LoggedIn());
+    QTest::qWait(300);  // time a login would have to begin
+    QVERIFY(!f.Server->waitForConnection(ServerRole::Login, std::chrono::milliseconds(0)));
+  }
+
+  void loginShowsConnectingThenStatus() {
+    TMainFormFixture f;
+    f.WriteAccount();
+    f.WriteContacts({{1111, "Aysel"}});
+    f.Start();
+    f.Trigger("Online2");
+    QCOMPARE(f.Form->PanelText(), QString("Qoshulur..."));
+    QCOMPARE(f.Form->TrayTip(), QString("ICQ - Online "));
+    QTRY_COMPARE_WITH_TIMEOUT(f.Form->PanelText(), QString("Online"), 10000);
+    QCOMPARE(f.Form->PanelIcon(), int(ICON_ONLINE));
+    // The contacts file fed the engine's list, and stored messages are asked for.
+    QCOMPARE(f.Form->Client().ContactList, std::vector<std::string>{"1111"});
+    QTRY_VERIFY(f.SentFrame(oscartest::FrameMatch::serverRequest(60)));
+    QVERIFY(f.Form->findChild<QTimer*>("AutoAwayTimer")->isActive());
+    // The choice is remembered for the next start.
+    TSettingsRec stored;
+    QVERIFY(!LoadSettings(f.Dir.path(), stored));
+    QCOMPARE(stored.LastStatus, 0);
+    // Every frame of the login went to the packet dump.
+    QVERIFY(f.Form->PktDump().RowCount() >= 10);
+    QCOMPARE(f.Form->PktDump().List()->topLevelItem(0)->text(5), QString("SRV_HELLO"));
+  }
+
+  void rememberedStatusLogsInAtStart() {
+    TMainFormFixture f;
+    f.WriteAccount(1000, 0x11);
+    f.Start();
+    QTRY_COMPARE_WITH_TIMEOUT(f.Form->PanelText(), QString("Occupied"), 10000);
+    QCOMPARE(f.Form->Client().AutoAwayMessage, std::string("Bosh Deyilem!"));
+  }
+
+  void statusChoiceWhileOnlineChangesStatusAndAwayText() {
+    TMainFormFixture f;
+    f.WriteAccount();
+    f.Start();
+    f.Login();
+    f.Trigger("Away2");
+    QCOMPARE(f.Form->PanelText(), QString("Away"));
+    QCOMPARE(f.Form->PanelIcon(), int(ICON_AWAY));
+    QCOMPARE(f.Form->TrayTip(), QString("ICQ - Away "));
+    const QString away = QString::fromStdString(f.Form->Client().AutoAwayMessage);
+    QVERIFY2(!away.contains("%time%") && away.startsWith("Man ") &&
+                 away.endsWith(" away statusundayam!"),
+             qPrintable(away));
+    QTRY_VERIFY(f.SentFrame(oscartest::FrameMatch::snac(1, 0x1E), 2));
+  }
+
+  void offlineLogsOffAndMarksRowsOffline() {
+    TMainFormFixture f;
+    f.WriteAccount();
+    f.WriteContacts({{1111, "Aysel"}, {2222, "Bob"}});
+    f.Start();
+    f.Login();
+    f.Form->Client().OnStatusChange("1111", icq::S_DND);
+    QCOMPARE(f.Form->ContactList().RowIcon(*f.Row("1111")), ICON_DND);
+    const auto messaging = f.Server->waitForConnection(ServerRole::Messaging);
+    QVERIFY(messaging);
+
+    f.Trigger("Offline2");
+    QVERIFY(!f.Form->Client().LoggedIn());
+    QCOMPARE(f.Form->PanelText(), QString("Offline"));
+    QCOMPARE(f.Form->TrayTip(), QString("Velmo - Offline "));
+    for (const char* uin : {"1111", "2222"}) {
+      QCOMPARE(SubItem(*f.Row(uin), SI_STATUS), QString("4294967295"));
+      QCOMPARE(f.Form->ContactList().RowIcon(*f.Row(uin)), ICON_OFFLINE);
+    }
+    QTRY_VERIFY(f.Server->waitForClose(messaging->id, std::chrono::milliseconds(0)));
+    QVERIFY(!f.Form->findChild<QTimer*>("AutoAwayTimer")->isActive());
+    TSettingsRec stored;
+    QVERIFY(!LoadSettings(f.Dir.path(), stored));
+    QCOMPARE(stored.LastStatus, -1);
+  }
+
+  void failedConnectionShowsItInPanelAndTray_data() {
+    QTest::addColumn<bool>("badPassword");
+    QTest::newRow("bad password") << true;
+    QTest::newRow("server closes at once") << false;
+  }
+  void failedConnectionShowsItInPanelAndTray() {
+    QFETCH(bool, badPassword);
+    TMainFormFixture f;
+    f.WriteAccount();
+    if (badPassword)
+      f.Server->setLoginAnswer(oscartest::LoginAnswer::BadPassword);
+    else
+      f.Server->onConnect(ServerRole::Login, {oscartest::ServerAction::close()});
+    f.Start();
+    f.Trigger("Online2");
+    QTRY_COMPARE_WITH_TIMEOUT(f.Form->PanelText(), QString("Qoshulma Alinmadi!"), 10000);
+    QCOMPARE(f.Form->PanelIcon(), int(ICON_OFFLINE));
+    QCOMPARE(f.Form->TrayTip(), QString("ICQ - Qoshulma Alinmadi "));
+    QVERIFY(f.Boxes.Seen.isEmpty());  // engine errors are not shown
+  }
+
+  // Rows show the icon of their status while online, the offline icon
+  // otherwise, and an unknown UIN changes nothing.
+  void statusChangeRepaintsRowWithItsIcon() {
+    TMainFormFixture f;
+    f.WriteAccount();
+    f.WriteContacts({{1111, "Aysel"}, {2222, "Bob"}});
+    f.Start();
+    TContactListView& list = f.Form->ContactList();
+    f.Form->Client().OnStatusChange("1111", icq::S_AWAY);
+    QCOMPARE(list.RowIcon(*f.Row("1111")), ICON_OFFLINE);  // not logged in
+    f.Login();
+    const struct {
+      std::uint32_t status;
+      TStatusIcon icon;
+    } cases[] = {{icq::S_AWAY, ICON_AWAY},         {icq::S_OCCUPIED, ICON_OCCUPIED},
+                 {icq::S_FFC | 0x00080000, ICON_FFC}, {icq::S_INVISIBLE, ICON_INVISIBLE},
+                 {icq::S_ONLINE, ICON_ONLINE}};
+    for (const auto& c : cases) {
+      f.Form->Client().OnStatusChange("1111", c.status);
+      QCOMPARE(list.RowIcon(*f.Row("1111")), c.icon);
+      QCOMPARE(RowIconPixels(list, f.Row("1111")),
+               IconPixels(list.StatusIcons(), c.icon, Qt::white));
+    }
+    f.Form->Client().OnStatusChange("9999", icq::S_AWAY);
+    QCOMPARE(SubItem(*f.Row("2222"), SI_STATUS), QString("4294967295"));
+    QCOMPARE(list.count(), 2);
+  }
+
+  void presenceFromTheServerReachesTheRows() {
+#ifndef VELMO_ENGINE_HAS_PRESENCE
+    QSKIP("the engine does not raise OnStatusChange yet");
+#endif
+    TMainFormFixture f;
+    f.WriteAccount();
+    f.WriteContacts({{1111, "Aysel"}});
+    f.Start();
+    f.Login();
+    QVERIFY(f.Server->push(ServerRole::Messaging,
+                           {oscartest::ServerAction::snac(3, 0x0B, UserOnline("1111", icq::S_NA))}));
+    QTRY_COMPARE(f.Form->ContactList().RowIcon(*f.Row("1111")), ICON_NA);
+    QCOMPARE(RowIconPixels(f.Form->ContactList(), f.Row("1111")),
+             IconPixels(f.Form->ContactList().StatusIcons(), ICON_NA, Qt::white));
+    QVERIFY(f.Server->push(ServerRole::Messaging,
+                           {oscartest::ServerAction::snac(3, 0x0C, Uin("1111"))}));
+    QTRY_COMPARE(f.Form->ContactList().RowIcon(*f.Row("1111")), ICON_OFFLINE);
+  }
+
+  void userOfflineFromTheServerMarksTheRow() {
+    TMainFormFixture f;
+    f.WriteAccount();
+    f.WriteContacts({{1111, "Aysel"}});
+    f.Start();
+    f.Login();
+    f.Form->Client().OnStatusChange("1111", icq::S_ONLINE);
+    QVERIFY(f.Server->push(ServerRole::Messaging,
+                           {oscartest::ServerAction::snac(3, 0x0C, Uin("1111"))}));
+    QTRY_COMPARE(SubItem(*f.Row("1111"), SI_STATUS), QString("4294967295"));
+  }
+
+  void onlineInfoFillsTheRow() {
+    TMainFormFixture f;
+    f.WriteContacts({{1111, "Aysel"}});
+    f.Start();
+    f.Form->Client().OnOnlineInfo("1111", 4000, "0.0.0.0", "10.1.2.3", 25569.5, 7, 9, 11, 8, 3);
+    QListWidgetItem* row = f.Row("1111");
+    QCOMPARE(SubItem(*row, SI_INTERNAL_IP), QString());
+    QCOMPARE(SubItem(*row, SI_EXTERNAL_IP), QString("10.1.2.3"));
+    QCOMPARE(SubItem(*row, SI_PORT), QString("4000"));
+    QCOMPARE(SubItem(*row, SI_IDLE), QString("7"));
+    QCOMPARE(SubItem(*row, SI_CLIENT), QString("9"));
+    QCOMPARE(SubItem(*row, SI_NICK), QString("Aysel"));
+  }
+
+  void renameStoresTheNick_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("nick");
+    QTest::newRow("new name") << QString::fromUtf8("Leyla xanım") << QString::fromUtf8("Leyla xan?m");
+    QTest::newRow("empty gives the UIN") << QString() << QString("1111");
+  }
+  void renameStoresTheNick() {
+    QFETCH(QString, typed);
+    QFETCH(QString, nick);
+    TMainFormFixture f;
+    f.WriteContacts({{5555, "Other"}, {1111, "Aysel"}});
+    f.Start();
+    f.Select("1111");
+    f.Trigger("Rename1");
+    auto* editor = f.Form->ContactList().findChild<QLineEdit*>();
+    QVERIFY(editor);
+    QCOMPARE(editor->text(), QString("Aysel"));
+    editor->setText(typed);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY(!f.Form->ContactList().Renaming());
+    QCOMPARE(f.Row("1111")->text(), QString("1111"));
+    std::vector<TContactRec> stored;
+    QVERIFY(!LoadContacts(f.Dir.path(), stored));
+    QCOMPARE(stored.size(), size_t(2));
+    QCOMPARE(stored[1].UIN, 1111u);
+    // The file holds the engine's code page: letters it lacks become "?".
+    QCOMPARE(FromAnsiForTest(stored[1].Nick), nick);
+    QCOMPARE(stored[1].Status, TContactRec::kOffline);
+  }
+
+  void cancelledRenameWritesNothing() {
+    TMainFormFixture f;
+    f.WriteContacts({{1111, "Aysel"}});
+    f.Start();
+    const QByteArray before = ReadFile(f.Dir.path() + "/contacts.dat");
+    f.Select("1111");
+    f.Trigger("Rename1");
+    auto* editor = f.Form->ContactList().findChild<QLineEdit*>();
+    QVERIFY(editor);
+    editor->setText("Zzz");
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QTRY_VERIFY(!f.Form->ContactList().Renaming());
+    QCOMPARE(f.Row("1111")->text(), QString("1111"));
+    QCOMPARE(SubItem(*f.Row("1111"), SI_NICK), QString("Aysel"));
+    QCOMPARE(ReadFile(f.Dir.path() + "/contacts.dat"), before);
+  }
+
+  void removeClearsTheSlotAndTellsTheUser() {
+    TMainFormFixture f;
+    f.WriteContacts({{1111, "Aysel"}, {2222, "Bob"}});
+    f.Start();
+    f.Select("1111");
+    f.Trigger("RemoveContact1");
+    QCOMPARE(f.Boxes.Seen, QStringList("Message|Emeliyyat sona yetdi. Yenilenme ICQ serverine "
+                                       "yeniden qoshulduqda bash verecek!"));
+    QCOMPARE(f.Form->Client().ContactList, std::vector<std::string>{"2222"});
+    QCOMPARE(QFileInfo(f.Dir.path() + "/contacts.dat").size(), 2 * TContactRec::Size);
+    std::vector<TContactRec> stored;
+    QVERIFY(!LoadContacts(f.Dir.path(), stored));
+    QCOMPARE(stored.size(), size_t(1));
+    QVERIFY(f.Row("1111"));  // stays until the list is loaded again
+  }
+
+  void historyOfContactWithoutEntriesSaysSo() {
+    TMainFormFixture f;
+    f.WriteContacts({{1111, "Aysel"}});
+    f.Start();
+    f.Select("1111");
+    f.Trigger("ViewHistory1");
+    QCOMPARE(f.Boxes.Seen, QStringList("Information|Arxiv Boshdur!"));
+  }
+
+  void authorisationWhileOfflineIsRefused() {
+    TMainFormFixture f;
+    f.Start();
+    f.Trigger("SetMyAuthorization2");
+    QCOMPARE(f.Boxes.Seen, QStringList("Error|Offline statusda bu emeliyyat alinmir."));
+  }
+
+  void idleMinutesAgeEveryMinute() {
+    TMainFormFixture f;
+    f.WriteContacts({{1111, "Aysel"}, {2222, "Bob"}});
+    f.Start();
+    f.Form->Client().OnOnlineInfo("1111", 0, "", "", 0, 5, 0, 0, 0, 0);
+    QMetaObject::invokeMethod(f.Form->findChild<QTimer*>("IdleTimer"), "timeout");
+    QCOMPARE(SubItem(*f.Row("1111"), SI_IDLE), QString("6"));
+    QCOMPARE(SubItem(*f.Row("2222"), SI_IDLE), QString("0"));
+  }
+
+  void packetDumpOpensFromMenuAndShortcut() {
+    TMainFormFixture f;
+    f.Start();
+    QVERIFY(!f.Form->PktDump().isVisible());
+    f.Trigger("PktDump1");
+    QVERIFY(f.Form->PktDump().isVisible());
+    f.Form->PktDump().close();  // only hides
+    QVERIFY(!f.Form->PktDump().isVisible());
+    auto* action = f.Form->findChild<QAction*>("PktDump1");
+    QCOMPARE(action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
+    QVERIFY(f.Form->actions().contains(action));
+  }
+
+ private:
+  static QString FromAnsiForTest(const std::string& bytes) {
+    return QString::fromStdString(icq::AnsiTextToUtf8(bytes));
+  }
+  static QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+};
+
+QTEST_MAIN(TestMainForm)
+#include "tst_main_form.moc"

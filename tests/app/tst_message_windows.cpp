@@ -1,0 +1,277 @@
+// Message, URL, SMS and status-message windows opened by engine events and
+// menu items, with their history entries, keys and refusals.
+
+#include "MainFormFixture.h"
+#include "app/AutoAwayForm.h"
+#include "app/DateTimeText.h"
+#include "app/NoticeForm.h"
+#include "app/RecvMsgForm.h"
+#include "app/SendMsgForm.h"
+#include "app/SmsForms.h"
+#include "app/UrlForms.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextBrowser>
+
+using namespace apptest;
+using namespace velmo;
+using oscartest::Bytes;
+using oscartest::ServerRole;
+
+namespace {
+
+const QString kRule(41, u'-');
+
+// SRV_RECVMSG on channel 1 with a plain text in character set 0.
+Bytes PlainMessage(const std::string& uin, const std::string& text) {
+  Bytes body = {1, 2, 3, 4, 5, 6, 7, 8, 0, 1, static_cast<std::uint8_t>(uin.size())};
+  body.insert(body.end(), uin.begin(), uin.end());
+  body.insert(body.end(), {0, 0, 0, 0});  // warning level, no user TLVs
+  Bytes inner = {0x05, 0x01, 0x00, 0x01, 0x01, 0x01, 0x01};
+  const auto fragment = static_cast<std::uint16_t>(text.size() + 4);
+  inner.insert(inner.end(), {std::uint8_t(fragment >> 8), std::uint8_t(fragment), 0, 0, 0, 0});
+  inner.insert(inner.end(), text.begin(), text.end());
+  const Bytes tlv = oscartest::tlv(2, inner);
+  body.insert(body.end(), tlv.begin(), tlv.end());
+  return body;
+}
+
+template <class TWindow>
+TWindow* OnlyWindow() {
+  const QList<TWindow*> windows = OpenWindows<TWindow>();
+  return windows.size() == 1 ? windows.first() : nullptr;
+}
+
+template <class TWidget>
+TWidget* Child(QWidget* window, const char* name) {
+  return window->findChild<TWidget*>(QString::fromUtf8(name));
+}
+
+}  // namespace
+
+class TestMessageWindows : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void cleanup() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->testAttribute(Qt::WA_DeleteOnClose)) w->close();
+  }
+
+  void receivedMessageOpensWindowAndWritesHistory_data() {
+    QTest::addColumn<QString>("uin");
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("nick");
+    QTest::newRow("contact") << "1111" << false << "Mesaj: Aysel (1111)" << "Aysel";
+    QTest::newRow("not in the list") << "7777" << false << "Mesaj: 7777" << "7777";
+    QTest::newRow("nick is the UIN") << "3333" << false << "Mesaj: 3333" << "3333";
+    QTest::newRow("stored message") << "1111" << true << "Mesaj: Aysel (1111)" << "Aysel";
+  }
+  void receivedMessageOpensWindowAndWritesHistory() {
+    QFETCH(QString, uin);
+    QFETCH(bool, stored);
+    QFETCH(QString, caption);
+    QFETCH(QString, nick);
+    TMainFormFixture f;
+    f.WriteContacts({{1111, "Aysel"}, {3333, "3333"}});
+    f.Start();
+    const std::string text = "Salam! Bax: www.example.org\r\nsag ol";
+    const double sent = 38000.5;  // UTC
+    if (stored)
+      f.Form->Client().OnOfflineMsgRecv(sent, text, uin.toStdString());
+    else
+      f.Form->Client().OnMessageRecv(text, uin.toStdString());
+
+    auto* window = OnlyWindow<TRecvMsgForm>();
+    QVERIFY(window);
+    QCOMPARE(window->windowTitle(), caption);
+    auto* body = Child<QTextBrowser>(window, "RichEdit1");
+    QCOMPARE(body->toPlainText(), QString("Salam! Bax: www.example.org\nsag ol"));
+    QVERIFY(body->toHtml().contains("href=\"http://www.example.org\""));
+    const QString date = stored ? FormatOnlineTime(UtcToLocal(sent)) : QString();
+    QCOMPARE(f.HistoryText(uin.toUtf8().constData()),
+             QString("Kimden: %1 (%2) [%3]\r\n").arg(nick, uin, date) + kRule +
+                 "\r\nSalam! Bax: www.example.org\r\nsag ol\r\n\r\n");
+  }
+
+  void messageFromTheServerOpensWindow() {
+#ifndef VELMO_ENGINE_HAS_MESSAGING
+    QSKIP("the engine does not raise OnMessageRecv yet");
+#endif
+    TMainFormFixture f;
+    f.WriteAccount();
+    f.WriteContacts({{1111, "Aysel"}});
+    f.Start();
+    f.Login();
+    QVERIFY(f.Server->push(ServerRole::Messaging,
+                           {oscartest::ServerAction::snac(4, 7, PlainMessage("1111", "Salam"))}));
+    QTRY_VERIFY_WITH_TIMEOUT(OnlyWindow<TRecvMsgForm>(), 10000);
+    QCOMPARE(OnlyWindow<TRecvMsgForm>()->windowTitle(), QString("Mesaj: Aysel (1111)"));
+    QVERIFY(f.HistoryText("1111").startsWith("Kimden: Aysel (1111) []\r\n"));
+  }
+
+  void sendWindowSendsAndWritesHistory() {
+    TMainFormFixture f;
+    f.WriteAccount();
+    f.WriteContacts({{1111, "Aysel"}});
+    f.Start();
+    f.Login();
+    f.Select("1111");
+    f.Trigger("Message1");
+    auto* window = OnlyWindow<TSendMsgForm>();
+    QVERIFY(window);
+    QCOMPARE(window->windowTitle(), QString("Mesaj"));
+    auto* edit = Child<QPlainTextEdit>(window, "RichEdit1");
+    auto* send = Child<QPushButton>(window, "btnSend");
+    QCOMPARE(send->text(), QString::fromUtf8("&Göndər"));
+    QVERIFY(!send->isEnabled());
+    QTest::keyClick(edit, Qt::Key_Return, Qt::ControlModifier);  // empty: nothing
+    QVERIFY(window->isVisible());
+
+    // Typed; letters beyond Latin-1 are pasted.
+    QTest::keyClicks(edit, "Nec");
+    edit->insertPlainText(QString::fromUtf8("əsən?"));
+    QCOMPARE(Child<QLabel>(window, "LabelNoChar")->text(), QString::fromUtf8("Hərf(lər): 8"));
+    QVERIFY(send->isEnabled());
+    QTest::keyClick(edit, Qt::Key_Return, Qt::ControlModifier);
+    QTRY_VERIFY(OpenWindows<TSendMsgForm>().isEmpty());
+
+    const QString history = f.HistoryText("1111");
+    QVERIFY2(history.startsWith("Kime: Aysel (1111) [") &&
+                 history.endsWith(kRule + QString::fromUtf8("\r\nNecəsən?\r\n\r\n")),
+             qPrintable(history));
+#ifdef VELMO_ENGINE_HAS_MESSAGING
+    QTRY_VERIFY(f.SentFrame(oscartest::FrameMatch::snac(4, 6)));
+#endif
+  }
+
+  void sendingWhileOfflineIsRefusedAndKeepsTheWindow() {
+    TMainFormFixture f;
+    f.WriteContacts({{1111, "Aysel"}});
+    f.Start();
+    f.Select("1111");
+    f.Trigger("Message1");
+    auto* window = OnlyWindow<TSendMsgForm>();
+    QVERIFY(window);
+    QTest::keyClicks(Child<QPlainTextEdit>(window, "RichEdit1"), "x");
+    Child<QPushButton>(window, "btnSend")->click();
+    QCOMPARE(f.Boxes.Seen, QStringList("Error!|Offline statusda bu emeliyyat alinmir."));
+    QVERIFY(window->isVisible());
+    QCOMPARE(f.HistoryText("1111"), QString());
+
+    f.Trigger("WebPageAddressURL1");
+    auto* url = OnlyWindow<TSendURLForm>();
+    QVERIFY(url);
+    QTest::keyClicks(Child<QPlainTextEdit>(url, "EditURL"), "http://a.b");
+    Child<QPushButton>(url, "btnSend")->click();
+    f.Trigger("sendsms");
+    auto* sms = OnlyWindow<TSendSMSForm>();
+    QVERIFY(sms);
+    QTest::keyClicks(Child<QPlainTextEdit>(sms, "memoSMSText"), "hi");
+    QCOMPARE(Child<QLabel>(sms, "lblCouter")->text(), QString("2 character(s)"));
+    Child<QPushButton>(sms, "btnSend")->click();
+    QCOMPARE(f.Boxes.Seen.mid(1),
+             QStringList({"Error|Offline statusda bu emeliyyat alinmir.",
+                          "Error|You cannot perform this action when you are offline."}));
+  }
+
+  void replyOpensSendWindowNamingTheContact() {
+    TMainFormFixture f;
+    f.WriteContacts({{1111, "Aysel"}});
+    f.Start();
+    f.Form->Client().OnMessageRecv("Salam", "1111");
+    auto* received = OnlyWindow<TRecvMsgForm>();
+    QVERIFY(received);
+    QTest::keyClick(received, Qt::Key_Escape);
+    QTRY_VERIFY(OpenWindows<TRecvMsgForm>().isEmpty());
+
+    f.Form->Client().OnMessageRecv("Salam", "1111");
+    Child<QPushButton>(OnlyWindow<TRecvMsgForm>(), "btnReply")->click();
+    QTRY_VERIFY(OpenWindows<TRecvMsgForm>().isEmpty());
+    auto* reply = OnlyWindow<TSendMsgForm>();
+    QVERIFY(reply);
+    QCOMPARE(reply->windowTitle(), QString("Aysel (1111) Yaz"));
+  }
+
+  // The two buttons sit as a pair around the middle at every width.
+  void buttonsStayCentred() {
+    TMainFormFixture f;
+    f.Start();
+    f.Form->Client().OnMessageRecv("Salam", "1111");
+    auto* window = OnlyWindow<TRecvMsgForm>();
+    for (int width : {300, 520}) {
+      window->resize(width, 240);
+      QApplication::processEvents();
+      auto* left = Child<QPushButton>(window, "btnReply");
+      auto* right = Child<QPushButton>(window, "btnClose");
+      const int half = left->parentWidget()->width() / 2;
+      QCOMPARE(left->x(), half - left->width() - 8);
+      QCOMPARE(right->x(), half + 8);
+    }
+  }
+
+  void receivedUrlAndSmsWindows() {
+    TMainFormFixture f;
+    f.WriteContacts({{1111, "Aysel"}});
+    f.Start();
+    f.Form->Client().OnURLRecv("Bax", "http://example.org/", "1111");
+    auto* url = OnlyWindow<TRecvURLForm>();
+    QVERIFY(url);
+    QCOMPARE(url->windowTitle(), QString("URL: Aysel (1111)"));
+    QCOMPARE(Child<QPlainTextEdit>(url, "EditURL")->toPlainText(), QString("http://example.org/"));
+    QCOMPARE(f.HistoryText("1111"), QString());  // addresses are not kept
+
+    f.Form->Client().OnSMSReply("Azercell", "+994501234567", "10:00", "Salam");
+    auto* sms = OnlyWindow<TRecvSMSForm>();
+    QVERIFY(sms);
+    QCOMPARE(Child<QLineEdit>(sms, "editPhone")->text(), QString("+994501234567"));
+    QCOMPARE(Child<QPlainTextEdit>(sms, "memoSMSText")->toPlainText(),
+             QString("Qaynaq: Azercell\n\nText: Salam"));
+  }
+
+  void smsResultsAndStatusMessagesOpenNotices() {
+    TMainFormFixture f;
+    f.Start();
+    f.Form->Client().OnSMSAck("Src", "Net", "42", false);
+    f.Form->Client().OnSMSRefused();
+    const QList<TNoticeForm*> notices = OpenWindows<TNoticeForm>();
+    QCOMPARE(notices.size(), 2);
+    QStringList texts = {notices[0]->Text(), notices[1]->Text()};
+    texts.sort();
+    QCOMPARE(texts,
+             QStringList({"SMS catdirilmadi. Sebeb: Sehv nomer ola biler...",
+                          "SMS mobil telefonun bazasina gonderidi\r\nQaynaq: Src\r\nShebeke: "
+                          "Net\r\nID: 42\r\nve catdirilmadi!"}));
+
+    f.Form->Client().OnAutoMsgResponse("1111", 5, 0xE8, "Yoxam");
+    f.Form->Client().OnAdvancedMsgAck("2222", 6, 0, "Meshgulam");
+    QStringList captions;
+    for (TAutoAwayForm* w : OpenWindows<TAutoAwayForm>())
+      captions << w->windowTitle() + "=" + w->Message();
+    captions.sort();
+    QCOMPARE(captions, QStringList({"1111: away-message=Yoxam",
+                                    "2222: adv-away-message=Meshgulam"}));
+  }
+
+  // A history file that cannot be written is named to the user; the
+  // message is still shown.
+  void historyFailureNamesTheFile() {
+    TMainFormFixture f;
+    f.Start();
+    QFile blocker(f.Dir.path() + "/History");
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    f.Form->Client().OnMessageRecv("Salam", "1111");
+    QVERIFY(OnlyWindow<TRecvMsgForm>());
+    QCOMPARE(f.Boxes.Seen.size(), 1);
+    QVERIFY2(f.Boxes.Seen[0].startsWith("Error|") &&
+                 f.Boxes.Seen[0].contains(f.Dir.path() + "/History"),
+             qPrintable(f.Boxes.Seen[0]));
+  }
+};
+
+QTEST_MAIN(TestMessageWindows)
+#include "tst_message_windows.moc"

@@ -1,0 +1,51 @@
+// Pictures of the windows for the documentation, taken when
+// VELMO_SCREENSHOT_DIR names a directory (run under Xvfb); skipped otherwise.
+
+#include "MainFormFixture.h"
+#include "app/PktDumpForm.h"
+#include "app/RecvMsgForm.h"
+#include "icq/core/Presence.h"
+
+#include <QTreeWidget>
+
+using namespace apptest;
+using namespace velmo;
+
+class TestScreenshots : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void windows() {
+    const QString out = qEnvironmentVariable("VELMO_SCREENSHOT_DIR");
+    if (out.isEmpty()) QSKIP("VELMO_SCREENSHOT_DIR is not set");
+    TMainFormFixture f;
+    f.WriteAccount();
+    f.WriteContacts({{1111, "Aysel"}, {2222, "Bob"}, {3333, "Kamran"}, {4444, "Nigar"},
+                     {5555, "Elvin"}, {6666, "Orxan"}});
+    f.Start();
+    f.Form->resize(180, 420);
+    f.Login();
+    const std::pair<const char*, std::uint32_t> statuses[] = {
+        {"1111", icq::S_ONLINE}, {"2222", icq::S_AWAY},     {"3333", icq::S_DND},
+        {"4444", icq::S_FFC},    {"5555", icq::S_OCCUPIED}, {"6666", icq::S_OFFLINE}};
+    for (const auto& [uin, status] : statuses) f.Form->Client().OnStatusChange(uin, status);
+    f.Select("4444");
+    QTest::qWait(200);
+    QVERIFY(f.Form->grab().save(out + "/main-window.png"));
+
+    f.Form->Client().OnMessageRecv("Salam! Bu gun gorushek? Unvan: www.example.org", "1111");
+    auto windows = OpenWindows<TRecvMsgForm>();
+    QCOMPARE(windows.size(), 1);
+    QTest::qWait(200);
+    QVERIFY(windows.first()->grab().save(out + "/received-message.png"));
+
+    TPktDumpForm& dump = f.Form->PktDump();
+    f.Form->ShowPktDump();
+    dump.List()->setCurrentItem(dump.List()->topLevelItem(6));
+    QTest::qWait(200);
+    QVERIFY(dump.grab().save(out + "/packet-dump.png"));
+  }
+};
+
+QTEST_MAIN(TestScreenshots)
+#include "tst_screenshots.moc"
