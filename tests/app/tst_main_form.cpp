@@ -20,8 +20,8 @@ using oscartest::ServerRole;
 namespace {
 
 Bytes Uin(const std::string& uin) {
-  Bytes b{static_cast<std::uint8_t>(uin.size())};
-  b.insert(b.end(), uin.begin(), uin.end());
+  Bytes b = oscartest::textBytes(" " + uin);
+  b[0] = static_cast<std::uint8_t>(uin.size());
   return b;
 }
 
