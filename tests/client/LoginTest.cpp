@@ -19,6 +19,11 @@ TEST(Login, SignOnFramesOnTheLoginServer) {
   h.UseServer(server);
   h.Client.Login(icq::S_ONLINE, false);
   ASSERT_TRUE(h.WaitForEvent("OnLogin"));
+  // The goodbye leaves from the old socket's own worker, which may still be
+  // on its way while the new connection completes the login.
+  ASSERT_TRUE(h.WaitUntil([&] {
+    return server.waitForFrame(ServerRole::Login, FrameMatch::channel(4), 0ms).has_value();
+  }));
 
   const auto login = server.connections().front();
   ASSERT_EQ(login.role, ServerRole::Login);
