@@ -47,7 +47,7 @@ void ForEachGatewayPacket(const uint8_t* data, size_t len,
   size_t pos = 0;
   while (pos + 2 <= len) {
     const size_t bodyLen = static_cast<size_t>(data[pos] << 8 | data[pos + 1]);
-    if (bodyLen < 12 || bodyLen > 8192) return;
+    if (bodyLen < 12 || bodyLen > kMaxGatewayPacketLen) return;
     if (pos + 2 + bodyLen > len) return;
     TGatewayPacket packet;
     packet.Body = data + pos + 2;

@@ -17,6 +17,9 @@ enum TGatewayPacketType : uint16_t {
 };
 
 inline constexpr size_t kGatewayHeaderSize = 14;
+// Most bytes a packet carries after its length field, header fields included.
+inline constexpr size_t kMaxGatewayPacketLen = 8192;
+inline constexpr size_t kMaxGatewayPayload = kMaxGatewayPacketLen - (kGatewayHeaderSize - 2);
 inline constexpr uint16_t kGatewayVersion = 0x0443;
 
 // One packet of a response body. Body is everything after the length

@@ -1,5 +1,6 @@
 #include "icq/client/ICQNet.h"
 
+#include <algorithm>
 #include <mutex>
 
 #include "icq/net/ErrorText.h"
@@ -302,13 +303,22 @@ void TICQNet::ReconnectSender() {
 }
 
 void TICQNet::SendGatewayPost(uint16_t type, const std::string& payload) {
+  // A queue longer than one gateway packet holds leaves as several packets
+  // of the same request; the gateway joins the FLAP stream again.
+  std::string body;
+  size_t pos = 0;
+  do {
+    const size_t chunk = std::min(payload.size() - pos, kMaxGatewayPayload);
+    body += GatewayHeader(type, chunk);
+    body.append(payload, pos, chunk);
+    pos += chunk;
+  } while (pos < payload.size());
   ++GatewaySeq;
   const std::string url =
       GatewayUrl("/data?sid=" + GatewaySid + "&seq=" + std::to_string(GatewaySeq));
   std::string request = BuildGatewayRequest("POST", url, GatewayHost, ProxyAuth, ProxyUserID,
-                                            ProxyPass, payload.size() + kGatewayHeaderSize);
-  request += GatewayHeader(type, payload.size());
-  request += payload;
+                                            ProxyPass, body.size());
+  request += body;
   SendSocket->SendText(request);
   // One request per connection: the next POST waits for this one's answer.
   SenderReady = false;

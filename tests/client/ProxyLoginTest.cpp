@@ -108,5 +108,28 @@ TEST(HttpGateway, RunsTheRequestCycle) {
   EXPECT_EQ(posts.front(), "1") << "the first post after a hello is number 1";
 }
 
+// A long contact list fills the send queue past what one gateway packet
+// holds (8192 bytes after its length field): the post must still reach
+// the server whole.
+TEST(HttpGateway, LongSendQueueReachesTheServer) {
+  OscarTestServer server;
+  TClientHarness h;
+  h.UseServer(server);
+  h.Client.ProxyType = icq::P_HTTP;
+  h.Client.ProxyHost = "127.0.0.1";
+  h.Client.ProxyPort = server.gatewayPort();
+  h.Client.GatewayHost = "127.0.0.1:" + std::to_string(server.gatewayPort());
+  for (uint32_t uin = 100000000; uin < 100000800; ++uin)
+    h.Client.ContactList.push_back(std::to_string(uin));
+  h.Client.Login(icq::S_ONLINE, false);
+  ASSERT_TRUE(h.WaitForEvent("OnLogin"));
+
+  const auto ready = h.WaitForFrame(server, ServerRole::Messaging, FrameMatch::snac(0x01, 0x02));
+  ASSERT_TRUE(ready) << "the frames after the contact list never arrived";
+  const auto contacts = h.WaitForFrame(server, ServerRole::Messaging, FrameMatch::snac(0x03, 0x04));
+  ASSERT_TRUE(contacts);
+  EXPECT_EQ(contacts->snacData().size(), 800u * 10);
+}
+
 }  // namespace
 }  // namespace clienttest
