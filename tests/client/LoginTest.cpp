@@ -2,7 +2,7 @@
 // the exact frames of the sign-on, the redirect and the session set-up, the
 // routing of frames once online, status changes, log-off and registration.
 
-#include "tests/client/ClientHarness.h"
+#include "tests/client/LoggedInClient.h"
 #include "tests/client/LoginSequence.h"
 
 namespace clienttest {
@@ -92,23 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {kAddContact1111, kAddVisible4444, kIdleOff, FullStatus("00 00 01 00")}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-class OnlineSession : public ::testing::Test {
- protected:
-  void SetUp() override {
-    h.UseServer(server);
-    h.Client.Login(icq::S_ONLINE, false);
-    ASSERT_TRUE(h.WaitForEvent("OnLogin"));
-    ASSERT_TRUE(Next(FrameMatch::snac(0x01, 0x02)));
-    // Lets the socket hand over what it has to say before the test acts.
-    h.Settle(50ms);
-  }
-  std::optional<ClientFrame> Next(FrameMatch match, size_t occurrence = 1) {
-    return h.WaitForFrame(server, ServerRole::Messaging, match, occurrence);
-  }
-
-  OscarTestServer server;
-  TClientHarness h;
-};
+using OnlineSession = LoggedInClient;
 
 TEST_F(OnlineSession, IgnoresUnknownFramesAndRoutesKnownOnes) {
   server.push(ServerRole::Messaging, hexBytes("2a 05 00 63 00 00"));  // keep-alive
@@ -120,7 +104,7 @@ TEST_F(OnlineSession, IgnoresUnknownFramesAndRoutesKnownOnes) {
   server.push(ServerRole::Messaging, snacFrame(103, 0x03, 0x0C, hexBytes("04 37 37 37 37 00 00")));
   ASSERT_TRUE(h.WaitForEvent("OnUserOffline 7777"));
   h.Settle();
-  EXPECT_EQ(h.Events, (std::vector<std::string>{"OnLogin", "OnUserOffline 7777"}));
+  EXPECT_EQ(h.Events, (std::vector<std::string>{"OnUserOffline 7777"}));
   EXPECT_FALSE(server.waitForFrame(ServerRole::Messaging, FrameMatch::snac(0x15, 0x02), 0ms));
 }
 
@@ -170,14 +154,13 @@ TEST_F(OnlineSession, LogOffSendsTheLogOffFrameAndReportsTheEnd) {
   h.Client.LogOff();
   EXPECT_FALSE(h.Client.LoggedIn());
   EXPECT_EQ(h.Events,
-            (std::vector<std::string>{"OnLogin", "OnConnectionFailed", "OnConnectionFailed",
-                                      "OnLogOff"}));
+            (std::vector<std::string>{"OnConnectionFailed", "OnConnectionFailed", "OnLogOff"}));
   const auto logOff = Next(FrameMatch::channel(1), 2);
   ASSERT_TRUE(logOff);
   EXPECT_EQ(HexWithoutSeq(*logOff), "2a 01 __ __ 00 00");
   EXPECT_TRUE(h.WaitUntil([&] { return server.waitForClose(id, 0ms); }));
   h.Settle();
-  EXPECT_EQ(h.Events.size(), 4u) << "nothing follows the log-off";
+  EXPECT_EQ(h.Events.size(), 3u) << "nothing follows the log-off";
 }
 
 TEST(Registration, NewUinIsReported) {
