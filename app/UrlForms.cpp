@@ -56,7 +56,7 @@ TSendURLForm::TSendURLForm(TMainForm& main, const QString& uin, const QString& n
   btnCancel->setObjectName(QStringLiteral("btnCancel"));
 
   auto* head = new QHBoxLayout;
-  head->addWidget(MessageMessageIconLabel());
+  head->addWidget(MessageIconLabel());
   head->addWidget(lblUIN, 1);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(head);
@@ -114,7 +114,7 @@ TRecvURLForm::TRecvURLForm(TMainForm& main, const QString& uin, const QString& u
   btnCancel->setObjectName(QStringLiteral("btnCancel"));
 
   auto* head = new QHBoxLayout;
-  head->addWidget(IconLabel());
+  head->addWidget(MessageIconLabel());
   auto* labels = new QVBoxLayout;
   labels->addWidget(lblUIN);
   labels->addWidget(lblDateTime);
