@@ -19,6 +19,11 @@ TEST(Login, SignOnFramesOnTheLoginServer) {
   h.UseServer(server);
   h.Client.Login(icq::S_ONLINE, false);
   ASSERT_TRUE(h.WaitForEvent("OnLogin"));
+  // The goodbye leaves from the old socket while the new one signs on: it is
+  // complete only once that socket has closed.
+  const int loginId = server.connections().front().id;
+  ASSERT_TRUE(h.WaitUntil([&] { return server.waitForClose(loginId, 0ms); }))
+      << "the login connection is closed at the redirect";
 
   const auto login = server.connections().front();
   ASSERT_EQ(login.role, ServerRole::Login);
@@ -33,8 +38,6 @@ TEST(Login, SignOnFramesOnTheLoginServer) {
             " 00 16 00 02 01 0a 00 17 00 02 00 05 00 18 00 02 00 25 00 19 00 02 00 01"
             " 00 1a 00 02 0e 90 00 14 00 04 00 00 00 55 00 0f 00 02 65 6e 00 0e 00 02 75 73");
   EXPECT_EQ(HexWithoutSeq(login.frames[1]), "2a 04 __ __ 00 00") << "CLI_GOODBYE";
-  EXPECT_TRUE(h.WaitUntil([&] { return server.waitForClose(login.id, 0ms); }))
-      << "the login connection is closed at the redirect";
 
   const auto messaging = server.waitForConnection(ServerRole::Messaging);
   ASSERT_TRUE(messaging);
@@ -75,6 +78,9 @@ TEST_P(LoginSession, UploadsListsIdleAndStatusThenReady) {
   std::vector<std::string> sent;
   for (const auto& frame : connections.back().frames) sent.push_back(HexWithoutSeq(frame));
   EXPECT_EQ(sent, MessagingSequence(c.Uploads));
+  // The login connection's goodbye may still be on its way.
+  const int loginId = connections.front().id;
+  ASSERT_TRUE(h.WaitUntil([&] { return server.waitForClose(loginId, 0ms); }));
   ExpectConsecutiveSequence(server.connections());
 }
 
