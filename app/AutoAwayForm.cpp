@@ -25,7 +25,7 @@ TAutoAwayForm::TAutoAwayForm(const QString& uin, const QString& message, bool ad
   AwayMemo_->setObjectName(QStringLiteral("AwayMemo"));
   AwayMemo_->setReadOnly(true);
   AwayMemo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  auto* Button1 = new QPushButton(AzCaption(QString::fromUtf8(texts::kClose)));
+  auto* Button1 = new QPushButton(AzCaption(texts::kClose));
   Button1->setObjectName(QStringLiteral("Button1"));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(AwayMemo_, 1);

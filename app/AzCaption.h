@@ -11,5 +11,7 @@ namespace velmo {
 // Windows-1251 character, and a Cyrillic letter as the Azerbaijani letter
 // drawn in its place. Characters outside Windows-1254 are kept.
 QString AzCaption(const QString& typed);
+// The same for a caption typed in the source as UTF-8.
+inline QString AzCaption(const char* typed) { return AzCaption(QString::fromUtf8(typed)); }
 
 }  // namespace velmo

@@ -1,5 +1,7 @@
 #include "app/MessageWindow.h"
 
+#include "app/DateTimeText.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -21,6 +23,16 @@ QIcon MessageIcon() {
   flap.lineTo(body.topRight());
   painter.drawPath(flap);
   return QIcon(pixmap);
+}
+
+QLabel* MessageIconLabel() {
+  auto* icon = new QLabel;
+  icon->setPixmap(MessageIcon().pixmap(32, 32));
+  return icon;
+}
+
+QString ReceivedWhen(const QString& dateText) {
+  return dateText.isEmpty() ? FormatOnlineTime(NowLocalDays()) : dateText;
 }
 
 TMessageWindow::TMessageWindow(TMainForm& main) : QWidget(nullptr, Qt::Window), main_(main) {

@@ -4,6 +4,7 @@
 // Ctrl+Enter to send, and the pair of buttons centred at the bottom.
 
 #include <QIcon>
+#include <QLabel>
 #include <QPushButton>
 #include <QWidget>
 
@@ -13,6 +14,11 @@ class TMainForm;
 
 // Drawn here: the icon files hold only the status icons.
 QIcon MessageIcon();
+QLabel* MessageIconLabel();
+
+// When a message arrived as its window shows it: the sender's time for a
+// stored one, now for a live one.
+QString ReceivedWhen(const QString& dateText);
 
 class TMessageWindow : public QWidget {
   Q_OBJECT

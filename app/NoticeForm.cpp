@@ -20,7 +20,7 @@ TNoticeForm::TNoticeForm(const QString& text) : QWidget(nullptr, Qt::Window), te
   label->setObjectName(QStringLiteral("lblText"));
   label->setTextFormat(Qt::PlainText);
   label->setWordWrap(true);
-  auto* close = new QPushButton(AzCaption(QString::fromUtf8(texts::kClose)));
+  auto* close = new QPushButton(AzCaption(texts::kClose));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(label, 1);
   layout->addWidget(close, 0, Qt::AlignHCenter);

@@ -1,7 +1,6 @@
 #include "app/RecvMsgForm.h"
 
 #include "app/AzCaption.h"
-#include "app/DateTimeText.h"
 #include "app/LinkText.h"
 #include "app/MainForm.h"
 
@@ -24,14 +23,9 @@ TRecvMsgForm::TRecvMsgForm(TMainForm& main, const QString& uin, const QString& m
   setWindowTitle(nick_ != uin_ ? QString::fromUtf8(texts::kCaptionWithNick).arg(nick_, uin_)
                                : QString::fromUtf8(texts::kCaption).arg(uin_));
 
-  auto* icon = new QLabel;
-  icon->setPixmap(MessageIcon().pixmap(32, 32));
   auto* lblUIN = new QLabel(uin_);
   lblUIN->setObjectName(QStringLiteral("lblUIN"));
-  // The label shows when the message was received: the sender's time for a
-  // stored one, now for a live one.
-  const QString when = dateText_.isEmpty() ? FormatOnlineTime(NowLocalDays()) : dateText_;
-  auto* lblDateTime = new QLabel(AzCaption(QString::fromUtf8(texts::kReceived)).arg(when));
+  auto* lblDateTime = new QLabel(AzCaption(texts::kReceived).arg(ReceivedWhen(dateText_)));
   lblDateTime->setObjectName(QStringLiteral("lblDateTime"));
   RichEdit1_ = new QTextBrowser;
   RichEdit1_->setObjectName(QStringLiteral("RichEdit1"));
@@ -39,11 +33,11 @@ TRecvMsgForm::TRecvMsgForm(TMainForm& main, const QString& uin, const QString& m
   RichEdit1_->setHtml(LinkifiedHtml(message_));
   auto* btnReply = new QPushButton(QString::fromUtf8(texts::kReply));
   btnReply->setObjectName(QStringLiteral("btnReply"));
-  auto* btnClose = new QPushButton(AzCaption(QString::fromUtf8(texts::kClose)));
+  auto* btnClose = new QPushButton(AzCaption(texts::kClose));
   btnClose->setObjectName(QStringLiteral("btnClose"));
 
   auto* head = new QHBoxLayout;
-  head->addWidget(icon);
+  head->addWidget(MessageIconLabel());
   auto* labels = new QVBoxLayout;
   labels->addWidget(lblUIN);
   labels->addWidget(lblDateTime);

@@ -27,21 +27,19 @@ TSendMsgForm::TSendMsgForm(TMainForm& main, const QString& uin, const QString& n
   setWindowTitle(replyCaption ? QString::fromUtf8(texts::kReplyCaption).arg(nick_, uin_)
                               : QString::fromUtf8(texts::kCaption));
 
-  auto* icon = new QLabel;
-  icon->setPixmap(MessageIcon().pixmap(32, 32));
   lblUIN_ = new QLabel(uin_);
   lblUIN_->setObjectName(QStringLiteral("lblUIN"));
   RichEdit1_ = new QPlainTextEdit;
   RichEdit1_->setObjectName(QStringLiteral("RichEdit1"));
   LabelNoChar_ = new QLabel;
   LabelNoChar_->setObjectName(QStringLiteral("LabelNoChar"));
-  btnSend_ = new QPushButton(AzCaption(QString::fromUtf8(texts::kSend)));
+  btnSend_ = new QPushButton(AzCaption(texts::kSend));
   btnSend_->setObjectName(QStringLiteral("btnSend"));
-  btnClose_ = new QPushButton(AzCaption(QString::fromUtf8(texts::kClose)));
+  btnClose_ = new QPushButton(AzCaption(texts::kClose));
   btnClose_->setObjectName(QStringLiteral("btnClose"));
 
   auto* head = new QHBoxLayout;
-  head->addWidget(icon);
+  head->addWidget(MessageIconLabel());
   head->addWidget(lblUIN_, 1);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(head);
@@ -67,7 +65,7 @@ void TSendMsgForm::RichEdit1Change() {
     RichEdit1_->setPlainText(text);
     RichEdit1_->moveCursor(QTextCursor::End);
   }
-  LabelNoChar_->setText(AzCaption(QString::fromUtf8(texts::kCounter)).arg(text.size()));
+  LabelNoChar_->setText(AzCaption(texts::kCounter).arg(text.size()));
   btnSend_->setEnabled(!text.isEmpty());
 }
 

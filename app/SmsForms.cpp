@@ -23,10 +23,6 @@ const char* const kReceived = "Qÿbul Olundu: %1";
 const char* const kRecvClose = "&Baüla";
 }  // namespace texts
 
-namespace {
-QString Az(const char* typed) { return AzCaption(QString::fromUtf8(typed)); }
-}  // namespace
-
 TSendSMSForm::TSendSMSForm(TMainForm& main) : TMessageWindow(main) {
   setObjectName(QStringLiteral("TSendSMSForm"));
   setWindowTitle(QString::fromUtf8(texts::kCaption));
@@ -38,9 +34,9 @@ TSendSMSForm::TSendSMSForm(TMainForm& main) : TMessageWindow(main) {
   LimitPlainText(memoSMSText_, kMaxTextChars);
   lblCouter_ = new QLabel;
   lblCouter_->setObjectName(QStringLiteral("lblCouter"));
-  btnSend_ = new QPushButton(Az(texts::kSend));
+  btnSend_ = new QPushButton(AzCaption(texts::kSend));
   btnSend_->setObjectName(QStringLiteral("btnSend"));
-  auto* btnClose = new QPushButton(Az(texts::kClose));
+  auto* btnClose = new QPushButton(AzCaption(texts::kClose));
   btnClose->setObjectName(QStringLiteral("btnClose"));
 
   auto* layout = new QVBoxLayout(this);
@@ -87,11 +83,11 @@ TRecvSMSForm::TRecvSMSForm(TMainForm& main, const QString& source, const QString
   memoSMSText->setObjectName(QStringLiteral("memoSMSText"));
   memoSMSText->setReadOnly(true);
   // The service's own time of the reply.
-  auto* lblDateTime = new QLabel(Az(texts::kReceived).arg(time));
-  auto* btnClose = new QPushButton(Az(texts::kRecvClose));
+  auto* lblDateTime = new QLabel(AzCaption(texts::kReceived).arg(time));
+  auto* btnClose = new QPushButton(AzCaption(texts::kRecvClose));
 
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel(Az(texts::kSenderLabel)));
+  layout->addWidget(new QLabel(AzCaption(texts::kSenderLabel)));
   layout->addWidget(editPhone);
   layout->addWidget(memoSMSText, 1);
   layout->addWidget(lblDateTime);

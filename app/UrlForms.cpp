@@ -1,7 +1,6 @@
 #include "app/UrlForms.h"
 
 #include "app/AzCaption.h"
-#include "app/DateTimeText.h"
 #include "app/MainForm.h"
 #include "app/MessageBox.h"
 #include "app/TextBridge.h"
@@ -25,16 +24,6 @@ const char* const kReceived = "Qÿbul Olundu: %1";
 const char* const kOpenUrl = "&URL A÷";
 const char* const kReply = "&Cavabla";
 }  // namespace texts
-
-namespace {
-QString Az(const char* typed) { return AzCaption(QString::fromUtf8(typed)); }
-
-QLabel* IconLabel() {
-  auto* icon = new QLabel;
-  icon->setPixmap(MessageIcon().pixmap(32, 32));
-  return icon;
-}
-}  // namespace
 
 void LimitPlainText(QPlainTextEdit* edit, int maxChars) {
   QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [edit, maxChars] {
@@ -61,19 +50,19 @@ TSendURLForm::TSendURLForm(TMainForm& main, const QString& uin, const QString& n
   memoURLDscrb_->setObjectName(QStringLiteral("memoURLDscrb"));
   LimitPlainText(EditURL_, kMaxUrlChars);
   LimitPlainText(memoURLDscrb_, kMaxDescriptionChars);
-  btnSend_ = new QPushButton(Az(texts::kSend));
+  btnSend_ = new QPushButton(AzCaption(texts::kSend));
   btnSend_->setObjectName(QStringLiteral("btnSend"));
-  auto* btnCancel = new QPushButton(Az(texts::kClose));
+  auto* btnCancel = new QPushButton(AzCaption(texts::kClose));
   btnCancel->setObjectName(QStringLiteral("btnCancel"));
 
   auto* head = new QHBoxLayout;
-  head->addWidget(IconLabel());
+  head->addWidget(MessageIconLabel());
   head->addWidget(lblUIN, 1);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(head);
   layout->addWidget(new QLabel(QString::fromUtf8(texts::kUrlLabel)));
   layout->addWidget(EditURL_);
-  layout->addWidget(new QLabel(Az(texts::kDescriptionLabel)));
+  layout->addWidget(new QLabel(AzCaption(texts::kDescriptionLabel)));
   layout->addWidget(memoURLDscrb_, 1);
   layout->addWidget(new TButtonPairBar(btnSend_, btnCancel));
 
@@ -109,8 +98,7 @@ TRecvURLForm::TRecvURLForm(TMainForm& main, const QString& uin, const QString& u
                                : QString::fromUtf8(texts::kRecvCaption).arg(uin_));
 
   auto* lblUIN = new QLabel(uin_);
-  const QString when = dateText.isEmpty() ? FormatOnlineTime(NowLocalDays()) : dateText;
-  auto* lblDateTime = new QLabel(Az(texts::kReceived).arg(when));
+  auto* lblDateTime = new QLabel(AzCaption(texts::kReceived).arg(ReceivedWhen(dateText)));
   auto* EditURL = new QPlainTextEdit(url);
   EditURL->setObjectName(QStringLiteral("EditURL"));
   EditURL->setReadOnly(true);
@@ -118,15 +106,15 @@ TRecvURLForm::TRecvURLForm(TMainForm& main, const QString& uin, const QString& u
   auto* memoURLDscrb = new QPlainTextEdit(description);
   memoURLDscrb->setObjectName(QStringLiteral("memoURLDscrb"));
   memoURLDscrb->setReadOnly(true);
-  auto* btnOpenURL = new QPushButton(Az(texts::kOpenUrl));
+  auto* btnOpenURL = new QPushButton(AzCaption(texts::kOpenUrl));
   btnOpenURL->setObjectName(QStringLiteral("btnOpenURL"));
   auto* btnReply = new QPushButton(QString::fromUtf8(texts::kReply));
   btnReply->setObjectName(QStringLiteral("btnReply"));
-  auto* btnCancel = new QPushButton(Az(texts::kClose));
+  auto* btnCancel = new QPushButton(AzCaption(texts::kClose));
   btnCancel->setObjectName(QStringLiteral("btnCancel"));
 
   auto* head = new QHBoxLayout;
-  head->addWidget(IconLabel());
+  head->addWidget(MessageIconLabel());
   auto* labels = new QVBoxLayout;
   labels->addWidget(lblUIN);
   labels->addWidget(lblDateTime);
@@ -139,7 +127,7 @@ TRecvURLForm::TRecvURLForm(TMainForm& main, const QString& uin, const QString& u
   layout->addLayout(head);
   layout->addWidget(new QLabel(QString::fromUtf8(texts::kRecvUrlLabel)));
   layout->addWidget(EditURL);
-  layout->addWidget(new QLabel(Az(texts::kDescriptionLabel)));
+  layout->addWidget(new QLabel(AzCaption(texts::kDescriptionLabel)));
   layout->addWidget(memoURLDscrb, 1);
   layout->addLayout(buttons);
 

@@ -96,7 +96,7 @@ class TestMainForm : public QObject {
     QCOMPARE(f.Form->PanelIcon(), int(ICON_ONLINE));
     // The contacts file fed the engine's list, and stored messages are asked for.
     QCOMPARE(f.Form->Client().ContactList, std::vector<std::string>{"1111"});
-    QTRY_VERIFY(f.SentFrame(oscartest::FrameMatch::serverRequest(60)));
+    QTRY_VERIFY_WITH_TIMEOUT(f.SentFrame(oscartest::FrameMatch::serverRequest(60)), 10000);
     QVERIFY(f.Form->findChild<QTimer*>("AutoAwayTimer")->isActive());
     // The choice is remembered for the next start.
     TSettingsRec stored;
@@ -128,7 +128,7 @@ class TestMainForm : public QObject {
     QVERIFY2(!away.contains("%time%") && away.startsWith("Man ") &&
                  away.endsWith(" away statusundayam!"),
              qPrintable(away));
-    QTRY_VERIFY(f.SentFrame(oscartest::FrameMatch::snac(1, 0x1E), 2));
+    QTRY_VERIFY_WITH_TIMEOUT(f.SentFrame(oscartest::FrameMatch::snac(1, 0x1E), 2), 10000);
   }
 
   void offlineLogsOffAndMarksRowsOffline() {
@@ -150,7 +150,8 @@ class TestMainForm : public QObject {
       QCOMPARE(SubItem(*f.Row(uin), SI_STATUS), QString("4294967295"));
       QCOMPARE(f.Form->ContactList().RowIcon(*f.Row(uin)), ICON_OFFLINE);
     }
-    QTRY_VERIFY(f.Server->waitForClose(messaging->id, std::chrono::milliseconds(0)));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        f.Server->waitForClose(messaging->id, std::chrono::milliseconds(0)), 10000);
     QVERIFY(!f.Form->findChild<QTimer*>("AutoAwayTimer")->isActive());
     TSettingsRec stored;
     QVERIFY(!LoadSettings(f.Dir.path(), stored));
@@ -207,9 +208,6 @@ class TestMainForm : public QObject {
   }
 
   void presenceFromTheServerReachesTheRows() {
-#ifndef VELMO_ENGINE_HAS_PRESENCE
-    QSKIP("the engine does not raise OnStatusChange yet");
-#endif
     TMainFormFixture f;
     f.WriteAccount();
     f.WriteContacts({{1111, "Aysel"}});
@@ -217,12 +215,12 @@ class TestMainForm : public QObject {
     f.Login();
     QVERIFY(f.Server->push(ServerRole::Messaging,
                            {oscartest::ServerAction::snac(3, 0x0B, UserOnline("1111", icq::S_NA))}));
-    QTRY_COMPARE(f.Form->ContactList().RowIcon(*f.Row("1111")), ICON_NA);
+    QTRY_COMPARE_WITH_TIMEOUT(f.Form->ContactList().RowIcon(*f.Row("1111")), ICON_NA, 10000);
     QCOMPARE(RowIconPixels(f.Form->ContactList(), f.Row("1111")),
              IconPixels(f.Form->ContactList().StatusIcons(), ICON_NA, Qt::white));
     QVERIFY(f.Server->push(ServerRole::Messaging,
                            {oscartest::ServerAction::snac(3, 0x0C, Uin("1111"))}));
-    QTRY_COMPARE(f.Form->ContactList().RowIcon(*f.Row("1111")), ICON_OFFLINE);
+    QTRY_COMPARE_WITH_TIMEOUT(f.Form->ContactList().RowIcon(*f.Row("1111")), ICON_OFFLINE, 10000);
   }
 
   void userOfflineFromTheServerMarksTheRow() {
@@ -234,7 +232,7 @@ class TestMainForm : public QObject {
     f.Form->Client().OnStatusChange("1111", icq::S_ONLINE);
     QVERIFY(f.Server->push(ServerRole::Messaging,
                            {oscartest::ServerAction::snac(3, 0x0C, Uin("1111"))}));
-    QTRY_COMPARE(SubItem(*f.Row("1111"), SI_STATUS), QString("4294967295"));
+    QTRY_COMPARE_WITH_TIMEOUT(SubItem(*f.Row("1111"), SI_STATUS), QString("4294967295"), 10000);
   }
 
   void onlineInfoFillsTheRow() {

@@ -98,9 +98,6 @@ class TestMessageWindows : public QObject {
   }
 
   void messageFromTheServerOpensWindow() {
-#ifndef VELMO_ENGINE_HAS_MESSAGING
-    QSKIP("the engine does not raise OnMessageRecv yet");
-#endif
     TMainFormFixture f;
     f.WriteAccount();
     f.WriteContacts({{1111, "Aysel"}});
@@ -143,9 +140,7 @@ class TestMessageWindows : public QObject {
     QVERIFY2(history.startsWith("Kime: Aysel (1111) [") &&
                  history.endsWith(kRule + QString::fromUtf8("\r\nNecəsən?\r\n\r\n")),
              qPrintable(history));
-#ifdef VELMO_ENGINE_HAS_MESSAGING
-    QTRY_VERIFY(f.SentFrame(oscartest::FrameMatch::snac(4, 6)));
-#endif
+    QTRY_VERIFY_WITH_TIMEOUT(f.SentFrame(oscartest::FrameMatch::snac(4, 6)), 10000);
   }
 
   void sendingWhileOfflineIsRefusedAndKeepsTheWindow() {

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/cli/ChildProcess.h"
+#include "tests/cli/CliArgs.h"
 #include "tests/support/OscarTestServer.h"
 
 namespace clitest {
@@ -16,14 +17,6 @@ using nlohmann::json;
 using oscartest::FrameMatch;
 using oscartest::OscarTestServer;
 using oscartest::ServerRole;
-
-std::vector<std::string> CliArgs(const OscarTestServer& server, std::vector<std::string> extra = {}) {
-  std::vector<std::string> args = {VELMO_CLI_PATH, "--server", "127.0.0.1", "--port",
-                                   std::to_string(server.loginPort()), "--uin", "123456",
-                                   "--password", "secret", "--no-direct"};
-  args.insert(args.end(), extra.begin(), extra.end());
-  return args;
-}
 
 // The next line, skipping frame dumps unless asked for.
 std::string NextLine(TChildProcess& cli, bool keepDumps = false) {

@@ -7,6 +7,7 @@
 
 #include "cli/CommandTable.h"
 #include "tests/cli/ChildProcess.h"
+#include "tests/cli/CliArgs.h"
 #include "tests/support/OscarTestServer.h"
 
 namespace velmo::cli {
@@ -40,9 +41,7 @@ TEST(MessagingCommands, RefuseBadUinsAndMissingArguments) {
 
 TEST(MessagingCommands, ReachTheServerInTheCodePage) {
   OscarTestServer server;
-  clitest::TChildProcess cli({VELMO_CLI_PATH, "--server", "127.0.0.1", "--port",
-                              std::to_string(server.loginPort()), "--uin", "123456",
-                              "--password", "secret", "--no-direct"});
+  clitest::TChildProcess cli(clitest::CliArgs(server));
   cli.Write("login\n");
   ASSERT_NE(cli.ReadLine(10s).value_or("").find("OnLogin"), std::string::npos);
 

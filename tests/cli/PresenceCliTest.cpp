@@ -8,6 +8,7 @@
 #include "cli/CommandTable.h"
 #include "cli/PresenceCommands.h"
 #include "tests/cli/ChildProcess.h"
+#include "tests/cli/CliArgs.h"
 #include "tests/support/OscarTestServer.h"
 
 namespace clitest {
@@ -77,9 +78,7 @@ TEST(PresenceCommands, WhitePagesValuesMayHoldBlanks) {
 
 TEST(VelmoCli, ListAndDirectoryCommandsReachTheServer) {
   OscarTestServer server;
-  TChildProcess cli({VELMO_CLI_PATH, "--server", "127.0.0.1", "--port",
-                     std::to_string(server.loginPort()), "--uin", "123456", "--password",
-                     "secret", "--no-direct"});
+  TChildProcess cli(CliArgs(server));
   cli.Write("login\n");
   ASSERT_EQ(cli.ReadLine(10s).value_or(""), R"({"event":"OnLogin"})");
   // The frame a command makes: the next one matching after those already sent.

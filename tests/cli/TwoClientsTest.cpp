@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/cli/ChildProcess.h"
+#include "tests/cli/CliArgs.h"
 #include "tests/support/OscarTestServer.h"
 
 namespace clitest {
@@ -110,9 +111,7 @@ class TRelay {
 };
 
 std::unique_ptr<TChildProcess> StartCli(const OscarTestServer& server, const std::string& uin) {
-  return std::make_unique<TChildProcess>(std::vector<std::string>{
-      VELMO_CLI_PATH, "--server", "127.0.0.1", "--port", std::to_string(server.loginPort()),
-      "--uin", uin, "--password", "secret", "--no-direct"});
+  return std::make_unique<TChildProcess>(CliArgs(server, {}, uin));
 }
 
 // The next event of that name, skipping others (bounded by the timeout).

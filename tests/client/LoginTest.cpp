@@ -2,7 +2,7 @@
 // the exact frames of the sign-on, the redirect and the session set-up, the
 // routing of frames once online, status changes, log-off and registration.
 
-#include "tests/client/ClientHarness.h"
+#include "tests/client/LoggedInClient.h"
 #include "tests/client/LoginSequence.h"
 
 namespace clienttest {
@@ -19,11 +19,11 @@ TEST(Login, SignOnFramesOnTheLoginServer) {
   h.UseServer(server);
   h.Client.Login(icq::S_ONLINE, false);
   ASSERT_TRUE(h.WaitForEvent("OnLogin"));
-  // The goodbye leaves from the old socket's own worker, which may still be
-  // on its way while the new connection completes the login.
-  ASSERT_TRUE(h.WaitUntil([&] {
-    return server.waitForFrame(ServerRole::Login, FrameMatch::channel(4), 0ms).has_value();
-  }));
+  // The goodbye leaves from the old socket while the new one signs on: it is
+  // complete only once that socket has closed.
+  const int loginId = server.connections().front().id;
+  ASSERT_TRUE(h.WaitUntil([&] { return server.waitForClose(loginId, 0ms); }))
+      << "the login connection is closed at the redirect";
 
   const auto login = server.connections().front();
   ASSERT_EQ(login.role, ServerRole::Login);
@@ -38,8 +38,6 @@ TEST(Login, SignOnFramesOnTheLoginServer) {
             " 00 16 00 02 01 0a 00 17 00 02 00 05 00 18 00 02 00 25 00 19 00 02 00 01"
             " 00 1a 00 02 0e 90 00 14 00 04 00 00 00 55 00 0f 00 02 65 6e 00 0e 00 02 75 73");
   EXPECT_EQ(HexWithoutSeq(login.frames[1]), "2a 04 __ __ 00 00") << "CLI_GOODBYE";
-  EXPECT_TRUE(h.WaitUntil([&] { return server.waitForClose(login.id, 0ms); }))
-      << "the login connection is closed at the redirect";
 
   const auto messaging = server.waitForConnection(ServerRole::Messaging);
   ASSERT_TRUE(messaging);
@@ -80,6 +78,9 @@ TEST_P(LoginSession, UploadsListsIdleAndStatusThenReady) {
   std::vector<std::string> sent;
   for (const auto& frame : connections.back().frames) sent.push_back(HexWithoutSeq(frame));
   EXPECT_EQ(sent, MessagingSequence(c.Uploads));
+  // The login connection's goodbye may still be on its way.
+  const int loginId = connections.front().id;
+  ASSERT_TRUE(h.WaitUntil([&] { return server.waitForClose(loginId, 0ms); }));
   ExpectConsecutiveSequence(server.connections());
 }
 
@@ -97,23 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {kAddContact1111, kAddVisible4444, kIdleOff, FullStatus("00 00 01 00")}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-class OnlineSession : public ::testing::Test {
- protected:
-  void SetUp() override {
-    h.UseServer(server);
-    h.Client.Login(icq::S_ONLINE, false);
-    ASSERT_TRUE(h.WaitForEvent("OnLogin"));
-    ASSERT_TRUE(Next(FrameMatch::snac(0x01, 0x02)));
-    // Lets the socket hand over what it has to say before the test acts.
-    h.Settle(50ms);
-  }
-  std::optional<ClientFrame> Next(FrameMatch match, size_t occurrence = 1) {
-    return h.WaitForFrame(server, ServerRole::Messaging, match, occurrence);
-  }
-
-  OscarTestServer server;
-  TClientHarness h;
-};
+using OnlineSession = LoggedInClient;
 
 TEST_F(OnlineSession, IgnoresUnknownFramesAndRoutesKnownOnes) {
   server.push(ServerRole::Messaging, hexBytes("2a 05 00 63 00 00"));  // keep-alive
@@ -125,7 +110,7 @@ TEST_F(OnlineSession, IgnoresUnknownFramesAndRoutesKnownOnes) {
   server.push(ServerRole::Messaging, snacFrame(103, 0x03, 0x0C, hexBytes("04 37 37 37 37 00 00")));
   ASSERT_TRUE(h.WaitForEvent("OnUserOffline 7777"));
   h.Settle();
-  EXPECT_EQ(h.Events, (std::vector<std::string>{"OnLogin", "OnUserOffline 7777"}));
+  EXPECT_EQ(h.Events, (std::vector<std::string>{"OnUserOffline 7777"}));
   EXPECT_FALSE(server.waitForFrame(ServerRole::Messaging, FrameMatch::snac(0x15, 0x02), 0ms));
 }
 
@@ -175,14 +160,13 @@ TEST_F(OnlineSession, LogOffSendsTheLogOffFrameAndReportsTheEnd) {
   h.Client.LogOff();
   EXPECT_FALSE(h.Client.LoggedIn());
   EXPECT_EQ(h.Events,
-            (std::vector<std::string>{"OnLogin", "OnConnectionFailed", "OnConnectionFailed",
-                                      "OnLogOff"}));
+            (std::vector<std::string>{"OnConnectionFailed", "OnConnectionFailed", "OnLogOff"}));
   const auto logOff = Next(FrameMatch::channel(1), 2);
   ASSERT_TRUE(logOff);
   EXPECT_EQ(HexWithoutSeq(*logOff), "2a 01 __ __ 00 00");
   EXPECT_TRUE(h.WaitUntil([&] { return server.waitForClose(id, 0ms); }));
   h.Settle();
-  EXPECT_EQ(h.Events.size(), 4u) << "nothing follows the log-off";
+  EXPECT_EQ(h.Events.size(), 3u) << "nothing follows the log-off";
 }
 
 TEST(Registration, NewUinIsReported) {

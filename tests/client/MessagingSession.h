@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "tests/client/ClientHarness.h"
+#include "tests/client/LoggedInClient.h"
 
 namespace clienttest {
 
@@ -81,23 +81,10 @@ inline Bytes OldStyleMessage(uint16_t typeAndFlags, std::string_view text, const
   return w.take();
 }
 
-class MessagingSession : public ::testing::Test {
+class MessagingSession : public LoggedInClient {
  protected:
-  void SetUp() override {
-    RecordEvents();
-    h.UseServer(server);
-    h.Client.Login(icq::S_ONLINE, false);
-    ASSERT_TRUE(h.WaitForEvent("OnLogin"));
-    ASSERT_TRUE(Next(FrameMatch::snac(0x01, 0x02)));
-    h.Settle(50ms);
-    h.Events.clear();
-  }
-
-  std::optional<ClientFrame> Next(FrameMatch match, size_t occurrence = 1) {
-    return h.WaitForFrame(server, ServerRole::Messaging, match, occurrence);
-  }
   void Push(uint16_t family, uint16_t subtype, const Bytes& body) {
-    server.push(ServerRole::Messaging, snacFrame(++serverSeq, family, subtype, body));
+    server.push(ServerRole::Messaging, ServerSnac(family, subtype, body));
   }
   void PushMessage(const Bytes& body) { Push(0x04, 0x07, body); }
   // Pushes a plain message as a marker and waits for it: everything pushed
@@ -115,7 +102,7 @@ class MessagingSession : public ::testing::Test {
   }
   size_t SentCount() { return server.connections().back().frames.size(); }
 
-  void RecordEvents() {
+  void RecordEvents() override {
     auto& c = h.Client;
     auto& e = h.Events;
     using S = const std::string&;
@@ -179,9 +166,6 @@ class MessagingSession : public ::testing::Test {
     return text;
   }
 
-  OscarTestServer server;
-  TClientHarness h;
-  uint16_t serverSeq = 100;
 };
 
 }  // namespace clienttest

@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "tests/client/ClientHarness.h"
+#include "tests/client/LoggedInClient.h"
 
 namespace clienttest {
 
@@ -111,26 +111,15 @@ inline void RecordListAndDirectoryEvents(TClientHarness& h) {
   c.OnUnregisterBadPassword = [&ev] { ev.push_back("OnUnregisterBadPassword"); };
 }
 
-class OnlineClient : public ::testing::Test {
+class OnlineClient : public LoggedInClient {
  protected:
-  void SetUp() override {
-    RecordListAndDirectoryEvents(h);
-    h.UseServer(server);
-    h.Client.Login(icq::S_ONLINE, false);
-    ASSERT_TRUE(h.WaitForEvent("OnLogin"));
-    ASSERT_TRUE(Next(FrameMatch::snac(0x01, 0x02)));
-    h.Settle(50ms);
-    h.Events.clear();
-  }
-  std::optional<ClientFrame> Next(FrameMatch match, size_t occurrence = 1) {
-    return h.WaitForFrame(server, ServerRole::Messaging, match, occurrence);
-  }
+  void RecordEvents() override { RecordListAndDirectoryEvents(h); }
   // Pushes SNAC frames and waits for the offline notice pushed after them,
   // so that everything they raised has been recorded.
   std::vector<std::string> Feed(const std::vector<oscartest::Bytes>& snacs) {
     for (const auto& frame : snacs) server.push(ServerRole::Messaging, frame);
     server.push(ServerRole::Messaging,
-                oscartest::snacFrame(++Seq, 0x03, 0x0C, oscartest::hexBytes("03 39 39 39")));
+                ServerSnac(0x03, 0x0C, oscartest::hexBytes("03 39 39 39")));
     EXPECT_TRUE(h.WaitForEvent("OnUserOffline 999"));
     std::vector<std::string> events;
     events.swap(h.Events);
@@ -151,20 +140,16 @@ class OnlineClient : public ::testing::Test {
   }
   oscartest::Bytes Snac(uint16_t family, uint16_t subtype, const std::string& hex,
                         uint16_t flags = 0) {
-    return oscartest::snacFrame(++Seq, family, subtype, oscartest::hexBytes(hex), 0, flags);
+    return ServerSnac(family, subtype, oscartest::hexBytes(hex), flags);
   }
   // SRV_FROMICQSRV of meta type 2010 with this subtype; Payload starts with
   // the result byte.
   oscartest::Bytes MetaReply(uint16_t seq, uint16_t subtype, const oscartest::Bytes& payload) {
     oscartest::ByteWriter w;
     w.le16(subtype).bytes(payload);
-    return oscartest::snacFrame(++Seq, 0x15, 0x03,
-                                oscartest::serverReplyData(123456, 2010, seq, w.data()));
+    return ServerSnac(0x15, 0x03, oscartest::serverReplyData(123456, 2010, seq, w.data()));
   }
 
-  OscarTestServer server;
-  TClientHarness h;
-  uint16_t Seq = 100;
   size_t Markers = 0;
 };
 

@@ -95,8 +95,8 @@ TProxyProcess::TProxyProcess(const std::string& Program, std::vector<std::string
     _exit(127);
   }
   setpgid(Pid, Pid);
-  // Bounded wait: 100 tries of 50 ms.
-  for (int i = 0; i < 100; ++i) {
+  // Bounded, but generous: a loaded CI machine can take seconds to start it.
+  for (int i = 0; i < 400; ++i) {
     if (Accepts(Port)) return;
     int status;
     if (waitpid(Pid, &status, WNOHANG) == Pid) {
@@ -111,7 +111,7 @@ TProxyProcess::TProxyProcess(const std::string& Program, std::vector<std::string
   std::string log = ReadFile(LogPath);
   Stop();
   throw std::runtime_error(Program + " did not accept connections on port " + std::to_string(Port) +
-                           " within 5 s. Its output:\n" + log);
+                           " within 20 s. Its output:\n" + log);
 }
 
 TProxyProcess::~TProxyProcess() { Stop(); }
