@@ -311,5 +311,18 @@ TEST_F(MessagingSession, SendingMethodsPutTheirMessageOnTheWire) {
   EXPECT_EQ(afterLogOff, 0u);
 }
 
+TEST_F(MessagingSession, TextTooLongForOnePacketIsRefusedNotCut) {
+  h.Client.SendMessage(5555, std::string(9000, 'x'));
+  ASSERT_TRUE(h.WaitForEvent("OnError ERR_WARNING Packet too long to send"));
+  h.Client.SendMessage(5555, "hi");
+  const auto first = Next(FrameMatch::snac(0x04, 0x06));
+  ASSERT_TRUE(first);
+  EXPECT_NE(toHex(first->snacData()).find("68 69"), std::string::npos) << "only the short one left";
+  const auto frames = server.connections().back().frames;
+  ASSERT_GE(frames.size(), 2u);
+  EXPECT_EQ(frames.back().sequence(), static_cast<uint16_t>(frames[frames.size() - 2].sequence() + 1))
+      << "the refused packet leaves no gap in the FLAP sequence";
+}
+
 }  // namespace
 }  // namespace clienttest
