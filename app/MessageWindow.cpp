@@ -3,6 +3,7 @@
 #include "app/DateTimeText.h"
 
 #include <QKeyEvent>
+#include <QVBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -25,10 +26,15 @@ QIcon MessageIcon() {
   return QIcon(pixmap);
 }
 
-QLabel* MessageIconLabel() {
+QHBoxLayout* MessageHeader(std::initializer_list<QWidget*> lines) {
   auto* icon = new QLabel;
   icon->setPixmap(MessageIcon().pixmap(32, 32));
-  return icon;
+  auto* column = new QVBoxLayout;
+  for (QWidget* line : lines) column->addWidget(line);
+  auto* head = new QHBoxLayout;
+  head->addWidget(icon);
+  head->addLayout(column, 1);
+  return head;
 }
 
 QString ReceivedWhen(const QString& dateText) {

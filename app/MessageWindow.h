@@ -3,6 +3,7 @@
 // own that is freed when closed, the message icon, Escape to close,
 // Ctrl+Enter to send, and the pair of buttons centred at the bottom.
 
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
@@ -14,7 +15,9 @@ class TMainForm;
 
 // Drawn here: the icon files hold only the status icons.
 QIcon MessageIcon();
-QLabel* MessageIconLabel();
+// The message icon beside a column of labels (contact, time), as every
+// message window opens.
+QHBoxLayout* MessageHeader(std::initializer_list<QWidget*> lines);
 
 // When a message arrived as its window shows it: the sender's time for a
 // stored one, now for a live one.

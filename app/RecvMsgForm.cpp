@@ -36,12 +36,7 @@ TRecvMsgForm::TRecvMsgForm(TMainForm& main, const QString& uin, const QString& m
   auto* btnClose = new QPushButton(AzCaption(texts::kClose));
   btnClose->setObjectName(QStringLiteral("btnClose"));
 
-  auto* head = new QHBoxLayout;
-  head->addWidget(MessageIconLabel());
-  auto* labels = new QVBoxLayout;
-  labels->addWidget(lblUIN);
-  labels->addWidget(lblDateTime);
-  head->addLayout(labels, 1);
+  auto* head = MessageHeader({lblUIN, lblDateTime});
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(head);
   layout->addWidget(RichEdit1_, 1);

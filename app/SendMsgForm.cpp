@@ -38,9 +38,7 @@ TSendMsgForm::TSendMsgForm(TMainForm& main, const QString& uin, const QString& n
   btnClose_ = new QPushButton(AzCaption(texts::kClose));
   btnClose_->setObjectName(QStringLiteral("btnClose"));
 
-  auto* head = new QHBoxLayout;
-  head->addWidget(MessageIconLabel());
-  head->addWidget(lblUIN_, 1);
+  auto* head = MessageHeader({lblUIN_});
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(head);
   layout->addWidget(RichEdit1_, 1);

@@ -55,9 +55,7 @@ TSendURLForm::TSendURLForm(TMainForm& main, const QString& uin, const QString& n
   auto* btnCancel = new QPushButton(AzCaption(texts::kClose));
   btnCancel->setObjectName(QStringLiteral("btnCancel"));
 
-  auto* head = new QHBoxLayout;
-  head->addWidget(MessageIconLabel());
-  head->addWidget(lblUIN, 1);
+  auto* head = MessageHeader({lblUIN});
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(head);
   layout->addWidget(new QLabel(QString::fromUtf8(texts::kUrlLabel)));
@@ -113,12 +111,7 @@ TRecvURLForm::TRecvURLForm(TMainForm& main, const QString& uin, const QString& u
   auto* btnCancel = new QPushButton(AzCaption(texts::kClose));
   btnCancel->setObjectName(QStringLiteral("btnCancel"));
 
-  auto* head = new QHBoxLayout;
-  head->addWidget(MessageIconLabel());
-  auto* labels = new QVBoxLayout;
-  labels->addWidget(lblUIN);
-  labels->addWidget(lblDateTime);
-  head->addLayout(labels, 1);
+  auto* head = MessageHeader({lblUIN, lblDateTime});
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   for (QPushButton* b : {btnOpenURL, btnReply, btnCancel}) buttons->addWidget(b);
