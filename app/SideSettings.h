@@ -1,0 +1,45 @@
+#pragma once
+// "velmo.ini" beside settings.dat: settings the byte-exact settings record
+// has no room for. Each feature keeps its keys in its own INI group, with
+// one typed getter/setter pair here, so nothing else spells key names.
+
+#include "app/FileError.h"
+
+#include <QSettings>
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+namespace velmo {
+
+QString SideSettingsFilePath(const QString& dataDir);
+
+class TSideSettings {
+ public:
+  // Reads the file if it exists; a missing file means every default.
+  explicit TSideSettings(const QString& dataDir);
+  ~TSideSettings();
+
+  // A contact's nick as the user typed it, for nicks the wire code page
+  // cannot hold (contacts.dat keeps the code-page form). Empty when none.
+  QString Nick(std::uint32_t uin) const;
+  void SetNick(std::uint32_t uin, const QString& nick);
+  void RemoveNick(std::uint32_t uin);
+
+  // The iconv name of the code page for peers that send no character set.
+  QString WireCodePage() const;
+  void SetWireCodePage(const QString& codePage);
+
+  // Desktop notifications for incoming messages and notices.
+  bool NotificationsEnabled() const;
+  void SetNotificationsEnabled(bool enabled);
+
+  // Writes the file aside and renames it over the old one, owner-only.
+  [[nodiscard]] TFileStatus Save();
+
+ private:
+  QString path_;
+  std::unique_ptr<QSettings> ini_;
+};
+
+}  // namespace velmo
