@@ -1,5 +1,6 @@
 #include "app/MainForm.h"
 
+#include "app/ClientBridge.h"
 #include "app/ContactRows.h"
 #include "app/ContactsFile.h"
 #include "app/DateTimeText.h"
@@ -119,7 +120,8 @@ TMainForm::TMainForm(const QString& dataDir, const QList<QIcon>& statusIcons)
       dataDir_(dataDir),
       icons_(statusIcons),
       mainThread_(std::make_unique<TQtMainThread>()),
-      ICQClient1_(std::make_unique<icq::TICQClient>(*mainThread_)) {
+      ICQClient1_(std::make_unique<icq::TICQClient>(*mainThread_)),
+      bridge_(std::make_unique<TClientBridge>(*ICQClient1_)) {
   setObjectName(QStringLiteral("TMainForm"));
   ICQClient1_->ICQPort = 5190;
   icq::TICQClient::SetPortRangeFirst(3000);
@@ -139,6 +141,7 @@ TMainForm::TMainForm(const QString& dataDir, const QList<QIcon>& statusIcons)
   ApplyWindowSettings(LoadSettingsOrWarn());
   ReloadContacts();
   pktDump_ = std::make_unique<TPktDumpForm>(icons_);
+  pktDump_->ConnectTo(*bridge_);
 }
 
 TMainForm::~TMainForm() {
@@ -153,7 +156,10 @@ TMainForm::~TMainForm() {
   if (tray_) tray_->hide();
   for (const QPointer<QWidget>& w : windows_) delete w.data();
   pktDump_.reset();
-  // The client first, then what its workers handed over while it closed.
+  // No event reaches the half-destroyed window: the bridge lets go of the
+  // client first. Then the client, then what its workers handed over while
+  // it closed.
+  bridge_.reset();
   ICQClient1_.reset();
   QCoreApplication::sendPostedEvents(mainThread_.get());
 }
@@ -388,6 +394,7 @@ void TMainForm::ApplyStatus(std::uint32_t status) {
     return;  // the settings window comes with a later version
   } else {
     StatusBar1_->SetText(T(texts::kConnecting));
+    lastError_.clear();
     client.Login(status, false);
   }
 

@@ -30,6 +30,7 @@ class QTimer;
 
 namespace velmo {
 
+class TClientBridge;
 class TPktDumpForm;
 class TStatusPanel;
 
@@ -43,6 +44,8 @@ class TMainForm final : public QWidget, private TAutoAwayTarget {
   ~TMainForm() override;
 
   icq::TICQClient& Client() { return *ICQClient1_; }
+  // The client's events as signals, for the windows that need them.
+  TClientBridge& Bridge() { return *bridge_; }
   const QString& DataDir() const { return dataDir_; }
 
   // Goes to a status, logging in first when offline.
@@ -111,10 +114,11 @@ class TMainForm final : public QWidget, private TAutoAwayTarget {
   void ICQClient1Login();
   void ICQClient1LogOff();
   void ICQClient1ConnectionFailed();
+  void ICQClient1Error(icq::TErrorType type, const std::string& msg);
   void ICQClient1StatusChange(const std::string& uin, std::uint32_t status);
   void ICQClient1UserOffline(const std::string& uin);
   void ICQClient1OnlineInfo(const icq::TOnlineInfo& info);
-  void ICQClient1ServerListRecv(std::vector<icq::TSrvContactRec> list);
+  void ICQClient1ServerListRecv(const std::vector<icq::TSrvContactRec>& list);
   void OpenRecvMessage(const std::string& msg, const std::string& uin, const QString& date);
   void OpenRecvURL(const std::string& description, const std::string& url,
                    const std::string& uin, const QString& date);
@@ -133,12 +137,15 @@ class TMainForm final : public QWidget, private TAutoAwayTarget {
   // The hand-off outlives the client, whose workers post through it.
   std::unique_ptr<TQtMainThread> mainThread_;
   std::unique_ptr<icq::TICQClient> ICQClient1_;
+  std::unique_ptr<TClientBridge> bridge_;
 
   TContactListView* ListView1_ = nullptr;
   TStatusPanel* StatusBar1_ = nullptr;
   QGroupBox* GroupBox1_ = nullptr;
   QSystemTrayIcon* tray_ = nullptr;
   QString trayTip_;
+  // The last engine error the user must know, shown with a failed connection.
+  QString lastError_;
   QMenu* popupListMenu_ = nullptr;
   QMenu* popupMenu_ = nullptr;
   QMenu* popupTray_ = nullptr;

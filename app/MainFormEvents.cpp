@@ -1,6 +1,7 @@
 // TMainForm: what each event of the protocol client does in the windows.
 
 #include "app/AutoAwayForm.h"
+#include "app/ClientBridge.h"
 #include "app/ContactRows.h"
 #include "app/DateTimeText.h"
 #include "app/MainForm.h"
@@ -11,7 +12,9 @@
 #include "app/StatusPanel.h"
 #include "app/TextBridge.h"
 #include "app/UrlForms.h"
+#include "icq/client/ClientEventList.h"
 #include "icq/core/Presence.h"
+#include "icq/net/ErrorText.h"
 
 #include <QTimer>
 
@@ -30,66 +33,71 @@ const char* const kSmsRefused = "SMS catdirilmadi. Sebeb: Sehv nomer ola biler..
 namespace {
 QString T(const char* text) { return QString::fromUtf8(text); }
 QString Q(const std::string& ansi) { return FromAnsi(ansi); }
+// Errors that keep the user offline; warnings, malformed packets and
+// internal faults only go to the log.
+bool UserMustKnow(icq::TErrorType type) {
+  return type == icq::ERR_SOCKET || type == icq::ERR_PROXY || type == icq::ERR_CONNTIMEOUT ||
+         type == icq::ERR_LOGIN;
+}
 QString Ip(const std::string& ip) {
   return ip == "0.0.0.0" ? QString() : QString::fromStdString(ip);
 }
 }  // namespace
 
 void TMainForm::BindClientEvents() {
-  icq::TICQClient& c = *ICQClient1_;
-  c.OnLogin = [this] { ICQClient1Login(); };
-  c.OnLogOff = [this] { ICQClient1LogOff(); };
-  c.OnConnectionFailed = [this] { ICQClient1ConnectionFailed(); };
-  c.OnStatusChange = [this](const std::string& uin, std::uint32_t status) {
-    ICQClient1StatusChange(uin, status);
-  };
-  c.OnUserOffline = [this](const std::string& uin) { ICQClient1UserOffline(uin); };
-  c.OnOnlineInfo = [this](const icq::TOnlineInfo& info) { ICQClient1OnlineInfo(info); };
-  c.OnServerListRecv = [this](std::vector<icq::TSrvContactRec> list) {
-    ICQClient1ServerListRecv(std::move(list));
-  };
-  c.OnMessageRecv = [this](const std::string& msg, const std::string& uin) {
-    OpenRecvMessage(msg, uin, QString());
-  };
-  c.OnOfflineMsgRecv = [this](icq::TDateTime when, const std::string& msg,
-                              const std::string& uin) {
-    OpenRecvMessage(msg, uin, FormatOnlineTime(UtcToLocal(when)));
-  };
-  c.OnURLRecv = [this](const std::string& description, const std::string& url,
-                       const std::string& uin) { OpenRecvURL(description, url, uin, QString()); };
-  c.OnOfflineURLRecv = [this](icq::TDateTime when, const std::string& description,
-                              const std::string& url, const std::string& uin) {
-    OpenRecvURL(description, url, uin, FormatOnlineTime(UtcToLocal(when)));
-  };
-  c.OnSMSReply = [this](const std::string& source, const std::string& sender,
-                        const std::string& time, const std::string& text) {
-    Track(new TRecvSMSForm(*this, Q(source), Q(sender), Q(time), Q(text)));
-  };
-  c.OnSMSAck = [this](const std::string& source, const std::string& network,
-                      const std::string& msgId, bool deliverable) {
-    ShowNotice(T(texts::kSmsAck).arg(Q(source), Q(network), Q(msgId)) +
-               T(deliverable ? texts::kSmsDeliverable : texts::kSmsNotDelivered));
-  };
-  c.OnSMSRefused = [this] { ShowNotice(T(texts::kSmsRefused)); };
-  c.OnAutoMsgResponse = [this](const std::string& uin, std::uint16_t, std::uint8_t,
-                               const std::string& msg) {
-    Track(new TAutoAwayForm(Q(uin), Q(msg), false));
-  };
-  c.OnAdvancedMsgAck = [this](const std::string& uin, std::uint16_t, std::uint8_t,
-                              const std::string& acceptMsg) {
-    Track(new TAutoAwayForm(Q(uin), Q(acceptMsg), true));
-  };
-  c.OnPktParse = [this](const std::uint8_t* buffer, std::uint32_t length, bool incoming) {
-    if (pktDump_) pktDump_->AddPacket(buffer, length, incoming);
-  };
-  // Engine errors are not shown: a failed connection shows itself in the
-  // status bar and the tray.
-  c.OnError = [](icq::TErrorType, const std::string&) {};
-  // The user-information, search and account windows handle the remaining
-  // events once they exist.
+  TClientBridge* b = bridge_.get();
+  connect(b, &TClientBridge::Login, this, &TMainForm::ICQClient1Login);
+  connect(b, &TClientBridge::LogOff, this, &TMainForm::ICQClient1LogOff);
+  connect(b, &TClientBridge::ConnectionFailed, this, &TMainForm::ICQClient1ConnectionFailed);
+  connect(b, &TClientBridge::Error, this, &TMainForm::ICQClient1Error);
+  connect(b, &TClientBridge::StatusChange, this, &TMainForm::ICQClient1StatusChange);
+  connect(b, &TClientBridge::UserOffline, this, &TMainForm::ICQClient1UserOffline);
+  connect(b, &TClientBridge::OnlineInfo, this, &TMainForm::ICQClient1OnlineInfo);
+  connect(b, &TClientBridge::ServerListRecv, this, &TMainForm::ICQClient1ServerListRecv);
+  connect(b, &TClientBridge::MessageRecv, this,
+          [this](const std::string& msg, const std::string& uin) {
+            OpenRecvMessage(msg, uin, QString());
+          });
+  connect(b, &TClientBridge::OfflineMsgRecv, this,
+          [this](icq::TDateTime when, const std::string& msg, const std::string& uin) {
+            OpenRecvMessage(msg, uin, FormatOnlineTime(UtcToLocal(when)));
+          });
+  connect(b, &TClientBridge::URLRecv, this,
+          [this](const std::string& description, const std::string& url, const std::string& uin) {
+            OpenRecvURL(description, url, uin, QString());
+          });
+  connect(b, &TClientBridge::OfflineURLRecv, this,
+          [this](icq::TDateTime when, const std::string& description, const std::string& url,
+                 const std::string& uin) {
+            OpenRecvURL(description, url, uin, FormatOnlineTime(UtcToLocal(when)));
+          });
+  connect(b, &TClientBridge::SMSReply, this,
+          [this](const std::string& source, const std::string& sender, const std::string& time,
+                 const std::string& text) {
+            Track(new TRecvSMSForm(*this, Q(source), Q(sender), Q(time), Q(text)));
+          });
+  connect(b, &TClientBridge::SMSAck, this,
+          [this](const std::string& source, const std::string& network,
+                 const std::string& msgId, bool deliverable) {
+            ShowNotice(T(texts::kSmsAck).arg(Q(source), Q(network), Q(msgId)) +
+                       T(deliverable ? texts::kSmsDeliverable : texts::kSmsNotDelivered));
+          });
+  connect(b, &TClientBridge::SMSRefused, this, [this] { ShowNotice(T(texts::kSmsRefused)); });
+  connect(b, &TClientBridge::AutoMsgResponse, this,
+          [this](const std::string& uin, std::uint16_t, std::uint8_t, const std::string& msg) {
+            Track(new TAutoAwayForm(Q(uin), Q(msg), false));
+          });
+  connect(b, &TClientBridge::AdvancedMsgAck, this,
+          [this](const std::string& uin, std::uint16_t, std::uint8_t,
+                 const std::string& acceptMsg) {
+            Track(new TAutoAwayForm(Q(uin), Q(acceptMsg), true));
+          });
+  // The packet dump, the user-information, search and account windows
+  // connect to the bridge themselves.
 }
 
 void TMainForm::ICQClient1Login() {
+  lastError_.clear();
   StatusBar1_->SetText(QString::fromStdString(icq::StatusText(ICQClient1_->CurrentStatus())));
   ICQClient1_->RequestOfflineMessages();
   AutoAwayTimer_->start();
@@ -102,11 +110,23 @@ void TMainForm::ICQClient1LogOff() {
 }
 
 void TMainForm::ICQClient1ConnectionFailed() {
-  SetPanel(ICON_OFFLINE, T(texts::kConnectFailed));
+  // The reason, when the engine gave one, stays beside the failure.
+  SetPanel(ICON_OFFLINE, lastError_.isEmpty() ? T(texts::kConnectFailed)
+                                              : T(texts::kConnectFailed) + ' ' + lastError_);
+  lastError_.clear();
   SetAllOffline();
   AutoAwayTimer_->stop();
   ApplyClientSettings(LoadSettingsOrWarn());
   SetTrayTip(ICON_OFFLINE, T(texts::kConnectFailedTip).arg(T(texts::kConnectFailedTipText)));
+}
+
+void TMainForm::ICQClient1Error(icq::TErrorType type, const std::string& msg) {
+  const QString text =
+      QString::fromStdString(icq::ErrorTextToUtf8(ICQClient1_->ErrorLanguage(), msg));
+  qWarning("ICQ error %s: %s", icq::ErrorTypeName(type), qUtf8Printable(text));
+  if (!UserMustKnow(type)) return;
+  lastError_ = text;
+  StatusBar1_->SetText(text);
 }
 
 void TMainForm::ICQClient1StatusChange(const std::string& uin, std::uint32_t status) {
@@ -138,7 +158,7 @@ void TMainForm::ICQClient1OnlineInfo(const icq::TOnlineInfo& info) {
   RepaintRow(row);
 }
 
-void TMainForm::ICQClient1ServerListRecv(std::vector<icq::TSrvContactRec> list) {
+void TMainForm::ICQClient1ServerListRecv(const std::vector<icq::TSrvContactRec>& list) {
   icq::TICQClient& c = *ICQClient1_;
   for (const icq::TSrvContactRec& entry : list) {
     const std::string uin = std::to_string(entry.UIN);
@@ -149,7 +169,6 @@ void TMainForm::ICQClient1ServerListRecv(std::vector<icq::TSrvContactRec> list) 
       AddContactRow(*ListView1_, QString::fromStdString(uin),
                     SubItemsOfUin(QString::fromStdString(uin)));
   }
-  icq::TICQClient::FreeSrvContactList(list);
 }
 
 void TMainForm::OpenRecvMessage(const std::string& msg, const std::string& uin,

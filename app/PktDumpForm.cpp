@@ -1,5 +1,6 @@
 #include "app/PktDumpForm.h"
 
+#include "app/ClientBridge.h"
 #include "app/PacketSummary.h"
 #include "app/StatusIcons.h"
 #include "icq/core/PacketNames.h"
@@ -52,6 +53,10 @@ TPktDumpForm::TPktDumpForm(const QList<QIcon>& statusIcons)
   connect(ListView1_, &QTreeWidget::itemSelectionChanged, this, &TPktDumpForm::ShowSelected);
   connect(ListView1_, &QTreeWidget::itemClicked, this, &TPktDumpForm::ShowSelected);
   resize(700, 480);
+}
+
+void TPktDumpForm::ConnectTo(TClientBridge& bridge) {
+  connect(&bridge, &TClientBridge::PktParse, this, &TPktDumpForm::AddPacket);
 }
 
 void TPktDumpForm::AddPacket(const std::uint8_t* buffer, std::uint32_t length, bool incoming) {

@@ -14,6 +14,8 @@ class QTreeWidget;
 
 namespace velmo {
 
+class TClientBridge;
+
 class TPktDumpForm final : public QWidget {
   Q_OBJECT
 
@@ -25,6 +27,8 @@ class TPktDumpForm final : public QWidget {
 
   explicit TPktDumpForm(const QList<QIcon>& statusIcons);
 
+  // Adds every frame the bridge's client sends or receives.
+  void ConnectTo(TClientBridge& bridge);
   void AddPacket(const std::uint8_t* buffer, std::uint32_t length, bool incoming);
   int RowCount() const;
   QTreeWidget* List() const { return ListView1_; }

@@ -17,6 +17,7 @@ void TStatusPanel::SetIcon(const QIcon& icon, int index) {
 
 void TStatusPanel::SetText(const QString& text) {
   text_ = text;
+  setToolTip(text);  // the panel is narrow; an error text is longer
   update();
 }
 

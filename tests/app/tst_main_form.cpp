@@ -9,6 +9,7 @@
 #include "icq/core/CodePage.h"
 
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QPainter>
 #include <QTreeWidget>
 
@@ -160,11 +161,13 @@ class TestMainForm : public QObject {
 
   void failedConnectionShowsItInPanelAndTray_data() {
     QTest::addColumn<bool>("badPassword");
-    QTest::newRow("bad password") << true;
-    QTest::newRow("server closes at once") << false;
+    QTest::addColumn<QString>("panel");
+    QTest::newRow("bad password") << true << "Qoshulma Alinmadi! Bad password";
+    QTest::newRow("server closes at once") << false << "Qoshulma Alinmadi!";
   }
   void failedConnectionShowsItInPanelAndTray() {
     QFETCH(bool, badPassword);
+    QFETCH(QString, panel);
     TMainFormFixture f;
     f.WriteAccount();
     if (badPassword)
@@ -173,10 +176,34 @@ class TestMainForm : public QObject {
       f.Server->onConnect(ServerRole::Login, {oscartest::ServerAction::close()});
     f.Start();
     f.Trigger("Online2");
-    QTRY_COMPARE_WITH_TIMEOUT(f.Form->PanelText(), QString("Qoshulma Alinmadi!"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(f.Form->PanelText(), panel, 10000);
     QCOMPARE(f.Form->PanelIcon(), int(ICON_OFFLINE));
     QCOMPARE(f.Form->TrayTip(), QString("ICQ - Qoshulma Alinmadi "));
-    QVERIFY(f.Boxes.Seen.isEmpty());  // engine errors are not shown
+    QVERIFY(f.Boxes.Seen.isEmpty());  // the reason goes to the panel, not to a box
+  }
+
+  // Errors that keep the user offline reach the panel; the rest only the log.
+  void engineErrorsTheUserMustKnowReachThePanel_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("socket") << int(icq::ERR_SOCKET) << true;
+    QTest::newRow("proxy") << int(icq::ERR_PROXY) << true;
+    QTest::newRow("timeout") << int(icq::ERR_CONNTIMEOUT) << true;
+    QTest::newRow("login") << int(icq::ERR_LOGIN) << true;
+    QTest::newRow("warning") << int(icq::ERR_WARNING) << false;
+    QTest::newRow("protocol") << int(icq::ERR_PROTOCOL) << false;
+    QTest::newRow("internal") << int(icq::ERR_INTERNAL) << false;
+  }
+  void engineErrorsTheUserMustKnowReachThePanel() {
+    QFETCH(int, type);
+    QFETCH(bool, shown);
+    TMainFormFixture f;
+    f.Start();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("ICQ error ERR_.*: Ung\u00fcltig"));
+    f.Form->Client().SetErrorLanguage(icq::LANG_DE);
+    f.Form->Client().OnError(static_cast<icq::TErrorType>(type), "Ung\xFCltig");
+    QCOMPARE(f.Form->PanelText(), shown ? QString::fromUtf8("Ungültig") : QString("Offline"));
+    QVERIFY(f.Boxes.Seen.isEmpty());
   }
 
   // Rows show the icon of their status while online, the offline icon
