@@ -113,11 +113,7 @@ class TMainForm final : public QWidget, private TAutoAwayTarget {
   void ICQClient1ConnectionFailed();
   void ICQClient1StatusChange(const std::string& uin, std::uint32_t status);
   void ICQClient1UserOffline(const std::string& uin);
-  void ICQClient1OnlineInfo(const std::string& uin, std::uint16_t port,
-                            const std::string& internalIP, const std::string& externalIP,
-                            double onlineTime, std::uint16_t idle, std::uint32_t icqVersion,
-                            std::uint32_t mirandaVersion, std::uint8_t protoVer,
-                            std::uint8_t userCaps);
+  void ICQClient1OnlineInfo(const icq::TOnlineInfo& info);
   void ICQClient1ServerListRecv(std::vector<icq::TSrvContactRec> list);
   void OpenRecvMessage(const std::string& msg, const std::string& uin, const QString& date);
   void OpenRecvURL(const std::string& description, const std::string& url,

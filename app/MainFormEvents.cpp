@@ -44,13 +44,7 @@ void TMainForm::BindClientEvents() {
     ICQClient1StatusChange(uin, status);
   };
   c.OnUserOffline = [this](const std::string& uin) { ICQClient1UserOffline(uin); };
-  c.OnOnlineInfo = [this](const std::string& uin, std::uint16_t port, const std::string& inIP,
-                          const std::string& exIP, icq::TDateTime since, std::uint16_t idle,
-                          std::uint32_t icqVersion, std::uint32_t mirandaVersion,
-                          std::uint8_t protoVer, std::uint8_t caps) {
-    ICQClient1OnlineInfo(uin, port, inIP, exIP, since, idle, icqVersion, mirandaVersion,
-                         protoVer, caps);
-  };
+  c.OnOnlineInfo = [this](const icq::TOnlineInfo& info) { ICQClient1OnlineInfo(info); };
   c.OnServerListRecv = [this](std::vector<icq::TSrvContactRec> list) {
     ICQClient1ServerListRecv(std::move(list));
   };
@@ -129,23 +123,18 @@ void TMainForm::ICQClient1UserOffline(const std::string& uin) {
   }
 }
 
-void TMainForm::ICQClient1OnlineInfo(const std::string& uin, std::uint16_t port,
-                                     const std::string& internalIP,
-                                     const std::string& externalIP, double onlineTime,
-                                     std::uint16_t idle, std::uint32_t icqVersion,
-                                     std::uint32_t mirandaVersion, std::uint8_t protoVer,
-                                     std::uint8_t userCaps) {
-  QListWidgetItem* row = FindContactRow(*ListView1_, QString::fromStdString(uin));
+void TMainForm::ICQClient1OnlineInfo(const icq::TOnlineInfo& info) {
+  QListWidgetItem* row = FindContactRow(*ListView1_, QString::fromStdString(info.UIN));
   if (!row) return;
-  SetSubItem(*row, SI_INTERNAL_IP, Ip(internalIP));
-  SetSubItem(*row, SI_EXTERNAL_IP, Ip(externalIP));
-  SetSubItem(*row, SI_PORT, QString::number(port));
-  SetSubItem(*row, SI_PROTO_VER, QString::number(protoVer));
-  SetSubItem(*row, SI_USER_CAPS, QString::number(userCaps));
-  SetSubItem(*row, SI_ONLINE_SINCE, QString::number(UtcToLocal(onlineTime), 'g', 15));
-  SetSubItem(*row, SI_CLIENT, QString::number(icqVersion));
-  SetSubItem(*row, SI_MIRANDA_VERSION, QString::number(mirandaVersion));
-  SetSubItem(*row, SI_IDLE, QString::number(idle));
+  SetSubItem(*row, SI_INTERNAL_IP, Ip(info.InternalIP));
+  SetSubItem(*row, SI_EXTERNAL_IP, Ip(info.ExternalIP));
+  SetSubItem(*row, SI_PORT, QString::number(info.Port));
+  SetSubItem(*row, SI_PROTO_VER, QString::number(info.ProtoVer));
+  SetSubItem(*row, SI_USER_CAPS, QString::number(info.UserCaps));
+  SetSubItem(*row, SI_ONLINE_SINCE, QString::number(UtcToLocal(info.OnlineTime), 'g', 15));
+  SetSubItem(*row, SI_CLIENT, QString::number(info.ICQVersion));
+  SetSubItem(*row, SI_MIRANDA_VERSION, QString::number(info.MirandaVersion));
+  SetSubItem(*row, SI_IDLE, QString::number(info.Idle));
   RepaintRow(row);
 }
 

@@ -15,12 +15,10 @@ namespace velmo::cli {
 // Writes one finished line (without its newline).
 using TLineSink = std::function<void(const std::string& Line)>;
 
-// Binds all events of Client. Texts go out as UTF-8: engine texts from the
-// ANSI code page, error texts from the code page of their language. With
-// Dump, every frame is printed as OnPktParse with its bytes in hex.
+// Binds all events of Client, each printed as its name and its fields by one
+// walk over the client's event list. Texts go out as UTF-8: engine texts
+// from the ANSI code page, error texts from the code page of their language.
+// With Dump, every frame is printed as OnPktParse with its bytes in hex.
 void BindEventPrinter(icq::TICQClient& Client, bool Dump, TLineSink Sink);
-
-// An error text of Language (its own Windows code page) as UTF-8.
-std::string ErrorTextToUtf8(icq::TICQLangType Language, const std::string& Text);
 
 }  // namespace velmo::cli

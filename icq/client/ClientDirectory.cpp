@@ -176,47 +176,48 @@ void TICQClient::HandleUnregisterReply(TPacketBuffer& pkt, const TMetaReply&) {
 void TICQClient::HandleMetaGeneral(TPacketBuffer& pkt, const TMetaReply& reply) {
   const std::string uin = InfoRequestUin(reply.Seq);
   if (!Succeeded(pkt)) return;
-  const std::string nick = TakeZText(pkt), first = TakeZText(pkt), last = TakeZText(pkt),
-                    email = TakeZText(pkt), city = TakeZText(pkt), state = TakeZText(pkt),
-                    phone = TakeZText(pkt), fax = TakeZText(pkt), street = TakeZText(pkt),
-                    cellular = TakeZText(pkt), zip = TakeZText(pkt);
-  const std::string country = CountryNameByCode(static_cast<uint16_t>(TakeIntLE(pkt, 2)));
-  const uint8_t timeZone = static_cast<uint8_t>(TakeIntLE(pkt, 1));
-  const bool publishEmail = TakeIntLE(pkt, 1) == 1;
-  if (OnUserGeneralInfo)
-    OnUserGeneralInfo(uin, nick, first, last, email, city, state, phone, fax, street, cellular,
-                      zip, country, timeZone, publishEmail);
+  TUserGeneralInfo info;
+  info.UIN = uin;
+  for (std::string* text : {&info.NickName, &info.FirstName, &info.LastName, &info.Email,
+                            &info.City, &info.State, &info.Phone, &info.Fax, &info.Street,
+                            &info.Cellular, &info.Zip})
+    *text = TakeZText(pkt);
+  info.Country = CountryNameByCode(static_cast<uint16_t>(TakeIntLE(pkt, 2)));
+  info.TimeZone = static_cast<uint8_t>(TakeIntLE(pkt, 1));
+  info.PublishEmail = TakeIntLE(pkt, 1) == 1;
+  if (OnUserGeneralInfo) OnUserGeneralInfo(info);
 }
 
 void TICQClient::HandleMetaWork(TPacketBuffer& pkt, const TMetaReply& reply) {
   const std::string uin = InfoRequestUin(reply.Seq);
   if (!Succeeded(pkt)) return;
-  const std::string city = TakeZText(pkt), state = TakeZText(pkt), phone = TakeZText(pkt),
-                    fax = TakeZText(pkt), address = TakeZText(pkt), zip = TakeZText(pkt);
-  const std::string country = CountryNameByCode(static_cast<uint16_t>(TakeIntLE(pkt, 2)));
-  const std::string company = TakeZText(pkt), department = TakeZText(pkt),
-                    position = TakeZText(pkt);
-  const std::string occupation = OccupationNameByCode(TakeIntLE(pkt, 2));
-  const std::string homePage = TakeZText(pkt);
-  if (OnUserWorkInfo)
-    OnUserWorkInfo(uin, city, state, phone, fax, address, zip, country, company, department,
-                   position, occupation, homePage);
+  TUserWorkInfo info;
+  info.UIN = uin;
+  for (std::string* text : {&info.WCity, &info.WState, &info.WPhone, &info.WFax, &info.WAddress,
+                            &info.WZip})
+    *text = TakeZText(pkt);
+  info.WCountry = CountryNameByCode(static_cast<uint16_t>(TakeIntLE(pkt, 2)));
+  for (std::string* text : {&info.WCompany, &info.WDepartment, &info.WPosition})
+    *text = TakeZText(pkt);
+  info.WOccupation = OccupationNameByCode(TakeIntLE(pkt, 2));
+  info.WHomePage = TakeZText(pkt);
+  if (OnUserWorkInfo) OnUserWorkInfo(info);
 }
 
 void TICQClient::HandleMetaMore(TPacketBuffer& pkt, const TMetaReply& reply) {
   const std::string uin = InfoRequestUin(reply.Seq);
   if (!Succeeded(pkt)) return;
-  const uint16_t age = static_cast<uint16_t>(TakeIntLE(pkt, 2));
-  const uint8_t gender = static_cast<uint8_t>(TakeIntLE(pkt, 1));
-  const std::string homePage = TakeZText(pkt);
-  const uint16_t birthYear = static_cast<uint16_t>(TakeIntLE(pkt, 2));
-  const uint16_t birthMonth = static_cast<uint16_t>(TakeIntLE(pkt, 1));
-  const uint16_t birthDay = static_cast<uint16_t>(TakeIntLE(pkt, 1));
-  const auto language = [&] { return LanguageNameByCode(static_cast<uint8_t>(TakeIntLE(pkt, 1))); };
-  const std::string lang1 = language(), lang2 = language(), lang3 = language();
-  if (OnUserInfoMore)
-    OnUserInfoMore(uin, age, gender, homePage, birthYear, birthMonth, birthDay, lang1, lang2,
-                   lang3);
+  TUserInfoMore info;
+  info.UIN = uin;
+  info.Age = static_cast<uint16_t>(TakeIntLE(pkt, 2));
+  info.Gender = static_cast<uint8_t>(TakeIntLE(pkt, 1));
+  info.HomePage = TakeZText(pkt);
+  info.BirthYear = static_cast<uint16_t>(TakeIntLE(pkt, 2));
+  info.BirthMonth = static_cast<uint16_t>(TakeIntLE(pkt, 1));
+  info.BirthDay = static_cast<uint16_t>(TakeIntLE(pkt, 1));
+  for (std::string* lang : {&info.Lang1, &info.Lang2, &info.Lang3})
+    *lang = LanguageNameByCode(static_cast<uint8_t>(TakeIntLE(pkt, 1)));
+  if (OnUserInfoMore) OnUserInfoMore(info);
 }
 
 void TICQClient::HandleMetaAbout(TPacketBuffer& pkt, const TMetaReply& reply) {
@@ -264,14 +265,15 @@ void TICQClient::HandleMetaShortInfo(TPacketBuffer& pkt, const TMetaReply& reply
     uin = found->substr(name.size());
     ShortInfoRequests.erase(found);
   }
-  if (!Succeeded(pkt)) {
-    if (OnUserInfoShort) OnUserInfoShort(uin, "", "", "", "", false, false);
-    return;
+  TUserInfoShort info;
+  info.UIN = uin;
+  if (Succeeded(pkt)) {
+    info.UserFound = true;
+    for (std::string* text : {&info.NickName, &info.FirstName, &info.LastName, &info.Email})
+      *text = TakeZText(pkt);
+    info.AuthRequired = TakeIntLE(pkt, 1) != 1;
   }
-  const std::string nick = TakeZText(pkt), first = TakeZText(pkt), last = TakeZText(pkt),
-                    email = TakeZText(pkt);
-  const bool authRequired = TakeIntLE(pkt, 1) != 1;
-  if (OnUserInfoShort) OnUserInfoShort(uin, nick, first, last, email, true, authRequired);
+  if (OnUserInfoShort) OnUserInfoShort(info);
 }
 
 void TICQClient::HandleMetaFound(TPacketBuffer& pkt, const TMetaReply& reply) {
@@ -279,22 +281,23 @@ void TICQClient::HandleMetaFound(TPacketBuffer& pkt, const TMetaReply& reply) {
     if (OnUserNotFound) OnUserNotFound();
     return;
   }
+  TUserFound found;
   if (reply.SubType == kSubMetaRandom) {
-    const std::string uin = std::to_string(TakeIntLE(pkt, 4));
-    if (OnUserFound) OnUserFound(uin, "", "", "", "", 0, 0, 0, true, false);
+    found.UIN = std::to_string(TakeIntLE(pkt, 4));
+    found.SearchComplete = true;
+    if (OnUserFound) OnUserFound(found);
     return;
   }
   TakeIntLE(pkt, 2);  // record length
-  const std::string uin = std::to_string(TakeIntLE(pkt, 4));
-  const std::string nick = TakeZText(pkt), first = TakeZText(pkt), last = TakeZText(pkt),
-                    email = TakeZText(pkt);
-  const bool authorize = TakeIntLE(pkt, 1) == 0;
-  const uint16_t status = static_cast<uint16_t>(TakeIntLE(pkt, 2));
-  const uint8_t gender = static_cast<uint8_t>(TakeIntLE(pkt, 1));
-  const uint8_t age = static_cast<uint8_t>(TakeIntLE(pkt, 1));
-  if (OnUserFound)
-    OnUserFound(uin, nick, first, last, email, status, gender, age,
-                reply.SubType == kSubMetaLast, authorize);
+  found.UIN = std::to_string(TakeIntLE(pkt, 4));
+  for (std::string* text : {&found.Nick, &found.FirstName, &found.LastName, &found.Email})
+    *text = TakeZText(pkt);
+  found.Authorize = TakeIntLE(pkt, 1) == 0;
+  found.Status = static_cast<uint16_t>(TakeIntLE(pkt, 2));
+  found.Gender = static_cast<uint8_t>(TakeIntLE(pkt, 1));
+  found.Age = static_cast<uint8_t>(TakeIntLE(pkt, 1));
+  found.SearchComplete = reply.SubType == kSubMetaLast;
+  if (OnUserFound) OnUserFound(found);
 }
 
 }  // namespace icq

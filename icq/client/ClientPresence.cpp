@@ -212,9 +212,16 @@ void TICQClient::HandleUserOnline(TPacketBuffer& pkt) {
   }
   if (OnStatusChange) OnStatusChange(uin, status);
   if (OnOnlineInfo)
-    OnOnlineInfo(uin, port, DottedAddress(internalIp), DottedAddress(externalIp), onlineTime,
-                 idle, icqVersion, mirandaVersion, static_cast<uint8_t>(protoVersion & 0xFF),
-                 userCaps);
+    OnOnlineInfo({.UIN = uin,
+                  .Port = port,
+                  .InternalIP = DottedAddress(internalIp),
+                  .ExternalIP = DottedAddress(externalIp),
+                  .OnlineTime = onlineTime,
+                  .Idle = idle,
+                  .ICQVersion = icqVersion,
+                  .MirandaVersion = mirandaVersion,
+                  .ProtoVer = static_cast<uint8_t>(protoVersion & 0xFF),
+                  .UserCaps = userCaps});
 }
 
 void TICQClient::HandleUserOffline(TPacketBuffer& pkt) {

@@ -30,6 +30,14 @@ struct TSrvContactRec {
   bool Authorized = true;
 };
 
+// Visits (name, value) of each field in declaration order, as the event
+// records of ClientEvents.h do.
+template <class TVisitor>
+void ForEachField(const TSrvContactRec& r, TVisitor&& v) {
+  v("UIN", r.UIN); v("Name", r.Name); v("ItemType", r.ItemType); v("ItemID", r.ItemID);
+  v("GroupID", r.GroupID); v("SMSNumber", r.SMSNumber); v("Authorized", r.Authorized);
+}
+
 // A file offered by another user (through the server or directly).
 struct TFTRequestRec {
   uint8_t ReqType = 0;  // 1 through the server, 0 on a direct connection
@@ -43,6 +51,13 @@ struct TFTRequestRec {
   uint16_t Port = 0;
 };
 
+template <class TVisitor>
+void ForEachField(const TFTRequestRec& r, TVisitor&& v) {
+  v("ReqType", r.ReqType); v("ID1", r.ID1); v("ID2", r.ID2); v("UIN", r.UIN);
+  v("Description", r.Description); v("FileName", r.FileName); v("FileSize", r.FileSize);
+  v("Seq", r.Seq); v("Port", r.Port);
+}
+
 // File-transfer records forwarded from the direct-connection manager; no
 // connection of this engine fills them yet.
 struct TFTStartRec {
@@ -51,10 +66,20 @@ struct TFTStartRec {
   uint32_t TotalSize = 0;
 };
 
+template <class TVisitor>
+void ForEachField(const TFTStartRec& r, TVisitor&& v) {
+  v("UIN", r.UIN); v("FilesCount", r.FilesCount); v("TotalSize", r.TotalSize);
+}
+
 struct TSendFileRec {
   uint32_t UIN = 0;
   std::string FileName;
   uint32_t FileSize = 0;
 };
+
+template <class TVisitor>
+void ForEachField(const TSendFileRec& r, TVisitor&& v) {
+  v("UIN", r.UIN); v("FileName", r.FileName); v("FileSize", r.FileSize);
+}
 
 }  // namespace icq

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "icq/client/ClientEvents.h"
 #include "icq/client/ClientTypes.h"
 #include "icq/client/ICQNet.h"
 #include "icq/client/MyTimer.h"
@@ -67,6 +68,9 @@ class TICQClient {
   uint32_t CurrentStatus() const { return FCurrentStatus; }
 
   // ---- Events (unset handlers are skipped) ----
+  // An event with more than four parameters takes one record of
+  // ClientEvents.h. A new event is also listed in ClientEventList.h, which
+  // velmo-cli, the tests and the application's bridge walk.
   std::function<void()> OnLogin;
   std::function<void()> OnLogOff;
   std::function<void(const std::string& Msg, const std::string& UIN)> OnMessageRecv;
@@ -88,27 +92,9 @@ class TICQClient {
   std::function<void(const std::string& UIN, uint32_t Status)> OnStatusChange;
   std::function<void(const std::string& UIN)> OnUserOffline;
   std::function<void(const std::string& UIN)> OnAddedYou;
-  std::function<void(const std::string& UIN, const std::string& NickName,
-                     const std::string& FirstName, const std::string& LastName,
-                     const std::string& Email, const std::string& City,
-                     const std::string& State, const std::string& Phone,
-                     const std::string& Fax, const std::string& Street,
-                     const std::string& Cellular, const std::string& Zip,
-                     const std::string& Country, uint8_t TimeZone, bool PublishEmail)>
-      OnUserGeneralInfo;
-  std::function<void(const std::string& UIN, const std::string& WCity,
-                     const std::string& WState, const std::string& WPhone,
-                     const std::string& WFax, const std::string& WAddress,
-                     const std::string& WZip, const std::string& WCountry,
-                     const std::string& WCompany, const std::string& WDepartment,
-                     const std::string& WPosition, const std::string& WOccupation,
-                     const std::string& WHomePage)>
-      OnUserWorkInfo;
-  std::function<void(const std::string& UIN, uint16_t Age, uint8_t Gender,
-                     const std::string& HomePage, uint16_t BirthYear, uint16_t BirthMonth,
-                     uint16_t BirthDay, const std::string& Lang1, const std::string& Lang2,
-                     const std::string& Lang3)>
-      OnUserInfoMore;
+  std::function<void(const TUserGeneralInfo& Info)> OnUserGeneralInfo;
+  std::function<void(const TUserWorkInfo& Info)> OnUserWorkInfo;
+  std::function<void(const TUserInfoMore& Info)> OnUserInfoMore;
   std::function<void(const std::string& UIN, const std::string& About)> OnUserInfoAbout;
   std::function<void(const std::string& UIN, std::vector<std::string> Interests)>
       OnUserInfoInterests;
@@ -117,15 +103,8 @@ class TICQClient {
   std::function<void(const std::string& UIN, std::vector<std::string> Pasts,
                      std::vector<std::string> Affiliations)>
       OnUserInfoBackground;
-  std::function<void(const std::string& UIN, const std::string& NickName,
-                     const std::string& FirstName, const std::string& LastName,
-                     const std::string& Email, bool UserFound, bool AuthRequired)>
-      OnUserInfoShort;
-  std::function<void(const std::string& UIN, const std::string& Nick,
-                     const std::string& FirstName, const std::string& LastName,
-                     const std::string& Email, uint16_t Status, uint8_t Gender, uint8_t Age,
-                     bool SearchComplete, bool Authorize)>
-      OnUserFound;
+  std::function<void(const TUserInfoShort& Info)> OnUserInfoShort;
+  std::function<void(const TUserFound& Found)> OnUserFound;
   std::function<void()> OnUserNotFound;
   std::function<void(std::vector<TSrvContactRec> SrvContactList)> OnServerListRecv;
   std::function<void(const std::string& UIN, uint16_t ID, uint8_t AcceptType,
@@ -150,11 +129,7 @@ class TICQClient {
   std::function<void(const std::string& Source, const std::string& SmsSender,
                      const std::string& Time, const std::string& Text)>
       OnSMSReply;
-  std::function<void(const std::string& UIN, uint16_t Port, const std::string& InternalIP,
-                     const std::string& ExternalIP, TDateTime OnlineTime, uint16_t Idle,
-                     uint32_t ICQVersion, uint32_t MirandaVersion, uint8_t ProtoVer,
-                     uint8_t UserCaps)>
-      OnOnlineInfo;
+  std::function<void(const TOnlineInfo& Info)> OnOnlineInfo;
   std::function<void(TErrorType ErrorType, const std::string& ErrorMsg)> OnError;
   std::function<void(TInfoType InfoType, bool ChangedOk)> OnInfoChanged;
   std::function<void()> OnAuthorizationChangedOk;
@@ -163,9 +138,7 @@ class TICQClient {
   std::function<void(const std::string& UIN, const std::string& Reason)> OnAuthRequest;
   std::function<void(uint16_t ErrorCode)> OnSSLChangeResponse;
   std::function<void(const TFTRequestRec& RequestRec)> OnFTRequest;
-  std::function<void(uint32_t UIN, uint32_t FileCount, uint32_t TotalBytes, uint32_t Speed,
-                     const std::string& NickName)>
-      OnFTInit;
+  std::function<void(const TFTInit& Init)> OnFTInit;
   std::function<void(const TFTStartRec& StartRec, const std::string& FileName,
                      uint32_t FileSize, uint32_t Speed)>
       OnFTStart;

@@ -1,5 +1,7 @@
 #include "icq/net/ErrorText.h"
 
+#include <iconv.h>
+
 namespace icq {
 
 namespace {
@@ -159,6 +161,29 @@ std::string ErrorText(TICQLangType Language, int Code) {
   int row = static_cast<int>(Language);
   if (row < 0 || row >= kLanguageCount) row = LANG_EN;
   return kTexts[row][Code - 1];
+}
+
+std::string ErrorTextToUtf8(TICQLangType language, const std::string& text) {
+  const char* codePage = language == LANG_RU   ? "CP1251"
+                         : language == LANG_HU ? "CP1250"
+                                               : "CP1252";
+  iconv_t cd = iconv_open("UTF-8", codePage);
+  if (cd == reinterpret_cast<iconv_t>(-1)) return text;
+  std::string out;
+  for (char c : text) {
+    char in[1] = {c};
+    char buf[8];
+    char* inPtr = in;
+    size_t inLeft = 1;
+    char* outPtr = buf;
+    size_t outLeft = sizeof buf;
+    if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1))
+      out += "\xEF\xBF\xBD";
+    else
+      out.append(buf, outPtr);
+  }
+  iconv_close(cd);
+  return out;
 }
 
 }  // namespace icq

@@ -41,4 +41,8 @@ enum TErrorTextCode : int {
 // Codes outside 1..25 give the empty string.
 std::string ErrorText(TICQLangType Language, int Code);
 
+// An error text of Language (its own Windows code page) as UTF-8; a byte the
+// code page leaves undefined becomes U+FFFD.
+std::string ErrorTextToUtf8(TICQLangType Language, const std::string& Text);
+
 }  // namespace icq

@@ -239,7 +239,16 @@ class TestMainForm : public QObject {
     TMainFormFixture f;
     f.WriteContacts({{1111, "Aysel"}});
     f.Start();
-    f.Form->Client().OnOnlineInfo("1111", 4000, "0.0.0.0", "10.1.2.3", 25569.5, 7, 9, 11, 8, 3);
+    f.Form->Client().OnOnlineInfo({.UIN = "1111",
+                                   .Port = 4000,
+                                   .InternalIP = "0.0.0.0",
+                                   .ExternalIP = "10.1.2.3",
+                                   .OnlineTime = 25569.5,
+                                   .Idle = 7,
+                                   .ICQVersion = 9,
+                                   .MirandaVersion = 11,
+                                   .ProtoVer = 8,
+                                   .UserCaps = 3});
     QListWidgetItem* row = f.Row("1111");
     QCOMPARE(SubItem(*row, SI_INTERNAL_IP), QString());
     QCOMPARE(SubItem(*row, SI_EXTERNAL_IP), QString("10.1.2.3"));
@@ -332,7 +341,10 @@ class TestMainForm : public QObject {
     TMainFormFixture f;
     f.WriteContacts({{1111, "Aysel"}, {2222, "Bob"}});
     f.Start();
-    f.Form->Client().OnOnlineInfo("1111", 0, "", "", 0, 5, 0, 0, 0, 0);
+    icq::TOnlineInfo idleOnly;
+    idleOnly.UIN = "1111";
+    idleOnly.Idle = 5;
+    f.Form->Client().OnOnlineInfo(idleOnly);
     QMetaObject::invokeMethod(f.Form->findChild<QTimer*>("IdleTimer"), "timeout");
     QCOMPARE(SubItem(*f.Row("1111"), SI_IDLE), QString("6"));
     QCOMPARE(SubItem(*f.Row("2222"), SI_IDLE), QString("0"));

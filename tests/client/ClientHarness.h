@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "icq/client/ClientEventList.h"
 #include "icq/client/ICQClient.h"
 #include "icq/net/EventLoop.h"
 #include "tests/support/OscarTestServer.h"
@@ -22,12 +23,6 @@ using oscartest::FrameMatch;
 using oscartest::OscarTestServer;
 using oscartest::ServerRole;
 
-inline const char* ErrorTypeName(icq::TErrorType type) {
-  static const char* const names[] = {"ERR_SOCKET",   "ERR_INTERNAL",    "ERR_WARNING", "ERR_PROXY",
-                                      "ERR_PROTOCOL", "ERR_CONNTIMEOUT", "ERR_LOGIN"};
-  return names[type];
-}
-
 class TClientHarness {
  public:
   TClientHarness() {
@@ -35,7 +30,7 @@ class TClientHarness {
     Client.OnLogOff = [this] { Events.push_back("OnLogOff"); };
     Client.OnConnectionFailed = [this] { Events.push_back("OnConnectionFailed"); };
     Client.OnError = [this](icq::TErrorType type, const std::string& msg) {
-      Events.push_back(std::string("OnError ") + ErrorTypeName(type) + " " + msg);
+      Events.push_back(std::string("OnError ") + icq::ErrorTypeName(type) + " " + msg);
     };
     Client.OnNewUINRegistered = [this](const std::string& uin) {
       Events.push_back("OnNewUINRegistered " + uin);

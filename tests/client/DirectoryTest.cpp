@@ -102,11 +102,14 @@ TEST_F(Directory, UserDetailRepliesAreDecoded) {
                   MetaReply(seq, 250, background.data()),
                   MetaReply(seq, 250, badBackground.data())}),
             (Events{
-                "OnUserGeneralInfo 1111 [Nick|First|Last|n@x.az|Baku|AB|123|456|Street 1|789|"
-                "AZ1000|Turkey] tz 4 publish",
-                "OnUserWorkInfo 1111 [WCity|WState|WPhone|WFax|WAddr|WZip|Russia|Corp|Dept|Boss|"
-                "Education|http://corp]",
-                "OnUserInfoMore 1111 age 30 gender 2 http://home born 1990-5-17 [English|Chinese|]",
+                "OnUserGeneralInfo UIN=1111 NickName=Nick FirstName=First LastName=Last "
+                "Email=n@x.az City=Baku State=AB Phone=123 Fax=456 Street=Street 1 Cellular=789 "
+                "Zip=AZ1000 Country=Turkey TimeZone=4 PublishEmail=true",
+                "OnUserWorkInfo UIN=1111 WCity=WCity WState=WState WPhone=WPhone WFax=WFax "
+                "WAddress=WAddr WZip=WZip WCountry=Russia WCompany=Corp WDepartment=Dept "
+                "WPosition=Boss WOccupation=Education WHomePage=http://corp",
+                "OnUserInfoMore UIN=1111 Age=30 Gender=2 HomePage=http://home BirthYear=1990 "
+                "BirthMonth=5 BirthDay=17 Lang1=English Lang2=Chinese Lang3=",
                 "OnUserInfoMoreEmails 1111 [a@x|b@y]",
                 "OnUserInfoInterests 1111 []",
                 "OnUserInfoInterests 1111 [Art=paint]",
@@ -128,7 +131,9 @@ TEST_F(Directory, RepliesWithAResultOtherThanTenAreFailures) {
       {235, {}},
       {240, {}},
       {250, {}},
-      {260, {"OnUserInfoShort '' [|||] notfound"}},
+      {260,
+       {"OnUserInfoShort UIN= NickName= FirstName= LastName= Email= UserFound=false "
+        "AuthRequired=false"}},
       {420, {"OnUserNotFound"}},
       {430, {"OnUserNotFound"}},
       {870, {"OnUserNotFound"}},
@@ -168,10 +173,14 @@ TEST_F(Directory, SearchResultsCarryTheLastResultFlag) {
   shortInfo.u8(0);
   EXPECT_EQ(Feed({found(420, 7001, 0), found(430, 7002, 1), MetaReply(3, 870, random.data()),
                   MetaReply(3, 260, shortInfo.data())}),
-            (Events{"OnUserFound 7001 [Nick|Ann|Lee|ann@x] status 1 gender 1 age 25 more authorize",
-                    "OnUserFound 7002 [Nick|Ann|Lee|ann@x] status 1 gender 1 age 25 last",
-                    "OnUserFound 4242 [|||] status 0 gender 0 age 0 last",
-                    "OnUserInfoShort '' [N|F|L|e] found auth"}));
+            (Events{"OnUserFound UIN=7001 Nick=Nick FirstName=Ann LastName=Lee Email=ann@x "
+                    "Status=1 Gender=1 Age=25 SearchComplete=false Authorize=true",
+                    "OnUserFound UIN=7002 Nick=Nick FirstName=Ann LastName=Lee Email=ann@x "
+                    "Status=1 Gender=1 Age=25 SearchComplete=true Authorize=false",
+                    "OnUserFound UIN=4242 Nick= FirstName= LastName= Email= Status=0 Gender=0 "
+                    "Age=0 SearchComplete=true Authorize=false",
+                    "OnUserInfoShort UIN= NickName=N FirstName=F LastName=L Email=e "
+                    "UserFound=true AuthRequired=true"}));
 }
 
 TEST_F(Directory, AccountChangesAreConfirmed) {

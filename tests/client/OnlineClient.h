@@ -1,9 +1,11 @@
 #pragma once
 // A client logged in to the loopback server, with every contact-list,
-// presence, directory and account event recorded as a short text.
+// presence, directory and account event recorded as a short text; events
+// that take a record are recorded field by field (EventText.h).
 
 #include <sstream>
 
+#include "tests/client/EventText.h"
 #include "tests/client/LoggedInClient.h"
 
 namespace clienttest {
@@ -26,19 +28,19 @@ inline void RecordListAndDirectoryEvents(TClientHarness& h) {
   auto& c = h.Client;
   auto& ev = h.Events;
   using S = const std::string&;
+  RecordRecordEvents(c, ev);
   c.OnStatusChange = [&ev](S uin, uint32_t status) {
     std::ostringstream out;
     out << "OnStatusChange " << uin << " " << std::hex << status;
     ev.push_back(out.str());
   };
-  c.OnOnlineInfo = [&ev](S uin, uint16_t port, S internalIp, S externalIp,
-                         icq::TDateTime onlineTime, uint16_t idle, uint32_t icqVersion,
-                         uint32_t mirandaVersion, uint8_t protoVer, uint8_t caps) {
+  // Versions in hex, as clients publish them.
+  c.OnOnlineInfo = [&ev](const icq::TOnlineInfo& r) {
     std::ostringstream out;
-    out << "OnOnlineInfo " << uin << " port " << port << " int " << internalIp << " ext "
-        << externalIp << " time " << onlineTime << " idle " << idle << " ver " << std::hex
-        << icqVersion << "/" << mirandaVersion << std::dec << " proto " << int(protoVer)
-        << " caps " << int(caps);
+    out << "OnOnlineInfo " << r.UIN << " port " << r.Port << " int " << r.InternalIP << " ext "
+        << r.ExternalIP << " time " << r.OnlineTime << " idle " << r.Idle << " ver " << std::hex
+        << r.ICQVersion << "/" << r.MirandaVersion << std::dec << " proto " << +r.ProtoVer
+        << " caps " << +r.UserCaps;
     ev.push_back(out.str());
   };
   c.OnServerListRecv = [&ev](std::vector<icq::TSrvContactRec> list) {
@@ -54,28 +56,6 @@ inline void RecordListAndDirectoryEvents(TClientHarness& h) {
     ev.push_back("OnAuthResponse " + uin + (granted ? " granted " : " refused ") + reason);
   };
   c.OnAddedYou = [&ev](S uin) { ev.push_back("OnAddedYou " + uin); };
-  c.OnUserGeneralInfo = [&ev](S uin, S nick, S first, S last, S email, S city, S state, S phone,
-                              S fax, S street, S cellular, S zip, S country, uint8_t timeZone,
-                              bool publish) {
-    ev.push_back("OnUserGeneralInfo " + uin + " " + JoinLines({nick, first, last, email, city,
-                                                               state, phone, fax, street,
-                                                               cellular, zip, country}) +
-                 " tz " + std::to_string(timeZone) + (publish ? " publish" : ""));
-  };
-  c.OnUserWorkInfo = [&ev](S uin, S city, S state, S phone, S fax, S address, S zip, S country,
-                           S company, S department, S position, S occupation, S homePage) {
-    ev.push_back("OnUserWorkInfo " + uin + " " +
-                 JoinLines({city, state, phone, fax, address, zip, country, company, department,
-                            position, occupation, homePage}));
-  };
-  c.OnUserInfoMore = [&ev](S uin, uint16_t age, uint8_t gender, S homePage, uint16_t year,
-                           uint16_t month, uint16_t day, S lang1, S lang2, S lang3) {
-    std::ostringstream out;
-    out << "OnUserInfoMore " << uin << " age " << age << " gender " << int(gender) << " "
-        << homePage << " born " << year << "-" << month << "-" << day << " "
-        << JoinLines({lang1, lang2, lang3});
-    ev.push_back(out.str());
-  };
   c.OnUserInfoAbout = [&ev](S uin, S about) { ev.push_back("OnUserInfoAbout " + uin + " " + about); };
   c.OnUserInfoMoreEmails = [&ev](S uin, std::vector<std::string> emails) {
     ev.push_back("OnUserInfoMoreEmails " + uin + " " + JoinLines(emails));
@@ -88,23 +68,10 @@ inline void RecordListAndDirectoryEvents(TClientHarness& h) {
     ev.push_back("OnUserInfoBackground " + uin + " " + JoinLines(pasts) + " " +
                  JoinLines(affiliations));
   };
-  c.OnUserInfoShort = [&ev](S uin, S nick, S first, S last, S email, bool found, bool auth) {
-    ev.push_back("OnUserInfoShort '" + uin + "' " + JoinLines({nick, first, last, email}) +
-                 (found ? " found" : " notfound") + (auth ? " auth" : ""));
-  };
-  c.OnUserFound = [&ev](S uin, S nick, S first, S last, S email, uint16_t status,
-                        uint8_t gender, uint8_t age, bool complete, bool authorize) {
-    std::ostringstream out;
-    out << "OnUserFound " << uin << " " << JoinLines({nick, first, last, email}) << " status "
-        << status << " gender " << int(gender) << " age " << int(age)
-        << (complete ? " last" : " more") << (authorize ? " authorize" : "");
-    ev.push_back(out.str());
-  };
   c.OnUserNotFound = [&ev] { ev.push_back("OnUserNotFound"); };
   c.OnInfoChanged = [&ev](icq::TInfoType type, bool ok) {
-    static const char* const names[] = {"INFO_GENERAL", "INFO_MORE", "INFO_ABOUT",
-                                        "INFO_PASSWORD"};
-    ev.push_back(std::string("OnInfoChanged ") + names[type] + (ok ? " ok" : " failed"));
+    ev.push_back(std::string("OnInfoChanged ") + icq::InfoTypeName(type) +
+                 (ok ? " ok" : " failed"));
   };
   c.OnAuthorizationChangedOk = [&ev] { ev.push_back("OnAuthorizationChangedOk"); };
   c.OnUnregisterOk = [&ev] { ev.push_back("OnUnregisterOk"); };
