@@ -1,6 +1,7 @@
 #pragma once
-// Every FLAP frame the client sends or receives, one row each, with the hex
-// dump of the selected one. Created hidden at start; closing only hides it.
+// Every FLAP frame the client sends or receives, and every packet of its
+// direct connections, one row each, with the hex dump of the selected one.
+// Created hidden at start; closing only hides it.
 
 #include <QByteArray>
 #include <QIcon>
@@ -11,6 +12,7 @@
 
 class QPlainTextEdit;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace velmo {
 
@@ -30,6 +32,9 @@ class TPktDumpForm final : public QWidget {
   // Adds every frame the bridge's client sends or receives.
   void ConnectTo(TClientBridge& bridge);
   void AddPacket(const std::uint8_t* buffer, std::uint32_t length, bool incoming);
+  // A peer packet (length prefix and body): the peer's UIN and the packet's name.
+  void AddPeerPacket(const std::uint8_t* buffer, std::uint32_t length, bool incoming,
+                     std::uint32_t uin);
   int RowCount() const;
   QTreeWidget* List() const { return ListView1_; }
   QString DumpText() const;
@@ -39,11 +44,17 @@ class TPktDumpForm final : public QWidget {
 
  private:
   void ShowSelected();
+  QTreeWidgetItem* AddRow(const std::uint8_t* buffer, std::uint32_t length, bool incoming,
+                          bool peer);
 
   QList<QIcon> icons_;
   QTreeWidget* ListView1_;
   QPlainTextEdit* Memo1_;
-  std::deque<QByteArray> frames_;  // in the order of the rows
+  struct TRecord {
+    QByteArray Bytes;
+    bool Peer = false;  // shown whole; a FLAP frame by its header's length
+  };
+  std::deque<TRecord> frames_;  // in the order of the rows
 };
 
 }  // namespace velmo

@@ -22,6 +22,7 @@ struct TCliSession::TImpl {
         Client(*ClientOwner),
         Reader(Loop),
         Commands(TCommandTable::Standard()),
+        Out(out),
         Err(err) {
     ApplyCliOptions(options, Client);
     BindEventPrinter(Client, options.Dump, [&out](const std::string& line) {
@@ -68,7 +69,8 @@ struct TCliSession::TImpl {
                           [this](const std::string& uin) { return KnownStatus(uin); },
                           [this](const std::string& text) {
                             Err << "velmo-cli: " << text << std::endl;
-                          }};
+                          },
+                          [this](const std::string& line) { Out << line << '\n' << std::flush; }};
       run(context);
     });
   }
@@ -109,6 +111,7 @@ struct TCliSession::TImpl {
   icq::TICQClient& Client;
   icq::TWorker Reader;
   TCommandTable Commands;
+  std::ostream& Out;
   std::ostream& Err;
   std::map<std::string, uint32_t> LastStatus;  // UIN -> status, main thread only
 };

@@ -64,6 +64,10 @@ TUserRecord* TicqDCM::FindUser(uint32_t UIN) {
   return nullptr;
 }
 
+const TUserRecord* TicqDCM::FindUser(uint32_t UIN) const {
+  return const_cast<TicqDCM*>(this)->FindUser(UIN);
+}
+
 void TicqDCM::CloseSlots(TUserRecord& Record) {
   for (size_t i = Record.Slots.size(); i-- > 0;) CloseConnection(Record.Slots[i]);
 }

@@ -49,6 +49,7 @@ class TicqDCM {
   const std::vector<std::unique_ptr<TUserRecord>>& Users() const { return FUsers; }
   const std::vector<std::shared_ptr<TicqBaseDC>>& Connections() const { return FConnections; }
   TUserRecord* FindUser(uint32_t UIN);
+  const TUserRecord* FindUser(uint32_t UIN) const;
 
   static constexpr uint64_t kIdleLimitMs = 324000;
 

@@ -264,10 +264,14 @@ TEST_F(DirectControl, IdleSweepUsesTheMonotonicClock) {
   // A caller that never says who it is does not hold its socket forever.
   Now = 7'000'000;
   auto silent = Connected();
-  const size_t before = Dc->Connections().size();
-  ASSERT_TRUE(Loop.RunUntil([&] { return Dc->Connections().size() == before + 1; }, 10s));
+  auto unidentified = [&] {
+    return std::any_of(Dc->Connections().begin(), Dc->Connections().end(),
+                       [](const auto& c) { return c->RemoteUIN == 0; });
+  };
+  ASSERT_TRUE(Loop.RunUntil(unidentified, 10s));
   Now += TDirectControl::kIdleLimitMs + 1;
   Dc->SweepIdle();
+  EXPECT_FALSE(unidentified());
   EXPECT_TRUE(silent->WaitClosed());
 }
 
