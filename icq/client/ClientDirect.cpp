@@ -73,7 +73,7 @@ void TICQClient::HandleDirectPacket(uint32_t uin, const uint8_t* packet, uint32_
   const std::string from = std::to_string(uin);
 
   if (header->Command == kPeerCmdAck) {
-    if (body.size() > kFileAckMarkAt + 2 && body[kFileAckMarkAt] == 'F' &&
+    if (body.size() >= kFileAckMarkAt + 2 && body[kFileAckMarkAt] == 'F' &&
         body[kFileAckMarkAt + 1] == 'i') {
       pkt.Len = kFileAckPortTextAt;
       TakeDwordLenTextLE(pkt);

@@ -175,6 +175,30 @@ TEST_F(DirectMessaging, PluginMessagesUseTheMessageContents) {
   }
 }
 
+// Every cut of each kind of message, scrambled as sent: nothing may read past
+// the packet (the address sanitizer watches), and the session goes on.
+TEST_F(DirectMessaging, TruncatedMessagesAreReadWithinThePacket) {
+  auto peer = Established();
+  auto text32 = [](std::string_view text) {
+    ByteWriter w;
+    w.bytes(Bytes(19, 0)).le32(0x7FFFFFFF).text(text);  // a length far past the end
+    return w.take();
+  };
+  const Bytes kinds[] = {
+      peertest::PeerMsgBody(2030, 1, 1, hexBytes("00 00 ff 7f 41 42")),
+      peertest::PeerMsgBody(2030, 2, 0x1A, Bytes(25, 0) + hexBytes("08 00 00 00") +
+                                               oscartest::textBytes("Contacts") + text32("1\xFE")),
+      peertest::PeerMsgBody(2030, 3, 0x1A, Bytes(25, 0) + hexBytes("04 00 00 00") +
+                                               oscartest::textBytes("File") + text32("x")),
+      peertest::PeerMsgBody(2010, 4, 1, Bytes(40, 'F') + hexBytes("46 69") + Bytes(30, 0xFF)),
+  };
+  for (const Bytes& whole : kinds)
+    for (size_t length = 12; length <= whole.size(); ++length)
+      peer->SendBody(peertest::Scrambled(Bytes(whole.begin(), whole.begin() + static_cast<long>(length))));
+  peer->SendBody(peertest::ScrambledTextMessage(9, "sync"));
+  EXPECT_TRUE(h.WaitForEvent("OnMessageRecv 4444 sync"));
+}
+
 TEST_F(DirectMessaging, UnknownProxyTypeIsWarnedAndNotRegistered) {
   Announce(1);
   Sync();
