@@ -53,12 +53,11 @@ std::vector<uint32_t> ContactUins(const std::vector<std::string>& lines) {
 }
 
 // The goodbye of a session ended because another client signed on with the
-// same UIN. The TLVs run to the end of the frame (zeros follow it).
+// same UIN.
 bool EndedByOtherClient(TPacketBuffer& pkt) {
-  for (int i = 0; i < 64 && pkt.Len < kReadGuard; ++i) {
+  while (pkt.Len + 4u <= pkt.Loaded) {
     uint16_t type = 0;
     const std::string value = TakeTlvText(pkt, type);
-    if (type == 0 && value.empty()) return false;
     if (type == kTlvDisconnectReason && value.size() == 2 &&
         static_cast<uint8_t>(value[0]) * 256 + static_cast<uint8_t>(value[1]) == kReasonOtherClient)
       return true;

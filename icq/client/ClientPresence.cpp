@@ -235,7 +235,9 @@ void TICQClient::HandleReplyRoster(TPacketBuffer& pkt) {
   if (itemCount == 0) return;
 
   std::vector<TSrvContactRec> list;
-  for (uint32_t i = 0; i < itemCount && pkt.Len <= kReadGuard; ++i) {
+  // An item takes at least 10 bytes; a count larger than the data holds
+  // must not make up empty items from the zeros after it.
+  for (uint32_t i = 0; i < itemCount && pkt.Len + 10u <= pkt.Loaded; ++i) {
     const std::string itemName = TakeWordLenText(pkt);
     TSrvContactRec rec;
     rec.GroupID = static_cast<uint16_t>(TakeIntBE(pkt, 2));

@@ -105,10 +105,13 @@ TEST_F(OnlineClient, RosterKeepsKnownItemTypesAndDecodesNames) {
   EXPECT_EQ(Feed({Snac(0x13, 0x06, "00 00 00 " + items, 0x8000)}), expected) << "empty block";
 }
 
-TEST_F(OnlineClient, RosterWithoutItemsRaisesNothing) {
+TEST_F(OnlineClient, RosterRaisesOnlyTheItemsItHolds) {
   EXPECT_EQ(Feed({Snac(0x13, 0x06, "00 00 00 00 00 00 00"),
                   Snac(0x13, 0x06, "00 06 00 01 00 02 00 07 00 00 00", 0x8000)}),
             Events{});
+  EXPECT_EQ(Feed({Snac(0x13, 0x06, "00 00 05 00 04 31 31 31 31 00 00 00 01 00 00 00 00")}),
+            Events{"OnServerListRecv [0/0/1 1111 '' sms '']"})
+      << "a count larger than the items sent makes up none";
   // Without a handler the list is dropped quietly.
   h.Client.OnServerListRecv = nullptr;
   EXPECT_EQ(Feed({Snac(0x13, 0x06, "00 00 01 00 04 31 31 31 31 00 00 00 01 00 00 00 00")}),
