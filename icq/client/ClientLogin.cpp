@@ -12,6 +12,8 @@
 #include "icq/packets/LoginPackets.h"
 #include "icq/packets/MessagePackets.h"
 #include "icq/packets/ServerRequests.h"
+#include "icq/packets/incoming/MetaParsers.h"
+#include "icq/packets/incoming/WireReader.h"
 
 namespace icq {
 
@@ -180,19 +182,21 @@ void TICQClient::FollowRedirect(const std::string& address) {
 
 // ---- Service negotiation on the messaging server ----
 
-void TICQClient::HandleFamilies(TPacketBuffer&) {
+bool TICQClient::HandleFamilies(TWireReader&) {
   TPacketBuffer pkt;
   BuildCliFamilies(pkt, FlapSeq);
   SendFrame(pkt);
+  return true;
 }
 
-void TICQClient::HandleMotd(TPacketBuffer&) {
+bool TICQClient::HandleMotd(TWireReader&) {
   TPacketBuffer pkt;
   BuildCliRatesRequest(pkt, FlapSeq);
   SendFrame(pkt);
+  return true;
 }
 
-void TICQClient::HandleRates(TPacketBuffer&) {
+bool TICQClient::HandleRates(TWireReader&) {
   using TBuilder = void (*)(TPacketBuffer&, uint16_t&);
   static constexpr TBuilder kReplies[] = {
       BuildCliAckRates,    BuildCliSetIcbm,  BuildCliReqInfo, BuildCliReqLocation,
@@ -203,9 +207,10 @@ void TICQClient::HandleRates(TPacketBuffer&) {
     build(pkt, FlapSeq);
     SendFrame(pkt);
   }
+  return true;
 }
 
-void TICQClient::HandleReplyBos(TPacketBuffer&) {
+bool TICQClient::HandleReplyBos(TWireReader&) {
   TPacketBuffer pkt;
   BuildCliSetUserInfo(pkt, FlapSeq);
   SendFrame(pkt);
@@ -247,20 +252,21 @@ void TICQClient::HandleReplyBos(TPacketBuffer&) {
   InfoRequests.clear();
   ShortInfoRequests.clear();
   if (OnLogin) OnLogin();
+  return true;
 }
 
 // ---- Registration replies ----
 
-void TICQClient::HandleRegRefused(TPacketBuffer&) {
+bool TICQClient::HandleRegRefused(TWireReader&) {
   if (OnNewUINRefused) OnNewUINRefused();
+  return true;
 }
 
-void TICQClient::HandleNewUIN(TPacketBuffer& pkt) {
-  const uint16_t dataStart = pkt.Len;
-  if (TakeIntBE(pkt, 2) != 1) return;
-  pkt.Len = static_cast<uint16_t>(dataStart + 46);
-  const uint32_t uin = TakeIntLE(pkt, 4);
-  if (OnNewUINRegistered) OnNewUINRegistered(std::to_string(uin));
+bool TICQClient::HandleNewUIN(TWireReader& r) {
+  const auto reply = ParseNewUin(r);
+  if (!reply) return false;
+  if (reply->Carried && OnNewUINRegistered) OnNewUINRegistered(std::to_string(reply->UIN));
+  return true;
 }
 
 }  // namespace icq
