@@ -4,6 +4,8 @@
 // without a row is ignored. Handlers parse with icq/packets/incoming and
 // report a frame their parser calls malformed, which is counted here.
 
+#include <algorithm>
+
 #include "icq/client/ICQClient.h"
 #include "icq/core/PacketBuffer.h"
 #include "icq/core/SnacIds.h"
@@ -13,10 +15,16 @@
 
 namespace icq {
 
+namespace {
+// SNAC flag: an extra block, led by its own 16-bit length, precedes the data.
+constexpr uint16_t kSnacExtraBlock = 0x8000;
+}  // namespace
+
 const TICQClient::TSnacRoute TICQClient::kSnacRoutes[] = {
     {snac::SRV_FAMILIES, &TICQClient::HandleFamilies},
     {snac::SRV_RATES, &TICQClient::HandleRates},
     {snac::SRV_MOTD, &TICQClient::HandleMotd},
+    {snac::SRV_FAMILIES2, &TICQClient::HandleFamilyVersions},
     {snac::SRV_USERONLINE, &TICQClient::HandleUserOnline},
     {snac::SRV_USEROFFLINE, &TICQClient::HandleUserOffline},
     {snac::SRV_RECVMSG, &TICQClient::HandleRecvMsg},
@@ -92,6 +100,7 @@ void TICQClient::HandlePacket(const TFlapHeader& header, const uint8_t* data) {
 
 bool TICQClient::DispatchSnac(TWireReader& reader) {
   const TSnacHeader snac = reader.SnacHeader();
+  if (snac.Flags & kSnacExtraBlock) reader.Skip(reader.IntBE(2));
   if (reader.Overrun()) return false;  // not even a whole SNAC header
   for (const auto& route : kSnacRoutes)
     if (route.Id == TSnacId{snac.Family, snac.SubType}) return (this->*route.Handler)(reader);

@@ -152,7 +152,7 @@ bool TICQClient::HandleUserOffline(TWireReader& r) {
 bool TICQClient::HandleReplyRoster(TWireReader& r) {
   const auto roster = ParseRoster(r);
   if (!roster) return false;
-  if (roster->LeadingBlock != 6 || roster->Items.empty()) return true;
+  if (roster->Items.empty()) return true;
   std::vector<TSrvContactRec> list;
   for (const TRosterItem& item : roster->Items) {
     switch (item.ItemType) {
@@ -201,9 +201,9 @@ bool TICQClient::HandleAuthReply(TWireReader& r) {
 }
 
 bool TICQClient::HandleAddedYou(TWireReader& r) {
-  const auto added = ParseAddedYou(r);
-  if (!added) return false;
-  if (added->TlvType == 1 && OnAddedYou) OnAddedYou(added->UIN);
+  const auto uin = ParseAddedYou(r);
+  if (!uin) return false;
+  if (OnAddedYou) OnAddedYou(*uin);
   return true;
 }
 

@@ -22,7 +22,7 @@ inline void PrintTo(const TUserOnline& u, std::ostream* os) {
 }
 
 inline void PrintTo(const TRoster& r, std::ostream* os) {
-  *os << "block " << r.LeadingBlock;
+  *os << "version " << +r.Version;
   for (const auto& i : r.Items)
     *os << " [" << i.ItemType << "/" << i.GroupID << "/" << i.ItemID << " '" << i.ItemName
         << "' nick '" << i.Nick << "' sms '" << i.SMSNumber << "'"
@@ -33,7 +33,6 @@ inline void PrintTo(const TAuthRequest& r, std::ostream* os) { *os << r.UIN << "
 inline void PrintTo(const TAuthResponse& r, std::ostream* os) {
   *os << r.UIN << (r.Granted ? " granted '" : " refused '") << r.Reason << "'";
 }
-inline void PrintTo(const TAddedYou& r, std::ostream* os) { *os << "tlv " << r.TlvType << " " << r.UIN; }
 
 }  // namespace icq
 
@@ -78,7 +77,8 @@ class UserOnline : public ::testing::TestWithParam<TParserCase> {};
 TEST_P(UserOnline, Parses) { EXPECT_EQ(ParseToText(GetParam().Data, ParseUserOnline), GetParam().Expected); }
 INSTANTIATE_TEST_SUITE_P(Tlvs, UserOnline, ::testing::ValuesIn(kUserOnlineCases), CaseName);
 
-const std::string kRosterHead = "00 06 00 01 00 02 00 07 00 ";
+// After the SNAC's extra block, which the dispatcher skips: version, count.
+const std::string kRosterHead = "00 ";
 const TParserCase kRosterCases[] = {
     {"ItemsWithTheirTlvs",
      hexBytes(kRosterHead + "00 03"
@@ -87,12 +87,13 @@ const TParserCase kRosterCases[] = {
               " 00 07 46 72 69 65 6e 64 73 00 01 00 00 00 01 00 00"
               // a TLV running past its block ends the block
               " 00 04 33 33 33 33 00 00 00 0d 00 0e 00 06 01 31 00 08 41 42"),
-     "block 6 [0/1/10 '1111' nick '\xD0\xA1\xD0\xB0\xD1\x88\xD0\xB0' sms '+123' awaiting]"
+     "version 0 [0/1/10 '1111' nick '\xD0\xA1\xD0\xB0\xD1\x88\xD0\xB0' sms '+123' awaiting]"
      " [1/1/0 'Friends' nick '' sms ''] [14/0/13 '3333' nick '' sms '']"},
-    {"NoItems", hexBytes(kRosterHead + "00 00"), "block 6"},
-    {"AnotherLeadingBlock", hexBytes("00 00 00 03 00 01 31 31"), "block 0"},
-    {"MoreItemsAnnouncedThanSent", hexBytes(kRosterHead + "00 02 00 01 31 00 00 00 01 00 00 00 00"),
-     kMalformed},
+    {"NoItems", hexBytes(kRosterHead + "00 00"), "version 0"},
+    // A count larger than the items sent makes up none.
+    {"MoreItemsAnnouncedThanSent", hexBytes(kRosterHead + "00 05 00 01 31 00 00 00 01 00 00 00 00"),
+     "version 0 [0/0/1 '1' nick '' sms '']"},
+    {"ItemCut", hexBytes(kRosterHead + "00 01 00 04 31 31 31 31 00 00 00 01 00 00 00"), kMalformed},
     {"BlockLongerThanThePacket", hexBytes(kRosterHead + "00 01 00 01 31 00 00 00 01 00 00 00 08 01 31"),
      kMalformed},
 };
@@ -100,32 +101,29 @@ class Roster : public ::testing::TestWithParam<TParserCase> {};
 TEST_P(Roster, Parses) { EXPECT_EQ(ParseToText(GetParam().Data, ParseRoster), GetParam().Expected); }
 INSTANTIATE_TEST_SUITE_P(Items, Roster, ::testing::ValuesIn(kRosterCases), CaseName);
 
-const std::string kBlock = "00 06 00 01 00 02 00 07 ";
 TEST(ListNotices, Parse) {
   const std::pair<std::string, std::string> offline[] = {
       {"05 31 32 33 34 35 00 00", "12345"}, {"05 31 32", kMalformed}};
   for (const auto& [hex, expected] : offline)
     EXPECT_EQ(ParseToText(hexBytes(hex), ParseUserOffline), expected) << hex;
   const std::pair<std::string, std::string> updates[] = {
-      {kBlock + "00 0e", "14"}, {kBlock + "ff ff", "65535"}, {kBlock + "00", kMalformed}};
+      {"00 0e", "14"}, {"ff ff", "65535"}, {"00", kMalformed}};
   for (const auto& [hex, expected] : updates)
     EXPECT_EQ(ParseToText(hexBytes(hex), ParseUpdateAck), expected) << hex;
   const std::pair<std::string, std::string> requests[] = {
-      {kBlock + "04 35 35 35 35 00 0c d0 9f d1 80 d0 b8 d0 b2 d0 b5 d1 82 00 00",
+      {"04 35 35 35 35 00 0c d0 9f d1 80 d0 b8 d0 b2 d0 b5 d1 82 00 00",
        "5555 '\xCF\xF0\xE8\xE2\xE5\xF2'"},
-      {kBlock + "04 35 35 35 35 00 0c d0 9f", kMalformed}};
+      {"04 35 35 35 35 00 0c d0 9f", kMalformed}};
   for (const auto& [hex, expected] : requests)
     EXPECT_EQ(ParseToText(hexBytes(hex), ParseAuthRequest), expected) << hex;
   const std::pair<std::string, std::string> responses[] = {
-      {kBlock + "04 35 35 35 35 01 00 02 6f 6b", "5555 granted 'ok'"},
-      {kBlock + "04 35 35 35 35 02 00 00", "5555 refused ''"},
-      {kBlock + "04 35 35 35 35 01 00 02 6f", kMalformed}};
+      {"04 35 35 35 35 01 00 02 6f 6b", "5555 granted 'ok'"},
+      {"04 35 35 35 35 02 00 00", "5555 refused ''"},
+      {"04 35 35 35 35 01 00 02 6f", kMalformed}};
   for (const auto& [hex, expected] : responses)
     EXPECT_EQ(ParseToText(hexBytes(hex), ParseAuthResponse), expected) << hex;
   const std::pair<std::string, std::string> added[] = {
-      {kBlock + "04 36 36 36 36", "tlv 1 6666"},
-      {"00 06 00 02 00 02 00 07 04 37 37 37 37", "tlv 2 "},
-      {kBlock + "04 36 36", kMalformed}};
+      {"04 36 36 36 36", "6666"}, {"04 36 36", kMalformed}};
   for (const auto& [hex, expected] : added)
     EXPECT_EQ(ParseToText(hexBytes(hex), ParseAddedYou), expected) << hex;
 }

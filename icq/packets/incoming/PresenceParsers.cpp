@@ -19,10 +19,8 @@ constexpr uint16_t kTlvCapabilities = 0x0D;
 constexpr uint16_t kRosterNick = 0x0131;
 constexpr uint16_t kRosterSmsNumber = 0x013A;
 constexpr uint16_t kRosterAwaitingAuth = 0x0066;
-constexpr uint16_t kRosterLeadingBlock = 6;
-
-// SNAC extra block of the family 0x13 notices: its length word and value.
-constexpr uint32_t kListNoticeBlock = 8;
+// Name length, group id, item id, type and block length.
+constexpr uint32_t kMinRosterItem = 10;
 
 struct TCapability {
   std::array<uint8_t, 16> Id;
@@ -108,13 +106,9 @@ std::optional<std::string> ParseUserOffline(TWireReader& r) {
 
 std::optional<TRoster> ParseRoster(TWireReader& r) {
   TRoster roster;
-  // The SNAC's extra block and the list version byte come first.
-  roster.LeadingBlock = static_cast<uint16_t>(r.IntBE(2));
-  if (roster.LeadingBlock != kRosterLeadingBlock) return Unless(r, std::move(roster));
-  r.Skip(r.IntBE(2));
-  r.IntBE(4);
+  roster.Version = static_cast<uint8_t>(r.IntBE(1));
   const uint32_t itemCount = r.IntBE(2);
-  for (uint32_t i = 0; i < itemCount && r.Pos() <= kReadGuard; ++i) {
+  for (uint32_t i = 0; i < itemCount && r.Pos() + kMinRosterItem <= r.End(); ++i) {
     TRosterItem item;
     item.ItemName = r.WordLenText();
     item.GroupID = static_cast<uint16_t>(r.IntBE(2));
@@ -144,14 +138,10 @@ std::optional<TRoster> ParseRoster(TWireReader& r) {
 }
 
 std::optional<uint16_t> ParseUpdateAck(TWireReader& r) {
-  r.Skip(2);
-  r.IntBE(2);  // TLV type
-  r.SkipTlvValue();
   return Unless(r, static_cast<uint16_t>(r.IntBE(2)));
 }
 
 std::optional<TAuthRequest> ParseAuthRequest(TWireReader& r) {
-  r.Skip(kListNoticeBlock);
   TAuthRequest request;
   request.UIN = r.ByteLenText();
   request.Reason = Utf8TextToAnsi(r.WordLenText());
@@ -159,9 +149,6 @@ std::optional<TAuthRequest> ParseAuthRequest(TWireReader& r) {
 }
 
 std::optional<TAuthResponse> ParseAuthResponse(TWireReader& r) {
-  r.Skip(2);
-  r.IntBE(2);  // TLV type
-  r.SkipTlvValue();
   TAuthResponse response;
   response.UIN = r.ByteLenText();
   response.Granted = r.IntBE(1) == 1;
@@ -169,13 +156,8 @@ std::optional<TAuthResponse> ParseAuthResponse(TWireReader& r) {
   return Unless(r, std::move(response));
 }
 
-std::optional<TAddedYou> ParseAddedYou(TWireReader& r) {
-  r.Skip(2);
-  TAddedYou added;
-  added.TlvType = static_cast<uint16_t>(r.IntBE(2));
-  r.SkipTlvValue();
-  if (added.TlvType == 1) added.UIN = r.ByteLenText();
-  return Unless(r, std::move(added));
+std::optional<std::string> ParseAddedYou(TWireReader& r) {
+  return Unless(r, r.ByteLenText());
 }
 
 }  // namespace icq

@@ -2,8 +2,9 @@
 // Presence and list notices from the server: contacts coming online and
 // going offline, the server-side contact list, the result of a list change,
 // authorisation requests and replies, and the notice that someone added the
-// user. Each parser takes the SNAC data after the SNAC header and returns its
-// record, or nothing when the packet is cut or claims more than it holds.
+// user. Each parser takes the SNAC data after the SNAC header (and after the
+// extra block a flagged SNAC carries) and returns its record, or nothing when
+// the packet is cut or claims more than it holds.
 
 #include <cstdint>
 #include <optional>
@@ -53,9 +54,10 @@ struct TRosterItem {
   std::string SMSNumber;  // TLV 0x013A
   bool AwaitingAuth = false;  // TLV 0x0066
 };
-// LeadingBlock other than 6: a layout this client does not read, no items.
+// The items the list holds: a count larger than the data holds makes up no
+// items from after its end.
 struct TRoster {
-  uint16_t LeadingBlock = 0;
+  uint8_t Version = 0;
   std::vector<TRosterItem> Items;
 };
 std::optional<TRoster> ParseRoster(TWireReader& R);
@@ -77,11 +79,7 @@ struct TAuthResponse {
 };
 std::optional<TAuthResponse> ParseAuthResponse(TWireReader& R);
 
-// SRV_ADDEDYOU. The UIN follows only a leading TLV of type 1.
-struct TAddedYou {
-  uint16_t TlvType = 0;
-  std::string UIN;
-};
-std::optional<TAddedYou> ParseAddedYou(TWireReader& R);
+// SRV_ADDEDYOU: the UIN.
+std::optional<std::string> ParseAddedYou(TWireReader& R);
 
 }  // namespace icq
