@@ -2,6 +2,7 @@
 
 #include "app/AzCaption.h"
 #include "app/MainForm.h"
+#include "app/MessageBox.h"
 #include "app/NumberInput.h"
 #include "app/PasswordEdit.h"
 #include "app/SideSettings.h"
@@ -184,7 +185,8 @@ TOptionsForm::TOptionsForm(TMainForm& main) : QWidget(nullptr, Qt::Window), main
   // The running status messages, not the stored ones: they are what Apply
   // would otherwise overwrite.
   const auto fields = MessageFields();
-  for (int i = 0; i < kMessageCount; ++i) messages_[i] = FromAnsi(main_.WindowSettings().*fields[i]);
+  for (int i = 0; i < kMessageCount; ++i)
+    messages_[i] = FromAnsi(main_.WindowSettings().*fields[i]);
   AssignSettings(main_.LoadSettingsOrWarn());
   cbAwayMsgsChange();
 
@@ -491,7 +493,7 @@ void TOptionsForm::btnApplyClick() {
   const TSettingsRec rec = SettingsFromControls();
   TSideSettings side(main_.DataDir());
   side.SetWireCodePage(ChosenCodePage());
-  if (const TFileStatus error = side.Save()) qWarning("%s", qUtf8Printable(error->Text()));
+  if (const TFileStatus error = side.Save()) ShowFileError(this, *error);
   main_.ApplyClientSettings(rec);
   main_.ApplyWindowSettings(rec);
   main_.SaveSettingsOrWarn(rec);
@@ -527,7 +529,8 @@ void TOptionsForm::cbAwayMsgsChange() {
   if (entry < 0) return;
   // The entry's own buffer, so that an edit survives switching entries.
   const QSignalBlocker block(mAwayMsg_);
-  mAwayMsg_->setPlainText(QString(messages_[entry]).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  mAwayMsg_->setPlainText(
+      QString(messages_[entry]).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
 void TOptionsForm::mAwayMsgChange() {
