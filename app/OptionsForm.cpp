@@ -90,15 +90,6 @@ constexpr int kMaxMessageChars = 100;
 constexpr icq::TProxyType kProxyKinds[] = {icq::P_SOCKS4, icq::P_SOCKS5, icq::P_HTTP,
                                            icq::P_HTTPS, icq::P_NONE};
 
-// Code pages for peers that send no character set: shown name, iconv name.
-struct TCodePageItem {
-  const char* Shown;
-  const char* Name;
-};
-constexpr TCodePageItem kCodePages[] = {
-    {"Windows-1251", "CP1251"}, {"Windows-1254", "CP1254"}, {"Windows-1252", "CP1252"},
-    {"Windows-1250", "CP1250"}, {"KOI8-R", "KOI8-R"},       {"ISO-8859-9", "ISO-8859-9"}};
-
 QString Az(const char* text) { return AzCaption(text); }
 
 template <class TControl>
@@ -248,8 +239,9 @@ QWidget* TOptionsForm::NetworkPage() {
   edProxyPass_->setMaxLength(50);
   cbProxyResolve_ = Named(new QCheckBox(Az(texts::kProxyResolve)), "cbProxyResolve");
   cbCodePage_ = Named(new QComboBox, "cbCodePage");
-  for (const TCodePageItem& item : kCodePages)
-    cbCodePage_->addItem(QString::fromUtf8(item.Shown), QString::fromUtf8(item.Name));
+  for (const icq::TWireCodePage& page : icq::WireCodePages())
+    cbCodePage_->addItem(QString::fromUtf8(page.Caption.data(), page.Caption.size()),
+                         QString::fromUtf8(page.Name.data(), page.Name.size()));
 
   auto* hostLabel = new QLabel(QString::fromUtf8(texts::kProxyHost));
   auto* portLabel = new QLabel(QString::fromUtf8(texts::kPort));
@@ -388,7 +380,9 @@ void TOptionsForm::AssignSettings(const TSettingsRec& rec) {
   edProxyUserID_->setText(FromAnsi(rec.ProxyUserID));
   edProxyPass_->setText(FromAnsi(rec.ProxyPass));
   cbProxyResolve_->setChecked(rec.ProxyResolve);
-  const QString codePage = TSideSettings(main_.DataDir()).WireCodePage();
+  const QString stored = TSideSettings(main_.DataDir()).WireCodePage();
+  const std::string listed = icq::WireCodePageName(stored.toStdString());
+  const QString codePage = listed.empty() ? stored : QString::fromStdString(listed);
   int page = cbCodePage_->findData(codePage);
   if (page < 0) {
     // A code page set by hand in velmo.ini stays selectable.
