@@ -219,6 +219,23 @@ class TestMainForm : public QObject {
     }
   }
 
+  // The planned try signs on by itself once the server is back (waits the
+  // real first wait, about ten seconds).
+  void droppedConnectionIsRetriedBySelf() {
+    TMainFormFixture f;
+    f.WriteAccount();
+    f.Server->onConnect(ServerRole::Login, {oscartest::ServerAction::close()});
+    f.Start();
+    f.Trigger("Online2");
+    auto* retry = f.Form->findChild<QTimer*>("ReconnectTimer");
+    QVERIFY(retry);
+    QTRY_VERIFY_WITH_TIMEOUT(retry->isActive(), 10000);
+    f.Server->resetScript(ServerRole::Login);
+    QTRY_VERIFY_WITH_TIMEOUT(f.Form->Client().LoggedIn(), 20000);
+    QVERIFY(!retry->isActive());
+    QCOMPARE(f.Form->PanelText(), QString("Online"));
+  }
+
   // Errors that keep the user offline reach the panel; the rest only the log.
   void engineErrorsTheUserMustKnowReachThePanel_data() {
     QTest::addColumn<int>("type");
