@@ -1,15 +1,18 @@
 #pragma once
 // Every FLAP frame the client sends or receives, and every packet of its
-// direct connections, one row each, with the hex dump of the selected one.
-// Created hidden at start; closing only hides it.
+// direct connections, one row each, with the hex dump of the selected one,
+// and how many received frames the engine found malformed. Created hidden at
+// start; closing only hides it.
 
 #include <QByteArray>
 #include <QIcon>
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 #include <cstdint>
 #include <deque>
 
+class QLabel;
 class QPlainTextEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -29,7 +32,8 @@ class TPktDumpForm final : public QWidget {
 
   explicit TPktDumpForm(const QList<QIcon>& statusIcons);
 
-  // Adds every frame the bridge's client sends or receives.
+  // Adds every frame the bridge's client sends or receives and follows its
+  // count of malformed frames.
   void ConnectTo(TClientBridge& bridge);
   void AddPacket(const std::uint8_t* buffer, std::uint32_t length, bool incoming);
   // A peer packet (length prefix and body): the peer's UIN and the packet's name.
@@ -38,6 +42,7 @@ class TPktDumpForm final : public QWidget {
   int RowCount() const;
   QTreeWidget* List() const { return ListView1_; }
   QString DumpText() const;
+  QString MalformedText() const;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -46,10 +51,13 @@ class TPktDumpForm final : public QWidget {
   void ShowSelected();
   QTreeWidgetItem* AddRow(const std::uint8_t* buffer, std::uint32_t length, bool incoming,
                           bool peer);
+  void ShowMalformedCount();
 
   QList<QIcon> icons_;
   QTreeWidget* ListView1_;
   QPlainTextEdit* Memo1_;
+  QLabel* Malformed_;
+  QPointer<TClientBridge> bridge_;  // its client's malformed-frame count
   struct TRecord {
     QByteArray Bytes;
     bool Peer = false;  // shown whole; a FLAP frame by its header's length
