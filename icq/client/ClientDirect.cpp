@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "icq/client/ICQClient.h"
-#include "icq/client/MessageContent.h"
+#include "icq/packets/incoming/MessageContent.h"
 #include "icq/core/PacketBuffer.h"
 #include "icq/core/TextFormat.h"
 #include "icq/direct/DirectControl.h"

@@ -8,6 +8,8 @@
 
 #include "icq/direct/DirectControl.h"
 #include "icq/net/EventLoop.h"
+#include "icq/net/TCPServer.h"
+#include <unistd.h>
 #include "tests/support/PeerClient.h"
 
 using namespace icq;
@@ -23,8 +25,23 @@ constexpr uint32_t kPeer = 2000002;
 constexpr uint32_t kCookie = 0x11223344;
 constexpr uint16_t kPeerPort = 5000;
 
+// A port range of this process's own, so that suites running beside it do
+// not take the port between its probe and the listen.
+struct TOwnPortRange {
+  uint16_t First = PortRangeFirst, Last = PortRangeLast;
+  TOwnPortRange() {
+    PortRangeFirst = static_cast<uint16_t>(20000 + getpid() % 20000);
+    PortRangeLast = static_cast<uint16_t>(PortRangeFirst + 2000);
+  }
+  ~TOwnPortRange() {
+    PortRangeFirst = First;
+    PortRangeLast = Last;
+  }
+};
+
 class DirectControl : public ::testing::Test {
  protected:
+  TOwnPortRange Range;
   void SetUp() override {
     ASSERT_NE(Dc->Port(), 0);
     Dc->Clock = [this] { return Now; };
