@@ -71,9 +71,9 @@ void TICQClient::SetPortRangeLast(uint16_t port) { icq::PortRangeLast = port; }
 // ---- Sending ----
 
 void TICQClient::SendFrame(const TPacketBuffer& pkt) {
-  // A packet that reached the buffer's end was cut: its inner lengths claim
-  // bytes that were never written. Refuse it rather than send it garbled.
-  if (pkt.Len >= kPacketCapacity) {
+  // A cut packet's inner lengths claim bytes that were never written.
+  // Refuse it rather than send it garbled.
+  if (pkt.Overrun) {
     --FlapSeq;  // the builder numbered it; keep the server's sequence unbroken
     if (OnError) OnError(ERR_WARNING, "Packet too long to send");
     return;

@@ -7,10 +7,24 @@ namespace icq {
 
 namespace {
 
-// Room left for a write of Count bytes under the capacity rule.
-size_t RoomFor(const TPacketBuffer& Pkt, size_t Count) {
-  if (Pkt.Len >= kPacketCapacity) return 0;
-  return std::min<size_t>(Count, kPacketCapacity - Pkt.Len);
+// Room left for a write of Count bytes under the capacity rule; a write
+// that does not fit whole marks the buffer.
+size_t RoomFor(TPacketBuffer& Pkt, size_t Count) {
+  size_t Room = Pkt.Len >= kPacketCapacity ? 0 : kPacketCapacity - Pkt.Len;
+  if (Count > Room) Pkt.Overrun = true;
+  return std::min(Count, Room);
+}
+
+// Marks the buffer when a read of Count bytes at the cursor reaches past the
+// received data.
+void CheckLoaded(TPacketBuffer& Pkt, size_t Count) {
+  if (Pkt.Len + Count > Pkt.Loaded) Pkt.Overrun = true;
+}
+
+void Restart(TPacketBuffer& Pkt) {
+  Pkt.Len = 0;
+  Pkt.Loaded = kPacketCapacity;
+  Pkt.Overrun = false;
 }
 
 void PokeWord(TPacketBuffer& Pkt, uint16_t Pos, uint16_t Value, bool BigEndian) {
@@ -38,9 +52,11 @@ void LoadPacket(TPacketBuffer& Pkt, const void* Bytes, size_t Count) {
   if (Stored > 0) std::memcpy(Pkt.Data, Bytes, Stored);
   std::memset(Pkt.Data + Stored, 0, kPacketCapacity - Stored);
   Pkt.Len = 0;
+  Pkt.Loaded = static_cast<uint16_t>(Stored);
+  Pkt.Overrun = Stored < Count;
 }
 
-void ResetPacket(TPacketBuffer& Pkt) { Pkt.Len = 0; }
+void ResetPacket(TPacketBuffer& Pkt) { Restart(Pkt); }
 
 void PutIntBE(TPacketBuffer& Pkt, uint32_t Value, int Size) {
   if (Size <= 0) return;
@@ -130,7 +146,7 @@ void PutTlvBytes(TPacketBuffer& Pkt, uint16_t Type, uint16_t Count, const void* 
 }
 
 void PutFlapHeader(TPacketBuffer& Pkt, uint8_t Channel, uint16_t& FlapSeq) {
-  Pkt.Len = 0;
+  Restart(Pkt);
   PutIntBE(Pkt, 0x2A, 1);
   PutIntBE(Pkt, Channel, 1);
   PutIntBE(Pkt, FlapSeq, 2);
@@ -173,7 +189,12 @@ uint16_t BeginTlv(TPacketBuffer& Pkt, uint16_t Type) {
 }
 
 uint32_t TakeIntBE(TPacketBuffer& Pkt, int Size) {
-  if (Size <= 0 || Pkt.Len > kReadGuard) return 0;
+  if (Size <= 0) return 0;
+  if (Pkt.Len > kReadGuard) {
+    Pkt.Overrun = true;
+    return 0;
+  }
+  CheckLoaded(Pkt, static_cast<size_t>(Size));
   uint32_t Value = 0;
   int N = std::min<int>(Size, kPacketCapacity);
   for (int I = 0; I < N; ++I) Value = (Value << 8) | ByteAt(Pkt, Pkt.Len + I);
@@ -182,7 +203,12 @@ uint32_t TakeIntBE(TPacketBuffer& Pkt, int Size) {
 }
 
 uint32_t TakeIntLE(TPacketBuffer& Pkt, int Size) {
-  if (Size <= 0 || Pkt.Len > kReadGuard) return 0;
+  if (Size <= 0) return 0;
+  if (Pkt.Len > kReadGuard) {
+    Pkt.Overrun = true;
+    return 0;
+  }
+  CheckLoaded(Pkt, static_cast<size_t>(Size));
   uint32_t Value = 0;
   for (int I = 0; I < Size && I < 4; ++I)
     Value |= static_cast<uint32_t>(ByteAt(Pkt, Pkt.Len + I)) << (8 * I);
@@ -192,10 +218,16 @@ uint32_t TakeIntLE(TPacketBuffer& Pkt, int Size) {
 
 std::string TakeText(TPacketBuffer& Pkt, int Count) {
   std::string Text;
-  if (Count <= 0 || Pkt.Len >= kPacketCapacity) return Text;
+  if (Count <= 0) return Text;
+  if (Pkt.Len >= kPacketCapacity) {
+    Pkt.Overrun = true;
+    return Text;
+  }
   // Bounded by the guard: at most kReadGuard + 1 - Len bytes, or one byte.
   size_t Limit = Pkt.Len <= kReadGuard ? kReadGuard + 1 - Pkt.Len : 1;
   size_t N = std::min<size_t>(static_cast<size_t>(Count), Limit);
+  if (N < static_cast<size_t>(Count)) Pkt.Overrun = true;
+  CheckLoaded(Pkt, N);
   Text.assign(reinterpret_cast<const char*>(Pkt.Data + Pkt.Len), N);
   Pkt.Len = static_cast<uint16_t>(Pkt.Len + N);
   return Text;

@@ -18,9 +18,19 @@ inline constexpr uint16_t kSnacHeaderSize = 10;
 // While building, Len is the number of bytes written; while parsing it is the
 // read cursor. `TPacketBuffer Pkt;` leaves Data uninitialised (builders only
 // send the first Len bytes); use LoadPacket to fill one for parsing.
+//
+// Overrun is sticky: set when a write is cut at the capacity or a read takes
+// bytes that were never loaded (or are refused by the read guard), and
+// cleared only when the buffer is restarted (ResetPacket, PutFlapHeader,
+// LoadPacket). The values read stay as before (zeros, shortened texts): the
+// flag lets a sender refuse a cut packet and a parser call a short one
+// malformed without checking every read.
 struct TPacketBuffer {
   uint8_t Data[kPacketCapacity];
   uint16_t Len = 0;
+  // Number of received bytes in Data; a built buffer counts as full.
+  uint16_t Loaded = kPacketCapacity;
+  bool Overrun = false;
 };
 
 struct TSnacHeader {
@@ -30,12 +40,13 @@ struct TSnacHeader {
   uint32_t RequestId = 0;
 };
 
-// Prepares a buffer for parsing: the received bytes (cut at the capacity),
-// zeros after them so that reads past the data yield zeros, cursor at 0.
+// Prepares a buffer for parsing: the received bytes (cut at the capacity, which
+// flags an overrun), zeros after them so that reads past the data yield
+// zeros, cursor at 0, Loaded the number of bytes kept.
 void LoadPacket(TPacketBuffer& Pkt, const void* Bytes, size_t Count);
 
 // Building. Every write obeys the capacity rule: it is cut at 8192 bytes,
-// an integer keeping its low-order bytes.
+// an integer keeping its low-order bytes, and the cut sets Overrun.
 void ResetPacket(TPacketBuffer& Pkt);
 void PutIntBE(TPacketBuffer& Pkt, uint32_t Value, int Size);
 void PutIntLE(TPacketBuffer& Pkt, uint32_t Value, int Size);
@@ -74,7 +85,9 @@ constexpr uint32_t SwapDword(uint32_t Value) {
 }
 
 // Parsing, at the cursor Len. Past the read guard integers read as 0 and
-// texts end; nothing is ever read beyond Data.
+// texts end; nothing is ever read beyond Data. A read that wants bytes past
+// Loaded or past the guard sets Overrun; skipping the terminator of a ZText
+// at the end of the data does not (an empty ZText has none on the wire).
 uint32_t TakeIntBE(TPacketBuffer& Pkt, int Size);
 uint32_t TakeIntLE(TPacketBuffer& Pkt, int Size);
 std::string TakeText(TPacketBuffer& Pkt, int Count);
