@@ -131,7 +131,7 @@ TOptionsForm::TOptionsForm(TMainForm& main) : QWidget(nullptr, Qt::Window), main
 
   TreeView_ = Named(new QTreeWidget, "TreeView");
   TreeView_->header()->hide();
-  TreeView_->setFixedWidth(130);
+  TreeView_->setFixedWidth(150);
   QFont treeFont(QStringLiteral("RedeRov"));
   TreeView_->setFont(treeFont);
   QTreeWidgetItem* parent = nullptr;
@@ -184,7 +184,7 @@ TOptionsForm::TOptionsForm(TMainForm& main) : QWidget(nullptr, Qt::Window), main
   TreeView_->expandAll();
   TreeView_->setCurrentItem(TreeView_->topLevelItem(1)->child(0));
   lblICQChange_->hide();
-  resize(520, 360);
+  resize(560, 360);
 }
 
 // ---- Pages ----
