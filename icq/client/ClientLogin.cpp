@@ -54,13 +54,7 @@ std::vector<uint32_t> ContactUins(const std::vector<std::string>& lines) {
 void TICQClient::CopySettingsToNet() {
   Net->Host = ICQServer;
   Net->Port = ICQPort;
-  Net->ProxyType = ProxyType;
-  Net->ProxyHost = ProxyHost;
-  Net->ProxyPort = ProxyPort;
-  Net->ProxyUserID = ProxyUserID;
-  Net->ProxyPass = ProxyPass;
-  Net->ProxyAuth = ProxyAuth;
-  Net->ProxyResolve = ProxyResolve;
+  Net->Proxy = Proxy;
   Net->ErrorLanguage = FErrorLanguage;
   Net->GatewayFixedHost = GatewayHost;
 }
@@ -232,10 +226,10 @@ void TICQClient::HandleReplyBos(TPacketBuffer&) {
   uint32_t cookie = 0;
   if (DirectControlActive()) {
     address = ntohl(LocalAddress());
-    port = ProxyType == P_NONE ? DirectControlPort() : 0;
+    port = Proxy.ProxyType == P_NONE ? DirectControlPort() : 0;
     cookie = DCCookie;
   }
-  BuildCliSetStatus(pkt, FlapSeq, FCurrentStatus, address, port, ProxyType, cookie);
+  BuildCliSetStatus(pkt, FlapSeq, FCurrentStatus, address, port, Proxy.ProxyType, cookie);
   SendFrame(pkt);
 
   BuildCliReady(pkt, FlapSeq);

@@ -54,16 +54,13 @@ std::unique_ptr<TEventSocket> TICQNet::MakeSocket(TProxyType kind, TSlot slot) {
     socket->Port = Port;
     socket->Ready = true;
   } else {
-    socket->Host = ProxyHost;
-    socket->Port = ProxyPort;
+    socket->Host = Proxy.ProxyHost;
+    socket->Port = Proxy.ProxyPort;
     socket->DestHost = Host;
     socket->DestPort = Port;
     socket->Ready = false;
   }
-  socket->ProxyUserID = ProxyUserID;
-  socket->ProxyPass = ProxyPass;
-  socket->ProxyAuth = ProxyAuth;
-  socket->ProxyResolve = ProxyResolve;
+  socket->Proxy = Proxy;
   socket->OnConnect = [this](TEventSocket* s) { SocketConnect(s); };
   socket->OnError = [this](TEventSocket* s, TErrorType t, const std::string& m) {
     SocketError(s, t, m);
@@ -103,11 +100,11 @@ void TICQNet::Connect() {
   CloseSockets();
   HelloSent = false;
   SenderReady = false;
-  if (ProxyType != P_NONE && ProxyType != P_SOCKS4 && ProxyType != P_SOCKS5 &&
-      ProxyType != P_HTTPS && ProxyType != P_HTTP)
+  if (Proxy.ProxyType != P_NONE && Proxy.ProxyType != P_SOCKS4 && Proxy.ProxyType != P_SOCKS5 &&
+      Proxy.ProxyType != P_HTTPS && Proxy.ProxyType != P_HTTP)
     return;
-  MainSocket = MakeSocket(ProxyType, TSlot::Main);
-  if (ProxyType == P_HTTP) {
+  MainSocket = MakeSocket(Proxy.ProxyType, TSlot::Main);
+  if (Proxy.ProxyType == P_HTTP) {
     SplitHostPort(GatewayFixedHost, MainSocket->DestHost, MainSocket->DestPort);
     std::lock_guard lock(SendQueue);
     SendQueue.Clear();
@@ -124,7 +121,7 @@ void TICQNet::SendAndDisconnect(const uint8_t* buffer, size_t length) {
   SendData(buffer, length);
   // The socket would drop what it has not sent yet when closed; it keeps
   // running, unheard, until the frame is out.
-  if (ProxyType != P_HTTP && MainSocket) Linger(std::move(MainSocket));
+  if (Proxy.ProxyType != P_HTTP && MainSocket) Linger(std::move(MainSocket));
   Disconnect();
 }
 
@@ -150,7 +147,7 @@ void TICQNet::EndLingering(TEventSocket* socket) {
 }
 
 void TICQNet::SendData(const uint8_t* buffer, size_t length) {
-  if (ProxyType == P_HTTP) {
+  if (Proxy.ProxyType == P_HTTP) {
     if (OnPktDump) OnPktDump(buffer, static_cast<uint32_t>(length), false);
     {
       std::lock_guard lock(SendQueue);
@@ -168,20 +165,19 @@ void TICQNet::SendData(const uint8_t* buffer, size_t length) {
 
 void TICQNet::SocketConnect(TEventSocket* sender) {
   if (!IsOurs(sender)) return;
-  if (ProxyType != P_HTTP) return;
+  if (Proxy.ProxyType != P_HTTP) return;
   if (sender == SendSocket.get()) {
     SenderReady = true;
     FlushGatewayQueue();
     return;
   }
   if (HelloSent) {
-    sender->SendText(BuildGatewayRequest("GET", GatewayUrl("/monitor?sid=" + GatewaySid),
-                                         GatewayHost, ProxyAuth, ProxyUserID, ProxyPass, 0));
+    sender->SendText(
+        BuildGatewayRequest("GET", GatewayUrl("/monitor?sid=" + GatewaySid), GatewayHost, Proxy, 0));
   } else {
     HelloSent = true;
     sender->SendText(BuildGatewayRequest("GET", "http://" + GatewayFixedHost + "/hello",
-                                         GatewayFixedHost, ProxyAuth, ProxyUserID, ProxyPass,
-                                         0));
+                                         GatewayFixedHost, Proxy, 0));
   }
 }
 
@@ -212,7 +208,7 @@ void TICQNet::SocketData(TEventSocket* sender, const uint8_t* data, uint32_t len
     ReconnectSender();
     return;
   }
-  if (ProxyType != P_HTTP) {
+  if (Proxy.ProxyType != P_HTTP) {
     ParseFlapStream(data, len);
     return;
   }
@@ -316,8 +312,7 @@ void TICQNet::SendGatewayPost(uint16_t type, const std::string& payload) {
   ++GatewaySeq;
   const std::string url =
       GatewayUrl("/data?sid=" + GatewaySid + "&seq=" + std::to_string(GatewaySeq));
-  std::string request = BuildGatewayRequest("POST", url, GatewayHost, ProxyAuth, ProxyUserID,
-                                            ProxyPass, body.size());
+  std::string request = BuildGatewayRequest("POST", url, GatewayHost, Proxy, body.size());
   request += body;
   SendSocket->SendText(request);
   // One request per connection: the next POST waits for this one's answer.

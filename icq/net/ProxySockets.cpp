@@ -80,7 +80,7 @@ void TSOCKSSocket::FailWith(const std::string& Text) {
 }
 
 bool TSOCKS4Socket::CheckLimits() {
-  if (ProxyAuth && ProxyUserID.size() > kSocks4MaxUserID) {
+  if (Proxy.ProxyAuth && Proxy.ProxyUserID.size() > kSocks4MaxUserID) {
     FailWith(kCredentialsTooLong);
     return false;
   }
@@ -90,11 +90,11 @@ bool TSOCKS4Socket::CheckLimits() {
 void TSOCKS4Socket::SendRequest() {
   std::string request = {4, 1};
   PutPort(request, DestPort);
-  PutAddress(request, ProxyResolve ? htonl(1) : DestAddr);  // 0.0.0.1 asks the proxy to resolve
-  if (ProxyAuth) request += ProxyUserID;
+  PutAddress(request, Proxy.ProxyResolve ? htonl(1) : DestAddr);  // 0.0.0.1 asks the proxy to resolve
+  if (Proxy.ProxyAuth) request += Proxy.ProxyUserID;
   request += '\0';
   SendText(request);
-  if (ProxyResolve) SendText(DestHost + '\0');
+  if (Proxy.ProxyResolve) SendText(DestHost + '\0');
 }
 
 bool TSOCKS4Socket::ReplyByte() {
@@ -109,12 +109,14 @@ bool TSOCKS4Socket::ReplyByte() {
 }
 
 bool TSOCKS5Socket::CheckLimits() {
-  if (ProxyAuth && (ProxyUserID.size() > kSocks5MaxCredential || ProxyPass.size() > kSocks5MaxCredential ||
-                    ProxyUserID.size() + ProxyPass.size() > kSocks5MaxCredentials)) {
+  const std::string& user = Proxy.ProxyUserID;
+  const std::string& pass = Proxy.ProxyPass;
+  if (Proxy.ProxyAuth && (user.size() > kSocks5MaxCredential || pass.size() > kSocks5MaxCredential ||
+                          user.size() + pass.size() > kSocks5MaxCredentials)) {
     FailWith(kCredentialsTooLong);
     return false;
   }
-  if (ProxyResolve && DestHost.size() > kSocks5MaxHost) {
+  if (Proxy.ProxyResolve && DestHost.size() > kSocks5MaxHost) {
     FailWith(kHostTooLong);
     return false;
   }
@@ -123,12 +125,12 @@ bool TSOCKS5Socket::CheckLimits() {
 
 void TSOCKS5Socket::SendRequest() {
   State = WaitMethod;
-  SendText({5, 1, static_cast<char>(ProxyAuth ? 2 : 0)});
+  SendText({5, 1, static_cast<char>(Proxy.ProxyAuth ? 2 : 0)});
 }
 
 void TSOCKS5Socket::SendConnectRequest() {
   std::string request = {5, 1, 0};
-  if (ProxyResolve) {
+  if (Proxy.ProxyResolve) {
     request += '\3';
     request += static_cast<char>(DestHost.size());
     request += DestHost;
@@ -150,10 +152,10 @@ bool TSOCKS5Socket::ReplyByte() {
       }
       ReplyCount = 0;
       if (Reply[1] == 2) {
-        std::string auth = {1, static_cast<char>(ProxyUserID.size())};
-        auth += ProxyUserID;
-        auth += static_cast<char>(ProxyPass.size());
-        auth += ProxyPass;
+        std::string auth = {1, static_cast<char>(Proxy.ProxyUserID.size())};
+        auth += Proxy.ProxyUserID;
+        auth += static_cast<char>(Proxy.ProxyPass.size());
+        auth += Proxy.ProxyPass;
         SendText(auth);
         State = WaitAuth;
       } else {
@@ -203,10 +205,11 @@ void THTTPSSocket::DoConnect() {
   TEventSocket::DoConnect();
   if (Ready) return;
   HeaderCount = 0;
-  std::string destination = ProxyResolve ? DestHost : DottedAddress(DestAddr);
+  std::string destination = Proxy.ProxyResolve ? DestHost : DottedAddress(DestAddr);
   SendText("CONNECT " + destination + ":" + std::to_string(DestPort) + " HTTP/1.0\r\n");
   SendText("User-Agent: Mozilla/4.08 [en] (WinNT; U ;Nav)\r\n");
-  if (ProxyAuth) SendText("Proxy-Authorization: Basic " + Base64Encode(ProxyUserID + ":" + ProxyPass) + "\r\n");
+  if (Proxy.ProxyAuth)
+    SendText("Proxy-Authorization: Basic " + Base64Encode(Proxy.ProxyUserID + ":" + Proxy.ProxyPass) + "\r\n");
   SendText("\r\n");
 }
 
