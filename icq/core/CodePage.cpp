@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -13,7 +14,7 @@ namespace icq {
 
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
+constexpr char32_t kReplacement = kReplacementChar;
 constexpr char kDefaultChar = '?';
 
 // Both directions of one single-byte code page, built once through iconv so
@@ -93,62 +94,52 @@ std::shared_ptr<const TCodePageMap> CurrentMap() {
   return CurrentMapSlot();
 }
 
-void AppendUtf8(std::string& Out, char32_t Cp) {
-  if (Cp < 0x80) {
-    Out += static_cast<char>(Cp);
-  } else if (Cp < 0x800) {
-    Out += static_cast<char>(0xC0 | (Cp >> 6));
-    Out += static_cast<char>(0x80 | (Cp & 0x3F));
-  } else if (Cp < 0x10000) {
-    Out += static_cast<char>(0xE0 | (Cp >> 12));
-    Out += static_cast<char>(0x80 | ((Cp >> 6) & 0x3F));
-    Out += static_cast<char>(0x80 | (Cp & 0x3F));
-  } else {
-    Out += static_cast<char>(0xF0 | (Cp >> 18));
-    Out += static_cast<char>(0x80 | ((Cp >> 12) & 0x3F));
-    Out += static_cast<char>(0x80 | ((Cp >> 6) & 0x3F));
-    Out += static_cast<char>(0x80 | (Cp & 0x3F));
+// Maps of code pages named by callers, built once each; an unknown name
+// falls back to Latin-1.
+std::shared_ptr<const TCodePageMap> NamedMap(const std::string& Name) {
+  static std::map<std::string, std::shared_ptr<const TCodePageMap>> Built;
+  std::lock_guard Lock(SettingMutex());
+  auto& Slot = Built[Name];
+  if (!Slot) {
+    Slot = BuildMap(Name);
+    if (!Slot) Slot = Latin1Map();
   }
+  return Slot;
 }
 
-// Total length of a sequence started by Lead (0xC0 and above).
-size_t SequenceLength(uint8_t Lead) {
-  if (Lead < 0xE0) return 2;
-  if (Lead < 0xF0) return 3;
-  if (Lead < 0xF8) return 4;
-  if (Lead < 0xFC) return 5;
-  return 6;
+std::string DecodeAnsi(const TCodePageMap& Map, std::string_view Text) {
+  std::string Out;
+  Out.reserve(Text.size() * 2);
+  for (unsigned char C : Text) AppendUtf8(Out, Map.ToUnicode[C]);
+  return Out;
 }
 
-// Decodes one complete sequence; whatever is malformed in it becomes "?" per
-// offending byte while the well-formed rest still converts.
-void AppendSequence(std::string& Out, const TCodePageMap& Map, const uint8_t* S, size_t N) {
-  size_t I = 0;
-  while (I < N) {
-    uint8_t Lead = S[I];
-    if (Lead < 0x80) {
-      Out += static_cast<char>(Lead);
-      ++I;
-      continue;
-    }
-    size_t Need = Lead >= 0xC0 && Lead < 0xF8 ? SequenceLength(Lead) : 0;
-    bool Valid = Need != 0 && I + Need <= N;
-    char32_t Cp = Valid ? (Lead & (0x7F >> Need)) : 0;
-    for (size_t K = 1; Valid && K < Need; ++K) {
-      if ((S[I + K] & 0xC0) != 0x80) Valid = false;
-      Cp = (Cp << 6) | (S[I + K] & 0x3F);
-    }
-    static constexpr char32_t kMinForLength[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (Valid && (Cp < kMinForLength[Need] || Cp > 0x10FFFF || (Cp >= 0xD800 && Cp <= 0xDFFF)))
-      Valid = false;
-    if (!Valid) {
-      Out += kDefaultChar;
-      ++I;
-      continue;
-    }
-    Out += Map.FromCodePoint(Cp);
-    I += Need;
+// Converts Text to the code page; every character the code page lacks and
+// every byte that is not UTF-8 becomes "?". Returns whether all converted.
+bool EncodeAnsi(const TCodePageMap& Map, std::string_view Text, std::string& Out) {
+  bool Exact = true;
+  Out.reserve(Text.size());
+  for (size_t Pos = 0; Pos < Text.size();) {
+    char32_t Cp = DecodeUtf8Char(Text, Pos);
+    char C = Cp == kNotUtf8 ? kDefaultChar : Map.FromCodePoint(Cp);
+    if (C == kDefaultChar && Cp != static_cast<char32_t>(kDefaultChar)) Exact = false;
+    Out += C;
   }
+  return Exact;
+}
+
+constexpr TWireCodePage kWireCodePages[] = {
+    {"Windows-1251", "CP1251"}, {"Windows-1254", "CP1254"}, {"Windows-1252", "CP1252"},
+    {"Windows-1250", "CP1250"}, {"KOI8-R", "KOI8-R"},       {"ISO-8859-9", "ISO-8859-9"},
+};
+
+bool SameNameIgnoringCase(std::string_view A, std::string_view B) {
+  if (A.size() != B.size()) return false;
+  for (size_t I = 0; I < A.size(); ++I) {
+    auto Lower = [](char C) { return C >= 'A' && C <= 'Z' ? static_cast<char>(C + 32) : C; };
+    if (Lower(A[I]) != Lower(B[I])) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -174,33 +165,54 @@ unsigned AnsiCodePageNumber() {
   return Number;
 }
 
-std::string AnsiTextToUtf8(std::string_view Text) {
-  auto Map = CurrentMap();
+std::span<const TWireCodePage> WireCodePages() { return kWireCodePages; }
+
+std::string WireCodePageName(std::string_view CaptionOrName) {
+  for (const TWireCodePage& Page : kWireCodePages)
+    if (SameNameIgnoringCase(CaptionOrName, Page.Caption) ||
+        SameNameIgnoringCase(CaptionOrName, Page.Name))
+      return std::string(Page.Name);
+  return {};
+}
+
+std::string AnsiTextToUtf8(std::string_view Text) { return DecodeAnsi(*CurrentMap(), Text); }
+
+std::string Utf8TextToAnsi(std::string_view Text) {
   std::string Out;
-  Out.reserve(Text.size() * 3);
-  for (unsigned char C : Text) AppendUtf8(Out, Map->ToUnicode[C]);
+  EncodeAnsi(*CurrentMap(), Text, Out);
   return Out;
 }
 
-std::string Utf8TextToAnsi(std::string_view Text) {
-  auto Map = CurrentMap();
+std::string CodePageTextToUtf8(const std::string& CodePage, std::string_view Text) {
+  return DecodeAnsi(*NamedMap(CodePage), Text);
+}
+
+std::string Utf8TextToCodePage(const std::string& CodePage, std::string_view Text) {
   std::string Out;
-  Out.reserve(Text.size());
-  const auto* S = reinterpret_cast<const uint8_t*>(Text.data());
-  size_t I = 0;
-  while (I < Text.size()) {
-    uint8_t B = S[I];
-    if (B < 0xC0) {  // ASCII, or a stray continuation byte kept as it is
-      Out += static_cast<char>(B);
-      ++I;
-      continue;
-    }
-    size_t N = SequenceLength(B);
-    if (I + N > Text.size()) break;  // cut off by the end of the text
-    AppendSequence(Out, *Map, S + I, N);
-    I += N;
-  }
+  EncodeAnsi(*NamedMap(CodePage), Text, Out);
   return Out;
+}
+
+std::optional<std::string> Utf8TextToAnsiExactly(std::string_view Text) {
+  std::string Out;
+  if (!EncodeAnsi(*CurrentMap(), Text, Out)) return std::nullopt;
+  return Out;
+}
+
+std::string CharSetTextToUtf8(uint16_t CharSet, std::string_view Text) {
+  switch (CharSet) {
+    case kCharSetAscii:
+    case kCharSetLocal: return AnsiTextToUtf8(Text);
+    case kCharSetUcs2Be: return Ucs2BeTextToUtf8(Text);
+    default:
+      // Unnamed sets: some clients put UTF-8 here, others their code page.
+      return IsValidUtf8(Text) ? std::string(Text) : AnsiTextToUtf8(Text);
+  }
+}
+
+TCharSetText Utf8ToCharSetText(std::string_view Text) {
+  if (auto Ansi = Utf8TextToAnsiExactly(Text)) return {kCharSetAscii, std::move(*Ansi)};
+  return {kCharSetUcs2Be, Utf8TextToUcs2Be(Text)};
 }
 
 std::string Ucs2BeTextToAnsi(std::string_view Text) {

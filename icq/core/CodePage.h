@@ -1,9 +1,15 @@
 #pragma once
-// Conversions between the engine's single-byte "ANSI" code page and UTF-8 or
-// UCS-2. The code page is one engine-wide setting (default Windows-1251).
+// Conversions between the engine's UTF-8 text and the wire's single-byte code
+// page or channel-1 character sets. The code page is one engine-wide setting
+// (default Windows-1251): the code page of peers that send no character set.
 
+#include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+
+#include "icq/core/Unicode.h"
 
 namespace icq {
 
@@ -16,14 +22,46 @@ std::string AnsiCodePage();
 // 0 when the name carries none.
 unsigned AnsiCodePageNumber();
 
-// Every byte converts; a byte the code page leaves undefined becomes U+FFFD.
+// The code pages a user picks for the wire, default first.
+struct TWireCodePage {
+  std::string_view Caption;  // "Windows-1251"
+  std::string_view Name;     // iconv name, "CP1251"
+};
+std::span<const TWireCodePage> WireCodePages();
+// The iconv name of a listed code page given by caption or name in any case;
+// empty when it is not listed.
+std::string WireCodePageName(std::string_view CaptionOrName);
+
+// Code page to UTF-8: every byte converts; one the code page leaves
+// undefined becomes U+FFFD.
 std::string AnsiTextToUtf8(std::string_view Text);
-// Characters the code page lacks, and malformed sequences, become "?"; a
-// sequence cut off by the end of the text is dropped; stray continuation
-// bytes outside a sequence pass unchanged.
+// UTF-8 to the code page: a character the code page lacks, and each byte
+// that is not UTF-8, becomes "?"; nothing is cut.
 std::string Utf8TextToAnsi(std::string_view Text);
-// Big-endian UCS-2 (channel-1 messages in character set 2); a trailing odd
-// byte is dropped, unknown characters become "?".
+// As above, but nothing when any character would become "?".
+std::optional<std::string> Utf8TextToAnsiExactly(std::string_view Text);
+// The same two conversions in a code page given by its iconv name rather
+// than the engine's (files whose format fixes their code page). An unknown
+// name stands for Latin-1.
+std::string CodePageTextToUtf8(const std::string& CodePage, std::string_view Text);
+std::string Utf8TextToCodePage(const std::string& CodePage, std::string_view Text);
+// Big-endian UCS-2 to the code page; a trailing odd byte is dropped, unknown
+// characters become "?".
 std::string Ucs2BeTextToAnsi(std::string_view Text);
+
+// Character sets of a channel-1 message fragment.
+constexpr uint16_t kCharSetAscii = 0;   // the sender's code page
+constexpr uint16_t kCharSetUcs2Be = 2;
+constexpr uint16_t kCharSetLocal = 3;   // the sender's code page
+
+// A received fragment to UTF-8. Sets other than these three carry UTF-8 when
+// the bytes are UTF-8 and the code page otherwise.
+std::string CharSetTextToUtf8(uint16_t CharSet, std::string_view Text);
+struct TCharSetText {
+  uint16_t CharSet = kCharSetAscii;
+  std::string Bytes;
+};
+// The code page when it holds every character, else UCS-2.
+TCharSetText Utf8ToCharSetText(std::string_view Text);
 
 }  // namespace icq

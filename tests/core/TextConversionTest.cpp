@@ -88,23 +88,6 @@ TEST_F(CodePageTest, CyrillicRoundTrips) {
   EXPECT_EQ(AnsiTextToUtf8("\x98"), "\xEF\xBF\xBD");
 }
 
-TEST_F(CodePageTest, Utf8ToAnsiOddInput) {
-  const std::pair<std::string, std::string> Cases[] = {
-      {"\xC3\xA9", "?"},                    // é has no Windows-1251 letter
-      {"\xA9", "\xA9"},                     // stray continuation byte passes
-      {"ab\xC3", "ab"},                     // cut sequence dropped
-      {"ab\xE2\x82", "ab"},
-      {"\xC3\x41z", "?Az"},                 // malformed sequence
-      {"\xC0\xAF", "??"},                   // overlong
-      {"\xED\xA0\x80", "???"},              // surrogate
-      {"\xF0\x9F\x98\x80!", "?!"},          // outside the code page
-      {"\xF8\x88\x80\x80\x80x", "?????x"},  // five-byte form
-      {"\xE2\x84\x96", "\xB9"},             // №
-  };
-  for (const auto& [Utf8, Ansi] : Cases)
-    EXPECT_EQ(Utf8TextToAnsi(Utf8), Ansi) << testhex::Hex(Utf8);
-}
-
 TEST_F(CodePageTest, AnsiToUtf8ConvertsWhole) {
   // Every byte a three-byte character: more than 2 * length + 4 bytes.
   std::string Ansi(1000, '\x88');  // euro sign in Windows-1251
@@ -113,11 +96,86 @@ TEST_F(CodePageTest, AnsiToUtf8ConvertsWhole) {
   EXPECT_EQ(Utf8.substr(0, 3), "€");
 }
 
-TEST_F(CodePageTest, Ucs2BigEndian) {
-  EXPECT_EQ(Ucs2BeTextToAnsi(Bytes("04 1F 04 40 00 21")), "\xCF\xF0!");
-  EXPECT_EQ(Ucs2BeTextToAnsi(Bytes("00 41 00")), "A");             // odd byte dropped
-  EXPECT_EQ(Ucs2BeTextToAnsi(Bytes("D8 3D DE 00 00 42")), "?B");  // surrogate pair
-  EXPECT_EQ(Ucs2BeTextToAnsi(Bytes("DE 00")), "?");
+// Text on its way out (UTF-8 to a channel-1 character set, and to the code
+// page of packets without one) and back in.
+struct TWireTextCase {
+  const char* Label;
+  const char* CodePage;
+  std::string Utf8;
+  uint16_t CharSet;          // the message's character set going out
+  std::string Wire;          // its bytes going out; read back in they give Utf8
+  std::string CodePageText;  // Utf8TextToAnsi
+};
+
+TEST_F(CodePageTest, TextInAndOutOfEveryCharacterSet) {
+  const std::string Bad = "\xEF\xBF\xBD";  // U+FFFD
+  const TWireTextCase Cases[] = {
+      {"ascii", "CP1251", "Hi!", 0, "Hi!", "Hi!"},
+      {"russian", "CP1251", "Привет, мир", 0, "\xCF\xF0\xE8\xE2\xE5\xF2, \xEC\xE8\xF0",
+       "\xCF\xF0\xE8\xE2\xE5\xF2, \xEC\xE8\xF0"},
+      {"azerbaijani", "CP1251", "Şəki, ağ", 2,
+       Bytes("01 5E 02 59 00 6B 00 69 00 2C 00 20 00 61 01 1F"), "??ki, a?"},
+      {"turkish", "CP1251", "Işık", 2, Bytes("00 49 01 5F 01 31 00 6B"), "I??k"},
+      {"turkish in Windows-1254", "CP1254", "Işık çay", 0, "I\xFE\xFDk \xE7" "ay",
+       "I\xFE\xFDk \xE7" "ay"},
+      {"russian in KOI8-R", "KOI8-R", "Мир", 0, "\xED\xC9\xD2", "\xED\xC9\xD2"},
+      {"emoji: a surrogate pair", "CP1251", "Hi 👋", 2, Bytes("00 48 00 69 00 20 D8 3D DC 4B"),
+       "Hi ?"},
+      {"question mark stays exact", "CP1251", "?", 0, "?", "?"},
+  };
+  for (const TWireTextCase& C : Cases) {
+    SCOPED_TRACE(C.Label);
+    ASSERT_TRUE(SetAnsiCodePage(C.CodePage));
+    TCharSetText Out = Utf8ToCharSetText(C.Utf8);
+    EXPECT_EQ(Out.CharSet, C.CharSet);
+    EXPECT_EQ(testhex::Hex(Out.Bytes), testhex::Hex(C.Wire));
+    EXPECT_EQ(CharSetTextToUtf8(C.CharSet, C.Wire), C.Utf8);
+    EXPECT_EQ(Utf8TextToAnsi(C.Utf8), C.CodePageText);
+  }
+  ASSERT_TRUE(SetAnsiCodePage("CP1251"));
+
+  // Received bytes in every character set, odd ones included.
+  const struct {
+    uint16_t CharSet;
+    std::string Wire;
+    std::string Utf8;
+  } Incoming[] = {
+      {3, "\xCF\xF0\xE8", "При"},
+      {0, "a\x98" "b", "a" + Bad + "b"},            // undefined in Windows-1251
+      {2, Bytes("D8 3D 00 41"), Bad + "A"},         // unpaired high surrogate
+      {2, Bytes("DC 4B 00 41"), Bad + "A"},         // lone low surrogate
+      {2, Bytes("00 41 00"), "A" + Bad},            // odd byte
+      {0xFFFF, "d\xC3\xBCnya \xC9\x99", "dünya ə"},  // other sets: UTF-8 as it is
+      {1, "\xCF\xF0\xE8", "При"},                   // ... or else the code page
+  };
+  for (const auto& C : Incoming)
+    EXPECT_EQ(CharSetTextToUtf8(C.CharSet, C.Wire), C.Utf8)
+        << C.CharSet << " " << testhex::Hex(C.Wire);
+
+  // Bytes that are not UTF-8 going out: "?" in the code page, U+FFFD in UCS-2.
+  const std::pair<std::string, std::string> NotUtf8[] = {
+      {"a\xFF" "b", "a?b"}, {"ab\xC3", "ab?"}, {"\xC0\xAF", "??"},
+      {"\xED\xA0\x80", "???"}, {"\xA9", "?"},
+  };
+  for (const auto& [Utf8, Ansi] : NotUtf8) {
+    EXPECT_EQ(Utf8TextToAnsi(Utf8), Ansi) << testhex::Hex(Utf8);
+    EXPECT_FALSE(Utf8TextToAnsiExactly(Utf8)) << testhex::Hex(Utf8);
+  }
+  EXPECT_EQ(testhex::Hex(Utf8ToCharSetText("a\xFF").Bytes), testhex::Hex(Bytes("00 61 FF FD")));
+  EXPECT_EQ(ValidUtf8("ə\xFFx\xE2\x82"), "ə" + Bad + "x" + Bad + Bad);
+  EXPECT_EQ(ValidUtf8("Şəki 👋"), "Şəki 👋");
+}
+
+TEST_F(CodePageTest, WireCodePageList) {
+  ASSERT_EQ(WireCodePages().size(), 6u);
+  EXPECT_EQ(WireCodePages()[0].Name, "CP1251");
+  for (const TWireCodePage& Page : WireCodePages()) {
+    EXPECT_EQ(WireCodePageName(Page.Caption), Page.Name);
+    EXPECT_TRUE(SetAnsiCodePage(std::string(Page.Name))) << Page.Name;
+  }
+  EXPECT_EQ(WireCodePageName("windows-1254"), "CP1254");
+  EXPECT_EQ(WireCodePageName("koi8-r"), "KOI8-R");
+  EXPECT_EQ(WireCodePageName("UTF-8"), "");
 }
 
 TEST_F(CodePageTest, SettingIsEngineWide) {

@@ -1,0 +1,260 @@
+// One whole session against the loopback server, recorded as a transcript:
+// every frame the client sends and receives and every event it raises, in
+// order. The transcript is compared with the one kept beside this file, so a
+// change of the engine's inside that alters a byte on the wire or the order
+// of events shows here. Run with VELMO_UPDATE_TRANSCRIPT=1 to rewrite it after
+// an intended change of the wire.
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "tests/client/EventText.h"
+#include "tests/client/MessagingSession.h"
+
+namespace clienttest {
+namespace {
+
+using oscartest::serverReplyData;
+using oscartest::textBytes;
+using oscartest::toHex;
+
+const char* const kTranscriptFile = VELMO_CLIENT_TESTS_DIR "/transcripts/session.txt";
+
+// Frames with what changes from run to run blanked: the messaging server's
+// port in the redirect, and in outgoing frames the FLAP sequence and the
+// message cookies, which the client chooses at random.
+std::string FrameLine(const uint8_t* bytes, uint32_t len, bool incoming,
+                      const std::string& addressHex) {
+  std::string hex = toHex(oscartest::Bytes(bytes, bytes + len));
+  if (const size_t at = hex.find(addressHex); at != std::string::npos)
+    hex.replace(at, addressHex.size(), "<messaging server address>");
+  if (!incoming) {
+    const auto blank = [&](size_t from, size_t count) {
+      for (size_t i = from; i < from + count && 3 * i + 1 < hex.size(); ++i)
+        hex.replace(3 * i, 2, "__");
+    };
+    blank(2, 2);
+    const bool sendMsg = len >= 24 && bytes[1] == 2 && bytes[6] == 0 && bytes[7] == 4 &&
+                         bytes[8] == 0 && bytes[9] == 6;
+    if (sendMsg) {
+      blank(16, 8);
+      // Channel 2 repeats it in the rendezvous: after the UIN, the TLV 5
+      // header and the request type.
+      if (bytes[25] == 2) blank(27 + bytes[26] + 4 + 2, 8);
+    }
+  }
+  return (incoming ? "< " : "> ") + hex;
+}
+
+class Transcript : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    icq::ForEachEvent(h.Client, [&](const char* name, auto& event, const auto& names) {
+      using TEvent = std::remove_reference_t<decltype(event)>;
+      if constexpr (!icq::kAsksHandler<TEvent>) {
+        event = [this, name, names](const auto&... args) {
+          Lines.push_back(EventText(name, names, args...));
+        };
+      }
+    });
+    h.Client.OnPktParse = [this](const uint8_t* bytes, uint32_t len, bool incoming) {
+      Lines.push_back(FrameLine(bytes, len, incoming, AddressHex));
+    };
+    h.Client.OnLogin = [this] {
+      Lines.push_back("OnLogin");
+      h.Events.push_back("OnLogin");
+    };
+    h.Client.OnUserOffline = [this](const std::string& uin) {
+      Lines.push_back("OnUserOffline UIN=" + uin);
+      h.Events.push_back("OnUserOffline " + uin);
+    };
+    h.UseServer(server);
+    AddressHex = toHex(textBytes(server.messagingAddress()));
+  }
+
+  // Pushes the frames and a marker after them, and runs the client until the
+  // marker is handled: the frames have been handled by then, in order.
+  void Feed(const std::vector<std::pair<std::pair<uint16_t, uint16_t>, Bytes>>& snacs) {
+    for (const auto& [id, body] : snacs)
+      server.push(ServerRole::Messaging, oscartest::snacFrame(++Seq, id.first, id.second, body));
+    const std::string marker = std::to_string(++Markers);
+    server.push(ServerRole::Messaging,
+                oscartest::snacFrame(++Seq, 0x03, 0x0C,
+                                     ByteWriter().u8(static_cast<uint32_t>(marker.size()))
+                                         .text(marker)
+                                         .take()));
+    ASSERT_TRUE(h.WaitForEvent("OnUserOffline " + marker));
+  }
+  Bytes Meta(uint16_t type, uint16_t seq, const Bytes& payload) {
+    return serverReplyData(123456, type, seq, payload);
+  }
+  Bytes Info(uint16_t seq, uint16_t subtype, const Bytes& payload) {
+    return Meta(2010, seq, ByteWriter().le16(subtype).bytes(payload).take());
+  }
+
+  OscarTestServer server;
+  TClientHarness h;
+  std::vector<std::string> Lines;
+  std::string AddressHex;
+  uint16_t Seq = 100;
+  int Markers = 0;
+};
+
+Bytes Z(std::initializer_list<std::string_view> texts) {
+  ByteWriter w;
+  for (const auto text : texts) w.bytes(ZText(text));
+  return w.take();
+}
+
+TEST_F(Transcript, LoginMessagingAndDirectorySessionIsUnchanged) {
+  using P = std::pair<uint16_t, uint16_t>;
+  h.Client.AutoAwayMessage = "back at five";
+  h.Client.ContactList = {"1111", "2222"};
+  h.Client.Login(icq::S_ONLINE, false);
+  ASSERT_TRUE(h.WaitForEvent("OnLogin"));
+  ASSERT_TRUE(h.WaitForFrame(server, ServerRole::Messaging, FrameMatch::snac(0x01, 0x02)));
+  h.Settle(50ms);
+
+  // Stored messages and their acknowledgement.
+  h.Client.RequestOfflineMessages();
+  const auto offline = [](uint16_t typeAndFlags, std::string_view text) {
+    return ByteWriter().le32(4444).le16(2005).u8(3).u8(14).u8(15).u8(30).le16(typeAndFlags)
+        .bytes(ZText(text)).take();
+  };
+  Feed({{P{0x15, 3}, Meta(65, 2, offline(1, "while you slept"))},
+        {P{0x15, 3}, Meta(65, 2, offline(4, "news\xFEhttp://d.org"))},
+        {P{0x15, 3}, Meta(65, 2, offline(13, "Bo\xFE\xFE\xFE" "b@x\xFE" "3\xFE" "IP: 5.6.7.8\r\nyo"))},
+        {P{0x15, 3}, Meta(66, 2, oscartest::hexBytes("00"))}});
+
+  // Presence and lists.
+  Feed({{P{3, 0x0B},
+         oscartest::hexBytes(
+             "04 31 32 33 34 00 00 00 04 00 06 00 04 00 01 00 01"
+             " 00 0c 00 25 c0 a8 01 02 00 00 13 88 04 00 08 78 56 34 12"
+             " 00 00 00 00 00 00 00 00 ff ff ff 42 00 03 00 01 00 00 00 00 00 00"
+             " 00 0a 00 04 0a 00 00 07"
+             " 00 0d 00 10 09 46 13 49 4c 7f 11 d1 82 22 44 45 53 54 00 00")},
+        {P{3, 0x0C}, oscartest::hexBytes("05 31 32 33 34 35")},
+        {P{0x13, 6}, oscartest::hexBytes(
+                         "00 06 00 01 00 02 00 07 00 00 03"
+                         " 00 04 31 31 31 31 00 01 00 0a 00 00 00 14"
+                         " 01 31 00 04 d0 a1 d0 b0 00 66 00 00 01 3a 00 04 2b 31 32 33"
+                         " 00 07 46 72 69 65 6e 64 73 00 01 00 00 00 01 00 00"
+                         " 00 04 33 33 33 33 00 00 00 0d 00 04 00 00 00 00")},
+        {P{0x13, 0x0E}, oscartest::hexBytes("00 06 00 01 00 02 00 07 00 0e")},
+        {P{0x13, 0x19}, oscartest::hexBytes("00 06 00 01 00 02 00 07 04 35 35 35 35 00 02 68 69")},
+        {P{0x13, 0x1B}, oscartest::hexBytes("00 06 00 01 00 02 00 07 04 35 35 35 35 01 00 02 6f 6b")},
+        {P{0x13, 0x1C}, oscartest::hexBytes("00 06 00 01 00 02 00 07 04 36 36 36 36")}});
+
+  // Messages on the three channels, with the acknowledgements they get.
+  const Bytes contacts = ByteWriter().bytes(Bytes(4, 0)).le32(15).text("1\xFE" "5555\xFE" "Ann\xFE"
+                                                                       "xx").take();
+  const Bytes urlRest =
+      ByteWriter().bytes(Bytes(19, 0)).le32(17).text("site\xFEhttp://b.org").take();
+  const Bytes fileRest = ByteWriter().bytes(Bytes(19, 0)).le32(6).text("photos").be16(0x1234)
+                             .hex("00 00").be16(5).text("b.png").be32(2048).take();
+  const Bytes smsReply =
+      ByteWriter().bytes(Bytes(20, 0)).le32(10).text("ICQSMS 1.0").bytes(Bytes(7, 0)).le32(44)
+          .text("<source>ICQ</source><text>\xD0\x90 ok</text>xx").take();
+  Feed({{P{4, 7}, PlainMessage(0, textBytes("hello"))},
+        {P{4, 7}, PlainMessage(2, oscartest::hexBytes("00 48 04 10"),
+                               oscartest::hexBytes("00 01 00 02 00 50"), 1)},
+        {P{4, 7}, AdvancedMessage(0x0102, 1, 0, ZText("advanced"))},
+        {P{4, 7}, AdvancedMessage(0x0103, 4, 0, ZText("a\xFEhttp://a.org"))},
+        {P{4, 7}, AdvancedMessage(0x0104, 0xE8, 3, oscartest::hexBytes("01 00 00"), true)},
+        {P{4, 7}, AdvancedMessage(0x0105, 0xE9, 3, ZText("in a meeting"))},
+        {P{4, 7}, AdvancedMessage(0x0106, 3, 0, Z({"holiday"}))},
+        {P{4, 7}, AdvancedMessage(0x0107, 0x1A, 0, PluginBody("File", fileRest))},
+        {P{4, 7}, AdvancedMessage(0x0108, 0x1A, 0, PluginBody("Contacts", contacts))},
+        {P{4, 7}, AdvancedMessage(0x0109, 0x1A, 0, PluginBody("Request For Contacts", urlRest))},
+        {P{4, 7}, AdvancedMessage(0x010A, 0x1A, 0, PluginBody("Web Page Address (URL)", urlRest))},
+        {P{4, 7}, AdvancedMessage(0x010B, 0x1A, 0, PluginBody("Greeting Card", Bytes(8, 0)))},
+        {P{4, 7}, OldStyleMessage(1, "old style")},
+        {P{4, 7}, OldStyleMessage(4, "docs\xFEhttp://c.org")},
+        {P{4, 7}, OldStyleMessage(13, "Ann\xFE\xFE\xFE" "a@x\xFE" "3\xFE" "IP: 10.0.0.1\r\nHi")},
+        {P{4, 7}, OldStyleMessage(0x1A, "", smsReply)},
+        {P{4, 0x0B}, ByteWriter().hex(kCookie).hex("00 02 04 32 32 32 32 00 03")
+                         .bytes(ExtensionHead(7, 1, 0)).hex("04 00 00 00").bytes(ZText("away"))
+                         .take()},
+        {P{4, 0x0C}, oscartest::hexBytes("11 22 33 44 55 66 77 88 00 01 04 32 32 32 32")}});
+
+  // What the sending methods put on the wire.
+  h.Client.SendMessage(5555, "hi there");
+  h.Client.SendURL(5555, "http://e.org", "look");
+  h.Client.SendYouWereAdded(5555);
+  h.Client.RequestAwayMessage(5555, 0xBEEF, 0xE8);
+  h.Client.ChangeStatus(icq::S_AWAY);
+  h.Client.ChangeStatus(icq::S_INVISIBLE);
+  h.Client.AddContact(3333);
+  h.Client.RemoveContact(2222);
+  h.Client.RequestContactList();
+  h.Client.RequestAuthorization(5555, "please");
+  h.Client.SendAuthResponse(5555, true, "");
+  h.Client.SendKeepAlive();
+
+  // Directory requests and the meta service's replies.
+  h.Client.RequestInfo(1111);
+  const uint16_t seq = 3;  // offline messages reset the meta sequence to 2
+  ByteWriter general;
+  general.u8(10).bytes(Z({"Nick", "First", "Last", "n@x.az", "Baku", "AB", "123", "456", "Str 1",
+                          "789", "AZ1000"}))
+      .le16(90).u8(4).u8(1);
+  ByteWriter work;
+  work.u8(10).bytes(Z({"WCity", "WState", "WPhone", "WFax", "WAddr", "WZip"})).le16(7)
+      .bytes(Z({"Corp", "Dept", "Boss"})).le16(7).bytes(ZText("http://corp"));
+  ByteWriter more;
+  more.u8(10).le16(30).u8(2).bytes(ZText("http://home")).le16(1990).u8(5).u8(17).u8(12).u8(7)
+      .u8(0);
+  ByteWriter found;
+  found.u8(10).le16(0x30).le32(7001).bytes(Z({"Nick", "Ann", "Lee", "ann@x"})).u8(0).le16(1)
+      .u8(1).u8(25);
+  Feed({{P{0x15, 3}, Info(seq, 200, general.take())},
+        {P{0x15, 3}, Info(seq, 210, work.take())},
+        {P{0x15, 3}, Info(seq, 220, more.take())},
+        {P{0x15, 3}, Info(seq, 230, ByteWriter().u8(10).bytes(ZText("about me")).take())},
+        {P{0x15, 3}, Info(seq, 235, ByteWriter().u8(10).u8(1).u8(0).bytes(ZText("a@x")).take())},
+        {P{0x15, 3}, Info(seq, 240, ByteWriter().u8(10).u8(1).le16(100).bytes(ZText("paint")).take())},
+        {P{0x15, 3}, Info(seq, 250, ByteWriter().u8(10).u8(1).le16(300).bytes(ZText("school"))
+                                        .u8(1).le16(200).bytes(ZText("")).take())},
+        {P{0x15, 3}, Info(seq, 260, ByteWriter().u8(10).bytes(Z({"N", "F", "L", "e"})).u8(0).take())},
+        {P{0x15, 3}, Info(4, 420, found.data())},
+        {P{0x15, 3}, Info(4, 430, ByteWriter().u8(0x32).take())},
+        {P{0x15, 3}, Info(4, 870, ByteWriter().u8(10).le32(4242).take())},
+        {P{0x15, 3}, Info(5, 100, ByteWriter().u8(10).take())},
+        {P{0x15, 3}, Info(5, 170, ByteWriter().u8(0x32).take())},
+        {P{0x15, 3}, Info(5, 160, {})},
+        {P{0x15, 3}, Info(5, 1, ByteWriter().u8(10).take())},
+        {P{0x15, 3}, Info(5, 150, ByteWriter().u8(10).bytes(Bytes(12, 0)).le16(30)
+                                      .text("<deliverable>Yes</deliverable>").take())},
+        {P{0x15, 3}, Info(5, 180, ByteWriter().u8(20).take())}});
+  h.Client.SearchByUIN(7001);
+  h.Client.SearchByMail("a@b");
+  h.Client.SearchByName("Ann", "Lee", "", "");
+  h.Client.SearchRandom(3);
+  h.Client.SetAuthorization(true, false);
+  h.Client.ChangePassword("pw");
+  h.Client.UnregisterUIN("pw");
+  Feed({{P{0x15, 3}, Info(6, 180, ByteWriter().u8(10).take())}});
+  h.Client.LogOff();
+
+  const char* update = std::getenv("VELMO_UPDATE_TRANSCRIPT");
+  if (update && *update) {
+    std::ofstream out(kTranscriptFile, std::ios::binary);
+    for (const auto& line : Lines) out << line << '\n';
+    ASSERT_TRUE(out.good()) << kTranscriptFile;
+    GTEST_SKIP() << "transcript rewritten";
+  }
+  std::ifstream in(kTranscriptFile, std::ios::binary);
+  ASSERT_TRUE(in) << kTranscriptFile;
+  std::vector<std::string> expected;
+  for (std::string line; std::getline(in, line);) expected.push_back(line);
+  for (size_t i = 0; i < std::max(expected.size(), Lines.size()); ++i) {
+    const std::string want = i < expected.size() ? expected[i] : "<end>";
+    const std::string got = i < Lines.size() ? Lines[i] : "<end>";
+    ASSERT_EQ(got, want) << "first difference at line " << i + 1;
+  }
+}
+
+}  // namespace
+}  // namespace clienttest
