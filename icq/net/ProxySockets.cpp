@@ -8,6 +8,7 @@
 
 #include "icq/net/Base64.h"
 #include "icq/net/ErrorText.h"
+#include "icq/net/ProxyReplies.h"
 
 namespace icq {
 
@@ -98,9 +99,10 @@ void TSOCKS4Socket::SendRequest() {
 }
 
 bool TSOCKS4Socket::ReplyByte() {
-  if (ReplyCount < 8) return false;
+  const TProxyReply reply = Socks4Reply(Reply, ReplyCount);
+  if (reply == TProxyReply::NeedMore) return false;
   ReplyCount = 0;
-  if (Reply[1] == 90) {
+  if (reply == TProxyReply::Granted) {
     Ready = true;
   } else {
     Fail(ETX_SOCKS4_CONNECT);
@@ -174,23 +176,12 @@ bool TSOCKS5Socket::ReplyByte() {
       SendConnectRequest();
       return false;
     case WaitConnect: {
-      if (ReplyCount < 5) return false;
-      if (Reply[0] != 5 || Reply[1] != 0) {
+      const TProxyReply reply = Socks5ConnectReply(Reply, ReplyCount);
+      if (reply == TProxyReply::NeedMore) return false;
+      if (reply == TProxyReply::Refused) {
         Fail(ETX_SOCKS5_CONNECT);
         return true;
       }
-      // The bound address that ends the reply is IPv4, IPv6 or a name; its
-      // whole length must be consumed or the rest would reach the owner as data.
-      size_t expected;
-      switch (Reply[3]) {
-        case 1: expected = 4 + 4 + 2; break;
-        case 4: expected = 4 + 16 + 2; break;
-        case 3: expected = 4 + 1 + Reply[4] + 2; break;
-        default:
-          Fail(ETX_SOCKS5_CONNECT);
-          return true;
-      }
-      if (ReplyCount < expected) return false;
       ReplyCount = 0;
       Ready = true;
       return true;
@@ -235,15 +226,11 @@ void THTTPSSocket::DoDataReceived() {
 }
 
 void THTTPSSocket::HeaderComplete(const uint8_t* Rest, uint32_t RestLength) {
-  std::string header(Header, HeaderCount);
-  std::string line = header.substr(0, header.find("\r\n"));
-  size_t space = line.find(' ');
-  std::string status = space == std::string::npos ? std::string() : line.substr(space + 1);
+  std::string status = HttpStatusText(std::string_view(Header, HeaderCount));
   std::transform(status.begin(), status.end(), status.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   // Any 2xx answer means the tunnel stands, whatever its reason phrase.
-  bool success = status.size() >= 3 && status[0] == '2' && std::isdigit(static_cast<unsigned char>(status[1])) &&
-                 std::isdigit(static_cast<unsigned char>(status[2])) && (status.size() == 3 || status[3] == ' ');
+  const bool success = HttpStatusIs(status, "2xx");
   HeaderCount = 0;
   if (!success) {
     SetFailure(ETX_HTTP_STATUS);
