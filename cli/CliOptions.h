@@ -22,7 +22,8 @@ struct TCliOptions {
   std::string Password;
   icq::TProxySettings Proxy;
   std::optional<std::string> GatewayHost;
-  uint8_t Timeout = 0;
+  uint8_t Timeout = 30;
+  bool Reconnect = false;
   bool NoDirect = false;
   icq::TICQLangType Lang = icq::LANG_EN;
   std::optional<std::string> CodePage;
