@@ -9,6 +9,7 @@
 #include "app/PktDumpForm.h"
 #include "app/SendMsgForm.h"
 #include "app/SettingsFile.h"
+#include "app/SideSettings.h"
 #include "app/SmsForms.h"
 #include "app/StatusPanel.h"
 #include "app/TextBridge.h"
@@ -132,6 +133,7 @@ TMainForm::TMainForm(const QString& dataDir, const QList<QIcon>& statusIcons)
   // must not leave the window connecting for ever.
   ICQClient1_->ConnectionTimeout = 30;
   BindClientEvents();
+  BindAccountEvents();
   CreateComponents();
   CreateMenus();
 
@@ -139,6 +141,7 @@ TMainForm::TMainForm(const QString& dataDir, const QList<QIcon>& statusIcons)
   SetTrayTip(ICON_OFFLINE, T(texts::kVelmoTip).arg(T(texts::kOffline)));
   if (tray_) tray_->show();
 
+  firstStart_ = !QFileInfo::exists(SettingsFilePath(dataDir_));
   ApplyClientSettings(LoadSettingsOrWarn());
   ApplyWindowSettings(LoadSettingsOrWarn());
   ReloadContacts();
@@ -265,14 +268,14 @@ void TMainForm::CreateMenus() {
   item(popupMenu_, "sendsms", texts::kSendSms, [this] { Track(new TSendSMSForm(*this)); });
   disabled(popupMenu_, "findcontact", texts::kFind);
   disabled(popupMenu_, "mydetails", texts::kMyDetails);
-  disabled(popupMenu_, "options", texts::kOptions);
+  item(popupMenu_, "options", texts::kOptions, [this] { ShowOptions(); });
   QMenu* system = popupMenu_->addMenu(T(texts::kSystem));
   system->setObjectName(QStringLiteral("system"));
   item(system, "SetMyAuthorization2", texts::kSetAuth, [this] { SetMyAuthorization(true); });
   item(system, "UnsetMyAuthorization2", texts::kUnsetAuth, [this] { SetMyAuthorization(false); });
-  disabled(system, "ChangeMyPassword1", texts::kChangePassword);
-  disabled(system, "RegisterNewUIN2", texts::kRegister);
-  disabled(system, "UnregisterUIN1", texts::kUnregister);
+  item(system, "ChangeMyPassword1", texts::kChangePassword, [this] { ShowChangePassword(); });
+  item(system, "RegisterNewUIN2", texts::kRegister, [this] { ShowRegisterNewUIN(); });
+  item(system, "UnregisterUIN1", texts::kUnregister, [this] { ShowUnregisterUIN(); });
   disabled(system, "LoadContactListfromServer1", texts::kLoadServerList);
   QMenu* help = popupMenu_->addMenu(T(texts::kHelp));
   help->setObjectName(QStringLiteral("help"));
@@ -305,7 +308,10 @@ void TMainForm::showEvent(QShowEvent* event) {
   // window back from the tray does not.
   if (shownOnce_) return;
   shownOnce_ = true;
-  if (lastStatus_ != -1) ApplyStatus(static_cast<std::uint32_t>(lastStatus_));
+  if (lastStatus_ != -1)
+    ApplyStatus(static_cast<std::uint32_t>(lastStatus_));
+  else if (firstStart_)
+    OpenAccountSetup(icq::S_ONLINE);
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
@@ -351,6 +357,11 @@ void TMainForm::ApplyClientSettings(const TSettingsRec& rec) {
   client.Password = c.Password;
   client.ICQServer = c.ICQServer;
   client.ICQPort = c.ICQPort;
+  // The code page of peers without a character set changes between
+  // sessions only, like the account.
+  const QString codePage = TSideSettings(dataDir_).WireCodePage();
+  if (!icq::SetAnsiCodePage(codePage.toStdString()))
+    qWarning("Unknown code page %s", qUtf8Printable(codePage));
 }
 
 void TMainForm::ApplyWindowSettings(const TSettingsRec& rec) {
@@ -392,7 +403,8 @@ void TMainForm::ApplyStatus(std::uint32_t status) {
     StatusBar1_->SetText(QString::fromStdString(icq::StatusText(client.CurrentStatus())));
   } else if (client.Password.empty() || client.UIN == 0) {
     ShowMessageBox(this, T(texts::kNoAccountTitle), T(texts::kNoAccount));
-    return;  // the settings window comes with a later version
+    OpenAccountSetup(status);
+    return;
   } else {
     StatusBar1_->SetText(T(texts::kConnecting));
     lastError_.clear();
@@ -460,6 +472,7 @@ void TMainForm::SetMyAuthorization(bool on) {
     ShowMessageBox(this, QStringLiteral("Error"), T(texts::kOfflineRefused));
     return;
   }
+  authorizationSet_ = on;
   ICQClient1_->SetAuthorization(on, on);
 }
 

@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "icq/client/ClientTypes.h"
 
 namespace icq {
 
@@ -49,8 +48,9 @@ TPluginKind PluginKindOf(std::string_view Name);
 // page: 0 and 3 as they are, 2 UCS-2 big-endian, anything else UTF-8.
 std::string Channel1TextToAnsi(uint16_t CharSet, std::string_view Text);
 
-// Date and time of a stored message (seconds 0). Out-of-range fields from a
-// malformed packet still give a number, never a failure.
-TDateTime EncodeDateTime(int Year, int Month, int Day, int Hour, int Minute);
+// Date and time of a stored message (seconds 0) as days since 1899-12-30
+// with the time as the fraction. Out-of-range fields from a malformed packet
+// still give a number, never a failure.
+double EncodeDateTime(int Year, int Month, int Day, int Hour, int Minute);
 
 }  // namespace icq

@@ -1,4 +1,4 @@
-#include "icq/client/MessageContent.h"
+#include "icq/packets/incoming/MessageContent.h"
 
 #include "icq/core/CodePage.h"
 
@@ -82,7 +82,7 @@ std::string Channel1TextToAnsi(uint16_t CharSet, std::string_view Text) {
   }
 }
 
-TDateTime EncodeDateTime(int Year, int Month, int Day, int Hour, int Minute) {
+double EncodeDateTime(int Year, int Month, int Day, int Hour, int Minute) {
   // Months outside 1..12 roll into neighbouring years instead of failing.
   int64_t y = Year, m = Month - 1;
   y += m >= 0 ? m / 12 : (m - 11) / 12;
