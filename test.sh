@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test:
-# first the normal build, then the engine and its tests under
-# AddressSanitizer and UBSan.
+# first the normal build, then the fuzz targets for a few seconds each,
+# then the engine and its tests under AddressSanitizer and UBSan.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
@@ -10,6 +10,9 @@ jobs=$(nproc)
 cmake --preset default >/dev/null
 cmake --build build -j "$jobs"
 (cd build && ctest --output-on-failure -j "$jobs")
+
+# Every parser of remote or stored input, fuzzed for a few seconds each.
+scripts/run-fuzzers.sh 5
 
 cmake --preset asan >/dev/null
 cmake --build build-asan -j "$jobs"

@@ -352,13 +352,7 @@ void TMainForm::ApplyClientSettings(const TSettingsRec& rec) {
   lastStatus_ = rec.LastStatus;
   const TConnectionSettings c = ConnectionSettingsOf(rec);
   icq::TICQClient& client = *ICQClient1_;
-  client.ProxyType = c.ProxyType;
-  client.ProxyAuth = c.ProxyAuth;
-  client.ProxyHost = c.ProxyHost;
-  client.ProxyPass = c.ProxyPass;
-  client.ProxyUserID = c.ProxyUserID;
-  client.ProxyPort = c.ProxyPort;
-  client.ProxyResolve = c.ProxyResolve;
+  client.Proxy = c.Proxy;
   client.UIN = c.UIN;
   client.Password = c.Password;
   client.ICQServer = c.ICQServer;

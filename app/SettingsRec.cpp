@@ -139,10 +139,9 @@ TSettingsRec SettingsRecFromBytes(const char* bytes) {
 }
 
 TConnectionSettings ConnectionSettingsOf(const TSettingsRec& rec) {
-  return TConnectionSettings{rec.ProxyType, rec.ProxyAuth,  rec.ProxyHost,
-                             rec.ProxyPass, rec.ProxyUserID, rec.ProxyPort,
-                             rec.ProxyResolve, rec.UIN,     rec.Password,
-                             rec.ICQServer, rec.ICQPort};
+  const icq::TProxySettings proxy{rec.ProxyType, rec.ProxyHost, rec.ProxyPort, rec.ProxyUserID,
+                                  rec.ProxyPass,  rec.ProxyAuth, rec.ProxyResolve};
+  return TConnectionSettings{proxy, rec.UIN, rec.Password, rec.ICQServer, rec.ICQPort};
 }
 
 }  // namespace velmo

@@ -4,6 +4,7 @@
 // takes them; the windows convert them for display.
 
 #include "icq/core/Types.h"
+#include "icq/net/ProxySettings.h"
 
 #include <QByteArray>
 #include <cstdint>
@@ -68,13 +69,7 @@ std::string UnscramblePassword(const std::string& stored);
 // the client's properties (ProxyType ... ICQPort) when the client is not
 // logged in, together with LastStatus as the remembered status.
 struct TConnectionSettings {
-  icq::TProxyType ProxyType = icq::P_NONE;
-  bool ProxyAuth = false;
-  std::string ProxyHost;
-  std::string ProxyPass;
-  std::string ProxyUserID;
-  std::uint16_t ProxyPort = 0;
-  bool ProxyResolve = false;
+  icq::TProxySettings Proxy;
   std::uint32_t UIN = 0;
   std::string Password;
   std::string ICQServer;

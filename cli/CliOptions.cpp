@@ -50,18 +50,18 @@ std::optional<TCliOptions> ParseCliOptions(const std::vector<std::string>& args,
       {"--port", [&](const std::string& v) { return ParseNumber(v, o.Port.emplace()); }},
       {"--uin", [&](const std::string& v) { return ParseNumber(v, o.UIN); }},
       {"--password", [&](const std::string& v) { return o.Password = v, true; }},
-      {"--proxy", [&](const std::string& v) { return ParseName(v, kProxies, o.Proxy); }},
-      {"--proxy-host", [&](const std::string& v) { return o.ProxyHost = v, true; }},
-      {"--proxy-port", [&](const std::string& v) { return ParseNumber(v, o.ProxyPort); }},
-      {"--proxy-user", [&](const std::string& v) { return o.ProxyUser = v, true; }},
-      {"--proxy-pass", [&](const std::string& v) { return o.ProxyPass = v, true; }},
+      {"--proxy", [&](const std::string& v) { return ParseName(v, kProxies, o.Proxy.ProxyType); }},
+      {"--proxy-host", [&](const std::string& v) { return o.Proxy.ProxyHost = v, true; }},
+      {"--proxy-port", [&](const std::string& v) { return ParseNumber(v, o.Proxy.ProxyPort); }},
+      {"--proxy-user", [&](const std::string& v) { return o.Proxy.ProxyUserID = v, true; }},
+      {"--proxy-pass", [&](const std::string& v) { return o.Proxy.ProxyPass = v, true; }},
       {"--gateway-host", [&](const std::string& v) { return !v.empty() && (o.GatewayHost = v, true); }},
       {"--timeout", [&](const std::string& v) { return ParseNumber(v, o.Timeout); }},
       {"--lang", [&](const std::string& v) { return ParseName(v, kLanguages, o.Lang); }},
       {"--codepage", [&](const std::string& v) { return !v.empty() && (o.CodePage = v, true); }},
   };
   const std::map<std::string, bool*> flags = {
-      {"--proxy-auth", &o.ProxyAuth}, {"--proxy-resolve", &o.ProxyResolve},
+      {"--proxy-auth", &o.Proxy.ProxyAuth}, {"--proxy-resolve", &o.Proxy.ProxyResolve},
       {"--no-direct", &o.NoDirect},   {"--dump", &o.Dump},
       {"--reconnect", &o.Reconnect},  {"--help", &o.Help},
   };
@@ -107,13 +107,7 @@ void ApplyCliOptions(const TCliOptions& o, icq::TICQClient& client) {
   client.UIN = o.UIN;
   // Typed in UTF-8; the server compares the code page's bytes.
   client.Password = icq::Utf8TextToAnsi(o.Password);
-  client.ProxyType = o.Proxy;
-  client.ProxyHost = o.ProxyHost;
-  client.ProxyPort = o.ProxyPort;
-  client.ProxyUserID = o.ProxyUser;
-  client.ProxyPass = o.ProxyPass;
-  client.ProxyAuth = o.ProxyAuth;
-  client.ProxyResolve = o.ProxyResolve;
+  client.Proxy = o.Proxy;
   if (o.GatewayHost) client.GatewayHost = *o.GatewayHost;
   client.ConnectionTimeout = o.Timeout;
   client.DisableDirectConnections = o.NoDirect;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "icq/core/Types.h"
+#include "icq/net/ProxySettings.h"
 
 namespace icq {
 class TICQClient;
@@ -19,13 +20,7 @@ struct TCliOptions {
   std::optional<uint16_t> Port;
   uint32_t UIN = 0;
   std::string Password;
-  icq::TProxyType Proxy = icq::P_NONE;
-  std::string ProxyHost;
-  uint16_t ProxyPort = 0;
-  std::string ProxyUser;
-  std::string ProxyPass;
-  bool ProxyAuth = false;
-  bool ProxyResolve = false;
+  icq::TProxySettings Proxy;
   std::optional<std::string> GatewayHost;
   uint8_t Timeout = 30;
   bool Reconnect = false;

@@ -11,6 +11,7 @@ packages=(
   nlohmann-json3-dev
   xvfb xauth dbus-daemon desktop-file-utils
   dante-server microsocks tinyproxy
+  clang libclang-rt-14-dev clang-format clang-tidy
 )
 
 missing=()

@@ -72,13 +72,7 @@ bool EndedByOtherClient(TPacketBuffer& pkt) {
 void TICQClient::CopySettingsToNet() {
   Net->Host = ICQServer;
   Net->Port = ICQPort;
-  Net->ProxyType = ProxyType;
-  Net->ProxyHost = ProxyHost;
-  Net->ProxyPort = ProxyPort;
-  Net->ProxyUserID = ProxyUserID;
-  Net->ProxyPass = ProxyPass;
-  Net->ProxyAuth = ProxyAuth;
-  Net->ProxyResolve = ProxyResolve;
+  Net->Proxy = Proxy;
   Net->ErrorLanguage = FErrorLanguage;
   Net->GatewayFixedHost = GatewayHost;
 }
@@ -284,10 +278,10 @@ bool TICQClient::HandleReplyBos(TWireReader&) {
   uint32_t cookie = 0;
   if (DirectControlActive()) {
     address = ntohl(LocalAddress());
-    port = ProxyType == P_NONE ? DirectControlPort() : 0;
+    port = Proxy.ProxyType == P_NONE ? DirectControlPort() : 0;
     cookie = DCCookie;
   }
-  BuildCliSetStatus(pkt, FlapSeq, FCurrentStatus, address, port, ProxyType, cookie);
+  BuildCliSetStatus(pkt, FlapSeq, FCurrentStatus, address, port, Proxy.ProxyType, cookie);
   SendFrame(pkt);
 
   BuildCliReady(pkt, FlapSeq);

@@ -17,6 +17,7 @@
 #include "icq/client/ClientTypes.h"
 #include "icq/client/ICQNet.h"
 #include "icq/client/MyTimer.h"
+#include "icq/net/ProxySettings.h"
 #include "icq/core/Presence.h"
 #include "icq/core/SnacIds.h"
 #include "icq/core/Types.h"
@@ -44,13 +45,8 @@ class TICQClient {
   std::string Password;
   std::string ICQServer;
   uint16_t ICQPort = 0;
-  TProxyType ProxyType = P_NONE;
-  std::string ProxyHost;
-  uint16_t ProxyPort = 0;
-  std::string ProxyUserID;
-  std::string ProxyPass;
-  bool ProxyAuth = false;
-  bool ProxyResolve = false;
+  // ProxyType ... ProxyResolve, for the server connection.
+  TProxySettings Proxy;
   bool ConvertToPlaintext = false;
   std::vector<std::string> ContactList;    // one decimal UIN per line
   std::vector<std::string> VisibleList;

@@ -64,16 +64,13 @@ std::unique_ptr<TEventSocket> TICQNet::MakeSocket(TProxyType kind, TSlot slot) {
     socket->Port = Port;
     socket->Ready = true;
   } else {
-    socket->Host = ProxyHost;
-    socket->Port = ProxyPort;
+    socket->Host = Proxy.ProxyHost;
+    socket->Port = Proxy.ProxyPort;
     socket->DestHost = Host;
     socket->DestPort = Port;
     socket->Ready = false;
   }
-  socket->ProxyUserID = ProxyUserID;
-  socket->ProxyPass = ProxyPass;
-  socket->ProxyAuth = ProxyAuth;
-  socket->ProxyResolve = ProxyResolve;
+  socket->Proxy = Proxy;
   socket->KeepAlive = kServerKeepAlive;
   socket->OnConnect = [this](TEventSocket* s) { SocketConnect(s); };
   socket->OnError = [this](TEventSocket* s, TErrorType t, const std::string& m) {
@@ -117,11 +114,11 @@ void TICQNet::Connect() {
   CloseSockets();
   HelloSent = false;
   SenderReady = false;
-  if (ProxyType != P_NONE && ProxyType != P_SOCKS4 && ProxyType != P_SOCKS5 &&
-      ProxyType != P_HTTPS && ProxyType != P_HTTP)
+  if (Proxy.ProxyType != P_NONE && Proxy.ProxyType != P_SOCKS4 && Proxy.ProxyType != P_SOCKS5 &&
+      Proxy.ProxyType != P_HTTPS && Proxy.ProxyType != P_HTTP)
     return;
-  MainSocket = MakeSocket(ProxyType, TSlot::Main);
-  if (ProxyType == P_HTTP) {
+  MainSocket = MakeSocket(Proxy.ProxyType, TSlot::Main);
+  if (Proxy.ProxyType == P_HTTP) {
     SplitHostPort(GatewayFixedHost, MainSocket->DestHost, MainSocket->DestPort);
     std::lock_guard lock(SendQueue);
     SendQueue.Clear();
@@ -135,7 +132,7 @@ void TICQNet::Disconnect() {
 }
 
 void TICQNet::SendAndDisconnect(const uint8_t* buffer, size_t length) {
-  if (ProxyType == P_HTTP) {
+  if (Proxy.ProxyType == P_HTTP) {
     SendGatewayFarewell(buffer, length);
   } else {
     SendData(buffer, length);
@@ -187,7 +184,7 @@ void TICQNet::EndOverdueLingering() {
 }
 
 void TICQNet::SendData(const uint8_t* buffer, size_t length) {
-  if (ProxyType == P_HTTP) {
+  if (Proxy.ProxyType == P_HTTP) {
     if (OnPktDump) OnPktDump(buffer, static_cast<uint32_t>(length), false);
     {
       std::lock_guard lock(SendQueue);
@@ -205,20 +202,19 @@ void TICQNet::SendData(const uint8_t* buffer, size_t length) {
 
 void TICQNet::SocketConnect(TEventSocket* sender) {
   if (!IsOurs(sender)) return;
-  if (ProxyType != P_HTTP) return;
+  if (Proxy.ProxyType != P_HTTP) return;
   if (sender == SendSocket.get()) {
     SenderReady = true;
     FlushGatewayQueue();
     return;
   }
   if (HelloSent) {
-    sender->SendText(BuildGatewayRequest("GET", GatewayUrl("/monitor?sid=" + GatewaySid),
-                                         GatewayHost, ProxyAuth, ProxyUserID, ProxyPass, 0));
+    sender->SendText(
+        BuildGatewayRequest("GET", GatewayUrl("/monitor?sid=" + GatewaySid), GatewayHost, Proxy, 0));
   } else {
     HelloSent = true;
     sender->SendText(BuildGatewayRequest("GET", "http://" + GatewayFixedHost + "/hello",
-                                         GatewayFixedHost, ProxyAuth, ProxyUserID, ProxyPass,
-                                         0));
+                                         GatewayFixedHost, Proxy, 0));
   }
 }
 
@@ -249,7 +245,7 @@ void TICQNet::SocketData(TEventSocket* sender, const uint8_t* data, uint32_t len
     ReconnectSender();
     return;
   }
-  if (ProxyType != P_HTTP) {
+  if (Proxy.ProxyType != P_HTTP) {
     ParseFlapStream(data, len);
     return;
   }
@@ -374,8 +370,7 @@ std::string TICQNet::GatewayPost(uint16_t type, const std::string& payload) {
   ++GatewaySeq;
   const std::string url =
       GatewayUrl("/data?sid=" + GatewaySid + "&seq=" + std::to_string(GatewaySeq));
-  std::string request = BuildGatewayRequest("POST", url, GatewayHost, ProxyAuth, ProxyUserID,
-                                            ProxyPass, body.size());
+  std::string request = BuildGatewayRequest("POST", url, GatewayHost, Proxy, body.size());
   request += body;
   return request;
 }

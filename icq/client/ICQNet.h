@@ -15,6 +15,7 @@
 #include "icq/client/GatewayPacket.h"
 #include "icq/core/Types.h"
 #include "icq/net/NetBuffer.h"
+#include "icq/net/ProxySettings.h"
 
 namespace icq {
 
@@ -32,13 +33,7 @@ class TICQNet {
   // Connection settings, copied in by the client before each Connect.
   std::string Host;
   uint16_t Port = 0;
-  TProxyType ProxyType = P_NONE;
-  std::string ProxyHost;
-  uint16_t ProxyPort = 0;
-  std::string ProxyUserID;
-  std::string ProxyPass;
-  bool ProxyAuth = false;
-  bool ProxyResolve = false;
+  TProxySettings Proxy;
   TICQLangType ErrorLanguage = LANG_EN;
   // First target of the HTTP gateway: "host" (port 80) or "host:port".
   std::string GatewayFixedHost;

@@ -1,22 +1,20 @@
 #include "icq/net/HTTPSocket.h"
 
-#include <strings.h>
-
-#include <cctype>
 #include <cstring>
 
 #include "icq/net/Base64.h"
 #include "icq/net/ErrorText.h"
+#include "icq/net/ProxyReplies.h"
 
 namespace icq {
 
 std::string BuildGatewayRequest(const std::string& Method, const std::string& URL, const std::string& HostHeader,
-                                bool Auth, const std::string& User, const std::string& Pass,
-                                uint32_t ContentLength) {
+                                const TProxySettings& Proxy, uint32_t ContentLength) {
   std::string r = Method + " " + URL + " HTTP/1.0\r\n";
   r += "user-agent: Mozilla/4.08 [en] (WinNT; U ;Nav)\r\n";
   if (ContentLength > 0) r += "content-length: " + std::to_string(ContentLength) + "\r\n";
-  if (Auth) r += "Proxy-Authorization: Basic " + Base64Encode(User + ":" + Pass) + "\r\n";
+  if (Proxy.ProxyAuth)
+    r += "Proxy-Authorization: Basic " + Base64Encode(Proxy.ProxyUserID + ":" + Proxy.ProxyPass) + "\r\n";
   r += "cache-control: no-store, no-cache\r\n";
   r += "host: " + HostHeader + "\r\n";
   r += "connection: close\r\n";
@@ -57,31 +55,12 @@ void THTTPSocket::DoDataReceived() {
 }
 
 bool THTTPSocket::HeaderComplete() {
-  std::string header(reinterpret_cast<const char*>(Response), Count);
-  size_t lineEnd = header.find("\r\n");
-  std::string statusLine = header.substr(0, lineEnd);
-  size_t space = statusLine.find(' ');
-  std::string status = space == std::string::npos ? std::string() : statusLine.substr(space + 1);
-
+  const std::string_view header(reinterpret_cast<const char*>(Response), Count);
+  const std::string status = HttpStatusText(header);
   // Header names are case-insensitive: a proxy writing "content-length" must
   // not lose the body.
-  unsigned long long length = 0;
-  static const char kName[] = "content-length:";
-  for (size_t pos = lineEnd + 2; pos < header.size();) {
-    size_t end = header.find("\r\n", pos);
-    if (end == std::string::npos) end = header.size();
-    if (end - pos >= sizeof kName - 1 && strncasecmp(header.c_str() + pos, kName, sizeof kName - 1) == 0) {
-      size_t p = pos + sizeof kName - 1;
-      while (p < end && (header[p] == ' ' || header[p] == '\t')) ++p;
-      while (p < end && std::isdigit(static_cast<unsigned char>(header[p])) && length <= kMaxResponse)
-        length = length * 10 + (header[p++] - '0');
-      break;
-    }
-    pos = end + 2;
-  }
-
-  bool ok = status.size() >= 3 && status.compare(0, 3, "200") == 0 && (status.size() == 3 || status[3] == ' ');
-  if (!ok) {
+  const uint64_t length = HttpContentLength(header, kMaxResponse);
+  if (!HttpStatusIs(status, "200")) {
     SetFailure(ETX_HTTP_STATUS);
     ErrorMsg += status;
     DoError();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "icq/net/ProxySettings.h"
 #include "icq/net/Socket.h"
 
 namespace icq {
@@ -29,9 +30,8 @@ class THTTPSocket : public TEventSocket {
 };
 
 // The text of a gateway request through a proxy; header names as the gateway
-// expects them.
+// expects them. Only the proxy's credentials are taken from Proxy.
 std::string BuildGatewayRequest(const std::string& Method, const std::string& URL, const std::string& HostHeader,
-                                bool Auth, const std::string& User, const std::string& Pass,
-                                uint32_t ContentLength);
+                                const TProxySettings& Proxy, uint32_t ContentLength);
 
 }  // namespace icq

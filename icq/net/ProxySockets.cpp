@@ -8,6 +8,7 @@
 
 #include "icq/net/Base64.h"
 #include "icq/net/ErrorText.h"
+#include "icq/net/ProxyReplies.h"
 
 namespace icq {
 
@@ -80,7 +81,7 @@ void TSOCKSSocket::FailWith(const std::string& Text) {
 }
 
 bool TSOCKS4Socket::CheckLimits() {
-  if (ProxyAuth && ProxyUserID.size() > kSocks4MaxUserID) {
+  if (Proxy.ProxyAuth && Proxy.ProxyUserID.size() > kSocks4MaxUserID) {
     FailWith(kCredentialsTooLong);
     return false;
   }
@@ -90,17 +91,18 @@ bool TSOCKS4Socket::CheckLimits() {
 void TSOCKS4Socket::SendRequest() {
   std::string request = {4, 1};
   PutPort(request, DestPort);
-  PutAddress(request, ProxyResolve ? htonl(1) : DestAddr);  // 0.0.0.1 asks the proxy to resolve
-  if (ProxyAuth) request += ProxyUserID;
+  PutAddress(request, Proxy.ProxyResolve ? htonl(1) : DestAddr);  // 0.0.0.1 asks the proxy to resolve
+  if (Proxy.ProxyAuth) request += Proxy.ProxyUserID;
   request += '\0';
   SendText(request);
-  if (ProxyResolve) SendText(DestHost + '\0');
+  if (Proxy.ProxyResolve) SendText(DestHost + '\0');
 }
 
 bool TSOCKS4Socket::ReplyByte() {
-  if (ReplyCount < 8) return false;
+  const TProxyReply reply = Socks4Reply(Reply, ReplyCount);
+  if (reply == TProxyReply::NeedMore) return false;
   ReplyCount = 0;
-  if (Reply[1] == 90) {
+  if (reply == TProxyReply::Granted) {
     Ready = true;
   } else {
     Fail(ETX_SOCKS4_CONNECT);
@@ -109,12 +111,14 @@ bool TSOCKS4Socket::ReplyByte() {
 }
 
 bool TSOCKS5Socket::CheckLimits() {
-  if (ProxyAuth && (ProxyUserID.size() > kSocks5MaxCredential || ProxyPass.size() > kSocks5MaxCredential ||
-                    ProxyUserID.size() + ProxyPass.size() > kSocks5MaxCredentials)) {
+  const std::string& user = Proxy.ProxyUserID;
+  const std::string& pass = Proxy.ProxyPass;
+  if (Proxy.ProxyAuth && (user.size() > kSocks5MaxCredential || pass.size() > kSocks5MaxCredential ||
+                          user.size() + pass.size() > kSocks5MaxCredentials)) {
     FailWith(kCredentialsTooLong);
     return false;
   }
-  if (ProxyResolve && DestHost.size() > kSocks5MaxHost) {
+  if (Proxy.ProxyResolve && DestHost.size() > kSocks5MaxHost) {
     FailWith(kHostTooLong);
     return false;
   }
@@ -123,12 +127,12 @@ bool TSOCKS5Socket::CheckLimits() {
 
 void TSOCKS5Socket::SendRequest() {
   State = WaitMethod;
-  SendText({5, 1, static_cast<char>(ProxyAuth ? 2 : 0)});
+  SendText({5, 1, static_cast<char>(Proxy.ProxyAuth ? 2 : 0)});
 }
 
 void TSOCKS5Socket::SendConnectRequest() {
   std::string request = {5, 1, 0};
-  if (ProxyResolve) {
+  if (Proxy.ProxyResolve) {
     request += '\3';
     request += static_cast<char>(DestHost.size());
     request += DestHost;
@@ -150,10 +154,10 @@ bool TSOCKS5Socket::ReplyByte() {
       }
       ReplyCount = 0;
       if (Reply[1] == 2) {
-        std::string auth = {1, static_cast<char>(ProxyUserID.size())};
-        auth += ProxyUserID;
-        auth += static_cast<char>(ProxyPass.size());
-        auth += ProxyPass;
+        std::string auth = {1, static_cast<char>(Proxy.ProxyUserID.size())};
+        auth += Proxy.ProxyUserID;
+        auth += static_cast<char>(Proxy.ProxyPass.size());
+        auth += Proxy.ProxyPass;
         SendText(auth);
         State = WaitAuth;
       } else {
@@ -172,23 +176,12 @@ bool TSOCKS5Socket::ReplyByte() {
       SendConnectRequest();
       return false;
     case WaitConnect: {
-      if (ReplyCount < 5) return false;
-      if (Reply[0] != 5 || Reply[1] != 0) {
+      const TProxyReply reply = Socks5ConnectReply(Reply, ReplyCount);
+      if (reply == TProxyReply::NeedMore) return false;
+      if (reply == TProxyReply::Refused) {
         Fail(ETX_SOCKS5_CONNECT);
         return true;
       }
-      // The bound address that ends the reply is IPv4, IPv6 or a name; its
-      // whole length must be consumed or the rest would reach the owner as data.
-      size_t expected;
-      switch (Reply[3]) {
-        case 1: expected = 4 + 4 + 2; break;
-        case 4: expected = 4 + 16 + 2; break;
-        case 3: expected = 4 + 1 + Reply[4] + 2; break;
-        default:
-          Fail(ETX_SOCKS5_CONNECT);
-          return true;
-      }
-      if (ReplyCount < expected) return false;
       ReplyCount = 0;
       Ready = true;
       return true;
@@ -203,10 +196,11 @@ void THTTPSSocket::DoConnect() {
   TEventSocket::DoConnect();
   if (Ready) return;
   HeaderCount = 0;
-  std::string destination = ProxyResolve ? DestHost : DottedAddress(DestAddr);
+  std::string destination = Proxy.ProxyResolve ? DestHost : DottedAddress(DestAddr);
   SendText("CONNECT " + destination + ":" + std::to_string(DestPort) + " HTTP/1.0\r\n");
   SendText("User-Agent: Mozilla/4.08 [en] (WinNT; U ;Nav)\r\n");
-  if (ProxyAuth) SendText("Proxy-Authorization: Basic " + Base64Encode(ProxyUserID + ":" + ProxyPass) + "\r\n");
+  if (Proxy.ProxyAuth)
+    SendText("Proxy-Authorization: Basic " + Base64Encode(Proxy.ProxyUserID + ":" + Proxy.ProxyPass) + "\r\n");
   SendText("\r\n");
 }
 
@@ -232,15 +226,11 @@ void THTTPSSocket::DoDataReceived() {
 }
 
 void THTTPSSocket::HeaderComplete(const uint8_t* Rest, uint32_t RestLength) {
-  std::string header(Header, HeaderCount);
-  std::string line = header.substr(0, header.find("\r\n"));
-  size_t space = line.find(' ');
-  std::string status = space == std::string::npos ? std::string() : line.substr(space + 1);
+  std::string status = HttpStatusText(std::string_view(Header, HeaderCount));
   std::transform(status.begin(), status.end(), status.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   // Any 2xx answer means the tunnel stands, whatever its reason phrase.
-  bool success = status.size() >= 3 && status[0] == '2' && std::isdigit(static_cast<unsigned char>(status[1])) &&
-                 std::isdigit(static_cast<unsigned char>(status[2])) && (status.size() == 3 || status[3] == ' ');
+  const bool success = HttpStatusIs(status, "2xx");
   HeaderCount = 0;
   if (!success) {
     SetFailure(ETX_HTTP_STATUS);

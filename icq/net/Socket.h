@@ -14,6 +14,7 @@
 
 #include "icq/core/Types.h"
 #include "icq/net/MainThread.h"
+#include "icq/net/ProxySettings.h"
 
 namespace icq {
 
@@ -118,14 +119,14 @@ class TProxySocket : public TCustomSocket {
   std::string DestHost;
   uint32_t DestAddr = kNoAddress;  // DestHost resolved locally when ProxyResolve is false
   uint16_t DestPort = 0;
-  std::string ProxyUserID;
-  std::string ProxyPass;
-  bool ProxyAuth = false;
+  // Credentials and name resolution; Host:Port above is where to connect.
+  TProxySettings Proxy;
   bool Ready = false;          // no handshake pending: data events reach the owner
-  bool ProxyResolve = false;   // the proxy resolves DestHost
 
  protected:
-  std::string DestinationToResolve() const override { return ProxyResolve ? std::string() : DestHost; }
+  std::string DestinationToResolve() const override {
+    return Proxy.ProxyResolve ? std::string() : DestHost;
+  }
   void DestinationResolved(uint32_t Address) override { DestAddr = Address; }
 };
 

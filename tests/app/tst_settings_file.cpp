@@ -98,6 +98,16 @@ class TestSettingsFile : public QObject {
     QCOMPARE(SettingsRecToBytes(HandRecordDecoded()), bytes);
   }
 
+  // Every string of the proxy is a std::string: a swapped pair would compile.
+  void connectionSettingsCarryEachField() {
+    const TConnectionSettings c = ConnectionSettingsOf(HandRecordDecoded());
+    QVERIFY(c.Proxy == (icq::TProxySettings{icq::P_SOCKS5, "proxy.lan", 1081, "me", "pw", true, true}));
+    QCOMPARE(c.UIN, 12345678u);
+    QCOMPARE(c.Password, std::string("abc"));
+    QCOMPARE(c.ICQServer, std::string("127.0.0.1"));
+    QCOMPARE(c.ICQPort, std::uint16_t{5191});
+  }
+
   void defaultsAsStored_data() {
     QTest::addColumn<int>("offset");
     QTest::addColumn<QByteArray>("expected");

@@ -63,10 +63,8 @@ TEST(CliOptions, ParsesEveryOptionAndRefusesBadOnes) {
   EXPECT_EQ(*options->Port, 6000);
   EXPECT_EQ(options->UIN, 42u);
   EXPECT_EQ(options->Password, "p w");
-  EXPECT_EQ(options->Proxy, icq::P_SOCKS5);
-  EXPECT_EQ(options->ProxyPort, 1080);
-  EXPECT_TRUE(options->ProxyAuth && options->ProxyResolve && options->NoDirect && options->Dump &&
-              options->Reconnect);
+  EXPECT_EQ(options->Proxy, (icq::TProxySettings{icq::P_SOCKS5, "ph", 1080, "u", "q", true, true}));
+  EXPECT_TRUE(options->NoDirect && options->Dump && options->Reconnect);
   EXPECT_EQ(*options->GatewayHost, "g:81");
   EXPECT_EQ(options->Timeout, 9);
   EXPECT_EQ(options->Lang, icq::LANG_HU);

@@ -30,13 +30,13 @@ TEST_P(ProxyLogin, ReachesOnLoginWithTheWholeSequence) {
   OscarTestServer server;
   TClientHarness h;
   h.UseServer(server);
-  h.Client.ProxyType = c.Kind;
-  h.Client.ProxyHost = "127.0.0.1";
-  h.Client.ProxyPort = proxy->Port();
-  h.Client.ProxyAuth = c.Auth;
-  h.Client.ProxyUserID = "velmo";
-  h.Client.ProxyPass = "s3cret";
-  h.Client.ProxyResolve = c.Resolve;
+  h.Client.Proxy.ProxyType = c.Kind;
+  h.Client.Proxy.ProxyHost = "127.0.0.1";
+  h.Client.Proxy.ProxyPort = proxy->Port();
+  h.Client.Proxy.ProxyAuth = c.Auth;
+  h.Client.Proxy.ProxyUserID = "velmo";
+  h.Client.Proxy.ProxyPass = "s3cret";
+  h.Client.Proxy.ProxyResolve = c.Resolve;
   h.Client.GatewayHost = "127.0.0.1:" + std::to_string(server.gatewayPort());
   // The status then announces no direct connections: their address, port
   // and cookie vary from run to run.
@@ -87,9 +87,9 @@ TEST(HttpGateway, RunsTheRequestCycle) {
   TClientHarness h;
   h.UseServer(server);
   // The loopback gateway also answers as the HTTP proxy itself.
-  h.Client.ProxyType = icq::P_HTTP;
-  h.Client.ProxyHost = "127.0.0.1";
-  h.Client.ProxyPort = server.gatewayPort();
+  h.Client.Proxy.ProxyType = icq::P_HTTP;
+  h.Client.Proxy.ProxyHost = "127.0.0.1";
+  h.Client.Proxy.ProxyPort = server.gatewayPort();
   h.Client.GatewayHost = "127.0.0.1:" + std::to_string(server.gatewayPort());
   h.Client.Login(icq::S_ONLINE, false);
   ASSERT_TRUE(h.WaitForEvent("OnLogin"));
@@ -118,9 +118,9 @@ TEST(HttpGateway, LastFramesReachTheServer) {
   OscarTestServer server;
   TClientHarness h;
   h.UseServer(server);
-  h.Client.ProxyType = icq::P_HTTP;
-  h.Client.ProxyHost = "127.0.0.1";
-  h.Client.ProxyPort = server.gatewayPort();
+  h.Client.Proxy.ProxyType = icq::P_HTTP;
+  h.Client.Proxy.ProxyHost = "127.0.0.1";
+  h.Client.Proxy.ProxyPort = server.gatewayPort();
   h.Client.GatewayHost = "127.0.0.1:" + std::to_string(server.gatewayPort());
   h.Client.Login(icq::S_ONLINE, false);
   ASSERT_TRUE(h.WaitForEvent("OnLogin"));
@@ -142,9 +142,9 @@ TEST(HttpGateway, LongSendQueueReachesTheServer) {
   OscarTestServer server;
   TClientHarness h;
   h.UseServer(server);
-  h.Client.ProxyType = icq::P_HTTP;
-  h.Client.ProxyHost = "127.0.0.1";
-  h.Client.ProxyPort = server.gatewayPort();
+  h.Client.Proxy.ProxyType = icq::P_HTTP;
+  h.Client.Proxy.ProxyHost = "127.0.0.1";
+  h.Client.Proxy.ProxyPort = server.gatewayPort();
   h.Client.GatewayHost = "127.0.0.1:" + std::to_string(server.gatewayPort());
   for (uint32_t uin = 100000000; uin < 100000800; ++uin)
     h.Client.ContactList.push_back(std::to_string(uin));

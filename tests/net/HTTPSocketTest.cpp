@@ -9,15 +9,27 @@
 using namespace icq;
 using namespace nettest;
 
+namespace {
+
+TProxySettings WithCredentials(const std::string& User, const std::string& Pass) {
+  TProxySettings Proxy;
+  Proxy.ProxyAuth = true;
+  Proxy.ProxyUserID = User;
+  Proxy.ProxyPass = Pass;
+  return Proxy;
+}
+
+}  // namespace
+
 TEST(GatewayRequest, Texts) {
-  EXPECT_EQ(BuildGatewayRequest("GET", "http://gw.example/hello", "gw.example", false, "", "", 0),
+  EXPECT_EQ(BuildGatewayRequest("GET", "http://gw.example/hello", "gw.example", {}, 0),
             "GET http://gw.example/hello HTTP/1.0\r\n"
             "user-agent: Mozilla/4.08 [en] (WinNT; U ;Nav)\r\n"
             "cache-control: no-store, no-cache\r\n"
             "host: gw.example\r\n"
             "connection: close\r\n"
             "pragma: no-cache\r\n\r\n");
-  EXPECT_EQ(BuildGatewayRequest("POST", "http://h/data?sid=ab&seq=1", "h", true, "user", "pass", 20),
+  EXPECT_EQ(BuildGatewayRequest("POST", "http://h/data?sid=ab&seq=1", "h", WithCredentials("user", "pass"), 20),
             "POST http://h/data?sid=ab&seq=1 HTTP/1.0\r\n"
             "user-agent: Mozilla/4.08 [en] (WinNT; U ;Nav)\r\n"
             "content-length: 20\r\n"
@@ -46,7 +58,7 @@ TOutcome Exchange(const std::string& Response, bool Bytewise) {
   bool connected = false;
   s.OnConnect = [&](TEventSocket* sender) {
     connected = true;
-    sender->SendText(BuildGatewayRequest("GET", "http://gw/hello", "gw", false, "", "", 0));
+    sender->SendText(BuildGatewayRequest("GET", "http://gw/hello", "gw", {}, 0));
   };
   s.OnError = [&](TEventSocket*, TErrorType t, const std::string& m) {
     out.Events.push_back("error:" + std::to_string(t) + ":" + m);
@@ -115,7 +127,7 @@ TEST(HTTPSocket, RequestThroughTinyproxy) {
   s.Port = tiny->Port();
   std::string url = "http://127.0.0.1:" + std::to_string(gateway.Port) + "/hello";
   s.OnConnect = [&](TEventSocket* sender) {
-    sender->SendText(BuildGatewayRequest("GET", url, "127.0.0.1", true, "velmo", "s3cret", 0));
+    sender->SendText(BuildGatewayRequest("GET", url, "127.0.0.1", WithCredentials("velmo", "s3cret"), 0));
   };
   std::string body;
   std::string error;

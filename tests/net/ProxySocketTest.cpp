@@ -32,10 +32,10 @@ std::unique_ptr<TEventSocket> MakeProxySocket(TEventLoop& Loop, uint16_t ProxyPo
   s->Port = ProxyPort;
   s->DestHost = DestHost;
   s->DestPort = DestPort;
-  s->ProxyUserID = C.User;
-  s->ProxyPass = C.Pass;
-  s->ProxyAuth = C.Auth;
-  s->ProxyResolve = C.Resolve;
+  s->Proxy.ProxyUserID = C.User;
+  s->Proxy.ProxyPass = C.Pass;
+  s->Proxy.ProxyAuth = C.Auth;
+  s->Proxy.ProxyResolve = C.Resolve;
   return s;
 }
 
