@@ -30,7 +30,7 @@ struct TCliOptions {
   uint8_t Timeout = 0;
   bool NoDirect = false;
   icq::TICQLangType Lang = icq::LANG_EN;
-  std::optional<std::string> CodePage;
+  std::optional<std::string> CodePage;  // iconv name of a listed wire code page
   bool Dump = false;
   bool Help = false;
 };

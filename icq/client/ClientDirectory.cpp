@@ -2,6 +2,7 @@
 // the ICQ meta service.
 
 #include "icq/client/ICQClient.h"
+#include "icq/core/CodePage.h"
 #include "icq/core/PacketBuffer.h"
 #include "icq/core/ReferenceTables.h"
 #include "icq/packets/LoginPackets.h"
@@ -23,6 +24,9 @@ std::string SeqName(uint16_t seq) { return std::to_string(seq) + "="; }
 
 bool Succeeded(TPacketBuffer& pkt) { return TakeIntLE(pkt, 1) == kMetaSuccess; }
 
+// Directory texts travel in the code page.
+std::string TakeCodePageText(TPacketBuffer& pkt) { return AnsiTextToUtf8(TakeZText(pkt)); }
+
 // Entries of "name=keywords" lines: count byte, then code and keywords each.
 template <typename NameOf>
 bool TakeCodedEntries(TPacketBuffer& pkt, NameOf nameOf, std::vector<std::string>& lines,
@@ -31,7 +35,7 @@ bool TakeCodedEntries(TPacketBuffer& pkt, NameOf nameOf, std::vector<std::string
   for (uint32_t i = 0; i < count; ++i) {
     const uint16_t code = static_cast<uint16_t>(TakeIntLE(pkt, 2));
     if (code > maxCode) return false;
-    const std::string keywords = TakeZText(pkt);
+    const std::string keywords = TakeCodePageText(pkt);
     lines.push_back(nameOf(code) + "=" + keywords);
   }
   return true;
@@ -181,7 +185,7 @@ void TICQClient::HandleMetaGeneral(TPacketBuffer& pkt, const TMetaReply& reply) 
   for (std::string* text : {&info.NickName, &info.FirstName, &info.LastName, &info.Email,
                             &info.City, &info.State, &info.Phone, &info.Fax, &info.Street,
                             &info.Cellular, &info.Zip})
-    *text = TakeZText(pkt);
+    *text = TakeCodePageText(pkt);
   info.Country = CountryNameByCode(static_cast<uint16_t>(TakeIntLE(pkt, 2)));
   info.TimeZone = static_cast<uint8_t>(TakeIntLE(pkt, 1));
   info.PublishEmail = TakeIntLE(pkt, 1) == 1;
@@ -195,12 +199,12 @@ void TICQClient::HandleMetaWork(TPacketBuffer& pkt, const TMetaReply& reply) {
   info.UIN = uin;
   for (std::string* text : {&info.WCity, &info.WState, &info.WPhone, &info.WFax, &info.WAddress,
                             &info.WZip})
-    *text = TakeZText(pkt);
+    *text = TakeCodePageText(pkt);
   info.WCountry = CountryNameByCode(static_cast<uint16_t>(TakeIntLE(pkt, 2)));
   for (std::string* text : {&info.WCompany, &info.WDepartment, &info.WPosition})
-    *text = TakeZText(pkt);
+    *text = TakeCodePageText(pkt);
   info.WOccupation = OccupationNameByCode(TakeIntLE(pkt, 2));
-  info.WHomePage = TakeZText(pkt);
+  info.WHomePage = TakeCodePageText(pkt);
   if (OnUserWorkInfo) OnUserWorkInfo(info);
 }
 
@@ -211,7 +215,7 @@ void TICQClient::HandleMetaMore(TPacketBuffer& pkt, const TMetaReply& reply) {
   info.UIN = uin;
   info.Age = static_cast<uint16_t>(TakeIntLE(pkt, 2));
   info.Gender = static_cast<uint8_t>(TakeIntLE(pkt, 1));
-  info.HomePage = TakeZText(pkt);
+  info.HomePage = TakeCodePageText(pkt);
   info.BirthYear = static_cast<uint16_t>(TakeIntLE(pkt, 2));
   info.BirthMonth = static_cast<uint16_t>(TakeIntLE(pkt, 1));
   info.BirthDay = static_cast<uint16_t>(TakeIntLE(pkt, 1));
@@ -223,7 +227,7 @@ void TICQClient::HandleMetaMore(TPacketBuffer& pkt, const TMetaReply& reply) {
 void TICQClient::HandleMetaAbout(TPacketBuffer& pkt, const TMetaReply& reply) {
   const std::string uin = InfoRequestUin(reply.Seq);
   if (!Succeeded(pkt)) return;
-  const std::string about = TakeZText(pkt);
+  const std::string about = TakeCodePageText(pkt);
   if (OnUserInfoAbout) OnUserInfoAbout(uin, about);
 }
 
@@ -234,7 +238,7 @@ void TICQClient::HandleMetaMoreEmail(TPacketBuffer& pkt, const TMetaReply& reply
   const uint32_t count = TakeIntLE(pkt, 1);
   for (uint32_t i = 0; i < count; ++i) {
     TakeIntLE(pkt, 1);  // publish flag
-    emails.push_back(TakeZText(pkt));
+    emails.push_back(TakeCodePageText(pkt));
   }
   if (OnUserInfoMoreEmails) OnUserInfoMoreEmails(uin, std::move(emails));
 }
@@ -270,7 +274,7 @@ void TICQClient::HandleMetaShortInfo(TPacketBuffer& pkt, const TMetaReply& reply
   if (Succeeded(pkt)) {
     info.UserFound = true;
     for (std::string* text : {&info.NickName, &info.FirstName, &info.LastName, &info.Email})
-      *text = TakeZText(pkt);
+      *text = TakeCodePageText(pkt);
     info.AuthRequired = TakeIntLE(pkt, 1) != 1;
   }
   if (OnUserInfoShort) OnUserInfoShort(info);
@@ -291,7 +295,7 @@ void TICQClient::HandleMetaFound(TPacketBuffer& pkt, const TMetaReply& reply) {
   TakeIntLE(pkt, 2);  // record length
   found.UIN = std::to_string(TakeIntLE(pkt, 4));
   for (std::string* text : {&found.Nick, &found.FirstName, &found.LastName, &found.Email})
-    *text = TakeZText(pkt);
+    *text = TakeCodePageText(pkt);
   found.Authorize = TakeIntLE(pkt, 1) == 0;
   found.Status = static_cast<uint16_t>(TakeIntLE(pkt, 2));
   found.Gender = static_cast<uint8_t>(TakeIntLE(pkt, 1));

@@ -6,6 +6,7 @@
 #include <charconv>
 
 #include "icq/client/ICQClient.h"
+#include "icq/core/CodePage.h"
 #include "icq/core/PacketBuffer.h"
 #include "icq/net/ErrorText.h"
 #include "icq/net/TCPServer.h"
@@ -57,8 +58,9 @@ void TICQClient::CopySettingsToNet() {
   Net->ProxyType = ProxyType;
   Net->ProxyHost = ProxyHost;
   Net->ProxyPort = ProxyPort;
-  Net->ProxyUserID = ProxyUserID;
-  Net->ProxyPass = ProxyPass;
+  // Proxies have always been given the code page's bytes.
+  Net->ProxyUserID = Utf8TextToAnsi(ProxyUserID);
+  Net->ProxyPass = Utf8TextToAnsi(ProxyPass);
   Net->ProxyAuth = ProxyAuth;
   Net->ProxyResolve = ProxyResolve;
   Net->ErrorLanguage = FErrorLanguage;

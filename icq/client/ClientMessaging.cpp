@@ -7,6 +7,7 @@
 
 #include "icq/client/ICQClient.h"
 #include "icq/client/MessageContent.h"
+#include "icq/core/CodePage.h"
 #include "icq/core/PacketBuffer.h"
 #include "icq/core/Rtf.h"
 #include "icq/core/TextFormat.h"
@@ -147,7 +148,7 @@ void TICQClient::HandlePlainMsg(TPacketBuffer& pkt, const TIncomingMsg& msg) {
   const int length = static_cast<int>(TakeIntBE(pkt, 2));
   const auto charSet = static_cast<uint16_t>(TakeIntBE(pkt, 2));
   TakeIntBE(pkt, 2);      // character subset
-  std::string text = Channel1TextToAnsi(charSet, TakeText(pkt, length - 4));
+  std::string text = CharSetTextToUtf8(charSet, TakeText(pkt, length - 4));
   if (ConvertToPlaintext) text = RtfToText(text);
   if (!text.empty() && OnMessageRecv) OnMessageRecv(text, msg.UIN);
 }
@@ -194,7 +195,7 @@ void TICQClient::HandleAdvancedMsg(TPacketBuffer& pkt, const TIncomingMsg& recei
 
   if (IsAutoMessageType(msg.Type) && flags == kMsgFlagsAutoRequest) {
     if (!msg.AutoRequestMark) {
-      const std::string reply = TakeZText(pkt);
+      const std::string reply = AnsiTextToUtf8(TakeZText(pkt));
       if (OnAutoMsgResponse) OnAutoMsgResponse(msg.UIN, msg.ID2, msg.Type, reply);
     }
     SendMsgAck(msg, msg.AutoRequestMark);
@@ -203,9 +204,9 @@ void TICQClient::HandleAdvancedMsg(TPacketBuffer& pkt, const TIncomingMsg& recei
   if (msg.Type == kMsgFileRequest) {
     // Answered by the user accepting or declining, not acknowledged here.
     TFTRequestRec request = FileRequestFrom(msg.ID1, msg.ID2, msg.UIN, seq);
-    request.Description = TakeZText(pkt);
+    request.Description = AnsiTextToUtf8(TakeZText(pkt));
     Skip(pkt, 4);
-    request.FileName = TakeZText(pkt);
+    request.FileName = AnsiTextToUtf8(TakeZText(pkt));
     request.FileSize = TakeIntLE(pkt, 4);
     if (OnFTRequest) OnFTRequest(request);
     return;
@@ -228,17 +229,17 @@ void TICQClient::HandleAdvancedPlugin(TPacketBuffer& pkt, const TIncomingMsg& ms
     case TPluginKind::File: {
       TFTRequestRec request = FileRequestFrom(msg.ID1, msg.ID2, msg.UIN, seq);
       Skip(pkt, 19);
-      request.Description = TakeDwordLenTextLE(pkt);
+      request.Description = AnsiTextToUtf8(TakeDwordLenTextLE(pkt));
       request.Port = static_cast<uint16_t>(TakeIntBE(pkt, 2));
       Skip(pkt, 2);
-      request.FileName = TakeWordLenText(pkt);
+      request.FileName = AnsiTextToUtf8(TakeWordLenText(pkt));
       request.FileSize = TakeIntBE(pkt, 4);
       if (OnFTRequest) OnFTRequest(request);
       return;  // not acknowledged
     }
     case TPluginKind::ContactsRequest: {
       Skip(pkt, 19);
-      const std::string reason = TakeDwordLenTextLE(pkt);
+      const std::string reason = AnsiTextToUtf8(TakeDwordLenTextLE(pkt));
       if (OnContactListRequest) OnContactListRequest(msg.UIN, reason);
       break;
     }
@@ -271,7 +272,7 @@ void TICQClient::SendMsgAck(const TIncomingMsg& msg, bool answerAutoRequest) {
   PutBytes(pkt, msg.Extension.data(), msg.Extension.size());
   PutIntBE(pkt, 0, 4);
   if (answerAutoRequest && IsAutoMessageType(msg.Type)) {
-    PutZText(pkt, AutoAwayMessage);
+    PutZText(pkt, Utf8TextToAnsi(AutoAwayMessage));
   } else {
     PutBytes(pkt, kEmptyReply, sizeof kEmptyReply);
   }
@@ -279,9 +280,11 @@ void TICQClient::SendMsgAck(const TIncomingMsg& msg, bool answerAutoRequest) {
   SendFrame(pkt);
 }
 
+// Text in the code page; a URL is split before it is converted.
 void TICQClient::RaiseTextMessage(uint8_t type, const std::string& text, const std::string& uin) {
   if (type == kMsgPlain) {
-    if (OnMessageRecv) OnMessageRecv(ConvertToPlaintext ? RtfToText(text) : text, uin);
+    const std::string utf8 = AnsiTextToUtf8(text);
+    if (OnMessageRecv) OnMessageRecv(ConvertToPlaintext ? RtfToText(utf8) : utf8, uin);
   } else if (type == kMsgUrl) {
     const TUrlParts url = SplitUrlText(text);
     if (OnURLRecv) OnURLRecv(url.Description, url.URL, uin);
@@ -336,11 +339,11 @@ void TICQClient::HandleClientAck(TPacketBuffer& pkt) {
     default: return;
   }
   if (IsAutoMessageType(type)) {
-    const std::string reply = TakeZText(pkt);
+    const std::string reply = AnsiTextToUtf8(TakeZText(pkt));
     if (OnAutoMsgResponse) OnAutoMsgResponse(uin, id, type, reply);
     return;
   }
-  const std::string acceptMsg = status == 0 ? std::string() : TakeZText(pkt);
+  const std::string acceptMsg = status == 0 ? std::string() : AnsiTextToUtf8(TakeZText(pkt));
   if (OnAdvancedMsgAck) OnAdvancedMsgAck(uin, id, status, acceptMsg);
 }
 
@@ -362,13 +365,15 @@ void TICQClient::HandleOfflineMsg(TPacketBuffer& pkt, const TMetaReply&) {
   const auto hour = static_cast<int>(TakeIntBE(pkt, 1));
   const auto minute = static_cast<int>(TakeIntBE(pkt, 1));
   const uint32_t typeAndFlags = TakeIntLE(pkt, 2);
-  std::string text = TakeZText(pkt);
-  if (ConvertToPlaintext) text = RtfToText(text);
+  const std::string text = TakeZText(pkt);
   const TDateTime when = EncodeDateTime(year, month, day, hour, minute);
   switch (typeAndFlags) {
-    case kMsgPlain:
-      if (OnOfflineMsgRecv) OnOfflineMsgRecv(when, text, uin);
+    case kMsgPlain: {
+      std::string utf8 = AnsiTextToUtf8(text);
+      if (ConvertToPlaintext) utf8 = RtfToText(utf8);
+      if (OnOfflineMsgRecv) OnOfflineMsgRecv(when, utf8, uin);
       break;
+    }
     case kMsgUrl: {
       const TUrlParts url = SplitUrlText(text);
       if (OnOfflineURLRecv) OnOfflineURLRecv(when, url.Description, url.URL, uin);

@@ -70,7 +70,11 @@ uint32_t UinFromName(const std::string& name) {
 }
 
 std::string ShortString(std::string text) {
-  if (text.size() > kShortStringMax) text.resize(kShortStringMax);
+  if (text.size() > kShortStringMax) {
+    size_t end = kShortStringMax;  // not inside a UTF-8 sequence
+    while (end > 0 && (static_cast<uint8_t>(text[end]) & 0xC0) == 0x80) --end;
+    text.resize(end);
+  }
   return text;
 }
 
@@ -256,7 +260,7 @@ void TICQClient::HandleReplyRoster(TPacketBuffer& pkt) {
       if (type == kRosterNick)
         nick = value;
       else if (type == kRosterSmsNumber)
-        rec.SMSNumber = ShortString(Utf8TextToAnsi(value));
+        rec.SMSNumber = ShortString(ValidUtf8(value));
       else if (type == kRosterAwaitingAuth)
         rec.Authorized = false;
     }
@@ -267,10 +271,10 @@ void TICQClient::HandleReplyRoster(TPacketBuffer& pkt) {
     }
     if (rec.ItemType == kRosterGroup) {
       rec.UIN = rec.GroupID;
-      rec.Name = ShortString(Utf8TextToAnsi(itemName));
+      rec.Name = ShortString(ValidUtf8(itemName));
     } else {
       rec.UIN = UinFromName(itemName);
-      rec.Name = ShortString(Utf8TextToAnsi(nick));
+      rec.Name = ShortString(ValidUtf8(nick));
     }
     list.push_back(std::move(rec));
   }
@@ -289,7 +293,7 @@ void TICQClient::HandleUpdateAck(TPacketBuffer& pkt) {
 void TICQClient::HandleAuthRequest(TPacketBuffer& pkt) {
   TakeText(pkt, 8);
   const std::string uin = TakeByteLenText(pkt);
-  const std::string reason = Utf8TextToAnsi(TakeWordLenText(pkt));
+  const std::string reason = ValidUtf8(TakeWordLenText(pkt));
   if (OnAuthRequest) OnAuthRequest(uin, reason);
 }
 
@@ -299,7 +303,7 @@ void TICQClient::HandleAuthReply(TPacketBuffer& pkt) {
   TakeText(pkt, static_cast<int>(TakeIntBE(pkt, 2)));
   const std::string uin = TakeByteLenText(pkt);
   const bool granted = TakeIntBE(pkt, 1) == 1;
-  const std::string reason = TakeWordLenText(pkt);
+  const std::string reason = AnsiTextToUtf8(TakeWordLenText(pkt));  // sent in the code page
   if (OnAuthResponse) OnAuthResponse(uin, granted, reason);
 }
 

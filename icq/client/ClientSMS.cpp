@@ -1,4 +1,5 @@
-// TICQClient: SMS through the network's SMS service.
+// TICQClient: SMS through the network's SMS service. Its XML documents are
+// UTF-8 both ways.
 
 #include "icq/client/ICQClient.h"
 #include "icq/core/CodePage.h"
@@ -29,16 +30,16 @@ void TICQClient::HandleSmsAck(TPacketBuffer& pkt, const TMetaReply&) {
   for (int i = 0; i < 12; ++i) TakeIntBE(pkt, 1);
   const std::string xml = TakeText(pkt, static_cast<int>(TakeIntLE(pkt, 2)));
   if (OnSMSAck)
-    OnSMSAck(XmlTagText("source", xml), XmlTagText("network", xml),
-             XmlTagText("message_id", xml), XmlTagText("deliverable", xml) == "Yes");
+    OnSMSAck(ValidUtf8(XmlTagText("source", xml)), ValidUtf8(XmlTagText("network", xml)),
+             ValidUtf8(XmlTagText("message_id", xml)), XmlTagText("deliverable", xml) == "Yes");
 }
 
 void TICQClient::HandleSmsReply(TPacketBuffer& pkt) {
   for (int i = 0; i < 7; ++i) TakeIntBE(pkt, 1);
   const std::string xml = TakeDwordLenTextLE(pkt);
   if (OnSMSReply)
-    OnSMSReply(XmlTagText("source", xml), XmlTagText("sender", xml), XmlTagText("time", xml),
-               Utf8TextToAnsi(XmlTagText("text", xml)));
+    OnSMSReply(ValidUtf8(XmlTagText("source", xml)), ValidUtf8(XmlTagText("sender", xml)),
+               ValidUtf8(XmlTagText("time", xml)), ValidUtf8(XmlTagText("text", xml)));
 }
 
 }  // namespace icq

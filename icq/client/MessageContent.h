@@ -1,7 +1,7 @@
 #pragma once
 // Contents of messages between users, shared by messages through the server
 // and messages on direct connections: URL texts, web-pager texts, plug-in
-// names, character sets and the date of stored messages.
+// names and the date of stored messages.
 
 #include <cstdint>
 #include <string>
@@ -27,8 +27,8 @@ struct TUrlParts {
   std::string Description;
   std::string URL;
 };
-// "description 0xFE URL". Without the separator the whole text is the
-// description. MaxUrl cuts the URL.
+// "description 0xFE URL" in the code page, the parts as UTF-8. Without the
+// separator the whole text is the description. MaxUrl cuts the URL.
 TUrlParts SplitUrlText(std::string_view Text, size_t MaxUrl = std::string_view::npos);
 
 struct TWebPagerParts {
@@ -37,17 +37,14 @@ struct TWebPagerParts {
   std::string SenderIP;
   std::string Msg;
 };
-// "name 0xFE 0xFE 0xFE e-mail 0xFE ... IP: address CR ... LF message".
+// "name 0xFE 0xFE 0xFE e-mail 0xFE ... IP: address CR ... LF message" in the
+// code page, the parts as UTF-8.
 TWebPagerParts ParseWebPagerText(std::string_view Text);
 
 enum class TPluginKind { File, ContactsRequest, Contacts, Url, Other };
 // By the name's English or Windows-1251 text; "Request For Contacts" is
 // checked before "Contacts", which it contains.
 TPluginKind PluginKindOf(std::string_view Name);
-
-// Text of a channel-1 message in its character set, in the engine's code
-// page: 0 and 3 as they are, 2 UCS-2 big-endian, anything else UTF-8.
-std::string Channel1TextToAnsi(uint16_t CharSet, std::string_view Text);
 
 // Date and time of a stored message (seconds 0). Out-of-range fields from a
 // malformed packet still give a number, never a failure.

@@ -32,11 +32,12 @@ TEST_P(PlainMessages, AreDecodedInTheirCharacterSet) {
 INSTANTIATE_TEST_SUITE_P(
     CharacterSets, PlainMessages,
     ::testing::Values(
-        // Code-page bytes pass through in sets 0 and 3.
-        TPlainCase{"Ascii", 0, "48 c0 e1", {"OnMessageRecv 1111 H\xC0\xE1"}},
-        TPlainCase{"Set3AsItIs", 3, "48 c0 e1", {"OnMessageRecv 1111 H\xC0\xE1"}},
-        TPlainCase{"Ucs2BigEndian", 2, "00 48 04 10 04 31", {"OnMessageRecv 1111 H\xC0\xE1"}},
-        TPlainCase{"OtherSetsAreUtf8", 0xFFFF, "48 d0 90 d0 b1", {"OnMessageRecv 1111 H\xC0\xE1"}},
+        // Every set arrives as UTF-8: 0 and 3 from the code page.
+        TPlainCase{"CodePage", 0, "48 c0 e1", {"OnMessageRecv 1111 HАб"}},
+        TPlainCase{"Set3CodePage", 3, "48 c0 e1", {"OnMessageRecv 1111 HАб"}},
+        TPlainCase{"Ucs2BigEndian", 2, "00 48 01 5f 02 59 d8 3d dc 4b", {"OnMessageRecv 1111 Hşə👋"}},
+        TPlainCase{"Ucs2UnpairedSurrogate", 2, "00 48 d8 3d 00 21", {"OnMessageRecv 1111 H\uFFFD!"}},
+        TPlainCase{"OtherSetsInUtf8", 0xFFFF, "48 d0 90 d0 b1", {"OnMessageRecv 1111 HАб"}},
         TPlainCase{"EmptyRaisesNothing", 0, "", {}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
@@ -216,6 +217,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TOldStyleCase{"Text", 1, "hi", {"OnMessageRecv 3333 hi"}},
         TOldStyleCase{"Url", 4, "docs\xFEhttp://c.org", {"OnURLRecv 3333 docs|http://c.org"}},
+        // Split in the code page, then each part to UTF-8 (0xFE is also "ю").
+        TOldStyleCase{"UrlInTheCodePage", 4, "\xF1\xE0\xE9\xF2\xFEhttp://c.org/\xFE",
+                      {"OnURLRecv 3333 сайт|http://c.org/ю"}},
         TOldStyleCase{"WebPager", 13,
                       "Ann\xFE\xFE\xFE" "ann@x.org\xFE" "3\xFE" "Sender IP: 10.0.0.1\r\nHello there",
                       {"OnWPagerRecv Ann|ann@x.org|10.0.0.1|Hello there"}},
@@ -257,7 +261,7 @@ Bytes OfflineMessage(uint16_t typeAndFlags, std::string_view text) {
 TEST_F(MessagingSession, OfflineMessagesThenExactlyOneAcknowledgement) {
   h.Client.RequestOfflineMessages();
   ASSERT_TRUE(Next(FrameMatch::serverRequest(60)));
-  Push(0x15, 0x03, serverReplyData(123456, 65, 2, OfflineMessage(1, "while you slept")));
+  Push(0x15, 0x03, serverReplyData(123456, 65, 2, OfflineMessage(1, "while you slept \xE0")));
   Push(0x15, 0x03, serverReplyData(123456, 65, 2, OfflineMessage(4, "news\xFEhttp://d.org")));
   Push(0x15, 0x03,
        serverReplyData(123456, 65, 2,
@@ -268,7 +272,7 @@ TEST_F(MessagingSession, OfflineMessagesThenExactlyOneAcknowledgement) {
   Sync();
   h.Settle(100ms);
   EXPECT_EQ(h.Events,
-            (std::vector<std::string>{"OnOfflineMsgRecv 4444 38425.6458 while you slept",
+            (std::vector<std::string>{"OnOfflineMsgRecv 4444 38425.6458 while you slept а",
                                       "OnOfflineURLRecv 4444 38425.6458 news|http://d.org",
                                       "OnWPagerRecv Bo|b@x|5.6.7.8|yo",
                                       "sent CLI_ACKOFFLINEMSGS"}));
