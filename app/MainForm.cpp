@@ -9,10 +9,12 @@
 #include "app/PktDumpForm.h"
 #include "app/SendMsgForm.h"
 #include "app/SettingsFile.h"
+#include "app/SideSettings.h"
 #include "app/SmsForms.h"
 #include "app/StatusPanel.h"
 #include "app/TextBridge.h"
 #include "app/UrlForms.h"
+#include "icq/core/CodePage.h"
 #include "icq/core/Presence.h"
 
 #include <QApplication>
@@ -350,12 +352,15 @@ void TMainForm::ApplyClientSettings(const TSettingsRec& rec) {
   client.Password = c.Password;
   client.ICQServer = c.ICQServer;
   client.ICQPort = c.ICQPort;
+  // The code page of peers that send no character set, for the next sign-on.
+  std::string codePage = icq::WireCodePageName(TSideSettings(dataDir_).WireCodePage().toStdString());
+  icq::SetAnsiCodePage(codePage.empty() ? std::string(icq::WireCodePages()[0].Name) : codePage);
 }
 
 void TMainForm::ApplyWindowSettings(const TSettingsRec& rec) {
   window_ = rec;
   setWindowFlag(Qt::WindowStaysOnTopHint, rec.StayOnTop);
-  setWindowTitle(FromAnsi(rec.Caption));
+  setWindowTitle(FromUtf8(rec.Caption));
   move(rec.Left, rec.Top);
   resize(rec.Width, rec.Height);
   if (rec.KeepAlive)
@@ -410,7 +415,7 @@ void TMainForm::ApplyStatus(std::uint32_t status) {
   }
   if (message)
     client.AutoAwayMessage =
-        ToAnsi(ExpandAwayText(FromAnsi(*message), QDateTime::currentDateTime()));
+        ToUtf8(ExpandAwayText(FromUtf8(*message), QDateTime::currentDateTime()));
 
   const int icon = StatusIconIndex(code);
   StatusBar1_->SetIcon(icons_.value(icon), icon);
