@@ -130,7 +130,9 @@ TMainForm::TMainForm(const QString& dataDir, const QList<QIcon>& statusIcons)
   icq::TICQClient::SetPortRangeLast(50000);
   ICQClient1_->ConvertToPlaintext = false;
   ICQClient1_->AutoAwayMessage = "Away";
-  ICQClient1_->ConnectionTimeout = 0;
+  // Each step of a sign-on may take this long; a server that falls silent
+  // must not leave the window connecting for ever.
+  ICQClient1_->ConnectionTimeout = 30;
   BindClientEvents();
   CreateComponents();
   CreateMenus();
@@ -207,6 +209,11 @@ void TMainForm::CreateComponents() {
   IdleTimer_->setInterval(60000);
   connect(IdleTimer_, &QTimer::timeout, this, &TMainForm::IdleTimerTimer);
   IdleTimer_->start();
+  ReconnectTimer_ = new QTimer(this);
+  ReconnectTimer_->setObjectName(QStringLiteral("ReconnectTimer"));
+  ReconnectTimer_->setSingleShot(true);
+  ReconnectTimer_->setTimerType(Qt::PreciseTimer);
+  connect(ReconnectTimer_, &QTimer::timeout, this, &TMainForm::ReconnectTimerTimer);
 
   if (QSystemTrayIcon::isSystemTrayAvailable()) {
     tray_ = new QSystemTrayIcon(this);
@@ -400,6 +407,7 @@ void TMainForm::ApplyStatus(std::uint32_t status) {
   } else {
     StatusBar1_->SetText(T(texts::kConnecting));
     lastError_.clear();
+    ReconnectTimer_->stop();  // this login is the try
     client.Login(status, false);
   }
 

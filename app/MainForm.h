@@ -13,6 +13,7 @@
 #include "app/SteadyClock.h"
 #include "app/X11IdleSource.h"
 #include "icq/client/ICQClient.h"
+#include "icq/client/ReconnectPolicy.h"
 
 #include <QIcon>
 #include <QList>
@@ -114,6 +115,10 @@ class TMainForm final : public QWidget, private TAutoAwayTarget {
   void ICQClient1Login();
   void ICQClient1LogOff();
   void ICQClient1ConnectionFailed();
+  // Plans the next try after a failure, when retrying can help, and says
+  // when it comes.
+  void PlanReconnect();
+  void ReconnectTimerTimer();
   void ICQClient1Error(icq::TErrorType type, const std::string& msg);
   void ICQClient1StatusChange(const std::string& uin, std::uint32_t status);
   void ICQClient1UserOffline(const std::string& uin);
@@ -154,6 +159,9 @@ class TMainForm final : public QWidget, private TAutoAwayTarget {
   QTimer* AutoAwayTimer_ = nullptr;
   QTimer* KeepAliveTimer_ = nullptr;
   QTimer* IdleTimer_ = nullptr;
+  // Signs on again after a dropped connection, when reconnect_ says so.
+  QTimer* ReconnectTimer_ = nullptr;
+  icq::TReconnectPolicy reconnect_;
 
   // The window half of the settings and the remembered status.
   TSettingsRec window_;

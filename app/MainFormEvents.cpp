@@ -15,13 +15,16 @@
 #include "icq/client/ClientEventList.h"
 #include "icq/core/Presence.h"
 
+#include <QTime>
 #include <QTimer>
+#include <algorithm>
 
 namespace velmo {
 namespace texts {
 const char* const kConnectFailed = "Qoshulma Alinmadi!";
 const char* const kConnectFailedTip = "ICQ - %1 ";
 const char* const kConnectFailedTipText = "Qoshulma Alinmadi";
+const char* const kRetryAt = "Yeniden qoshulma: %1";
 const char* const kSmsAck =
     "SMS mobil telefonun bazasina gonderidi\r\nQaynaq: %1\r\nShebeke: %2\r\nID: %3\r\n";
 const char* const kSmsDeliverable = "ve yaxin zamanda catdirilacaq!";
@@ -97,6 +100,8 @@ void TMainForm::BindClientEvents() {
 
 void TMainForm::ICQClient1Login() {
   lastError_.clear();
+  reconnect_.Reset();
+  ReconnectTimer_->stop();
   StatusBar1_->SetText(QString::fromStdString(icq::StatusText(ICQClient1_->CurrentStatus())));
   ICQClient1_->RequestOfflineMessages();
   AutoAwayTimer_->start();
@@ -117,6 +122,31 @@ void TMainForm::ICQClient1ConnectionFailed() {
   AutoAwayTimer_->stop();
   ApplyClientSettings(LoadSettingsOrWarn());
   SetTrayTip(ICON_OFFLINE, T(texts::kConnectFailedTip).arg(T(texts::kConnectFailedTipText)));
+  PlanReconnect();
+}
+
+// A log-off (choosing "Offline" included) and failures that retrying cannot
+// mend plan nothing and cancel a planned try.
+void TMainForm::PlanReconnect() {
+  const auto wait = reconnect_.ConnectionEnded(ICQClient1_->SessionEnd());
+  if (!wait) {
+    ReconnectTimer_->stop();
+    return;
+  }
+  ReconnectTimer_->start(static_cast<int>(wait->count()));
+  const QString at = T(texts::kRetryAt).arg(QTime::currentTime().addMSecs(
+      static_cast<int>(wait->count())).toString(QStringLiteral("HH:mm:ss")));
+  StatusBar1_->SetText(StatusBar1_->Text() + ' ' + at);
+  SetTrayTip(ICON_OFFLINE, T(texts::kConnectFailedTip)
+                               .arg(T(texts::kConnectFailedTipText) + ", " + at));
+}
+
+void TMainForm::ReconnectTimerTimer() {
+  if (reconnect_.TakeDueTry()) {
+    ApplyStatus(ICQClient1_->CurrentStatus());
+  } else if (reconnect_.Pending()) {
+    ReconnectTimer_->start(static_cast<int>(std::max<long long>(reconnect_.TimeLeft().count(), 1)));
+  }
 }
 
 void TMainForm::ICQClient1Error(icq::TErrorType type, const std::string& msg) {

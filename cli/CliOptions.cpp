@@ -67,7 +67,7 @@ std::optional<TCliOptions> ParseCliOptions(const std::vector<std::string>& args,
   const std::map<std::string, bool*> flags = {
       {"--proxy-auth", &o.ProxyAuth}, {"--proxy-resolve", &o.ProxyResolve},
       {"--no-direct", &o.NoDirect},   {"--dump", &o.Dump},
-      {"--help", &o.Help},
+      {"--reconnect", &o.Reconnect},  {"--help", &o.Help},
   };
 
   for (size_t i = 0; i < args.size(); ++i) {
@@ -139,7 +139,8 @@ std::string CliUsage() {
          "  --proxy-auth           the proxy wants the user name and password\n"
          "  --proxy-resolve        let the proxy resolve host names\n"
          "  --gateway-host HOST[:PORT]  HTTP gateway host\n"
-         "  --timeout SECONDS      login watchdog (0: off)\n"
+         "  --timeout SECONDS      time-out of each sign-on step (30; 0: off)\n"
+         "  --reconnect            sign on again by itself after a dropped connection\n"
          "  --no-direct            no direct connections\n"
          "  --lang LANG            en, ru, hu, no or de (error texts)\n"
          "  --codepage NAME        code page for peers that send no character set:\n"

@@ -27,7 +27,8 @@ struct TCliOptions {
   bool ProxyAuth = false;
   bool ProxyResolve = false;
   std::optional<std::string> GatewayHost;
-  uint8_t Timeout = 0;
+  uint8_t Timeout = 30;
+  bool Reconnect = false;
   bool NoDirect = false;
   icq::TICQLangType Lang = icq::LANG_EN;
   std::optional<std::string> CodePage;  // iconv name of a listed wire code page

@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 
+#include "cli/AutoReconnect.h"
 #include "cli/EventPrinter.h"
 #include "icq/client/ICQClient.h"
 #include "icq/core/CodePage.h"
@@ -24,9 +25,9 @@ struct TCliSession::TImpl {
         Commands(TCommandTable::Standard()),
         Err(err) {
     ApplyCliOptions(options, Client);
-    BindEventPrinter(Client, options.Dump, [&out](const std::string& line) {
-      out << line << '\n' << std::flush;
-    });
+    const TLineSink print = [&out](const std::string& line) { out << line << '\n' << std::flush; };
+    BindEventPrinter(Client, options.Dump, print);
+    if (options.Reconnect) Reconnect = std::make_unique<TAutoReconnect>(Client, Loop, print);
     TrackContactStatus();
   }
 
@@ -100,6 +101,7 @@ struct TCliSession::TImpl {
   ~TImpl() {
     Reader.Stop();
     ClientOwner.reset();
+    Reconnect.reset();
     while (Loop.RunPending() > 0) {
     }
   }
@@ -107,6 +109,7 @@ struct TCliSession::TImpl {
   icq::TEventLoop Loop;
   std::unique_ptr<icq::TICQClient> ClientOwner;
   icq::TICQClient& Client;
+  std::unique_ptr<TAutoReconnect> Reconnect;
   icq::TWorker Reader;
   TCommandTable Commands;
   std::ostream& Err;

@@ -3,6 +3,8 @@
 // subtype. A new handler is one row in kSnacRoutes or kMetaRoutes; anything
 // without a row is ignored.
 
+#include <algorithm>
+
 #include "icq/client/ICQClient.h"
 #include "icq/core/PacketBuffer.h"
 #include "icq/packets/Framing.h"
@@ -10,6 +12,9 @@
 namespace icq {
 
 namespace {
+
+// SNAC flag: an extra block, led by its own 16-bit length, precedes the data.
+constexpr uint16_t kSnacExtraBlock = 0x8000;
 
 // Reply types of the server-request envelope.
 constexpr uint16_t kMetaOfflineMsg = 65;
@@ -22,6 +27,7 @@ const TICQClient::TSnacRoute TICQClient::kSnacRoutes[] = {
     {0x0001, 0x0003, &TICQClient::HandleFamilies},      // SRV_FAMILIES
     {0x0001, 0x0007, &TICQClient::HandleRates},         // SRV_RATES
     {0x0001, 0x0013, &TICQClient::HandleMotd},          // SRV_MOTD
+    {0x0001, 0x0018, &TICQClient::HandleFamilyVersions},  // SRV_FAMILIES2
     {0x0003, 0x000B, &TICQClient::HandleUserOnline},    // SRV_USERONLINE
     {0x0003, 0x000C, &TICQClient::HandleUserOffline},   // SRV_USEROFFLINE
     {0x0004, 0x0007, &TICQClient::HandleRecvMsg},       // SRV_RECVMSG
@@ -88,6 +94,11 @@ void TICQClient::HandlePacket(const TFlapHeader& header, const uint8_t* data) {
 void TICQClient::DispatchSnac(TPacketBuffer& pkt) {
   TSnacHeader snac;
   TakeSnacHeader(pkt, snac);
+  if (snac.Flags & kSnacExtraBlock) {
+    const uint32_t blockLength = TakeIntBE(pkt, 2);
+    const uint32_t blockEnd = pkt.Len + blockLength;
+    pkt.Len = static_cast<uint16_t>(std::min<uint32_t>(blockEnd, kPacketCapacity));
+  }
   for (const auto& route : kSnacRoutes) {
     if (route.Family == snac.Family && route.SubType == snac.SubType) {
       (this->*route.Handler)(pkt);

@@ -24,6 +24,9 @@ constexpr uint16_t kTlvBadPassword = 4;
 constexpr uint16_t kTlvServerAddress = 5;
 constexpr uint16_t kTlvCookie = 6;
 constexpr uint16_t kTlvTooOften = 8;
+// TLV of the server's goodbye to a session: why it ends.
+constexpr uint16_t kTlvDisconnectReason = 9;
+constexpr uint16_t kReasonOtherClient = 1;
 
 // "host:port" with a decimal port; false for anything else.
 bool SplitServerAddress(const std::string& address, std::string& host, uint16_t& port) {
@@ -48,6 +51,19 @@ std::vector<uint32_t> ContactUins(const std::vector<std::string>& lines) {
       uins.push_back(uin);
   }
   return uins;
+}
+
+// The goodbye of a session ended because another client signed on with the
+// same UIN.
+bool EndedByOtherClient(TPacketBuffer& pkt) {
+  while (pkt.Len + 4u <= pkt.Loaded) {
+    uint16_t type = 0;
+    const std::string value = TakeTlvText(pkt, type);
+    if (type == kTlvDisconnectReason && value.size() == 2 &&
+        static_cast<uint8_t>(value[0]) * 256 + static_cast<uint8_t>(value[1]) == kReasonOtherClient)
+      return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -77,8 +93,8 @@ void TICQClient::Login(uint32_t Status, bool BirthDay) {
   FLoggedIn = false;
   Registering = false;
   CopySettingsToNet();
-  StartWatchdog();
   FConnecting = true;
+  StartWatchdog();
   Net->Connect();
 }
 
@@ -87,8 +103,8 @@ void TICQClient::RegisterNewUIN(const std::string& Password) {
   NewPassword = Password;
   FLoggedIn = false;
   CopySettingsToNet();
-  StartWatchdog();
   FConnecting = true;
+  StartWatchdog();
   Net->Connect();
 }
 
@@ -99,6 +115,7 @@ void TICQClient::HandleGreeting(uint16_t dataLen) {
     FirstConnect = false;
     return;
   }
+  NextSignOnStep();
   TPacketBuffer pkt;
   if (Registering) {
     BuildCliHello(pkt, FlapSeq);
@@ -119,54 +136,62 @@ void TICQClient::HandleGreeting(uint16_t dataLen) {
 
 void TICQClient::ReportMalformedLogin() {
   RaiseError(ERR_PROTOCOL, ETX_MALFORMED_LOGIN);
-  FailConnection();
+  FailConnection(SE_DROPPED);
 }
 
+// Each ending closes the connection first and reports afterwards: a login
+// that failed must not stay connected, and a handler may log in again at
+// once.
 void TICQClient::HandleClose(TPacketBuffer& pkt) {
   if (FLoggedIn || Registering) {
-    FailConnection();
+    const TSessionEnd end = FLoggedIn && EndedByOtherClient(pkt) ? SE_OTHER_CLIENT : SE_DROPPED;
+    FLoggedIn = false;
+    FConnecting = false;
     DisconnectNet();
+    FailConnection(end);
     return;
   }
+  const bool signingOn = FConnecting;
+  FConnecting = false;
   uint16_t type = 0;
   TakeTlvText(pkt, type);
   if (type != kTlvUin) {
-    ReportMalformedLogin();
     DisconnectNet();
+    ReportMalformedLogin();
     return;
   }
   const std::string value = TakeTlvText(pkt, type);
   switch (type) {
     case kTlvBadPassword:
-      // The server closes the connection itself after this answer.
+      DisconnectNet();
       RaiseError(ERR_LOGIN, ETX_BAD_PASSWORD);
-      FailConnection();
+      FailConnection(SE_BAD_PASSWORD);
       return;
     case kTlvTooOften:
+      DisconnectNet();
       RaiseError(ERR_LOGIN, ETX_TOO_OFTEN_LOGINS);
-      FailConnection();
+      FailConnection(SE_TOO_OFTEN);
       return;
     case kTlvServerAddress: {
       LoginCookie = TakeTlvText(pkt, type);
       if (type != kTlvCookie) {
-        ReportMalformedLogin();
         DisconnectNet();
+        ReportMalformedLogin();
         return;
       }
+      FConnecting = signingOn;
       FollowRedirect(value);
       return;
     }
     default:
-      ReportMalformedLogin();
       DisconnectNet();
+      ReportMalformedLogin();
   }
 }
 
 void TICQClient::FollowRedirect(const std::string& address) {
   TPacketBuffer pkt;
   BuildCliGoodbye(pkt, FlapSeq);
-  // The planned close also stops the watchdog: the messaging server stage
-  // runs without it.
   DisconnectNet(&pkt);
   CopySettingsToNet();
   std::string host;
@@ -177,24 +202,41 @@ void TICQClient::FollowRedirect(const std::string& address) {
   }
   Net->Host = host;
   Net->Port = port;
+  FRatesRequested = false;
+  NextSignOnStep();
   Net->Connect();
 }
 
 // ---- Service negotiation on the messaging server ----
 
+// Every server sends SRV_FAMILIES, answers CLI_FAMILIES with
+// SRV_FAMILIES2, CLI_RATESREQUEST with SRV_RATES and CLI_REQBOS with
+// SRV_REPLYBOS; each step waits for one of those. Only the message of the
+// day is optional: the rates request goes out on whichever of it and
+// SRV_FAMILIES2 comes first.
+
 void TICQClient::HandleFamilies(TPacketBuffer&) {
+  NextSignOnStep();
   TPacketBuffer pkt;
   BuildCliFamilies(pkt, FlapSeq);
   SendFrame(pkt);
 }
 
-void TICQClient::HandleMotd(TPacketBuffer&) {
+void TICQClient::HandleMotd(TPacketBuffer&) { RequestRates(); }
+
+void TICQClient::HandleFamilyVersions(TPacketBuffer&) { RequestRates(); }
+
+void TICQClient::RequestRates() {
+  if (FRatesRequested || !FConnecting) return;
+  FRatesRequested = true;
+  NextSignOnStep();
   TPacketBuffer pkt;
   BuildCliRatesRequest(pkt, FlapSeq);
   SendFrame(pkt);
 }
 
 void TICQClient::HandleRates(TPacketBuffer&) {
+  NextSignOnStep();
   using TBuilder = void (*)(TPacketBuffer&, uint16_t&);
   static constexpr TBuilder kReplies[] = {
       BuildCliAckRates,    BuildCliSetIcbm,  BuildCliReqInfo, BuildCliReqLocation,
@@ -255,14 +297,29 @@ void TICQClient::HandleReplyBos(TPacketBuffer&) {
 
 void TICQClient::HandleRegRefused(TPacketBuffer&) {
   if (OnNewUINRefused) OnNewUINRefused();
+  FinishRegistration();
 }
 
 void TICQClient::HandleNewUIN(TPacketBuffer& pkt) {
   const uint16_t dataStart = pkt.Len;
-  if (TakeIntBE(pkt, 2) != 1) return;
-  pkt.Len = static_cast<uint16_t>(dataStart + 46);
-  const uint32_t uin = TakeIntLE(pkt, 4);
-  if (OnNewUINRegistered) OnNewUINRegistered(std::to_string(uin));
+  if (TakeIntBE(pkt, 2) == 1) {
+    pkt.Len = static_cast<uint16_t>(dataStart + 46);
+    const uint32_t uin = TakeIntLE(pkt, 4);
+    if (OnNewUINRegistered) OnNewUINRegistered(std::to_string(uin));
+  }
+  FinishRegistration();
+}
+
+// The registration has its answer: the connection has served its purpose and
+// is closed, whether or not the server would close it.
+void TICQClient::FinishRegistration() {
+  if (!Registering) return;  // a handler has started something else
+  TPacketBuffer pkt;
+  BuildCliGoodbye(pkt, FlapSeq);
+  FConnecting = false;
+  StopWatchdog();
+  DisconnectNet(&pkt);
+  FailConnection(SE_REGISTRATION);
 }
 
 }  // namespace icq

@@ -234,16 +234,14 @@ void TICQClient::HandleUserOffline(TPacketBuffer& pkt) {
 }
 
 void TICQClient::HandleReplyRoster(TPacketBuffer& pkt) {
-  // The SNAC's extra block and the list version byte come first.
-  if (TakeIntBE(pkt, 2) != 6) return;
-  const uint32_t skip = TakeIntBE(pkt, 2);
-  TakeText(pkt, static_cast<int>(skip));
-  TakeIntBE(pkt, 4);
+  TakeIntBE(pkt, 1);  // list version
   const uint32_t itemCount = TakeIntBE(pkt, 2);
   if (itemCount == 0) return;
 
   std::vector<TSrvContactRec> list;
-  for (uint32_t i = 0; i < itemCount && pkt.Len <= kReadGuard; ++i) {
+  // An item takes at least 10 bytes; a count larger than the data holds
+  // must not make up empty items from the zeros after it.
+  for (uint32_t i = 0; i < itemCount && pkt.Len + 10u <= pkt.Loaded; ++i) {
     const std::string itemName = TakeWordLenText(pkt);
     TSrvContactRec rec;
     rec.GroupID = static_cast<uint16_t>(TakeIntBE(pkt, 2));
@@ -282,25 +280,18 @@ void TICQClient::HandleReplyRoster(TPacketBuffer& pkt) {
 }
 
 void TICQClient::HandleUpdateAck(TPacketBuffer& pkt) {
-  TakeIntBE(pkt, 2);
-  TakeIntBE(pkt, 2);                                         // TLV type
-  TakeText(pkt, static_cast<int>(TakeIntBE(pkt, 2)));        // TLV value
   uint16_t code = static_cast<uint16_t>(TakeIntBE(pkt, 2));
   if (code != 0 && code != 2 && code != 3 && code != 14) code = 10;
   if (OnSSLChangeResponse) OnSSLChangeResponse(code);
 }
 
 void TICQClient::HandleAuthRequest(TPacketBuffer& pkt) {
-  TakeText(pkt, 8);
   const std::string uin = TakeByteLenText(pkt);
   const std::string reason = ValidUtf8(TakeWordLenText(pkt));
   if (OnAuthRequest) OnAuthRequest(uin, reason);
 }
 
 void TICQClient::HandleAuthReply(TPacketBuffer& pkt) {
-  TakeIntBE(pkt, 2);
-  TakeIntBE(pkt, 2);
-  TakeText(pkt, static_cast<int>(TakeIntBE(pkt, 2)));
   const std::string uin = TakeByteLenText(pkt);
   const bool granted = TakeIntBE(pkt, 1) == 1;
   const std::string reason = AnsiTextToUtf8(TakeWordLenText(pkt));  // sent in the code page
@@ -308,10 +299,6 @@ void TICQClient::HandleAuthReply(TPacketBuffer& pkt) {
 }
 
 void TICQClient::HandleAddedYou(TPacketBuffer& pkt) {
-  TakeIntBE(pkt, 2);
-  const uint16_t type = static_cast<uint16_t>(TakeIntBE(pkt, 2));
-  TakeText(pkt, static_cast<int>(TakeIntBE(pkt, 2)));
-  if (type != 1) return;
   const std::string uin = TakeByteLenText(pkt);
   if (OnAddedYou) OnAddedYou(uin);
 }

@@ -15,6 +15,19 @@ enum TInfoType {
   INFO_PASSWORD,
 };
 
+// How the last login, session or registration ended, as far as the client
+// can tell; read from OnConnectionFailed on. Whether retrying can help
+// depends on it (TReconnectPolicy).
+enum TSessionEnd {
+  SE_NONE,          // nothing has ended yet
+  SE_DROPPED,       // connection lost, refused, timed out or garbled
+  SE_LOG_OFF,       // LogOff
+  SE_BAD_PASSWORD,  // the login server refused the password
+  SE_TOO_OFTEN,     // the login server refused: logging in too often
+  SE_OTHER_CLIENT,  // another client signed on with the same UIN
+  SE_REGISTRATION,  // a registration connection ended (answered or not)
+};
+
 // Days since 1899-12-30 with the time of day as the fraction, as the
 // application's history files and date formatting expect.
 using TDateTime = double;

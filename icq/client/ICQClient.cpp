@@ -93,54 +93,73 @@ void TICQClient::NetError(TErrorType type, const std::string& msg) {
 }
 
 void TICQClient::NetDisconnect() {
+  if (FOwnDisconnect) {
+    // Our own close in the middle of a sign-on is the redirect: the watchdog
+    // goes on watching the messaging server.
+    if (FConnecting) return;
+    StopWatchdog();
+    if (FLoggedIn) FailConnection(FOwnEnd);
+    return;
+  }
   StopWatchdog();
-  // A disconnect the client asked for itself is reported by its caller; one
-  // from the server in the middle of a login would otherwise leave the login
-  // hanging with its watchdog stopped.
-  const bool lostLogin = FConnecting && !FOwnDisconnect;
-  if (FLoggedIn || lostLogin) FailConnection();
+  if (FLoggedIn || FConnecting) FailConnection(SE_DROPPED);
 }
 
-void TICQClient::NetConnectError() { FailConnection(); }
+void TICQClient::NetConnectError() { FailConnection(SE_DROPPED); }
 
 void TICQClient::NetPktDump(const uint8_t* buffer, uint32_t len, bool incoming) {
   if (OnPktParse) OnPktParse(buffer, len, incoming);
 }
 
-void TICQClient::FailConnection() {
+void TICQClient::FailConnection(TSessionEnd end) {
   FLoggedIn = false;
   FConnecting = false;
   StopWatchdog();
+  // Whatever ends a registration connection ends the registration, not a
+  // session.
+  FSessionEnd = Registering ? SE_REGISTRATION : end;
+  Registering = false;
   if (OnConnectionFailed) OnConnectionFailed();
 }
 
-void TICQClient::DisconnectNet(const TPacketBuffer* lastFrame) {
+void TICQClient::DisconnectNet(const TPacketBuffer* lastFrame, TSessionEnd end) {
   const bool outer = FOwnDisconnect;
+  const TSessionEnd outerEnd = FOwnEnd;
   FOwnDisconnect = true;
+  FOwnEnd = end;
   if (lastFrame)
     Net->SendAndDisconnect(lastFrame->Data, lastFrame->Len);
   else
     Net->Disconnect();
   FOwnDisconnect = outer;
+  FOwnEnd = outerEnd;
 }
 
 // ---- Watchdog ----
 
 void TICQClient::StartWatchdog() {
-  Timer->SetInterval(static_cast<uint32_t>(ConnectionTimeout) * 1000);
+  const uint32_t interval =
+      FWatchdogMs != 0 ? FWatchdogMs : static_cast<uint32_t>(ConnectionTimeout) * 1000;
+  Timer->SetInterval(interval);
   Timer->SetEnabled(false);
-  if (ConnectionTimeout != 0) Timer->SetEnabled(true);
+  if (interval != 0) Timer->SetEnabled(true);
+}
+
+void TICQClient::NextSignOnStep() {
+  if (FConnecting) StartWatchdog();
 }
 
 void TICQClient::StopWatchdog() { Timer->SetEnabled(false); }
 
+// A step of the sign-on or registration went unanswered. The connection is
+// closed before the events, so that a handler may log in again at once.
 void TICQClient::WatchdogTick() {
   StopWatchdog();
+  if (!FConnecting) return;
   FConnecting = false;
   DisconnectNet();
-  FLoggedIn = false;
   RaiseError(ERR_CONNTIMEOUT, ETX_CONN_TIMEOUT);
-  if (OnConnectionFailed) OnConnectionFailed();
+  FailConnection(SE_DROPPED);
 }
 
 // ---- Session ----
@@ -151,7 +170,8 @@ void TICQClient::LogOff() {
   StopWatchdog();
   FConnecting = false;
   // The socket closes once the log-off frame is on the wire.
-  DisconnectNet(&pkt);
+  DisconnectNet(&pkt, SE_LOG_OFF);
+  FSessionEnd = Registering ? SE_REGISTRATION : SE_LOG_OFF;
   if (OnConnectionFailed) OnConnectionFailed();
   StopDirectControl();
   StopWatchdog();

@@ -71,6 +71,9 @@ class TICQClient {
   // ---- Public state ----
   bool LoggedIn() const { return FLoggedIn; }
   uint32_t CurrentStatus() const { return FCurrentStatus; }
+  // Why the last login, session or registration ended; set before
+  // OnConnectionFailed is raised.
+  TSessionEnd SessionEnd() const { return FSessionEnd; }
 
   // ---- Events (unset handlers are skipped) ----
   // An event with more than four parameters takes one record of
@@ -234,13 +237,17 @@ class TICQClient {
   void NetConnectError();
   void NetPktDump(const uint8_t* buffer, uint32_t len, bool incoming);
   void WatchdogTick();
+  // (Re)arms the watchdog for a whole time-out: at the start of a sign-on or
+  // registration and at each step of it that was answered.
   void StartWatchdog();
+  void NextSignOnStep();
   void StopWatchdog();
-  // Ends a session or login: LoggedIn cleared, watchdog off, OnConnectionFailed.
-  void FailConnection();
+  // Ends a session or login: LoggedIn cleared, watchdog off, the reason
+  // kept, OnConnectionFailed.
+  void FailConnection(TSessionEnd End);
   // Net->Disconnect for a close this client decided itself, after LastFrame
-  // when given.
-  void DisconnectNet(const TPacketBuffer* LastFrame = nullptr);
+  // when given; a session still open then ends for End.
+  void DisconnectNet(const TPacketBuffer* LastFrame = nullptr, TSessionEnd End = SE_DROPPED);
   void SendFrame(const TPacketBuffer& pkt);
   void RaiseError(TErrorType type, int textCode);
   uint32_t RandomBelow(uint32_t bound);
@@ -258,10 +265,13 @@ class TICQClient {
   void ReportMalformedLogin();
   void HandleFamilies(TPacketBuffer& pkt);
   void HandleMotd(TPacketBuffer& pkt);
+  void HandleFamilyVersions(TPacketBuffer& pkt);
+  void RequestRates();
   void HandleRates(TPacketBuffer& pkt);
   void HandleReplyBos(TPacketBuffer& pkt);
   void HandleRegRefused(TPacketBuffer& pkt);
   void HandleNewUIN(TPacketBuffer& pkt);
+  void FinishRegistration();
 
   // Direct connections (ClientDirect.cpp).
   void StartDirectControl();
@@ -328,6 +338,13 @@ class TICQClient {
   bool FConnecting = false;
   // Inside DisconnectNet: the close is ours, not the server's.
   bool FOwnDisconnect = false;
+  TSessionEnd FOwnEnd = SE_DROPPED;
+  TSessionEnd FSessionEnd = SE_NONE;
+  // The rates request of this messaging connection has gone out.
+  bool FRatesRequested = false;
+  // Watchdog time-out in milliseconds when non-zero, in place of
+  // ConnectionTimeout (tests use a short one).
+  uint32_t FWatchdogMs = 0;
   std::mt19937 FRandom;
 
   uint16_t FlapSeq = 0;

@@ -7,12 +7,21 @@
 #include "icq/net/HTTPSocket.h"
 #include "icq/net/ProxySockets.h"
 #include "icq/net/Socket.h"
+#include "icq/net/ThreadTimer.h"
 
 namespace icq {
 
 namespace {
 
 constexpr uint16_t kGatewayDefaultPort = 80;
+
+// A server connection whose network vanished without a word (no FIN ever
+// comes) is noticed within about two minutes: 60 s + 6 probes 10 s apart.
+constexpr TCustomSocket::TKeepAlive kServerKeepAlive{60, 10, 6};
+
+// How long a last frame may take to leave before its socket is dropped.
+constexpr std::chrono::seconds kLingerBound{5};
+constexpr int kLingerSweepMs = 250;
 
 // "host" or "host:port" (port 80 when absent or unreadable).
 void SplitHostPort(const std::string& text, std::string& host, uint16_t& port) {
@@ -34,7 +43,8 @@ TICQNet::TICQNet(TMainThread& mainThread) : FMainThread(mainThread) {}
 
 TICQNet::~TICQNet() {
   CloseSockets();
-  for (auto& socket : Lingering) TCustomSocket::DeleteLater(std::move(socket));
+  LingerTimer.reset();
+  for (auto& lingering : Lingering) TCustomSocket::DeleteLater(std::move(lingering.Socket));
 }
 
 // ---- Sockets ----
@@ -64,6 +74,7 @@ std::unique_ptr<TEventSocket> TICQNet::MakeSocket(TProxyType kind, TSlot slot) {
   socket->ProxyPass = ProxyPass;
   socket->ProxyAuth = ProxyAuth;
   socket->ProxyResolve = ProxyResolve;
+  socket->KeepAlive = kServerKeepAlive;
   socket->OnConnect = [this](TEventSocket* s) { SocketConnect(s); };
   socket->OnError = [this](TEventSocket* s, TErrorType t, const std::string& m) {
     SocketError(s, t, m);
@@ -95,6 +106,9 @@ bool TICQNet::IsOurs(TEventSocket* sender) const {
 void TICQNet::CloseSockets() {
   FreeSocket(MainSocket);
   FreeSocket(SendSocket);
+  // The gateway session ends with its sockets: nothing may be sent to it
+  // later, nor before the next one has been opened.
+  GatewaySid.clear();
   ++FGeneration;
 }
 
@@ -121,32 +135,55 @@ void TICQNet::Disconnect() {
 }
 
 void TICQNet::SendAndDisconnect(const uint8_t* buffer, size_t length) {
-  SendData(buffer, length);
-  // The socket would drop what it has not sent yet when closed; it keeps
-  // running, unheard, until the frame is out.
-  if (ProxyType != P_HTTP && MainSocket) Linger(std::move(MainSocket));
+  if (ProxyType == P_HTTP) {
+    SendGatewayFarewell(buffer, length);
+  } else {
+    SendData(buffer, length);
+    // The socket would drop what it has not sent yet when closed; it keeps
+    // running, unheard, until the frame is out.
+    if (MainSocket) Linger(std::move(MainSocket), false);
+  }
   Disconnect();
 }
 
-void TICQNet::Linger(std::unique_ptr<TEventSocket> socket) {
+void TICQNet::Linger(std::unique_ptr<TEventSocket> socket, bool untilAnswered) {
   TEventSocket* raw = socket.get();
   const auto end = [this](TEventSocket* s) { EndLingering(s); };
   raw->OnConnect = nullptr;
   raw->OnDataReceived = nullptr;
-  raw->OnDataSent = end;
+  raw->OnDataSent = nullptr;
+  if (untilAnswered)
+    raw->OnDataReceived = [this](TEventSocket* s, const uint8_t*, uint32_t) { EndLingering(s); };
+  else
+    raw->OnDataSent = end;
   raw->OnDisconnect = end;
   raw->OnConnectError = end;
   raw->OnError = [this](TEventSocket* s, TErrorType, const std::string&) { EndLingering(s); };
-  Lingering.push_back(std::move(socket));
+  Lingering.push_back({std::move(socket), std::chrono::steady_clock::now() + kLingerBound});
+  if (!LingerTimer) {
+    LingerTimer = std::make_unique<TTHreadTimer>(FMainThread);
+    LingerTimer->SetInterval(kLingerSweepMs);
+    LingerTimer->OnTimer = [this](TTHreadTimer*) { EndOverdueLingering(); };
+  }
+  LingerTimer->SetEnabled(true);
 }
 
 void TICQNet::EndLingering(TEventSocket* socket) {
   for (auto it = Lingering.begin(); it != Lingering.end(); ++it) {
-    if (it->get() != socket) continue;
-    TCustomSocket::DeleteLater(std::move(*it));
+    if (it->Socket.get() != socket) continue;
+    TCustomSocket::DeleteLater(std::move(it->Socket));
     Lingering.erase(it);
-    return;
+    break;
   }
+  if (Lingering.empty() && LingerTimer) LingerTimer->SetEnabled(false);
+}
+
+void TICQNet::EndOverdueLingering() {
+  const auto now = std::chrono::steady_clock::now();
+  std::vector<TEventSocket*> overdue;
+  for (const auto& lingering : Lingering)
+    if (lingering.Deadline <= now) overdue.push_back(lingering.Socket.get());
+  for (TEventSocket* socket : overdue) EndLingering(socket);
 }
 
 void TICQNet::SendData(const uint8_t* buffer, size_t length) {
@@ -302,7 +339,28 @@ void TICQNet::ReconnectSender() {
   SendSocket->Connect();
 }
 
-void TICQNet::SendGatewayPost(uint16_t type, const std::string& payload) {
+// The last frames of a gateway session go out on a connection of their own
+// that lives until the gateway has answered; freeing the session's sockets
+// at once would cut the request short or never send it.
+void TICQNet::SendGatewayFarewell(const uint8_t* buffer, size_t length) {
+  if (OnPktDump) OnPktDump(buffer, static_cast<uint32_t>(length), false);
+  std::string payload = TakeGatewayQueue();
+  payload.append(reinterpret_cast<const char*>(buffer), length);
+  // Without a session, or before its connect packet, no server would hear it.
+  if (GatewaySid.empty() || GatewayLoginPending) return;
+  std::unique_ptr<TEventSocket> socket = MakeSocket(P_HTTP, TSlot::Send);
+  socket->DestHost = GatewayHost;
+  socket->DestPort = GatewayPort;
+  socket->ErrorLanguage = ErrorLanguage;
+  TEventSocket* raw = socket.get();
+  Linger(std::move(socket), true);
+  raw->OnConnect = [request = GatewayPost(GW_FLAP_DATA, payload)](TEventSocket* s) {
+    s->SendText(request);
+  };
+  raw->Connect();
+}
+
+std::string TICQNet::GatewayPost(uint16_t type, const std::string& payload) {
   // A queue longer than one gateway packet holds leaves as several packets
   // of the same request; the gateway joins the FLAP stream again.
   std::string body;
@@ -319,7 +377,11 @@ void TICQNet::SendGatewayPost(uint16_t type, const std::string& payload) {
   std::string request = BuildGatewayRequest("POST", url, GatewayHost, ProxyAuth, ProxyUserID,
                                             ProxyPass, body.size());
   request += body;
-  SendSocket->SendText(request);
+  return request;
+}
+
+void TICQNet::SendGatewayPost(uint16_t type, const std::string& payload) {
+  SendSocket->SendText(GatewayPost(type, payload));
   // One request per connection: the next POST waits for this one's answer.
   SenderReady = false;
 }
@@ -336,16 +398,19 @@ void TICQNet::FlushGatewayQueue() {
     SendGatewayPost(GW_CONNECT, GatewayConnectPayload(Host, Port));
     return;
   }
-  std::string payload;
-  {
-    std::lock_guard lock(SendQueue);
-    uint8_t chunk[TNetBuffer::kMaxBlock];
-    while (const size_t n = SendQueue.Peek(chunk)) {
-      payload.append(reinterpret_cast<const char*>(chunk), n);
-      if (SendQueue.Consume(n)) SendQueue.DropHead();
-    }
-  }
+  const std::string payload = TakeGatewayQueue();
   if (!payload.empty()) SendGatewayPost(GW_FLAP_DATA, payload);
+}
+
+std::string TICQNet::TakeGatewayQueue() {
+  std::string payload;
+  std::lock_guard lock(SendQueue);
+  uint8_t chunk[TNetBuffer::kMaxBlock];
+  while (const size_t n = SendQueue.Peek(chunk)) {
+    payload.append(reinterpret_cast<const char*>(chunk), n);
+    if (SendQueue.Consume(n)) SendQueue.DropHead();
+  }
+  return payload;
 }
 
 }  // namespace icq

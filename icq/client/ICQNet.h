@@ -4,6 +4,7 @@
 // the request cycle of the HTTP gateway. It cuts the incoming stream into
 // FLAP frames and writes outgoing ones; it knows nothing of SNACs.
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -19,6 +20,7 @@ namespace icq {
 
 class TMainThread;
 class TEventSocket;
+class TTHreadTimer;
 
 class TICQNet {
  public:
@@ -56,7 +58,9 @@ class TICQNet {
   // Drops the connection and reports OnDisconnect.
   void Disconnect();
   // Sends a last frame (log-off, goodbye), then disconnects as Disconnect
-  // does; the socket closes once the frame has left.
+  // does. The socket carrying the frame stays, unheard, until the frame has
+  // left (over the gateway: until the gateway has answered its request), for
+  // a few seconds at most.
   void SendAndDisconnect(const uint8_t* Buffer, size_t Length);
   // Drops the connection without any report.
   void CloseSockets();
@@ -68,8 +72,11 @@ class TICQNet {
   void FreeSocket(std::unique_ptr<TEventSocket>& socket);
   void FreeOther(TEventSocket* sender);
   bool IsOurs(TEventSocket* sender) const;
-  void Linger(std::unique_ptr<TEventSocket> socket);
+  // Keeps a closed-off socket until it has sent its queue (or, with
+  // UntilAnswered, received an answer), or until its time is up.
+  void Linger(std::unique_ptr<TEventSocket> socket, bool untilAnswered);
   void EndLingering(TEventSocket* socket);
+  void EndOverdueLingering();
 
   // Socket notifications.
   void SocketConnect(TEventSocket* sender);
@@ -88,7 +95,12 @@ class TICQNet {
   void ReconnectMonitor();
   void ReconnectSender();
   void FlushGatewayQueue();
+  std::string TakeGatewayQueue();
+  void SendGatewayFarewell(const uint8_t* buffer, size_t length);
   std::string GatewayUrl(const std::string& path) const;
+  // The whole POST request carrying Payload as gateway packets of Type; it
+  // takes the next sequence number.
+  std::string GatewayPost(uint16_t type, const std::string& payload);
   void SendGatewayPost(uint16_t type, const std::string& payload);
 
   TMainThread& FMainThread;
@@ -100,8 +112,13 @@ class TICQNet {
   std::unique_ptr<TEventSocket> MainSocket;
   std::unique_ptr<TEventSocket> SendSocket;
   bool SenderReady = false;
-  // Closed sockets still sending their last frame.
-  std::vector<std::unique_ptr<TEventSocket>> Lingering;
+  // Closed-off sockets still delivering a last frame.
+  struct TLingering {
+    std::unique_ptr<TEventSocket> Socket;
+    std::chrono::steady_clock::time_point Deadline;
+  };
+  std::vector<TLingering> Lingering;
+  std::unique_ptr<TTHreadTimer> LingerTimer;
 
   TNetBuffer SendQueue;
   bool HelloSent = false;

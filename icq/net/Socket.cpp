@@ -25,6 +25,16 @@ constexpr size_t kAreaSize = 65535;
 
 void SetNonBlocking(int Fd) { fcntl(Fd, F_SETFL, fcntl(Fd, F_GETFL) | O_NONBLOCK); }
 
+void SetKeepAlive(int Fd, const TCustomSocket::TKeepAlive& KeepAlive) {
+  if (KeepAlive.IdleSeconds <= 0) return;
+  const int on = 1;
+  setsockopt(Fd, SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on);
+  setsockopt(Fd, IPPROTO_TCP, TCP_KEEPIDLE, &KeepAlive.IdleSeconds, sizeof KeepAlive.IdleSeconds);
+  setsockopt(Fd, IPPROTO_TCP, TCP_KEEPINTVL, &KeepAlive.IntervalSeconds,
+             sizeof KeepAlive.IntervalSeconds);
+  setsockopt(Fd, IPPROTO_TCP, TCP_KEEPCNT, &KeepAlive.Probes, sizeof KeepAlive.Probes);
+}
+
 }  // namespace
 
 uint32_t ResolveHost(const std::string& Name) {
@@ -61,6 +71,7 @@ struct TCustomSocket::TCore {
   std::string Host;
   uint16_t Port = 0;
   std::string DestHost;
+  TKeepAlive KeepAlive;
 };
 
 // One notification as carried from the worker to the main thread.
@@ -113,6 +124,7 @@ void TCustomSocket::Start(int Fd, bool IsOutgoing) {
   Core->Host = Host;
   Core->Port = Port;
   Core->DestHost = DestinationToResolve();
+  Core->KeepAlive = KeepAlive;
   Core->Worker.Start([core = Core, owner = this] { RunWorker(*core, owner); });
 }
 
@@ -234,6 +246,7 @@ void TCustomSocket::RunWorker(TCore& Core, TCustomSocket* Owner) {
   // answer; coalesced, each would wait for a delayed ACK.
   const int one = 1;
   setsockopt(Core.Fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+  SetKeepAlive(Core.Fd, Core.KeepAlive);
   Notify(Core, Owner, connected);
 
   uint8_t area[kAreaSize];

@@ -51,10 +51,20 @@ class TCustomSocket {
 
   TMainThread& MainThread() const { return Main; }
 
+  // TCP keep-alive: probes after IdleSeconds without traffic, then every
+  // IntervalSeconds; after Probes unanswered ones the connection counts as
+  // lost (a receive error). IdleSeconds 0: off.
+  struct TKeepAlive {
+    int IdleSeconds = 0;
+    int IntervalSeconds = 0;
+    int Probes = 0;
+  };
+
   // Set by the owner before Connect.
   std::string Host;
   uint16_t Port = 0;
   TICQLangType ErrorLanguage = LANG_EN;
+  TKeepAlive KeepAlive;
 
   // State, read on the main thread.
   int Handle = -1;                 // -1 when none (or closed)

@@ -159,15 +159,22 @@ class TestMainForm : public QObject {
     QCOMPARE(stored.LastStatus, -1);
   }
 
+  // A failure that retrying can mend plans a try and says when it comes;
+  // choosing "Offline" cancels it.
   void failedConnectionShowsItInPanelAndTray_data() {
     QTest::addColumn<bool>("badPassword");
     QTest::addColumn<QString>("panel");
-    QTest::newRow("bad password") << true << "Qoshulma Alinmadi! Bad password";
-    QTest::newRow("server closes at once") << false << "Qoshulma Alinmadi!";
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("bad password")
+        << true << "Qoshulma Alinmadi! Bad password" << "ICQ - Qoshulma Alinmadi ";
+    QTest::newRow("server closes at once")
+        << false << "Qoshulma Alinmadi! Yeniden qoshulma: HH:MM:SS"
+        << "ICQ - Qoshulma Alinmadi, Yeniden qoshulma: HH:MM:SS ";
   }
   void failedConnectionShowsItInPanelAndTray() {
     QFETCH(bool, badPassword);
     QFETCH(QString, panel);
+    QFETCH(QString, tip);
     TMainFormFixture f;
     f.WriteAccount();
     if (badPassword)
@@ -176,10 +183,24 @@ class TestMainForm : public QObject {
       f.Server->onConnect(ServerRole::Login, {oscartest::ServerAction::close()});
     f.Start();
     f.Trigger("Online2");
-    QTRY_COMPARE_WITH_TIMEOUT(f.Form->PanelText(), panel, 10000);
+    const auto withoutTime = [](QString text) {
+      return text.replace(QRegularExpression("\\d\\d:\\d\\d:\\d\\d"), "HH:MM:SS");
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(withoutTime(f.Form->PanelText()), panel, 10000);
     QCOMPARE(f.Form->PanelIcon(), int(ICON_OFFLINE));
-    QCOMPARE(f.Form->TrayTip(), QString("ICQ - Qoshulma Alinmadi "));
+    QCOMPARE(withoutTime(f.Form->TrayTip()), tip);
     QVERIFY(f.Boxes.Seen.isEmpty());  // the reason goes to the panel, not to a box
+
+    auto* retry = f.Form->findChild<QTimer*>("ReconnectTimer");
+    QVERIFY(retry);
+    QCOMPARE(retry->isActive(), !badPassword);
+    if (!badPassword) {
+      QVERIFY2(retry->remainingTime() > 7000 && retry->remainingTime() <= 10000,
+               qPrintable(QString::number(retry->remainingTime())));
+      f.Trigger("Offline2");
+      QVERIFY(!retry->isActive());
+      QCOMPARE(f.Form->PanelText(), QString("Offline"));
+    }
   }
 
   // Errors that keep the user offline reach the panel; the rest only the log.

@@ -84,6 +84,34 @@ TEST(VelmoCli, PrintsErrorTextsOfOtherLanguagesAsUtf8) {
             R"({"event":"OnError","ErrorType":"ERR_LOGIN","ErrorMsg":"Неверный пароль"})");
 }
 
+// --reconnect announces a try after a drop, none after a refused password
+// or a log-off.
+TEST(VelmoCli, ReconnectAnnouncesTheNextTryAfterADropOnly) {
+  OscarTestServer server;
+  TChildProcess cli(CliArgs(server, {"--reconnect"}));
+  cli.Write("login\n");
+  ASSERT_EQ(NextEvent(cli), json({{"event", "OnLogin"}}));
+  server.closeConnection(ServerRole::Messaging);
+  EXPECT_EQ(NextEvent(cli), json({{"event", "OnConnectionFailed"}}));
+  const json next = NextEvent(cli);
+  EXPECT_EQ(next["event"], "Reconnecting");
+  EXPECT_GE(next["InSeconds"].get<int>(), 8) << next.dump();
+  EXPECT_LE(next["InSeconds"].get<int>(), 10) << next.dump();
+  EXPECT_EQ(next.size(), 2u) << next.dump();
+
+  cli.Write("logoff\n");  // cancels the try
+  EXPECT_EQ(NextEvent(cli), json({{"event", "OnConnectionFailed"}}));
+  EXPECT_EQ(NextEvent(cli), json({{"event", "OnLogOff"}}));
+
+  server.setLoginAnswer(oscartest::LoginAnswer::BadPassword);
+  cli.Write("login\n");
+  EXPECT_EQ(NextEvent(cli)["ErrorMsg"], "Bad password");
+  EXPECT_EQ(NextEvent(cli), json({{"event", "OnConnectionFailed"}}));
+  cli.Write("quit\n");
+  EXPECT_EQ(cli.Wait(10s), 0);
+  EXPECT_FALSE(cli.ReadLine(1s)) << "no try is announced";
+}
+
 TEST(VelmoCli, RefusesBadOptionsAndEndsAtEndOfInput) {
   {
     TChildProcess cli({VELMO_CLI_PATH, "--proxy", "carrier-pigeon"});

@@ -56,7 +56,7 @@ TEST(CliOptions, ParsesEveryOptionAndRefusesBadOnes) {
       {"--server", "h", "--port=6000", "--uin", "42", "--password", "p w", "--proxy", "socks5",
        "--proxy-host", "ph", "--proxy-port", "1080", "--proxy-user", "u", "--proxy-pass", "q",
        "--proxy-auth", "--proxy-resolve", "--gateway-host", "g:81", "--timeout", "9",
-       "--no-direct", "--lang", "hu", "--codepage", "Windows-1254", "--dump"},
+       "--no-direct", "--lang", "hu", "--codepage", "Windows-1254", "--dump", "--reconnect"},
       error);
   ASSERT_TRUE(options) << error;
   EXPECT_EQ(*options->Server, "h");
@@ -65,7 +65,8 @@ TEST(CliOptions, ParsesEveryOptionAndRefusesBadOnes) {
   EXPECT_EQ(options->Password, "p w");
   EXPECT_EQ(options->Proxy, icq::P_SOCKS5);
   EXPECT_EQ(options->ProxyPort, 1080);
-  EXPECT_TRUE(options->ProxyAuth && options->ProxyResolve && options->NoDirect && options->Dump);
+  EXPECT_TRUE(options->ProxyAuth && options->ProxyResolve && options->NoDirect && options->Dump &&
+              options->Reconnect);
   EXPECT_EQ(*options->GatewayHost, "g:81");
   EXPECT_EQ(options->Timeout, 9);
   EXPECT_EQ(options->Lang, icq::LANG_HU);

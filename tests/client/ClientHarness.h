@@ -15,6 +15,19 @@
 #include "icq/net/EventLoop.h"
 #include "tests/support/OscarTestServer.h"
 
+namespace icq {
+
+// Reaches what tests may set and the public interface does not offer.
+class TICQClientTestAccess {
+ public:
+  // A watchdog time-out in milliseconds, shorter than a whole second.
+  static void SetWatchdogMs(TICQClient& client, uint32_t milliseconds) {
+    client.FWatchdogMs = milliseconds;
+  }
+};
+
+}  // namespace icq
+
 namespace clienttest {
 
 using namespace std::chrono_literals;

@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                      [](OscarTestServer& s, TClientHarness& h) {
                        s.answer(ServerRole::Messaging, FrameMatch::snac(0x01, 0x17),
                                 {ServerAction::close()});
-                       h.Client.ConnectionTimeout = 30;  // stopped at the redirect
+                       h.Client.ConnectionTimeout = 30;  // the close ends it first
                      },
                      nullptr,
                      {"OnConnectionFailed"}},
@@ -161,20 +161,6 @@ INSTANTIATE_TEST_SUITE_P(
                },
                {"OnLogin", kBadMarker, "OnConnectionFailed"})),
     [](const auto& info) { return std::string(info.param.Name); });
-
-// The planned close of the login connection stops the watchdog, so a slow
-// messaging server is not cut off by it.
-TEST(Watchdog, DoesNotRunOnTheMessagingServer) {
-  OscarTestServer server;
-  server.onConnect(ServerRole::Messaging, {});  // no greeting: the login stalls there
-  TClientHarness h;
-  h.UseServer(server);
-  h.Client.ConnectionTimeout = 1;
-  h.Client.Login(icq::S_ONLINE, false);
-  ASSERT_TRUE(h.WaitUntil([&] { return server.waitForConnection(ServerRole::Messaging, 0ms).has_value(); }));
-  h.Settle(1500ms);
-  EXPECT_TRUE(h.Events.empty()) << testing::PrintToString(h.Events);
-}
 
 }  // namespace
 }  // namespace clienttest

@@ -96,20 +96,25 @@ TEST_F(OnlineClient, RosterKeepsKnownItemTypesAndDecodesNames) {
       " 00 04 33 33 33 33 00 00 00 0d 00 0e 00 06 01 31 00 08 41 42"
       // contact 4444 "Bob"
       " 00 04 34 34 34 34 00 01 00 0e 00 00 00 07 01 31 00 03 42 6f 62";
-  const Events events = Feed({Snac(0x13, 0x06, "00 06 00 01 00 02 00 07 00 " + items, 0x8000)});
-  EXPECT_EQ(events, Events{"OnServerListRecv [0/1/10 1111 'Саша' sms '+123' "
-                           "unauthorized|1/1/0 1 'Friends' sms ''|2/0/12 0 '' sms ''|"
-                           "14/0/13 3333 '' sms ''|0/1/14 4444 'Bob' sms '']"});
+  const Events expected{"OnServerListRecv [0/1/10 1111 'Саша' sms '+123' "
+                        "unauthorized|1/1/0 1 'Friends' sms ''|2/0/12 0 '' sms ''|"
+                        "14/0/13 3333 '' sms ''|0/1/14 4444 'Bob' sms '']"};
+  // The extra block is there exactly when flag 0x8000 says so, with any length.
+  EXPECT_EQ(Feed({Snac(0x13, 0x06, "00 06 00 01 00 02 00 07 00 " + items, 0x8000)}), expected);
+  EXPECT_EQ(Feed({Snac(0x13, 0x06, "00 " + items)}), expected) << "no flag, no block";
+  EXPECT_EQ(Feed({Snac(0x13, 0x06, "00 00 00 " + items, 0x8000)}), expected) << "empty block";
 }
 
-TEST_F(OnlineClient, RosterWithoutItsLeadingBlockOrItemsRaisesNothing) {
-  EXPECT_EQ(Feed({Snac(0x13, 0x06, "00 00 00 03 00 01 31 31 31 31 00 00 00 00 00 00 00 00"),
-                  Snac(0x13, 0x06, "00 06 00 01 00 02 00 07 00 00 00")}),
+TEST_F(OnlineClient, RosterRaisesOnlyTheItemsItHolds) {
+  EXPECT_EQ(Feed({Snac(0x13, 0x06, "00 00 00 00 00 00 00"),
+                  Snac(0x13, 0x06, "00 06 00 01 00 02 00 07 00 00 00", 0x8000)}),
             Events{});
+  EXPECT_EQ(Feed({Snac(0x13, 0x06, "00 00 05 00 04 31 31 31 31 00 00 00 01 00 00 00 00")}),
+            Events{"OnServerListRecv [0/0/1 1111 '' sms '']"})
+      << "a count larger than the items sent makes up none";
   // Without a handler the list is dropped quietly.
   h.Client.OnServerListRecv = nullptr;
-  EXPECT_EQ(Feed({Snac(0x13, 0x06, "00 06 00 01 00 02 00 07 00 00 01"
-                                   " 00 04 31 31 31 31 00 00 00 01 00 00 00 00")}),
+  EXPECT_EQ(Feed({Snac(0x13, 0x06, "00 00 01 00 04 31 31 31 31 00 00 00 01 00 00 00 00")}),
             Events{});
 }
 
@@ -126,19 +131,21 @@ TEST_F(OnlineClient, UpdateAckReportsUnknownCodesAsTen) {
 
 TEST_F(OnlineClient, AuthorisationRequestsRepliesAndAddedYou) {
   const std::string block = "00 06 00 01 00 02 00 07 ";
+  constexpr uint16_t kExtra = 0x8000;
   EXPECT_EQ(
       Feed({
           // reason "Привет" in UTF-8
-          Snac(0x13, 0x19, block + "04 35 35 35 35 00 0c d0 9f d1 80 d0 b8 d0 b2 d0 b5 d1 82 00 00"),
-          Snac(0x13, 0x1B, block + "04 35 35 35 35 01 00 02 6f 6b"),
-          Snac(0x13, 0x1B, block + "04 35 35 35 35 00 00 02 6e 6f"),
-          Snac(0x13, 0x1B, block + "04 35 35 35 35 02 00 00"),
-          Snac(0x13, 0x1C, block + "04 36 36 36 36"),
-          Snac(0x13, 0x1C, "00 06 00 02 00 02 00 07 04 37 37 37 37"),  // not TLV 1: ignored
+          Snac(0x13, 0x19, block + "04 35 35 35 35 00 0c d0 9f d1 80 d0 b8 d0 b2 d0 b5 d1 82 00 00",
+               kExtra),
+          Snac(0x13, 0x1B, block + "04 35 35 35 35 01 00 02 6f 6b", kExtra),
+          Snac(0x13, 0x1B, "04 35 35 35 35 00 00 02 6e 6f"),
+          Snac(0x13, 0x1B, block + "04 35 35 35 35 02 00 00", kExtra),
+          Snac(0x13, 0x1C, block + "04 36 36 36 36", kExtra),
+          Snac(0x13, 0x1C, "04 37 37 37 37"),
       }),
       (Events{"OnAuthRequest 5555 Привет", "OnAuthResponse 5555 granted ok",
               "OnAuthResponse 5555 refused no", "OnAuthResponse 5555 refused ",
-              "OnAddedYou 6666"}));
+              "OnAddedYou 6666", "OnAddedYou 7777"}));
 }
 
 TEST_F(OnlineClient, ListAndAuthorisationFramesOnTheWire) {

@@ -108,6 +108,30 @@ TEST(HttpGateway, RunsTheRequestCycle) {
   EXPECT_EQ(posts.front(), "1") << "the first post after a hello is number 1";
 }
 
+// The goodbye at the redirect and the log-off are the last frames of their
+// gateway sessions: they reach the server although the client drops each
+// session right after them.
+TEST(HttpGateway, LastFramesReachTheServer) {
+  OscarTestServer server;
+  TClientHarness h;
+  h.UseServer(server);
+  h.Client.ProxyType = icq::P_HTTP;
+  h.Client.ProxyHost = "127.0.0.1";
+  h.Client.ProxyPort = server.gatewayPort();
+  h.Client.GatewayHost = "127.0.0.1:" + std::to_string(server.gatewayPort());
+  h.Client.Login(icq::S_ONLINE, false);
+  ASSERT_TRUE(h.WaitForEvent("OnLogin"));
+  const auto goodbye = h.WaitForFrame(server, ServerRole::Login, FrameMatch::channel(4));
+  ASSERT_TRUE(goodbye) << "CLI_GOODBYE on the login connection";
+  EXPECT_EQ(HexWithoutSeq(*goodbye), "2a 04 __ __ 00 00");
+
+  h.Client.LogOff();
+  // The first channel-1 frame there is the cookie.
+  const auto logOff = h.WaitForFrame(server, ServerRole::Messaging, FrameMatch::channel(1), 2);
+  ASSERT_TRUE(logOff) << "the log-off frame";
+  EXPECT_EQ(HexWithoutSeq(*logOff), "2a 01 __ __ 00 00");
+}
+
 // A long contact list fills the send queue past what one gateway packet
 // holds (8192 bytes after its length field): the post must still reach
 // the server whole.

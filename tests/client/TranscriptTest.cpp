@@ -76,8 +76,10 @@ class Transcript : public ::testing::Test {
   // Pushes the frames and a marker after them, and runs the client until the
   // marker is handled: the frames have been handled by then, in order.
   void Feed(const std::vector<std::pair<std::pair<uint16_t, uint16_t>, Bytes>>& snacs) {
+    // The contact-list family comes with its extra block, flagged 0x8000.
     for (const auto& [id, body] : snacs)
-      server.push(ServerRole::Messaging, oscartest::snacFrame(++Seq, id.first, id.second, body));
+      server.push(ServerRole::Messaging, oscartest::snacFrame(++Seq, id.first, id.second, body, 0,
+                                                              id.first == 0x13 ? 0x8000 : 0));
     const std::string marker = std::to_string(++Markers);
     server.push(ServerRole::Messaging,
                 oscartest::snacFrame(++Seq, 0x03, 0x0C,

@@ -65,6 +65,7 @@ struct OscarTestServer::State {
     RoleScript scripts[2];
     std::string gatewayStatus = "200 OK";
     std::chrono::milliseconds monitorHold{10000};
+    bool snacExtraBlock = false;
 
     std::vector<ConnectionLog> logs; // logs[id - 1]
     std::map<int, Connection> connections;

@@ -21,14 +21,18 @@ void setNonBlocking(int fd)
     ::fcntl(fd, F_SETFD, FD_CLOEXEC);
 }
 
-// Listens on 127.0.0.1 with a port chosen by the kernel.
+// Listens on 127.0.0.1 at `port`, or at a port chosen by the kernel when it
+// is 0.
 int listenLoopback(std::uint16_t& port)
 {
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
     if (fd < 0) throw std::runtime_error(std::string("OscarTestServer: socket: ") + std::strerror(errno));
+    const int on = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = htons(port);
     socklen_t len = sizeof addr;
     if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(fd, 16) != 0 ||
         ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
@@ -222,7 +226,15 @@ bool OscarTestServer::State::deliver(int connectionId, const Actions& actions)
             close = true;
             break;
         }
-        const Bytes bytes = action.kind == ServerAction::Kind::Flap ? flap(action.channel, c.seq++, action.bytes)
+        Bytes data = action.bytes;
+        if (snacExtraBlock && action.kind == ServerAction::Kind::Flap && action.channel == 2 &&
+            data.size() >= 10 && !(data[4] & 0x80)) {
+            // Flag 0x8000 and a block of one TLV, as servers put before the data.
+            data[4] |= 0x80;
+            const Bytes block = hexBytes("00 06 00 01 00 02 00 07");
+            data.insert(data.begin() + 10, block.begin(), block.end());
+        }
+        const Bytes bytes = action.kind == ServerAction::Kind::Flap ? flap(action.channel, c.seq++, data)
                                                                     : action.bytes;
         out.insert(out.end(), bytes.begin(), bytes.end());
     }
@@ -289,7 +301,8 @@ OscarTestServer::~OscarTestServer()
     s.wake();
     s.thread.join();
     for (const auto& entry : s.sockets) ::close(entry.first);
-    for (int fd : {s.loginListener, s.messagingListener, s.gatewayListener, s.wakeRead, s.wakeWrite}) ::close(fd);
+    for (int fd : {s.loginListener, s.messagingListener, s.gatewayListener, s.wakeRead, s.wakeWrite})
+        if (fd >= 0) ::close(fd);
 }
 
 std::uint16_t OscarTestServer::loginPort() const { return state_->loginPort; }
@@ -347,6 +360,27 @@ void OscarTestServer::setMonitorHoldTime(std::chrono::milliseconds hold)
 {
     std::lock_guard lock(state_->mutex);
     state_->monitorHold = hold;
+}
+
+void OscarTestServer::setSnacExtraBlock(bool on)
+{
+    std::lock_guard lock(state_->mutex);
+    state_->snacExtraBlock = on;
+}
+
+void OscarTestServer::setListening(ServerRole role, bool on)
+{
+    std::lock_guard lock(state_->mutex);
+    State& s = *state_;
+    int& listener = role == ServerRole::Login ? s.loginListener : s.messagingListener;
+    std::uint16_t port = role == ServerRole::Login ? s.loginPort : s.messagingPort;
+    if (on && listener < 0) {
+        listener = listenLoopback(port);
+    } else if (!on && listener >= 0) {
+        ::close(listener);
+        listener = -1;
+    }
+    s.wake();
 }
 
 bool OscarTestServer::push(ServerRole role, Bytes bytes) { return push(role, Actions{ServerAction::raw(std::move(bytes))}); }

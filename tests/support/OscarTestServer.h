@@ -36,6 +36,8 @@
 //   server.onConnect(role, {ServerAction::raw(overlongFlapHeader())});
 //   server.onConnect(role, {});                            // no greeting
 //   server.clearScript(role) / resetScript(role)
+//   server.setSnacExtraBlock(true);  // flag 0x8000 and an extra block on every SNAC
+//   server.setListening(ServerRole::Login, false);  // unreachable until true again
 //   ServerAction::raw(bytes) goes out as given (hexBytes("2a 02 ..."));
 //   ServerAction::flap / snac are numbered by the server; close() closes
 //   (over the gateway: a close packet, type 7, after the pending data).
@@ -113,6 +115,12 @@ public:
     // HTTP status line of every gateway response ("200 OK" by default).
     void setGatewayStatus(std::string status);
     void setMonitorHoldTime(std::chrono::milliseconds hold);
+    // Every SNAC the server sends gets flag 0x8000 and an extra block
+    // (00 06 00 01 00 02 00 07) before its data, unless it has the flag.
+    void setSnacExtraBlock(bool on);
+    // Closes (false) or reopens (true) the role's listening port: the server
+    // is unreachable meanwhile. Open connections stay.
+    void setListening(ServerRole role, bool on);
 
     bool push(ServerRole role, Bytes bytes);
     bool push(ServerRole role, Actions actions);

@@ -1,0 +1,39 @@
+#pragma once
+// --reconnect: signs the client on again after a drop at the waits of the
+// reconnect policy, announcing each planned try as
+// {"event":"Reconnecting","InSeconds":N}.
+
+#include <memory>
+
+#include "cli/EventPrinter.h"
+#include "icq/client/ReconnectPolicy.h"
+
+namespace icq {
+class TICQClient;
+class TMainThread;
+class TMyTimer;
+}  // namespace icq
+
+namespace velmo::cli {
+
+class TAutoReconnect {
+ public:
+  // Wraps the client's OnLogin and OnConnectionFailed handlers (bind the
+  // event printer first); the object must outlive the client's events.
+  TAutoReconnect(icq::TICQClient& Client, icq::TMainThread& Main, TLineSink Sink);
+  ~TAutoReconnect();
+  TAutoReconnect(const TAutoReconnect&) = delete;
+  TAutoReconnect& operator=(const TAutoReconnect&) = delete;
+
+ private:
+  void Ended();
+  void Arm();
+  void Tick();
+
+  icq::TICQClient& Client;
+  TLineSink Sink;
+  icq::TReconnectPolicy Policy;
+  std::unique_ptr<icq::TMyTimer> Timer;
+};
+
+}  // namespace velmo::cli
