@@ -134,6 +134,7 @@ TMainForm::TMainForm(const QString& dataDir, const QList<QIcon>& statusIcons)
   // must not leave the window connecting for ever.
   ICQClient1_->ConnectionTimeout = 30;
   BindClientEvents();
+  BindAccountEvents();
   CreateComponents();
   CreateMenus();
 
@@ -141,6 +142,7 @@ TMainForm::TMainForm(const QString& dataDir, const QList<QIcon>& statusIcons)
   SetTrayTip(ICON_OFFLINE, T(texts::kVelmoTip).arg(T(texts::kOffline)));
   if (tray_) tray_->show();
 
+  firstStart_ = !QFileInfo::exists(SettingsFilePath(dataDir_));
   ApplyClientSettings(LoadSettingsOrWarn());
   ApplyWindowSettings(LoadSettingsOrWarn());
   ReloadContacts();
@@ -267,14 +269,14 @@ void TMainForm::CreateMenus() {
   item(popupMenu_, "sendsms", texts::kSendSms, [this] { Track(new TSendSMSForm(*this)); });
   disabled(popupMenu_, "findcontact", texts::kFind);
   disabled(popupMenu_, "mydetails", texts::kMyDetails);
-  disabled(popupMenu_, "options", texts::kOptions);
+  item(popupMenu_, "options", texts::kOptions, [this] { ShowOptions(); });
   QMenu* system = popupMenu_->addMenu(T(texts::kSystem));
   system->setObjectName(QStringLiteral("system"));
   item(system, "SetMyAuthorization2", texts::kSetAuth, [this] { SetMyAuthorization(true); });
   item(system, "UnsetMyAuthorization2", texts::kUnsetAuth, [this] { SetMyAuthorization(false); });
-  disabled(system, "ChangeMyPassword1", texts::kChangePassword);
-  disabled(system, "RegisterNewUIN2", texts::kRegister);
-  disabled(system, "UnregisterUIN1", texts::kUnregister);
+  item(system, "ChangeMyPassword1", texts::kChangePassword, [this] { ShowChangePassword(); });
+  item(system, "RegisterNewUIN2", texts::kRegister, [this] { ShowRegisterNewUIN(); });
+  item(system, "UnregisterUIN1", texts::kUnregister, [this] { ShowUnregisterUIN(); });
   disabled(system, "LoadContactListfromServer1", texts::kLoadServerList);
   QMenu* help = popupMenu_->addMenu(T(texts::kHelp));
   help->setObjectName(QStringLiteral("help"));
@@ -307,7 +309,10 @@ void TMainForm::showEvent(QShowEvent* event) {
   // window back from the tray does not.
   if (shownOnce_) return;
   shownOnce_ = true;
-  if (lastStatus_ != -1) ApplyStatus(static_cast<std::uint32_t>(lastStatus_));
+  if (lastStatus_ != -1)
+    ApplyStatus(static_cast<std::uint32_t>(lastStatus_));
+  else if (firstStart_)
+    OpenAccountSetup(icq::S_ONLINE);
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
@@ -359,9 +364,14 @@ void TMainForm::ApplyClientSettings(const TSettingsRec& rec) {
   client.Password = c.Password;
   client.ICQServer = c.ICQServer;
   client.ICQPort = c.ICQPort;
-  // The code page of peers that send no character set, for the next sign-on.
-  std::string codePage = icq::WireCodePageName(TSideSettings(dataDir_).WireCodePage().toStdString());
-  icq::SetAnsiCodePage(codePage.empty() ? std::string(icq::WireCodePages()[0].Name) : codePage);
+  // The code page of peers without a character set changes between
+  // sessions only, like the account; one iconv refuses gives the default.
+  const QString stored = TSideSettings(dataDir_).WireCodePage();
+  const std::string listed = icq::WireCodePageName(stored.toStdString());
+  if (!icq::SetAnsiCodePage(listed.empty() ? stored.toStdString() : listed)) {
+    qWarning("Unknown code page %s", qUtf8Printable(stored));
+    icq::SetAnsiCodePage(std::string(icq::WireCodePages()[0].Name));
+  }
 }
 
 void TMainForm::ApplyWindowSettings(const TSettingsRec& rec) {
@@ -403,7 +413,8 @@ void TMainForm::ApplyStatus(std::uint32_t status) {
     StatusBar1_->SetText(QString::fromStdString(icq::StatusText(client.CurrentStatus())));
   } else if (client.Password.empty() || client.UIN == 0) {
     ShowMessageBox(this, T(texts::kNoAccountTitle), T(texts::kNoAccount));
-    return;  // the settings window comes with a later version
+    OpenAccountSetup(status);
+    return;
   } else {
     StatusBar1_->SetText(T(texts::kConnecting));
     lastError_.clear();
@@ -471,6 +482,7 @@ void TMainForm::SetMyAuthorization(bool on) {
     ShowMessageBox(this, QStringLiteral("Error"), T(texts::kOfflineRefused));
     return;
   }
+  authorizationSet_ = on;
   ICQClient1_->SetAuthorization(on, on);
 }
 

@@ -21,6 +21,8 @@
 #include <QWidget>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 class QAction;
@@ -32,7 +34,11 @@ class QTimer;
 namespace velmo {
 
 class TClientBridge;
+class TOptionsForm;
+class TPasswdForm;
 class TPktDumpForm;
+class TUserRegNewForm;
+class TUserUnRegForm;
 class TStatusPanel;
 
 class TMainForm final : public QWidget, private TAutoAwayTarget {
@@ -56,6 +62,9 @@ class TMainForm final : public QWidget, private TAutoAwayTarget {
   void ApplyClientSettings(const TSettingsRec& rec);
   void ApplyWindowSettings(const TSettingsRec& rec);
   std::int32_t RememberedStatus() const { return lastStatus_; }
+  // The window half of the settings as last applied, with the running
+  // status messages.
+  const TSettingsRec& WindowSettings() const { return window_; }
 
   // File operations that tell the user which file failed.
   TSettingsRec LoadSettingsOrWarn();
@@ -71,6 +80,23 @@ class TMainForm final : public QWidget, private TAutoAwayTarget {
   void OpenSendMessage(const QString& uin, const QString& nick, bool replyCaption);
   void OpenSendURL(const QString& uin, const QString& nick);
   void ShowPktDump();
+
+  // Account windows (MainFormAccounts.cpp). The settings window, created
+  // when not open.
+  TOptionsForm& ShowOptions();
+  // For a user without an account: the settings window on its ICQ page;
+  // after OK with an account filled in, `status` signs on.
+  void OpenAccountSetup(std::uint32_t status);
+  void ShowRegisterNewUIN();
+  void ShowChangePassword();
+  void ShowUnregisterUIN();
+  void SetPanelText(const QString& text);
+  // Requests whose answers need what was asked: the new password is stored
+  // once the server confirms it.
+  void RegisterNewUIN(const std::string& password);
+  void ChangePassword(const std::string& newPassword);
+  // A row and a stored record for a UIN not yet on the list.
+  void AddListedContact(std::uint32_t uin, const QString& nick);
 
   // What the window shows, for its tests.
   TContactListView& ContactList() { return *ListView1_; }
@@ -129,12 +155,22 @@ class TMainForm final : public QWidget, private TAutoAwayTarget {
                    const std::string& uin, const QString& date);
   void ShowNotice(const QString& text);
 
+  // Account events and their windows (MainFormAccounts.cpp).
+  void BindAccountEvents();
+  void ICQClient1NewUINRegistered(const std::string& uin);
+  void ICQClient1UnregisterOk();
+  void ICQClient1InfoChanged(icq::TInfoType type, bool changedOk);
+  void OptionsConfirmed();
+
   // The auto-away switch's view of the client.
   bool LoggedIn() override;
   std::uint32_t NormalizedStatus() override;
 
   // Per-event windows still open; closed with the main window.
   void Track(QWidget* window);
+  // The one window of a kind, created when not open, brought forward.
+  template <class TForm>
+  TForm& ShowSingle(QPointer<TForm>& slot);
 
   QString dataDir_;
   QList<QIcon> icons_;
@@ -175,6 +211,18 @@ class TMainForm final : public QWidget, private TAutoAwayTarget {
   TAutoAway autoAway_{*this, idleSource_, screenState_, cursorSource_, clock_};
 
   std::unique_ptr<TPktDumpForm> pktDump_;
+  QPointer<TOptionsForm> options_;
+  QPointer<TUserRegNewForm> regNew_;
+  QPointer<TPasswdForm> passwd_;
+  QPointer<TUserUnRegForm> unReg_;
+  // No settings.dat at start: the settings window opens by itself.
+  bool firstStart_ = false;
+  // The status to sign on with once the settings window gets an account.
+  std::optional<std::uint32_t> pendingStatus_;
+  // The last choice of the authorisation menu items: set or clear.
+  bool authorizationSet_ = false;
+  std::string newPassword_;
+  std::string registrationPassword_;
   std::vector<QPointer<QWidget>> windows_;
 };
 

@@ -5,7 +5,7 @@
 #include "app/ContactRows.h"
 #include "app/DateTimeText.h"
 #include "app/MainForm.h"
-#include "app/NoticeForm.h"
+#include "app/UserRegForm.h"
 #include "app/PktDumpForm.h"
 #include "app/RecvMsgForm.h"
 #include "app/SmsForms.h"
@@ -209,6 +209,6 @@ void TMainForm::OpenRecvURL(const std::string& description, const std::string& u
   Track(new TRecvURLForm(*this, QString::fromStdString(uin), Q(url), Q(description), date));
 }
 
-void TMainForm::ShowNotice(const QString& text) { Track(new TNoticeForm(text)); }
+void TMainForm::ShowNotice(const QString& text) { Track(new TUserRegForm(text)); }
 
 }  // namespace velmo

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -50,6 +51,14 @@ QList<TWindow*> OpenWindows() {
     if (auto* window = qobject_cast<TWindow*>(w); window && window->isVisible())
       found << window;
   return found;
+}
+
+// A named control of a window; fails the test when it is missing.
+template <class TWidget>
+TWidget* Widget(QWidget* window, const char* name) {
+  auto* widget = window->findChild<TWidget*>(QString::fromUtf8(name));
+  if (!widget) qFatal("no control %s", name);
+  return widget;
 }
 
 inline QList<QIcon> TestIcons() {
@@ -117,6 +126,20 @@ class TMainFormFixture {
         ->waitForFrame(oscartest::ServerRole::Messaging, match, std::chrono::milliseconds(0),
                        occurrence)
         .has_value();
+  }
+
+  // The frame, once the client has sent it to that server; the event loop
+  // runs meanwhile, as the engine's socket work needs it.
+  std::optional<oscartest::ClientFrame> AwaitFrame(oscartest::ServerRole role,
+                                                   const oscartest::FrameMatch& match) {
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 10000) {
+      if (auto frame = Server->waitForFrame(role, match, std::chrono::milliseconds(0)))
+        return frame;
+      QTest::qWait(10);
+    }
+    return std::nullopt;
   }
 
   QListWidgetItem* Row(const char* uin) {

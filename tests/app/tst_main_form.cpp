@@ -2,6 +2,7 @@
 // login and log-off, failures, contact rows, renaming and removing.
 
 #include "MainFormFixture.h"
+#include "app/OptionsForm.h"
 #include "app/PktDumpForm.h"
 #include "app/SideSettings.h"
 #include "app/StatusPanel.h"
@@ -70,6 +71,16 @@ class TestMainForm : public QObject {
     QTest::qWait(300);  // time a login would have to begin
     QVERIFY(!f.Server->waitForConnection(ServerRole::Login, std::chrono::milliseconds(0)));
     QVERIFY(f.Boxes.Seen.isEmpty());
+    // A newcomer is asked for an account without asking for it.
+    QCOMPARE(OpenWindows<TOptionsForm>().size(), 1);
+  }
+
+  void laterStartsOpenNoSettingsWindow() {
+    TMainFormFixture f;
+    f.WriteAccount(0);
+    f.Start();
+    QTest::qWait(100);
+    QVERIFY(OpenWindows<TOptionsForm>().isEmpty());
   }
 
   void statusWithoutAccountShowsMessageBox() {
@@ -83,6 +94,11 @@ class TestMainForm : public QObject {
     QVERIFY(!f.Form->Client().LoggedIn());
     QTest::qWait(300);  // time a login would have to begin
     QVERIFY(!f.Server->waitForConnection(ServerRole::Login, std::chrono::milliseconds(0)));
+    // ... and then the place to enter one.
+    const QList<TOptionsForm*> options = OpenWindows<TOptionsForm>();
+    QCOMPARE(options.size(), 1);
+    QVERIFY(Widget<QWidget>(options.first(), "ICQ")->isVisible());
+    QCOMPARE(options.first()->focusWidget(), Widget<QWidget>(options.first(), "edUIN"));
   }
 
   void loginShowsConnectingThenStatus() {
@@ -201,6 +217,23 @@ class TestMainForm : public QObject {
       QVERIFY(!retry->isActive());
       QCOMPARE(f.Form->PanelText(), QString("Offline"));
     }
+  }
+
+  // The planned try signs on by itself once the server is back (waits the
+  // real first wait, about ten seconds).
+  void droppedConnectionIsRetriedBySelf() {
+    TMainFormFixture f;
+    f.WriteAccount();
+    f.Server->onConnect(ServerRole::Login, {oscartest::ServerAction::close()});
+    f.Start();
+    f.Trigger("Online2");
+    auto* retry = f.Form->findChild<QTimer*>("ReconnectTimer");
+    QVERIFY(retry);
+    QTRY_VERIFY_WITH_TIMEOUT(retry->isActive(), 10000);
+    f.Server->resetScript(ServerRole::Login);
+    QTRY_VERIFY_WITH_TIMEOUT(f.Form->Client().LoggedIn(), 20000);
+    QVERIFY(!retry->isActive());
+    QCOMPARE(f.Form->PanelText(), QString("Online"));
   }
 
   // Errors that keep the user offline reach the panel; the rest only the log.
@@ -385,6 +418,7 @@ class TestMainForm : public QObject {
       side.SetWireCodePage("no such code page");
       QVERIFY(!side.Save());
     }
+    QTest::ignoreMessage(QtWarningMsg, "Unknown code page no such code page");
     f.Start();
     QCOMPARE(icq::AnsiCodePage(), std::string("CP1251"));  // the default
   }

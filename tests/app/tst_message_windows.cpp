@@ -4,7 +4,7 @@
 #include "MainFormFixture.h"
 #include "app/AutoAwayForm.h"
 #include "app/DateTimeText.h"
-#include "app/NoticeForm.h"
+#include "app/UserRegForm.h"
 #include "app/RecvMsgForm.h"
 #include "app/SendMsgForm.h"
 #include "app/SmsForms.h"
@@ -270,7 +270,7 @@ class TestMessageWindows : public QObject {
     f.Start();
     f.Form->Client().OnSMSAck("Src", "Net", "42", false);
     f.Form->Client().OnSMSRefused();
-    const QList<TNoticeForm*> notices = OpenWindows<TNoticeForm>();
+    const QList<TUserRegForm*> notices = OpenWindows<TUserRegForm>();
     QCOMPARE(notices.size(), 2);
     QStringList texts = {notices[0]->Text(), notices[1]->Text()};
     texts.sort();

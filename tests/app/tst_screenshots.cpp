@@ -2,10 +2,14 @@
 // VELMO_SCREENSHOT_DIR names a directory (run under Xvfb); skipped otherwise.
 
 #include "MainFormFixture.h"
+#include "app/InfoMsgsForm.h"
+#include "app/OptionsForm.h"
 #include "app/PktDumpForm.h"
 #include "app/RecvMsgForm.h"
 #include "icq/core/Presence.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QTreeWidget>
 
 using namespace apptest;
@@ -44,6 +48,25 @@ class TestScreenshots : public QObject {
     dump.List()->setCurrentItem(dump.List()->topLevelItem(6));
     QTest::qWait(200);
     QVERIFY(dump.grab().save(out + "/packet-dump.png"));
+
+    f.Trigger("options");
+    const QList<TOptionsForm*> options = OpenWindows<TOptionsForm>();
+    QCOMPARE(options.size(), 1);
+    auto* tree = Widget<QTreeWidget>(options.first(), "TreeView");
+    QTest::qWait(200);
+    QVERIFY(options.first()->grab().save(out + "/settings-icq.png"));
+    tree->setCurrentItem(tree->topLevelItem(1));
+    Widget<QComboBox>(options.first(), "cbProxyType")->setCurrentText("SOCKS5");
+    Widget<QLineEdit>(options.first(), "edProxyHost")->setText("proxy.example.org");
+    QTest::qWait(200);
+    QVERIFY(options.first()->grab().save(out + "/settings-network.png"));
+    options.first()->close();
+
+    f.Form->Client().OnAuthRequest("2222", "Salam! Meni de listine elave et.");
+    const QList<TInfoMsgsForm*> requests = OpenWindows<TInfoMsgsForm>();
+    QCOMPARE(requests.size(), 1);
+    QTest::qWait(200);
+    QVERIFY(requests.first()->grab().save(out + "/authorization-request.png"));
   }
 };
 

@@ -175,7 +175,17 @@ TEST(Registration, NewUinIsReported) {
   h.UseServer(server);
   h.Client.RegisterNewUIN("newpass");
   ASSERT_TRUE(h.WaitForEvent("OnNewUINRegistered 123456789"));
+  // The answer ends the registration: the client says goodbye and closes,
+  // whether or not the server would.
+  const int id = server.connections().front().id;
+  ASSERT_TRUE(h.WaitUntil([&] { return server.waitForClose(id, 0ms); }));
+  h.Settle();
+  EXPECT_EQ(h.Events, (std::vector<std::string>{"OnNewUINRegistered 123456789",
+                                                "OnConnectionFailed"}));
+  EXPECT_EQ(h.Client.SessionEnd(), icq::SE_REGISTRATION) << "nothing to retry";
   const auto frames = server.connections().front().frames;
+  ASSERT_EQ(frames.size(), 3u);
+  EXPECT_EQ(HexWithoutSeq(frames[2]), "2a 04 __ __ 00 00") << "CLI_GOODBYE";
   ASSERT_GE(frames.size(), 2u);
   EXPECT_EQ(HexWithoutSeq(frames[0]), "2a 01 __ __ 00 04 00 00 00 01") << "CLI_HELLO";
   EXPECT_EQ(frames[1].family(), 0x17);

@@ -1,0 +1,146 @@
+#include "app/AccountForms.h"
+
+#include "app/AzCaption.h"
+#include "app/MainForm.h"
+#include "app/MessageBox.h"
+#include "app/PasswordEdit.h"
+#include "app/TextBridge.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace velmo {
+namespace texts {
+const char* const kRegCaption = "Qeydiyyat...";
+const char* const kRegPassword = "Yeni UIN Parolunuz:";
+const char* const kRegRepeat = "Yenidÿn parolu yaz:";
+const char* const kRegButton = "&Qeydiyyat";
+const char* const kRegMismatch = "Parollari Yoxlayin!";
+const char* const kRegMismatchTitle = "Error!";
+const char* const kRegistering = "Qeydiyyat...";
+
+const char* const kPasswdCaption = "Parolu Dayishmak";
+const char* const kPasswdHint = "Bu prosesi yerinÿ yetirmÿk ö÷öí siz online rejimdÿ olmalûñûíûç.";
+const char* const kPasswdCurrent = "Parol:";
+const char* const kPasswdNew = "Yeni parol:";
+const char* const kPasswdRepeat = "Yenidÿn yeni parol:";
+const char* const kPasswdOK = "&OK";
+const char* const kPasswdMismatch = "Parollar Uygunlashmir!";
+const char* const kPasswdMismatchTitle = "Error!";
+
+const char* const kUnRegCaption = "UIN Sil...";
+const char* const kUnRegPassword = "Parol:";
+const char* const kUnRegContinue = "&Davam Et";
+
+const char* const kOffline = "Offline statusda bu emeliyyat alinmir.";
+const char* const kOfflineTitle = "Error";
+}  // namespace texts
+
+namespace {
+
+QString T(const char* text) { return QString::fromUtf8(text); }
+
+TPasswordEdit* DialogPasswordEdit(const char* name) {
+  auto* edit = new TPasswordEdit;
+  edit->setObjectName(QString::fromUtf8(name));
+  edit->setMaxLength(kDialogPasswordChars);
+  return edit;
+}
+
+QPushButton* Button(const char* name, const QString& caption) {
+  auto* button = new QPushButton(caption);
+  button->setObjectName(QString::fromUtf8(name));
+  return button;
+}
+
+void SetUpDialog(QWidget* dialog, const char* name, const char* caption) {
+  dialog->setObjectName(QString::fromUtf8(name));
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->setWindowTitle(T(caption));
+}
+
+// True when logged in; otherwise tells the user, who keeps the dialog.
+bool OnlineOrRefuse(TMainForm& main, QWidget* dialog) {
+  if (main.Client().LoggedIn()) return true;
+  ShowMessageBox(dialog, T(texts::kOfflineTitle), T(texts::kOffline));
+  return false;
+}
+
+}  // namespace
+
+TUserRegNewForm::TUserRegNewForm(TMainForm& main) : QWidget(nullptr, Qt::Window), main_(main) {
+  SetUpDialog(this, "TUserRegNewForm", texts::kRegCaption);
+  Edit1_ = DialogPasswordEdit("Edit1");
+  Edit2_ = DialogPasswordEdit("Edit2");
+  auto* Button1 = Button("Button1", T(texts::kRegButton));
+  Button1->setDefault(true);
+  auto* form = new QFormLayout(this);
+  form->addRow(T(texts::kRegPassword), Edit1_);
+  form->addRow(AzCaption(texts::kRegRepeat), Edit2_);
+  form->addRow(Button1);
+  connect(Button1, &QPushButton::clicked, this, &TUserRegNewForm::Button1Click);
+}
+
+void TUserRegNewForm::Button1Click() {
+  if (Edit1_->text() != Edit2_->text()) {
+    ShowMessageBox(nullptr, T(texts::kRegMismatchTitle), T(texts::kRegMismatch));
+    return;
+  }
+  main_.RegisterNewUIN(ToUtf8(Edit1_->text()));
+  main_.SetPanelText(T(texts::kRegistering));
+  close();
+}
+
+TPasswdForm::TPasswdForm(TMainForm& main) : QWidget(nullptr, Qt::Window), main_(main) {
+  SetUpDialog(this, "TPasswdForm", texts::kPasswdCaption);
+  auto* hint = new QLabel(AzCaption(texts::kPasswdHint));
+  hint->setWordWrap(true);
+  PasswordEdit1_ = DialogPasswordEdit("PasswordEdit1");
+  PasswordEdit2_ = DialogPasswordEdit("PasswordEdit2");
+  PasswordEdit3_ = DialogPasswordEdit("PasswordEdit3");
+  btnOK_ = Button("btnOK", T(texts::kPasswdOK));
+  btnOK_->setEnabled(false);
+  auto* form = new QFormLayout(this);
+  form->addRow(hint);
+  form->addRow(T(texts::kPasswdCurrent), PasswordEdit1_);
+  form->addRow(T(texts::kPasswdNew), PasswordEdit2_);
+  form->addRow(AzCaption(texts::kPasswdRepeat), PasswordEdit3_);
+  form->addRow(btnOK_);
+  connect(PasswordEdit1_, &QLineEdit::textChanged, this, &TPasswdForm::PasswordEdit1Change);
+  connect(btnOK_, &QPushButton::clicked, this, &TPasswdForm::btnOKClick);
+}
+
+void TPasswdForm::PasswordEdit1Change() {
+  const icq::TICQClient& client = main_.Client();
+  btnOK_->setEnabled(client.LoggedIn() && ToUtf8(PasswordEdit1_->text()) == client.Password);
+}
+
+void TPasswdForm::btnOKClick() {
+  if (!OnlineOrRefuse(main_, this)) return;
+  if (PasswordEdit2_->text() != PasswordEdit3_->text()) {
+    ShowMessageBox(this, T(texts::kPasswdMismatchTitle), T(texts::kPasswdMismatch));
+    return;
+  }
+  main_.ChangePassword(ToUtf8(PasswordEdit2_->text()));
+  close();
+}
+
+TUserUnRegForm::TUserUnRegForm(TMainForm& main) : QWidget(nullptr, Qt::Window), main_(main) {
+  SetUpDialog(this, "TUserUnRegForm", texts::kUnRegCaption);
+  PasswordEdit_ = DialogPasswordEdit("PasswordEdit");
+  auto* btnContinue = Button("btnContinue", T(texts::kUnRegContinue));
+  auto* form = new QFormLayout(this);
+  form->addRow(T(texts::kUnRegPassword), PasswordEdit_);
+  form->addRow(btnContinue);
+  connect(btnContinue, &QPushButton::clicked, this, &TUserUnRegForm::btnContinueClick);
+}
+
+void TUserUnRegForm::btnContinueClick() {
+  if (!OnlineOrRefuse(main_, this)) return;
+  main_.Client().UnregisterUIN(ToUtf8(PasswordEdit_->text()));
+  close();
+}
+
+}  // namespace velmo

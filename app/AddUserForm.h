@@ -1,0 +1,44 @@
+#pragma once
+// Puts one user on the contact list, optionally telling that user and
+// asking for authorisation. The window that opened it waits, disabled,
+// until it closes.
+
+#include <QPointer>
+#include <QWidget>
+#include <cstdint>
+
+class QCheckBox;
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace velmo {
+
+class TMainForm;
+
+class TAddUserForm final : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kMaxNickChars = 20;
+  static constexpr int kMaxRequestChars = 450;
+
+  // `opener` is enabled again when this window closes.
+  TAddUserForm(TMainForm& main, std::uint32_t uin, const QString& nick, QWidget* opener);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void cbAuhtorizeClick();
+  void btnAddClick();
+
+  TMainForm& main_;
+  std::uint32_t uin_;
+  QPointer<QWidget> opener_;
+  QLineEdit* mNick_;
+  QCheckBox* cbYouWereAdded_;
+  QCheckBox* cbAuhtorize_;
+  QPlainTextEdit* mAuthReq_;
+};
+
+}  // namespace velmo

@@ -1,0 +1,75 @@
+#pragma once
+// Information messages from other users (you were added, authorisation
+// requests and answers) and the outcome of changing one's own
+// authorisation setting, with the actions that answer them; and the window
+// that asks for the reason of a refusal.
+
+#include <QPointer>
+#include <QWidget>
+#include <cstdint>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QToolButton;
+
+namespace velmo {
+
+class TMainForm;
+
+class TInfoMsgsForm final : public QWidget {
+  Q_OBJECT
+
+ public:
+  static TInfoMsgsForm* AddedYou(TMainForm& main, const QString& uin);
+  static TInfoMsgsForm* AuthRequest(TMainForm& main, const QString& uin, const QString& reason);
+  static TInfoMsgsForm* AuthResponse(TMainForm& main, const QString& uin, bool granted,
+                                     const QString& reason);
+  // `set`: the last choice of the menu was to require authorisation.
+  static TInfoMsgsForm* AuthorizationChanged(TMainForm& main, bool set);
+
+  ~TInfoMsgsForm() override;
+  std::uint32_t Uin() const { return uin_; }
+  QString Message() const;
+
+ private:
+  TInfoMsgsForm(TMainForm& main, const QString& uin, const QString& caption,
+                const QString& message);
+  void ShowOnly(std::initializer_list<QWidget*> shown);
+
+  void btnAcceptClick();
+  void btnDenyClick();
+  void sbAddUserClick();
+  // A window this one waits for: it is disabled until that one closes.
+  void OpenChild(QWidget* child);
+
+  TMainForm& main_;
+  std::uint32_t uin_;
+  QLabel* labMsg_;
+  QToolButton* sbUserInfo_;
+  QToolButton* sbAddUser_;
+  QPushButton* btnClose_;
+  QPushButton* btnDeny_;
+  QPushButton* btnAccept_;
+  QPointer<QWidget> child_;
+};
+
+class TReasonForm final : public QWidget {
+  Q_OBJECT
+
+ public:
+  TReasonForm(TMainForm& main, std::uint32_t uin, QWidget* infoWindow);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void btnReasonOKClick();
+
+  TMainForm& main_;
+  std::uint32_t uin_;
+  QPointer<QWidget> infoWindow_;
+  QPlainTextEdit* memoReason_;
+};
+
+}  // namespace velmo

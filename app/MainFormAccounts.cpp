@@ -1,0 +1,158 @@
+// TMainForm: the settings window, the account dialogs and the notices and
+// information messages that answer them.
+
+#include "app/AccountForms.h"
+#include "app/ClientBridge.h"
+#include "app/ContactRows.h"
+#include "app/ContactsFile.h"
+#include "app/InfoMsgsForm.h"
+#include "app/MainForm.h"
+#include "app/MessageBox.h"
+#include "app/OptionsForm.h"
+#include "app/StatusPanel.h"
+#include "app/TextBridge.h"
+
+namespace velmo {
+namespace texts {
+const char* const kNewUin = "Tebrik Edirik! Yeni UIN : \r\n%1";
+const char* const kNewUinRefused =
+    "Server size yeni UIN vere bilmir, sebeb: siz tez-tez qeydiyyat olursunuz...";
+const char* const kUnregistered = "Sizin UIN: %1 silindi!";
+const char* const kUnregisterBadPassword =
+    "Server UIN sile bilmir, sebeb: siz duz parol yazmamisiniz...";
+const char* const kPasswordChanged = "Parolunuz Dayishildi!";
+const char* const kPasswordRefused = "Server parolu deyishe bilmir...";
+}  // namespace texts
+
+namespace {
+QString T(const char* text) { return QString::fromUtf8(text); }
+QString Q(const std::string& text) { return FromUtf8(text); }
+
+}  // namespace
+
+void TMainForm::BindAccountEvents() {
+  TClientBridge* b = bridge_.get();
+  connect(b, &TClientBridge::NewUINRegistered, this, &TMainForm::ICQClient1NewUINRegistered);
+  connect(b, &TClientBridge::NewUINRefused, this,
+          [this] { ShowNotice(T(texts::kNewUinRefused)); });
+  connect(b, &TClientBridge::UnregisterOk, this, &TMainForm::ICQClient1UnregisterOk);
+  connect(b, &TClientBridge::UnregisterBadPassword, this,
+          [this] { ShowNotice(T(texts::kUnregisterBadPassword)); });
+  connect(b, &TClientBridge::InfoChanged, this, &TMainForm::ICQClient1InfoChanged);
+  connect(b, &TClientBridge::AddedYou, this, [this](const std::string& uin) {
+    Track(TInfoMsgsForm::AddedYou(*this, Q(uin)));
+  });
+  connect(b, &TClientBridge::AuthRequest, this,
+          [this](const std::string& uin, const std::string& reason) {
+            Track(TInfoMsgsForm::AuthRequest(*this, Q(uin), Q(reason)));
+          });
+  connect(b, &TClientBridge::AuthResponse, this,
+          [this](const std::string& uin, bool granted, const std::string& reason) {
+            Track(TInfoMsgsForm::AuthResponse(*this, Q(uin), granted, Q(reason)));
+          });
+  connect(b, &TClientBridge::AuthorizationChangedOk, this, [this] {
+    Track(TInfoMsgsForm::AuthorizationChanged(*this, authorizationSet_));
+  });
+}
+
+// ---- Windows ----
+
+template <class TForm>
+TForm& TMainForm::ShowSingle(QPointer<TForm>& slot) {
+  if (!slot) {
+    slot = new TForm(*this);
+    Track(slot.data());
+  }
+  slot->show();
+  slot->raise();
+  slot->activateWindow();
+  return *slot;
+}
+
+TOptionsForm& TMainForm::ShowOptions() {
+  const bool created = !options_;
+  TOptionsForm& form = ShowSingle(options_);
+  if (created) {
+    connect(&form, &TOptionsForm::Confirmed, this, &TMainForm::OptionsConfirmed);
+    // A status waits for this window only; closing it otherwise drops it.
+    connect(&form, &QObject::destroyed, this, [this] { pendingStatus_.reset(); });
+    connect(&form, &TOptionsForm::RegisterRequested, this, [this](const TSettingsRec& rec) {
+      // Registration goes to the server typed in the window, applied or
+      // not; the stored settings come back when that connection ends.
+      ApplyClientSettings(rec);
+      ShowRegisterNewUIN();
+    });
+  }
+  return form;
+}
+
+void TMainForm::OpenAccountSetup(std::uint32_t status) {
+  ShowOptions().ShowAccountPage();
+  pendingStatus_ = status;
+}
+
+void TMainForm::OptionsConfirmed() {
+  if (!pendingStatus_) return;
+  const std::uint32_t status = *pendingStatus_;
+  pendingStatus_.reset();
+  if (ICQClient1_->UIN != 0 && !ICQClient1_->Password.empty())
+    StatusClick(static_cast<std::int32_t>(status));
+}
+
+void TMainForm::ShowRegisterNewUIN() { ShowSingle(regNew_); }
+void TMainForm::ShowChangePassword() { ShowSingle(passwd_); }
+void TMainForm::ShowUnregisterUIN() { ShowSingle(unReg_); }
+
+void TMainForm::SetPanelText(const QString& text) { StatusBar1_->SetText(text); }
+
+// ---- Requests ----
+
+void TMainForm::RegisterNewUIN(const std::string& password) {
+  registrationPassword_ = password;
+  ICQClient1_->RegisterNewUIN(password);
+}
+
+void TMainForm::ChangePassword(const std::string& newPassword) {
+  newPassword_ = newPassword;
+  ICQClient1_->ChangePassword(newPassword);
+}
+
+void TMainForm::AddListedContact(std::uint32_t uin, const QString& nick) {
+  if (!ICQClient1_->AddContact(uin)) return;
+  const QString uinText = QString::number(uin);
+  QStringList subItems = SubItemsOfUin(uinText);
+  if (!nick.isEmpty()) subItems[SI_NICK] = nick;
+  const QListWidgetItem* row = AddContactRow(*ListView1_, uinText, subItems);
+  if (const TFileStatus error = SaveContact(dataDir_, uin, ContactRecOf(*row)))
+    ShowFileError(this, *error);
+}
+
+// ---- Answers ----
+
+void TMainForm::ICQClient1NewUINRegistered(const std::string& uin) {
+  ShowNotice(T(texts::kNewUin).arg(Q(uin)));
+  // A newcomer registering from the settings window finds the account
+  // filled in there.
+  if (options_) options_->SetAccount(Q(uin), Q(registrationPassword_));
+  registrationPassword_.clear();
+}
+
+void TMainForm::ICQClient1UnregisterOk() {
+  ShowNotice(T(texts::kUnregistered).arg(ICQClient1_->UIN));
+}
+
+void TMainForm::ICQClient1InfoChanged(icq::TInfoType type, bool changedOk) {
+  if (type != icq::INFO_PASSWORD) return;
+  ShowNotice(T(changedOk ? texts::kPasswordChanged : texts::kPasswordRefused));
+  const std::string password = std::exchange(newPassword_, std::string());
+  if (!changedOk || password.empty()) return;
+  // The next sign-on needs the new password; the stored record of another
+  // account (changed in the settings meanwhile) is left alone.
+  ICQClient1_->Password = password;
+  TSettingsRec rec = LoadSettingsOrWarn();
+  if (rec.UIN != ICQClient1_->UIN) return;
+  rec.Password = password;
+  SaveSettingsOrWarn(rec);
+}
+
+}  // namespace velmo

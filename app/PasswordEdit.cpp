@@ -1,0 +1,7 @@
+#include "app/PasswordEdit.h"
+
+namespace velmo {
+
+TPasswordEdit::TPasswordEdit(QWidget* parent) : QLineEdit(parent) { SetPassword(true); }
+
+}  // namespace velmo

@@ -1,0 +1,32 @@
+#include "app/UserRegForm.h"
+
+#include "app/AzCaption.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace velmo {
+namespace texts {
+const char* const kCaption = "Sistem Mesaj...";
+const char* const kClose = "Baüla";
+}  // namespace texts
+
+TUserRegForm::TUserRegForm(const QString& text) : QWidget(nullptr, Qt::Window), text_(text) {
+  setObjectName(QStringLiteral("TUserRegForm"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QString::fromUtf8(texts::kCaption));
+  auto* Memo1 = new QPlainTextEdit(text_);
+  Memo1->setObjectName(QStringLiteral("Memo1"));
+  Memo1->setReadOnly(true);
+  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  auto* Button1 = new QPushButton(AzCaption(texts::kClose));
+  Button1->setObjectName(QStringLiteral("Button1"));
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(Memo1, 1);
+  layout->addWidget(Button1, 0, Qt::AlignHCenter);
+  connect(Button1, &QPushButton::clicked, this, &QWidget::close);
+  resize(280, 160);
+}
+
+}  // namespace velmo

@@ -1,0 +1,10 @@
+#pragma once
+// The network's web pages the windows link to, kept together so that a
+// moved page is mended in one place.
+
+namespace velmo {
+
+inline constexpr char kRegistrationPage[] = "https://www.icq.com/join/";
+inline constexpr char kPasswordRecoveryPage[] = "https://www.icq.com/password/";
+
+}  // namespace velmo

@@ -1,0 +1,236 @@
+// The settings window against the loopback server: the rules of its
+// fields, Apply while signed on, and a newcomer's first start.
+
+#include "MainFormFixture.h"
+#include "app/OptionsForm.h"
+#include "app/SideSettings.h"
+#include "icq/core/CodePage.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using namespace apptest;
+using namespace velmo;
+using oscartest::ServerRole;
+
+namespace {
+
+TOptionsForm* OpenOptions(TMainFormFixture& f) {
+  f.Trigger("options");
+  const QList<TOptionsForm*> windows = OpenWindows<TOptionsForm>();
+  return windows.size() == 1 ? windows.first() : nullptr;
+}
+
+void Type(QWidget* window, const char* edit, const QString& text) {
+  auto* line = Widget<QLineEdit>(window, edit);
+  line->clear();
+  QTest::keyClicks(line, text);
+}
+
+void Click(QWidget* window, const char* button) {
+  QTest::mouseClick(Widget<QPushButton>(window, button), Qt::LeftButton);
+}
+
+TSettingsRec Stored(TMainFormFixture& f) {
+  TSettingsRec rec;
+  if (LoadSettings(f.Dir.path(), rec)) qFatal("settings.dat unreadable");
+  return rec;
+}
+
+qulonglong Field(const TSettingsRec& rec, const QString& name) {
+  if (name == "ProxyPort") return rec.ProxyPort;
+  if (name == "UIN") return rec.UIN;
+  if (name == "ICQPort") return rec.ICQPort;
+  if (name == "AwayMinutes") return rec.AwayMinutes;
+  if (name == "NAMinutes") return rec.NAMinutes;
+  qFatal("unknown field");
+}
+
+}  // namespace
+
+class TestOptionsForm : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void numberFieldsFallBackToTheirDefaults_data() {
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<qulonglong>("stored");
+    QTest::newRow("proxy port too large") << "edProxyPort" << "70000" << "ProxyPort" << 1080ull;
+    QTest::newRow("proxy port empty") << "edProxyPort" << "" << "ProxyPort" << 1080ull;
+    QTest::newRow("proxy port") << "edProxyPort" << "3128" << "ProxyPort" << 3128ull;
+    QTest::newRow("UIN past 32 bits") << "edUIN" << "4294967296" << "UIN" << 0ull;
+    QTest::newRow("largest UIN") << "edUIN" << "4294967295" << "UIN" << 4294967295ull;
+    QTest::newRow("UIN letters refused") << "edUIN" << "12ab-3" << "UIN" << 123ull;
+    QTest::newRow("UIN eleven digits cut") << "edUIN" << "12345678901" << "UIN" << 1234567890ull;
+    QTest::newRow("ICQ port too large") << "edICQPort" << "65536" << "ICQPort" << 5190ull;
+    QTest::newRow("ICQ port") << "edICQPort" << "443" << "ICQPort" << 443ull;
+    QTest::newRow("away minutes empty") << "edAwayTime" << "" << "AwayMinutes" << 5ull;
+    QTest::newRow("away minutes") << "edAwayTime" << "12" << "AwayMinutes" << 12ull;
+    QTest::newRow("N/A minutes empty") << "edNATime" << "" << "NAMinutes" << 20ull;
+    QTest::newRow("N/A minutes") << "edNATime" << "9999" << "NAMinutes" << 9999ull;
+  }
+
+  void numberFieldsFallBackToTheirDefaults() {
+    QFETCH(QString, edit);
+    QFETCH(QString, typed);
+    QFETCH(QString, field);
+    QFETCH(qulonglong, stored);
+    TMainFormFixture f;
+    f.WriteAccount();
+    f.Start();
+    TOptionsForm* options = OpenOptions(f);
+    QVERIFY(options);
+    Widget<QComboBox>(options, "cbProxyType")->setCurrentText("SOCKS4");
+    Type(options, edit.toUtf8().constData(), typed);
+    Click(options, "btnApply");
+    QCOMPARE(Field(Stored(f), field), stored);
+    QVERIFY(options->isVisible());  // Apply keeps the window
+  }
+
+  void controlsFollowTheirSwitches() {
+    TMainFormFixture f;
+    f.WriteAccount();
+    f.Start();
+    TOptionsForm* options = OpenOptions(f);
+    QVERIFY(options);
+    auto* proxy = Widget<QComboBox>(options, "cbProxyType");
+    QCOMPARE(proxy->currentText(), QString("Proxy olmasin"));
+    QVERIFY(!Widget<QLineEdit>(options, "edProxyHost")->isEnabled());
+    proxy->setCurrentText("SOCKS5");
+    for (const char* name : {"edProxyHost", "edProxyPort", "edProxyUserID", "edProxyPass"})
+      QVERIFY2(Widget<QLineEdit>(options, name)->isEnabled(), name);
+
+    auto* autoAway = Widget<QCheckBox>(options, "cbOnMouse");
+    QVERIFY(Widget<QLineEdit>(options, "edAwayTime")->isEnabled());
+    autoAway->setChecked(false);
+    QVERIFY(!Widget<QLineEdit>(options, "edAwayTime")->isEnabled());
+    Widget<QCheckBox>(options, "cbSetNA")->setChecked(false);
+    QVERIFY(!Widget<QLineEdit>(options, "edNATime")->isEnabled());
+
+    // Connection fields warn that they wait for the next sign-on.
+    auto* warning = Widget<QLabel>(options, "lblICQChange");
+    QVERIFY(!warning->isVisible());
+    Click(options, "btnReset");
+    QVERIFY(warning->isVisible());
+    QCOMPARE(Widget<QLineEdit>(options, "edICQServer")->text(), QString("login.icq.com"));
+    QCOMPARE(Widget<QLineEdit>(options, "edICQPort")->text(), QString("5190"));
+
+    Click(options, "btnOK");
+    const TSettingsRec rec = Stored(f);
+    QCOMPARE(rec.ProxyType, icq::P_SOCKS5);
+    QVERIFY(!rec.AutoAway);
+    QVERIFY(!rec.AutoNA);
+    QCOMPARE(rec.ICQServer, std::string("login.icq.com"));
+    QTRY_VERIFY(OpenWindows<TOptionsForm>().isEmpty());
+  }
+
+  void cancelKeepsTheStoredSettings() {
+    TMainFormFixture f;
+    f.WriteAccount();
+    f.Start();
+    const TSettingsRec before = Stored(f);
+    TOptionsForm* options = OpenOptions(f);
+    QVERIFY(options);
+    Type(options, "edUIN", "2000");
+    Type(options, "edTitleText", "Yeni");
+    Click(options, "btnCancel");
+    QTRY_VERIFY(OpenWindows<TOptionsForm>().isEmpty());
+    QCOMPARE(Stored(f), before);
+    QCOMPARE(f.Form->Client().UIN, 1000u);
+  }
+
+  void statusMessagesKeepTheirEditsAcrossEntries() {
+    TMainFormFixture f;
+    f.WriteAccount();
+    f.Start();
+    TOptionsForm* options = OpenOptions(f);
+    QVERIFY(options);
+    auto* kind = Widget<QComboBox>(options, "cbAwayMsgs");
+    auto* memo = Widget<QPlainTextEdit>(options, "mAwayMsg");
+    QCOMPARE(memo->toPlainText(), QString("Man %time% away statusundayam!"));
+    memo->setPlainText("Nahardayam");
+    kind->setCurrentText("N/A");
+    QCOMPARE(memo->toPlainText(),
+             QString("Man yerimde deyilem!\n\nN/A statusundayam: %time% %date%"));
+    memo->setPlainText("Gelirem\nbir azdan");
+    kind->setCurrentText("Away");
+    QCOMPARE(memo->toPlainText(), QString("Nahardayam"));
+    memo->moveCursor(QTextCursor::End);
+    QTest::keyClicks(memo, QString(120, 'x'));
+    QCOMPARE(memo->toPlainText().size(), 100);
+    Click(options, "btnApply");
+    const TSettingsRec rec = Stored(f);
+    QCOMPARE(rec.AwayMsg, "Nahardayam" + std::string(90, 'x'));
+    QCOMPARE(rec.NAMsg, std::string("Gelirem\r\nbir azdan"));
+    QCOMPARE(rec.DNDMsg, std::string("Narahat Etmayin!"));
+    QCOMPARE(f.Form->WindowSettings().NAMsg, rec.NAMsg);
+  }
+
+  void applyWhileSignedOnWaitsForTheNextSignOn() {
+    TMainFormFixture f;
+    f.WriteAccount(1000);
+    f.Start();
+    f.Login();
+    TOptionsForm* options = OpenOptions(f);
+    QVERIFY(options);
+    Type(options, "edUIN", "2000");
+    QVERIFY(Widget<QLabel>(options, "lblICQChange")->isVisible());
+    Click(options, "btnApply");
+    QCOMPARE(Stored(f).UIN, 2000u);
+    QCOMPARE(Stored(f).LastStatus, 0);
+    QCOMPARE(f.Form->Client().UIN, 1000u);
+    QVERIFY(f.Form->Client().LoggedIn());
+    f.Trigger("Offline2");
+    QTRY_COMPARE(f.Form->Client().UIN, 2000u);
+  }
+
+  void wireCodePageIsChosenHereAndTakenAtSignOn() {
+    TMainFormFixture f;
+    f.WriteAccount();
+    f.Start();
+    QCOMPARE(icq::AnsiCodePage(), std::string("CP1251"));
+    TOptionsForm* options = OpenOptions(f);
+    QVERIFY(options);
+    auto* codePage = Widget<QComboBox>(options, "cbCodePage");
+    QCOMPARE(codePage->currentText(), QString("Windows-1251"));
+    QCOMPARE(codePage->count(), 6);
+    codePage->setCurrentText("KOI8-R");
+    Click(options, "btnOK");
+    QCOMPARE(TSideSettings(f.Dir.path()).WireCodePage(), QString("KOI8-R"));
+    QCOMPARE(icq::AnsiCodePage(), std::string("KOI8-R"));
+    f.Form.reset();
+    icq::SetAnsiCodePage("CP1251");
+  }
+
+  void newcomersFirstStartSignsOnThroughTheSettingsWindow() {
+    TMainFormFixture f;  // no settings.dat at all
+    f.Start();
+    QTRY_COMPARE(OpenWindows<TOptionsForm>().size(), 1);
+    TOptionsForm* options = OpenWindows<TOptionsForm>().first();
+    QVERIFY(Widget<QWidget>(options, "ICQ")->isVisible());
+    QCOMPARE(options->focusWidget(), Widget<QWidget>(options, "edUIN"));
+    QTest::keyClicks(options->focusWidget(), "1000");
+    Type(options, "edPasswd", "secret");
+    Type(options, "edICQServer", "127.0.0.1");
+    Type(options, "edICQPort", QString::number(f.Server->loginPort()));
+    Click(options, "btnOK");
+
+    const auto ident = f.AwaitFrame(ServerRole::Login, oscartest::FrameMatch::channel(1));
+    QVERIFY(ident);
+    QVERIFY(ident->signOnTlv(1) == oscartest::textBytes("1000"));
+    QTRY_VERIFY_WITH_TIMEOUT(f.Form->Client().LoggedIn(), 10000);
+    QCOMPARE(f.Form->PanelText(), QString("Online"));
+    QCOMPARE(Stored(f).LastStatus, 0);  // and it signs on by itself next time
+    QCOMPARE(Stored(f).Password, std::string("secret"));
+    QVERIFY(f.Boxes.Seen.isEmpty());
+  }
+};
+
+QTEST_MAIN(TestOptionsForm)
+#include "tst_options_form.moc"
