@@ -9,6 +9,7 @@
 #include "app/TextBridge.h"
 #include "app/UrlForms.h"
 #include "app/WebPages.h"
+#include "icq/core/CodePage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
