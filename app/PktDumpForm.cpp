@@ -7,8 +7,10 @@
 
 #include <QCloseEvent>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QSplitter>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -17,6 +19,7 @@ namespace velmo {
 namespace texts {
 const char* const kCaption = "PktDumpForm";
 const char* const kColumns[] = {"#", "Channel", "Length", "Seq", "SNAC", "CMD"};
+const char* const kMalformed = "Malformed frames: %1";
 }  // namespace texts
 
 namespace {
@@ -47,17 +50,32 @@ TPktDumpForm::TPktDumpForm(const QList<QIcon>& statusIcons)
   auto* splitter = new QSplitter(Qt::Vertical);
   splitter->addWidget(ListView1_);
   splitter->addWidget(Memo1_);
+  Malformed_ = new QLabel(QString::fromUtf8(texts::kMalformed).arg(0));
+  Malformed_->setObjectName(QStringLiteral("MalformedLabel"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(splitter);
+  layout->addWidget(Malformed_);
   connect(ListView1_, &QTreeWidget::itemSelectionChanged, this, &TPktDumpForm::ShowSelected);
   connect(ListView1_, &QTreeWidget::itemClicked, this, &TPktDumpForm::ShowSelected);
   resize(700, 480);
 }
 
 void TPktDumpForm::ConnectTo(TClientBridge& bridge) {
+  bridge_ = &bridge;
   connect(&bridge, &TClientBridge::PktParse, this, &TPktDumpForm::AddPacket);
+  // A frame is dumped before it is parsed: count once the engine is done.
+  connect(&bridge, &TClientBridge::PktParse, this,
+          [this] { QTimer::singleShot(0, this, &TPktDumpForm::ShowMalformedCount); });
 }
+
+void TPktDumpForm::ShowMalformedCount() {
+  if (bridge_)
+    Malformed_->setText(
+        QString::fromUtf8(texts::kMalformed).arg(bridge_->Client().MalformedFrames()));
+}
+
+QString TPktDumpForm::MalformedText() const { return Malformed_->text(); }
 
 void TPktDumpForm::AddPacket(const std::uint8_t* buffer, std::uint32_t length, bool incoming) {
   const int kept = static_cast<int>(std::min<std::uint32_t>(length, kMaxFrameBytes));

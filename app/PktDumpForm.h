@@ -1,14 +1,17 @@
 #pragma once
 // Every FLAP frame the client sends or receives, one row each, with the hex
-// dump of the selected one. Created hidden at start; closing only hides it.
+// dump of the selected one, and how many received frames the engine found
+// malformed. Created hidden at start; closing only hides it.
 
 #include <QByteArray>
 #include <QIcon>
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 #include <cstdint>
 #include <deque>
 
+class QLabel;
 class QPlainTextEdit;
 class QTreeWidget;
 
@@ -27,22 +30,27 @@ class TPktDumpForm final : public QWidget {
 
   explicit TPktDumpForm(const QList<QIcon>& statusIcons);
 
-  // Adds every frame the bridge's client sends or receives.
+  // Adds every frame the bridge's client sends or receives and follows its
+  // count of malformed frames.
   void ConnectTo(TClientBridge& bridge);
   void AddPacket(const std::uint8_t* buffer, std::uint32_t length, bool incoming);
   int RowCount() const;
   QTreeWidget* List() const { return ListView1_; }
   QString DumpText() const;
+  QString MalformedText() const;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
 
  private:
   void ShowSelected();
+  void ShowMalformedCount();
 
   QList<QIcon> icons_;
   QTreeWidget* ListView1_;
   QPlainTextEdit* Memo1_;
+  QLabel* Malformed_;
+  QPointer<TClientBridge> bridge_;  // its client's malformed-frame count
   std::deque<QByteArray> frames_;  // in the order of the rows
 };
 

@@ -2,11 +2,10 @@
 // the ICQ meta service.
 
 #include "icq/client/ICQClient.h"
-#include "icq/core/CodePage.h"
 #include "icq/core/PacketBuffer.h"
-#include "icq/core/ReferenceTables.h"
 #include "icq/packets/LoginPackets.h"
 #include "icq/packets/ServerRequests.h"
+#include "icq/packets/incoming/MetaParsers.h"
 
 #include <algorithm>
 
@@ -14,32 +13,10 @@ namespace icq {
 
 namespace {
 
-constexpr uint8_t kMetaSuccess = 10;
-constexpr uint8_t kMetaBadPassword = 20;
 constexpr uint16_t kSubMetaLast = 430;
 constexpr uint16_t kSubMetaRandom = 870;
-constexpr uint16_t kMaxBackgroundCode = 8190;
 
 std::string SeqName(uint16_t seq) { return std::to_string(seq) + "="; }
-
-bool Succeeded(TPacketBuffer& pkt) { return TakeIntLE(pkt, 1) == kMetaSuccess; }
-
-// Directory texts travel in the code page.
-std::string TakeCodePageText(TPacketBuffer& pkt) { return AnsiTextToUtf8(TakeZText(pkt)); }
-
-// Entries of "name=keywords" lines: count byte, then code and keywords each.
-template <typename NameOf>
-bool TakeCodedEntries(TPacketBuffer& pkt, NameOf nameOf, std::vector<std::string>& lines,
-                      uint16_t maxCode = 0xFFFF) {
-  const uint32_t count = TakeIntLE(pkt, 1);
-  for (uint32_t i = 0; i < count; ++i) {
-    const uint16_t code = static_cast<uint16_t>(TakeIntLE(pkt, 2));
-    if (code > maxCode) return false;
-    const std::string keywords = TakeCodePageText(pkt);
-    lines.push_back(nameOf(code) + "=" + keywords);
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -145,163 +122,176 @@ std::string TICQClient::InfoRequestUin(uint16_t Seq) const {
   return {};
 }
 
-void TICQClient::HandleInfoChangeDone(TPacketBuffer& pkt, const TMetaReply& reply) {
+bool TICQClient::HandleInfoChangeDone(TWireReader& r, const TMetaHeader& header) {
+  const auto result = ParseMetaResult(r);
+  if (!result) return false;
   TInfoType type = INFO_GENERAL;
-  switch (reply.SubType) {
+  switch (header.SubType) {
     case 120: type = INFO_MORE; break;
     case 130: type = INFO_ABOUT; break;
     case 170: type = INFO_PASSWORD; break;
     default: break;
   }
-  const bool ok = Succeeded(pkt);
-  if (OnInfoChanged) OnInfoChanged(type, ok);
+  if (OnInfoChanged) OnInfoChanged(type, *result == kMetaSuccess);
+  return true;
 }
 
-void TICQClient::HandleAuthDone(TPacketBuffer&, const TMetaReply&) {
+bool TICQClient::HandleAuthDone(TWireReader&, const TMetaHeader&) {
   if (OnAuthorizationChangedOk) OnAuthorizationChangedOk();
+  return true;
 }
 
-void TICQClient::HandleUnregisterReply(TPacketBuffer& pkt, const TMetaReply&) {
-  const uint32_t result = TakeIntLE(pkt, 1);
-  if (result == kMetaSuccess) {
+bool TICQClient::HandleUnregisterReply(TWireReader& r, const TMetaHeader&) {
+  const auto result = ParseMetaResult(r);
+  if (!result) return false;
+  if (*result == kMetaSuccess) {
     if (OnUnregisterOk) OnUnregisterOk();
     // The account is gone: say goodbye; the server closes the connection.
     // Not when the handler has logged off already: the frame would wait in
     // the gateway's queue for the next session.
-    if (!FLoggedIn) return;
+    if (!FLoggedIn) return true;
     TPacketBuffer bye;
     BuildLogOffFrame(bye, FlapSeq);
     SendFrame(bye);
-  } else if (result == kMetaBadPassword) {
+  } else if (*result == kMetaBadPassword) {
     if (OnUnregisterBadPassword) OnUnregisterBadPassword();
   }
+  return true;
 }
 
-void TICQClient::HandleMetaGeneral(TPacketBuffer& pkt, const TMetaReply& reply) {
-  const std::string uin = InfoRequestUin(reply.Seq);
-  if (!Succeeded(pkt)) return;
-  TUserGeneralInfo info;
-  info.UIN = uin;
-  for (std::string* text : {&info.NickName, &info.FirstName, &info.LastName, &info.Email,
-                            &info.City, &info.State, &info.Phone, &info.Fax, &info.Street,
-                            &info.Cellular, &info.Zip})
-    *text = TakeCodePageText(pkt);
-  info.Country = CountryNameByCode(static_cast<uint16_t>(TakeIntLE(pkt, 2)));
-  info.TimeZone = static_cast<uint8_t>(TakeIntLE(pkt, 1));
-  info.PublishEmail = TakeIntLE(pkt, 1) == 1;
-  if (OnUserGeneralInfo) OnUserGeneralInfo(info);
+bool TICQClient::HandleMetaGeneral(TWireReader& r, const TMetaHeader& header) {
+  const auto info = ParseMetaGeneral(r);
+  if (!info) return false;
+  if (info->Success && OnUserGeneralInfo)
+    OnUserGeneralInfo({.UIN = InfoRequestUin(header.Seq),
+                       .NickName = info->NickName,
+                       .FirstName = info->FirstName,
+                       .LastName = info->LastName,
+                       .Email = info->Email,
+                       .City = info->City,
+                       .State = info->State,
+                       .Phone = info->Phone,
+                       .Fax = info->Fax,
+                       .Street = info->Street,
+                       .Cellular = info->Cellular,
+                       .Zip = info->Zip,
+                       .Country = info->Country,
+                       .TimeZone = info->TimeZone,
+                       .PublishEmail = info->PublishEmail});
+  return true;
 }
 
-void TICQClient::HandleMetaWork(TPacketBuffer& pkt, const TMetaReply& reply) {
-  const std::string uin = InfoRequestUin(reply.Seq);
-  if (!Succeeded(pkt)) return;
-  TUserWorkInfo info;
-  info.UIN = uin;
-  for (std::string* text : {&info.WCity, &info.WState, &info.WPhone, &info.WFax, &info.WAddress,
-                            &info.WZip})
-    *text = TakeCodePageText(pkt);
-  info.WCountry = CountryNameByCode(static_cast<uint16_t>(TakeIntLE(pkt, 2)));
-  for (std::string* text : {&info.WCompany, &info.WDepartment, &info.WPosition})
-    *text = TakeCodePageText(pkt);
-  info.WOccupation = OccupationNameByCode(TakeIntLE(pkt, 2));
-  info.WHomePage = TakeCodePageText(pkt);
-  if (OnUserWorkInfo) OnUserWorkInfo(info);
+bool TICQClient::HandleMetaWork(TWireReader& r, const TMetaHeader& header) {
+  const auto info = ParseMetaWork(r);
+  if (!info) return false;
+  if (info->Success && OnUserWorkInfo)
+    OnUserWorkInfo({.UIN = InfoRequestUin(header.Seq),
+                    .WCity = info->WCity,
+                    .WState = info->WState,
+                    .WPhone = info->WPhone,
+                    .WFax = info->WFax,
+                    .WAddress = info->WAddress,
+                    .WZip = info->WZip,
+                    .WCountry = info->WCountry,
+                    .WCompany = info->WCompany,
+                    .WDepartment = info->WDepartment,
+                    .WPosition = info->WPosition,
+                    .WOccupation = info->WOccupation,
+                    .WHomePage = info->WHomePage});
+  return true;
 }
 
-void TICQClient::HandleMetaMore(TPacketBuffer& pkt, const TMetaReply& reply) {
-  const std::string uin = InfoRequestUin(reply.Seq);
-  if (!Succeeded(pkt)) return;
-  TUserInfoMore info;
-  info.UIN = uin;
-  info.Age = static_cast<uint16_t>(TakeIntLE(pkt, 2));
-  info.Gender = static_cast<uint8_t>(TakeIntLE(pkt, 1));
-  info.HomePage = TakeCodePageText(pkt);
-  info.BirthYear = static_cast<uint16_t>(TakeIntLE(pkt, 2));
-  info.BirthMonth = static_cast<uint16_t>(TakeIntLE(pkt, 1));
-  info.BirthDay = static_cast<uint16_t>(TakeIntLE(pkt, 1));
-  for (std::string* lang : {&info.Lang1, &info.Lang2, &info.Lang3})
-    *lang = LanguageNameByCode(static_cast<uint8_t>(TakeIntLE(pkt, 1)));
-  if (OnUserInfoMore) OnUserInfoMore(info);
+bool TICQClient::HandleMetaMore(TWireReader& r, const TMetaHeader& header) {
+  const auto info = ParseMetaMore(r);
+  if (!info) return false;
+  if (info->Success && OnUserInfoMore)
+    OnUserInfoMore({.UIN = InfoRequestUin(header.Seq),
+                    .Age = info->Age,
+                    .Gender = info->Gender,
+                    .HomePage = info->HomePage,
+                    .BirthYear = info->BirthYear,
+                    .BirthMonth = info->BirthMonth,
+                    .BirthDay = info->BirthDay,
+                    .Lang1 = info->Lang1,
+                    .Lang2 = info->Lang2,
+                    .Lang3 = info->Lang3});
+  return true;
 }
 
-void TICQClient::HandleMetaAbout(TPacketBuffer& pkt, const TMetaReply& reply) {
-  const std::string uin = InfoRequestUin(reply.Seq);
-  if (!Succeeded(pkt)) return;
-  const std::string about = TakeCodePageText(pkt);
-  if (OnUserInfoAbout) OnUserInfoAbout(uin, about);
+bool TICQClient::HandleMetaAbout(TWireReader& r, const TMetaHeader& header) {
+  const auto info = ParseMetaAbout(r);
+  if (!info) return false;
+  if (info->Success && OnUserInfoAbout) OnUserInfoAbout(InfoRequestUin(header.Seq), info->About);
+  return true;
 }
 
-void TICQClient::HandleMetaMoreEmail(TPacketBuffer& pkt, const TMetaReply& reply) {
-  const std::string uin = InfoRequestUin(reply.Seq);
-  if (!Succeeded(pkt)) return;
-  std::vector<std::string> emails;
-  const uint32_t count = TakeIntLE(pkt, 1);
-  for (uint32_t i = 0; i < count; ++i) {
-    TakeIntLE(pkt, 1);  // publish flag
-    emails.push_back(TakeCodePageText(pkt));
-  }
-  if (OnUserInfoMoreEmails) OnUserInfoMoreEmails(uin, std::move(emails));
+bool TICQClient::HandleMetaMoreEmail(TWireReader& r, const TMetaHeader& header) {
+  auto emails = ParseMetaMoreEmails(r);
+  if (!emails) return false;
+  if (emails->Success && OnUserInfoMoreEmails)
+    OnUserInfoMoreEmails(InfoRequestUin(header.Seq), std::move(emails->Lines));
+  return true;
 }
 
-void TICQClient::HandleMetaInterest(TPacketBuffer& pkt, const TMetaReply& reply) {
-  const std::string uin = InfoRequestUin(reply.Seq);
-  if (!Succeeded(pkt)) return;
-  std::vector<std::string> interests;
-  TakeCodedEntries(pkt, InterestNameByCode, interests);
-  if (OnUserInfoInterests) OnUserInfoInterests(uin, std::move(interests));
+bool TICQClient::HandleMetaInterest(TWireReader& r, const TMetaHeader& header) {
+  auto interests = ParseMetaInterests(r);
+  if (!interests) return false;
+  if (interests->Success && OnUserInfoInterests)
+    OnUserInfoInterests(InfoRequestUin(header.Seq), std::move(interests->Lines));
+  return true;
 }
 
-void TICQClient::HandleMetaBackground(TPacketBuffer& pkt, const TMetaReply& reply) {
-  const std::string uin = InfoRequestUin(reply.Seq);
-  if (!Succeeded(pkt)) return;
-  std::vector<std::string> pasts, affiliations;
-  if (!TakeCodedEntries(pkt, PastNameByCode, pasts, kMaxBackgroundCode)) return;
-  if (!TakeCodedEntries(pkt, AffiliationNameByCode, affiliations, kMaxBackgroundCode)) return;
-  if (OnUserInfoBackground) OnUserInfoBackground(uin, std::move(pasts), std::move(affiliations));
+bool TICQClient::HandleMetaBackground(TWireReader& r, const TMetaHeader& header) {
+  auto info = ParseMetaBackground(r);
+  if (!info) return false;
+  if (info->Success && OnUserInfoBackground)
+    OnUserInfoBackground(InfoRequestUin(header.Seq), std::move(info->Pasts),
+                         std::move(info->Affiliations));
+  return true;
 }
 
-void TICQClient::HandleMetaShortInfo(TPacketBuffer& pkt, const TMetaReply& reply) {
+bool TICQClient::HandleMetaShortInfo(TWireReader& r, const TMetaHeader& header) {
+  const auto info = ParseMetaShortInfo(r);
+  if (!info) return false;
   std::string uin;
-  const std::string name = SeqName(reply.Seq);
+  const std::string name = SeqName(header.Seq);
   const auto found = std::find_if(ShortInfoRequests.begin(), ShortInfoRequests.end(),
                                   [&](const std::string& e) { return e.starts_with(name); });
   if (found != ShortInfoRequests.end()) {
     uin = found->substr(name.size());
     ShortInfoRequests.erase(found);
   }
-  TUserInfoShort info;
-  info.UIN = uin;
-  if (Succeeded(pkt)) {
-    info.UserFound = true;
-    for (std::string* text : {&info.NickName, &info.FirstName, &info.LastName, &info.Email})
-      *text = TakeCodePageText(pkt);
-    info.AuthRequired = TakeIntLE(pkt, 1) != 1;
-  }
-  if (OnUserInfoShort) OnUserInfoShort(info);
+  if (OnUserInfoShort)
+    OnUserInfoShort({.UIN = uin,
+                     .NickName = info->NickName,
+                     .FirstName = info->FirstName,
+                     .LastName = info->LastName,
+                     .Email = info->Email,
+                     .UserFound = info->Success,
+                     .AuthRequired = info->AuthRequired});
+  return true;
 }
 
-void TICQClient::HandleMetaFound(TPacketBuffer& pkt, const TMetaReply& reply) {
-  if (!Succeeded(pkt)) {
+bool TICQClient::HandleMetaFound(TWireReader& r, const TMetaHeader& header) {
+  const bool random = header.SubType == kSubMetaRandom;
+  const auto found = random ? ParseMetaRandom(r) : ParseMetaFound(r);
+  if (!found) return false;
+  if (!found->Success) {
     if (OnUserNotFound) OnUserNotFound();
-    return;
+    return true;
   }
-  TUserFound found;
-  if (reply.SubType == kSubMetaRandom) {
-    found.UIN = std::to_string(TakeIntLE(pkt, 4));
-    found.SearchComplete = true;
-    if (OnUserFound) OnUserFound(found);
-    return;
-  }
-  TakeIntLE(pkt, 2);  // record length
-  found.UIN = std::to_string(TakeIntLE(pkt, 4));
-  for (std::string* text : {&found.Nick, &found.FirstName, &found.LastName, &found.Email})
-    *text = TakeCodePageText(pkt);
-  found.Authorize = TakeIntLE(pkt, 1) == 0;
-  found.Status = static_cast<uint16_t>(TakeIntLE(pkt, 2));
-  found.Gender = static_cast<uint8_t>(TakeIntLE(pkt, 1));
-  found.Age = static_cast<uint8_t>(TakeIntLE(pkt, 1));
-  found.SearchComplete = reply.SubType == kSubMetaLast;
-  if (OnUserFound) OnUserFound(found);
+  if (OnUserFound)
+    OnUserFound({.UIN = found->UIN,
+                 .Nick = found->Nick,
+                 .FirstName = found->FirstName,
+                 .LastName = found->LastName,
+                 .Email = found->Email,
+                 .Status = found->Status,
+                 .Gender = found->Gender,
+                 .Age = found->Age,
+                 .SearchComplete = random || header.SubType == kSubMetaLast,
+                 .Authorize = found->Authorize});
+  return true;
 }
 
 }  // namespace icq

@@ -1,47 +1,44 @@
 // TICQClient: routing of every incoming frame to its handler, by FLAP
 // channel, SNAC family/subtype and, for the ICQ meta service, meta type and
 // subtype. A new handler is one row in kSnacRoutes or kMetaRoutes; anything
-// without a row is ignored.
+// without a row is ignored. Handlers parse with icq/packets/incoming and
+// report a frame their parser calls malformed, which is counted here.
 
 #include <algorithm>
 
 #include "icq/client/ICQClient.h"
 #include "icq/core/PacketBuffer.h"
+#include "icq/core/SnacIds.h"
 #include "icq/packets/Framing.h"
+#include "icq/packets/incoming/MetaParsers.h"
+#include "icq/packets/incoming/WireReader.h"
 
 namespace icq {
 
 namespace {
-
 // SNAC flag: an extra block, led by its own 16-bit length, precedes the data.
 constexpr uint16_t kSnacExtraBlock = 0x8000;
-
-// Reply types of the server-request envelope.
-constexpr uint16_t kMetaOfflineMsg = 65;
-constexpr uint16_t kMetaDoneOfflineMsgs = 66;
-constexpr uint16_t kMetaInfoReply = 2010;
-
 }  // namespace
 
 const TICQClient::TSnacRoute TICQClient::kSnacRoutes[] = {
-    {0x0001, 0x0003, &TICQClient::HandleFamilies},      // SRV_FAMILIES
-    {0x0001, 0x0007, &TICQClient::HandleRates},         // SRV_RATES
-    {0x0001, 0x0013, &TICQClient::HandleMotd},          // SRV_MOTD
-    {0x0001, 0x0018, &TICQClient::HandleFamilyVersions},  // SRV_FAMILIES2
-    {0x0003, 0x000B, &TICQClient::HandleUserOnline},    // SRV_USERONLINE
-    {0x0003, 0x000C, &TICQClient::HandleUserOffline},   // SRV_USEROFFLINE
-    {0x0004, 0x0007, &TICQClient::HandleRecvMsg},       // SRV_RECVMSG
-    {0x0004, 0x000B, &TICQClient::HandleClientAck},     // CLI_ACKMSG relayed
-    {0x0004, 0x000C, &TICQClient::HandleServerAck},     // SRV_MSGACK_ADVANCED
-    {0x0009, 0x0003, &TICQClient::HandleReplyBos},      // SRV_REPLYBOS
-    {0x0013, 0x0006, &TICQClient::HandleReplyRoster},   // SRV_REPLYROSTER
-    {0x0013, 0x000E, &TICQClient::HandleUpdateAck},     // SRV_UPDATEACK
-    {0x0013, 0x0019, &TICQClient::HandleAuthRequest},   // SRV_AUTHORIZATION_REQUEST
-    {0x0013, 0x001B, &TICQClient::HandleAuthReply},     // authorisation reply
-    {0x0013, 0x001C, &TICQClient::HandleAddedYou},      // SRV_ADDEDYOU
-    {0x0015, 0x0003, &TICQClient::HandleFromIcqSrv},    // SRV_FROMICQSRV
-    {0x0017, 0x0001, &TICQClient::HandleRegRefused},    // SRV_REGREFUSED
-    {0x0017, 0x0005, &TICQClient::HandleNewUIN},        // SRV_NEWUIN
+    {snac::SRV_FAMILIES, &TICQClient::HandleFamilies},
+    {snac::SRV_RATES, &TICQClient::HandleRates},
+    {snac::SRV_MOTD, &TICQClient::HandleMotd},
+    {snac::SRV_FAMILIES2, &TICQClient::HandleFamilyVersions},
+    {snac::SRV_USERONLINE, &TICQClient::HandleUserOnline},
+    {snac::SRV_USEROFFLINE, &TICQClient::HandleUserOffline},
+    {snac::SRV_RECVMSG, &TICQClient::HandleRecvMsg},
+    {snac::CLI_ACKMSG, &TICQClient::HandleClientAck},  // relayed from the other client
+    {snac::SRV_MSGACK_ADVANCED, &TICQClient::HandleServerAck},
+    {snac::SRV_REPLYBOS, &TICQClient::HandleReplyBos},
+    {snac::SRV_REPLYROSTER, &TICQClient::HandleReplyRoster},
+    {snac::SRV_UPDATEACK, &TICQClient::HandleUpdateAck},
+    {snac::SRV_AUTHORIZATION_REQUEST, &TICQClient::HandleAuthRequest},
+    {snac::SRV_AUTH_RESPONSE, &TICQClient::HandleAuthReply},
+    {snac::SRV_ADDEDYOU, &TICQClient::HandleAddedYou},
+    {snac::SRV_FROMICQSRV, &TICQClient::HandleFromIcqSrv},
+    {snac::SRV_REGREFUSED, &TICQClient::HandleRegRefused},
+    {snac::SRV_NEWUIN, &TICQClient::HandleNewUIN},
 };
 
 const TICQClient::TMetaRoute TICQClient::kMetaRoutes[] = {
@@ -68,16 +65,26 @@ const TICQClient::TMetaRoute TICQClient::kMetaRoutes[] = {
     {kMetaInfoReply, 870, &TICQClient::HandleMetaFound},             // SRV_METARANDOM
 };
 
+std::vector<TSnacId> TICQClient::RoutedSnacs() {
+  std::vector<TSnacId> ids;
+  for (const auto& route : kSnacRoutes) ids.push_back(route.Id);
+  return ids;
+}
+
+std::vector<std::pair<uint16_t, int>> TICQClient::RoutedMetaReplies() {
+  std::vector<std::pair<uint16_t, int>> replies;
+  for (const auto& route : kMetaRoutes) replies.emplace_back(route.Type, route.SubType);
+  return replies;
+}
+
 void TICQClient::HandlePacket(const TFlapHeader& header, const uint8_t* data) {
   switch (header.Channel) {
     case kChannelSignOn:
       HandleGreeting(header.Len);
       return;
     case kChannelSnac: {
-      // Zeros after the frame: handlers that read past it get 0 and "".
-      TPacketBuffer pkt;
-      LoadPacket(pkt, data, header.Len);
-      DispatchSnac(pkt);
+      TWireReader reader(data, header.Len);
+      if (!DispatchSnac(reader)) ++FMalformedFrames;
       return;
     }
     case kChannelSignOff: {
@@ -91,37 +98,24 @@ void TICQClient::HandlePacket(const TFlapHeader& header, const uint8_t* data) {
   }
 }
 
-void TICQClient::DispatchSnac(TPacketBuffer& pkt) {
-  TSnacHeader snac;
-  TakeSnacHeader(pkt, snac);
-  if (snac.Flags & kSnacExtraBlock) {
-    const uint32_t blockLength = TakeIntBE(pkt, 2);
-    const uint32_t blockEnd = pkt.Len + blockLength;
-    pkt.Len = static_cast<uint16_t>(std::min<uint32_t>(blockEnd, kPacketCapacity));
-  }
-  for (const auto& route : kSnacRoutes) {
-    if (route.Family == snac.Family && route.SubType == snac.SubType) {
-      (this->*route.Handler)(pkt);
-      return;
-    }
-  }
+bool TICQClient::DispatchSnac(TWireReader& reader) {
+  const TSnacHeader snac = reader.SnacHeader();
+  if (snac.Flags & kSnacExtraBlock) reader.Skip(reader.IntBE(2));
+  if (reader.Overrun()) return false;  // not even a whole SNAC header
+  for (const auto& route : kSnacRoutes)
+    if (route.Id == TSnacId{snac.Family, snac.SubType}) return (this->*route.Handler)(reader);
+  return true;
 }
 
-void TICQClient::HandleFromIcqSrv(TPacketBuffer& pkt) {
-  if (TakeIntBE(pkt, 2) != 1) return;  // TLV 1 carries the reply
-  TakeIntBE(pkt, 2);                    // TLV length
-  TakeIntLE(pkt, 2);                    // chunk length
-  TakeIntLE(pkt, 4);                    // own UIN
-  TMetaReply reply;
-  reply.Type = static_cast<uint16_t>(TakeIntLE(pkt, 2));
-  reply.Seq = static_cast<uint16_t>(TakeIntLE(pkt, 2));
-  if (reply.Type == kMetaInfoReply) reply.SubType = static_cast<uint16_t>(TakeIntLE(pkt, 2));
+bool TICQClient::HandleFromIcqSrv(TWireReader& reader) {
+  const auto header = ParseMetaHeader(reader);
+  if (!header) return false;
   for (const auto& route : kMetaRoutes) {
-    if (route.Type != reply.Type) continue;
-    if (route.SubType >= 0 && route.SubType != reply.SubType) continue;
-    (this->*route.Handler)(pkt, reply);
-    return;
+    if (route.Type != header->Type) continue;
+    if (route.SubType >= 0 && route.SubType != header->SubType) continue;
+    return (this->*route.Handler)(reader, *header);
   }
+  return true;
 }
 
 }  // namespace icq

@@ -13,6 +13,8 @@
 #include "icq/packets/LoginPackets.h"
 #include "icq/packets/MessagePackets.h"
 #include "icq/packets/ServerRequests.h"
+#include "icq/packets/incoming/MetaParsers.h"
+#include "icq/packets/incoming/WireReader.h"
 
 namespace icq {
 
@@ -215,16 +217,23 @@ void TICQClient::FollowRedirect(const std::string& address) {
 // day is optional: the rates request goes out on whichever of it and
 // SRV_FAMILIES2 comes first.
 
-void TICQClient::HandleFamilies(TPacketBuffer&) {
+bool TICQClient::HandleFamilies(TWireReader&) {
   NextSignOnStep();
   TPacketBuffer pkt;
   BuildCliFamilies(pkt, FlapSeq);
   SendFrame(pkt);
+  return true;
 }
 
-void TICQClient::HandleMotd(TPacketBuffer&) { RequestRates(); }
+bool TICQClient::HandleMotd(TWireReader&) {
+  RequestRates();
+  return true;
+}
 
-void TICQClient::HandleFamilyVersions(TPacketBuffer&) { RequestRates(); }
+bool TICQClient::HandleFamilyVersions(TWireReader&) {
+  RequestRates();
+  return true;
+}
 
 void TICQClient::RequestRates() {
   if (FRatesRequested || !FConnecting) return;
@@ -235,7 +244,7 @@ void TICQClient::RequestRates() {
   SendFrame(pkt);
 }
 
-void TICQClient::HandleRates(TPacketBuffer&) {
+bool TICQClient::HandleRates(TWireReader&) {
   NextSignOnStep();
   using TBuilder = void (*)(TPacketBuffer&, uint16_t&);
   static constexpr TBuilder kReplies[] = {
@@ -247,9 +256,10 @@ void TICQClient::HandleRates(TPacketBuffer&) {
     build(pkt, FlapSeq);
     SendFrame(pkt);
   }
+  return true;
 }
 
-void TICQClient::HandleReplyBos(TPacketBuffer&) {
+bool TICQClient::HandleReplyBos(TWireReader&) {
   TPacketBuffer pkt;
   BuildCliSetUserInfo(pkt, FlapSeq);
   SendFrame(pkt);
@@ -291,23 +301,23 @@ void TICQClient::HandleReplyBos(TPacketBuffer&) {
   InfoRequests.clear();
   ShortInfoRequests.clear();
   if (OnLogin) OnLogin();
+  return true;
 }
 
 // ---- Registration replies ----
 
-void TICQClient::HandleRegRefused(TPacketBuffer&) {
+bool TICQClient::HandleRegRefused(TWireReader&) {
   if (OnNewUINRefused) OnNewUINRefused();
   FinishRegistration();
+  return true;
 }
 
-void TICQClient::HandleNewUIN(TPacketBuffer& pkt) {
-  const uint16_t dataStart = pkt.Len;
-  if (TakeIntBE(pkt, 2) == 1) {
-    pkt.Len = static_cast<uint16_t>(dataStart + 46);
-    const uint32_t uin = TakeIntLE(pkt, 4);
-    if (OnNewUINRegistered) OnNewUINRegistered(std::to_string(uin));
-  }
+bool TICQClient::HandleNewUIN(TWireReader& r) {
+  const auto reply = ParseNewUin(r);
+  if (reply && reply->Carried && OnNewUINRegistered)
+    OnNewUINRegistered(std::to_string(reply->UIN));
   FinishRegistration();
+  return reply.has_value();
 }
 
 // The registration has its answer: the connection has served its purpose and

@@ -7,49 +7,16 @@
 #include "icq/net/ErrorText.h"
 #include "icq/packets/LoginPackets.h"
 #include "icq/packets/MessagePackets.h"
+#include "icq/packets/incoming/PresenceParsers.h"
 
 #include <algorithm>
-#include <array>
 
 namespace icq {
 
 namespace {
 
-constexpr uint16_t kTlvOnlineSince = 0x03;
-constexpr uint16_t kTlvIdle = 0x04;
-constexpr uint16_t kTlvStatus = 0x06;
-constexpr uint16_t kTlvExternalIp = 0x0A;
-constexpr uint16_t kTlvDirectInfo = 0x0C;
-constexpr uint16_t kTlvCapabilities = 0x0D;
-
-constexpr uint16_t kRosterNick = 0x0131;
-constexpr uint16_t kRosterSmsNumber = 0x013A;
-constexpr uint16_t kRosterAwaitingAuth = 0x0066;
 constexpr uint16_t kRosterGroup = 1;
 constexpr size_t kShortStringMax = 255;
-
-struct TCapability {
-  std::array<uint8_t, 16> Id;
-  uint8_t Bit;
-};
-
-constexpr TCapability kCapabilities[] = {
-    {{0x09, 0x46, 0x13, 0x44, 0x4C, 0x7F, 0x11, 0xD1, 0x82, 0x22, 0x44, 0x45, 0x53, 0x54, 0x00, 0x00}, 1},
-    {{0x97, 0xB1, 0x27, 0x51, 0x24, 0x3C, 0x43, 0x34, 0xAD, 0x22, 0xD6, 0xAB, 0xF7, 0x3F, 0x14, 0x92}, 2},
-    {{0x09, 0x46, 0x13, 0x49, 0x4C, 0x7F, 0x11, 0xD1, 0x82, 0x22, 0x44, 0x45, 0x53, 0x54, 0x00, 0x00}, 4},
-    {{0x2E, 0x7A, 0x64, 0x75, 0xFA, 0xDF, 0x4D, 0xC8, 0x88, 0x6F, 0xEA, 0x35, 0x95, 0xFD, 0xB6, 0xDF}, 8},
-    {{0x09, 0x46, 0x14, 0x49, 0x4C, 0x7F, 0x11, 0xD1, 0x82, 0x22, 0x44, 0x55, 0x53, 0x54, 0x00, 0x00}, 16},
-};
-
-// A capability counts wherever its 16 bytes occur, aligned or not.
-uint8_t CapabilityBits(const std::string& block) {
-  uint8_t bits = 0;
-  for (const auto& cap : kCapabilities) {
-    const std::string_view id(reinterpret_cast<const char*>(cap.Id.data()), cap.Id.size());
-    if (block.find(id) != std::string::npos) bits |= cap.Bit;
-  }
-  return bits;
-}
 
 // Four bytes in network order as dotted decimal.
 std::string DottedAddress(uint32_t networkOrderBE) {
@@ -76,12 +43,6 @@ std::string ShortString(std::string text) {
     text.resize(end);
   }
   return text;
-}
-
-// Moves the cursor to End unless the reads already went past it (a value
-// shorter than its fields): then the TLV is over where the reads stopped.
-void SkipTo(TPacketBuffer& pkt, uint32_t end) {
-  if (pkt.Len < end) pkt.Len = static_cast<uint16_t>(std::min<uint32_t>(end, kPacketCapacity));
 }
 
 }  // namespace
@@ -154,153 +115,100 @@ void TICQClient::SendAuthResponse(uint32_t UIN, bool Granted, const std::string&
   SendFrame(pkt);
 }
 
-void TICQClient::HandleUserOnline(TPacketBuffer& pkt) {
-  const std::string uin = TakeByteLenText(pkt);
-  TakeIntBE(pkt, 2);  // warning level
-  const uint32_t tlvCount = TakeIntBE(pkt, 2);
-  if (tlvCount == 0) return;
-
-  uint32_t status = 0, internalIp = 0, externalIp = 0, cookie = 0;
-  uint32_t icqVersion = 0, mirandaVersion = 0;
-  uint16_t port = 0, idle = 0, protoVersion = 0;
-  TDateTime onlineTime = 0;
-  uint8_t userCaps = 0;
-  int connectionType = -1;  // none announced yet
-  bool warned = false;
-  for (uint32_t i = 0; i < tlvCount && pkt.Len <= kReadGuard; ++i) {
-    const uint16_t type = static_cast<uint16_t>(TakeIntBE(pkt, 2));
-    // Each value is read from its own copy, so a short one cannot swallow
-    // the TLVs after it: its missing fields read as 0.
-    const std::string value = TakeWordLenText(pkt);
-    TPacketBuffer tlv;
-    LoadPacket(tlv, value.data(), value.size());
-    switch (type) {
-      case kTlvOnlineSince:
-        onlineTime = TakeIntBE(tlv, 4) / 86400.0 + 25569.0;
-        break;
-      case kTlvIdle:
-        idle = static_cast<uint16_t>(TakeIntBE(tlv, 2));
-        break;
-      case kTlvStatus:
-        status = TakeIntBE(tlv, 4);
-        break;
-      case kTlvDirectInfo:
-        internalIp = TakeIntBE(tlv, 4);
-        port = static_cast<uint16_t>(TakeIntBE(tlv, 4));
-        connectionType = static_cast<int>(TakeIntBE(tlv, 1));
-        protoVersion = static_cast<uint16_t>(TakeIntBE(tlv, 2));
-        cookie = TakeIntLE(tlv, 4);
-        TakeIntBE(tlv, 4);
-        TakeIntBE(tlv, 4);
-        icqVersion = TakeIntBE(tlv, 4);
-        mirandaVersion = TakeIntBE(tlv, 4);
-        break;
-      case kTlvExternalIp:
-        externalIp = TakeIntBE(tlv, 4);
-        if (DirectControlActive()) {
-          if (connectionType == 2 || connectionType == 4) {
-            RegisterDirectPeer(UinFromName(uin), cookie, port,
-                               internalIp, externalIp);
-          } else if (!warned) {
-            warned = true;
-            RaiseError(ERR_WARNING, ETX_UNKNOWN_PEER_PROXY);
-          }
-        }
-        break;
-      case kTlvCapabilities:
-        userCaps = CapabilityBits(value);
-        break;
-      default:
-        break;
+bool TICQClient::HandleUserOnline(TWireReader& r) {
+  const auto user = ParseUserOnline(r);
+  if (!user) return false;
+  if (user->TlvCount == 0) return true;
+  if (DirectControlActive()) {
+    bool warned = false;
+    for (const TPeerAnnouncement& peer : user->Peers) {
+      if (peer.ConnectionType == 2 || peer.ConnectionType == 4) {
+        RegisterDirectPeer(UinFromName(user->UIN), peer.Cookie, peer.Port, peer.InternalIP,
+                           peer.ExternalIP);
+      } else if (!warned) {
+        warned = true;
+        RaiseError(ERR_WARNING, ETX_UNKNOWN_PEER_PROXY);
+      }
     }
   }
-  if (OnStatusChange) OnStatusChange(uin, status);
+  if (OnStatusChange) OnStatusChange(user->UIN, user->Status);
   if (OnOnlineInfo)
-    OnOnlineInfo({.UIN = uin,
-                  .Port = port,
-                  .InternalIP = DottedAddress(internalIp),
-                  .ExternalIP = DottedAddress(externalIp),
-                  .OnlineTime = onlineTime,
-                  .Idle = idle,
-                  .ICQVersion = icqVersion,
-                  .MirandaVersion = mirandaVersion,
-                  .ProtoVer = static_cast<uint8_t>(protoVersion & 0xFF),
-                  .UserCaps = userCaps});
+    OnOnlineInfo({.UIN = user->UIN,
+                  .Port = user->Port,
+                  .InternalIP = DottedAddress(user->InternalIP),
+                  .ExternalIP = DottedAddress(user->ExternalIP),
+                  .OnlineTime = user->OnlineSince ? *user->OnlineSince / 86400.0 + 25569.0 : 0,
+                  .Idle = user->Idle,
+                  .ICQVersion = user->ICQVersion,
+                  .MirandaVersion = user->MirandaVersion,
+                  .ProtoVer = static_cast<uint8_t>(user->ProtoVersion & 0xFF),
+                  .UserCaps = user->UserCaps});
+  return true;
 }
 
-void TICQClient::HandleUserOffline(TPacketBuffer& pkt) {
-  const std::string uin = TakeByteLenText(pkt);
-  if (OnUserOffline) OnUserOffline(uin);
+bool TICQClient::HandleUserOffline(TWireReader& r) {
+  const auto uin = ParseUserOffline(r);
+  if (!uin) return false;
+  if (OnUserOffline) OnUserOffline(*uin);
+  return true;
 }
 
-void TICQClient::HandleReplyRoster(TPacketBuffer& pkt) {
-  TakeIntBE(pkt, 1);  // list version
-  const uint32_t itemCount = TakeIntBE(pkt, 2);
-  if (itemCount == 0) return;
-
+bool TICQClient::HandleReplyRoster(TWireReader& r) {
+  const auto roster = ParseRoster(r);
+  if (!roster) return false;
+  if (roster->Items.empty()) return true;
   std::vector<TSrvContactRec> list;
-  // An item takes at least 10 bytes; a count larger than the data holds
-  // must not make up empty items from the zeros after it.
-  for (uint32_t i = 0; i < itemCount && pkt.Len + 10u <= pkt.Loaded; ++i) {
-    const std::string itemName = TakeWordLenText(pkt);
-    TSrvContactRec rec;
-    rec.GroupID = static_cast<uint16_t>(TakeIntBE(pkt, 2));
-    rec.ItemID = static_cast<uint16_t>(TakeIntBE(pkt, 2));
-    rec.ItemType = static_cast<uint16_t>(TakeIntBE(pkt, 2));
-    const uint32_t blockLength = TakeIntBE(pkt, 2);
-    const uint32_t blockEnd = pkt.Len + blockLength;
-    std::string nick;
-    while (pkt.Len + 4u <= blockEnd && pkt.Len <= kReadGuard) {
-      const uint16_t type = static_cast<uint16_t>(TakeIntBE(pkt, 2));
-      const uint16_t length = static_cast<uint16_t>(TakeIntBE(pkt, 2));
-      if (pkt.Len + static_cast<uint32_t>(length) > blockEnd) break;
-      const std::string value = TakeText(pkt, length);
-      if (type == kRosterNick)
-        nick = value;
-      else if (type == kRosterSmsNumber)
-        rec.SMSNumber = ShortString(ValidUtf8(value));
-      else if (type == kRosterAwaitingAuth)
-        rec.Authorized = false;
-    }
-    SkipTo(pkt, blockEnd);
-    switch (rec.ItemType) {
+  for (const TRosterItem& item : roster->Items) {
+    switch (item.ItemType) {
       case 0: case 1: case 2: case 3: case 14: break;
       default: continue;  // item kinds this client does not keep
     }
-    if (rec.ItemType == kRosterGroup) {
-      rec.UIN = rec.GroupID;
-      rec.Name = ShortString(ValidUtf8(itemName));
+    TSrvContactRec rec;
+    rec.ItemType = item.ItemType;
+    rec.ItemID = item.ItemID;
+    rec.GroupID = item.GroupID;
+    rec.SMSNumber = ShortString(ValidUtf8(item.SMSNumber));
+    rec.Authorized = !item.AwaitingAuth;
+    if (item.ItemType == kRosterGroup) {
+      rec.UIN = item.GroupID;
+      rec.Name = ShortString(ValidUtf8(item.ItemName));
     } else {
-      rec.UIN = UinFromName(itemName);
-      rec.Name = ShortString(ValidUtf8(nick));
+      rec.UIN = UinFromName(item.ItemName);
+      rec.Name = ShortString(ValidUtf8(item.Nick));
     }
     list.push_back(std::move(rec));
   }
   if (OnServerListRecv) OnServerListRecv(std::move(list));
+  return true;
 }
 
-void TICQClient::HandleUpdateAck(TPacketBuffer& pkt) {
-  uint16_t code = static_cast<uint16_t>(TakeIntBE(pkt, 2));
-  if (code != 0 && code != 2 && code != 3 && code != 14) code = 10;
-  if (OnSSLChangeResponse) OnSSLChangeResponse(code);
+bool TICQClient::HandleUpdateAck(TWireReader& r) {
+  const auto code = ParseUpdateAck(r);
+  if (!code) return false;
+  const bool known = *code == 0 || *code == 2 || *code == 3 || *code == 14;
+  if (OnSSLChangeResponse) OnSSLChangeResponse(known ? *code : 10);
+  return true;
 }
 
-void TICQClient::HandleAuthRequest(TPacketBuffer& pkt) {
-  const std::string uin = TakeByteLenText(pkt);
-  const std::string reason = ValidUtf8(TakeWordLenText(pkt));
-  if (OnAuthRequest) OnAuthRequest(uin, reason);
+bool TICQClient::HandleAuthRequest(TWireReader& r) {
+  const auto request = ParseAuthRequest(r);
+  if (!request) return false;
+  if (OnAuthRequest) OnAuthRequest(request->UIN, request->Reason);
+  return true;
 }
 
-void TICQClient::HandleAuthReply(TPacketBuffer& pkt) {
-  const std::string uin = TakeByteLenText(pkt);
-  const bool granted = TakeIntBE(pkt, 1) == 1;
-  const std::string reason = AnsiTextToUtf8(TakeWordLenText(pkt));  // sent in the code page
-  if (OnAuthResponse) OnAuthResponse(uin, granted, reason);
+bool TICQClient::HandleAuthReply(TWireReader& r) {
+  const auto response = ParseAuthResponse(r);
+  if (!response) return false;
+  if (OnAuthResponse) OnAuthResponse(response->UIN, response->Granted, response->Reason);
+  return true;
 }
 
-void TICQClient::HandleAddedYou(TPacketBuffer& pkt) {
-  const std::string uin = TakeByteLenText(pkt);
-  if (OnAddedYou) OnAddedYou(uin);
+bool TICQClient::HandleAddedYou(TWireReader& r) {
+  const auto uin = ParseAddedYou(r);
+  if (!uin) return false;
+  if (OnAddedYou) OnAddedYou(*uin);
+  return true;
 }
 
 }  // namespace icq

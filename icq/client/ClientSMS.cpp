@@ -1,17 +1,14 @@
-// TICQClient: SMS through the network's SMS service. Its XML documents are
-// UTF-8 both ways.
+// TICQClient: SMS through the network's SMS service. Replies of the SMS
+// service's owner arrive as channel-4 messages (ClientMessaging.cpp).
 
 #include "icq/client/ICQClient.h"
 #include "icq/core/CodePage.h"
 #include "icq/core/PacketBuffer.h"
 #include "icq/core/TextFormat.h"
 #include "icq/packets/ServerRequests.h"
+#include "icq/packets/incoming/MetaParsers.h"
 
 namespace icq {
-
-namespace {
-constexpr uint32_t kResultSuccess = 10;
-}
 
 void TICQClient::SendSMS(const std::string& destination, const std::string& text) {
   if (!FLoggedIn || text.empty()) return;
@@ -21,25 +18,16 @@ void TICQClient::SendSMS(const std::string& destination, const std::string& text
   SendFrame(pkt);
 }
 
-void TICQClient::HandleSmsRefused(TPacketBuffer&, const TMetaReply&) {
+bool TICQClient::HandleSmsRefused(TWireReader&, const TMetaHeader&) {
   if (OnSMSRefused) OnSMSRefused();
+  return true;
 }
 
-void TICQClient::HandleSmsAck(TPacketBuffer& pkt, const TMetaReply&) {
-  if (TakeIntBE(pkt, 1) != kResultSuccess) return;
-  for (int i = 0; i < 12; ++i) TakeIntBE(pkt, 1);
-  const std::string xml = TakeText(pkt, static_cast<int>(TakeIntLE(pkt, 2)));
-  if (OnSMSAck)
-    OnSMSAck(ValidUtf8(XmlTagText("source", xml)), ValidUtf8(XmlTagText("network", xml)),
-             ValidUtf8(XmlTagText("message_id", xml)), XmlTagText("deliverable", xml) == "Yes");
-}
-
-void TICQClient::HandleSmsReply(TPacketBuffer& pkt) {
-  for (int i = 0; i < 7; ++i) TakeIntBE(pkt, 1);
-  const std::string xml = TakeDwordLenTextLE(pkt);
-  if (OnSMSReply)
-    OnSMSReply(ValidUtf8(XmlTagText("source", xml)), ValidUtf8(XmlTagText("sender", xml)),
-               ValidUtf8(XmlTagText("time", xml)), ValidUtf8(XmlTagText("text", xml)));
+bool TICQClient::HandleSmsAck(TWireReader& r, const TMetaHeader&) {
+  const auto ack = ParseSmsAck(r);
+  if (!ack) return false;
+  if (ack->Success && OnSMSAck) OnSMSAck(ack->Source, ack->Network, ack->MsgId, ack->Deliverable);
+  return true;
 }
 
 }  // namespace icq

@@ -23,12 +23,18 @@
 #include "icq/client/ICQNet.h"
 #include "icq/client/MyTimer.h"
 #include "icq/core/Presence.h"
+#include "icq/core/SnacIds.h"
 #include "icq/core/Types.h"
 
 namespace icq {
 
 class TMainThread;
+class TWireReader;
+struct TMetaHeader;
 struct TPacketBuffer;
+struct TRecvMsg;
+struct TAdvancedMsg;
+struct TOldStyleMsg;
 
 class TICQClient {
  public:
@@ -74,6 +80,15 @@ class TICQClient {
   // Why the last login, session or registration ended; set before
   // OnConnectionFailed is raised.
   TSessionEnd SessionEnd() const { return FSessionEnd; }
+
+  // ---- Diagnostics ----
+  // Received frames that were cut or claimed more than they held, since the
+  // client was created; they raised nothing.
+  uint32_t MalformedFrames() const { return FMalformedFrames; }
+  // What the dispatcher routes: SNACs, and meta replies as (type, subtype),
+  // subtype -1 for a type without subtypes.
+  static std::vector<TSnacId> RoutedSnacs();
+  static std::vector<std::pair<uint16_t, int>> RoutedMetaReplies();
 
   // ---- Events (unset handlers are skipped) ----
   // An event with more than four parameters takes one record of
@@ -211,16 +226,12 @@ class TICQClient {
   static constexpr const char* kDefaultGatewayHost = "http.proxy.icq.com";
 
  private:
-  // A meta reply's header as the dispatcher read it (ClientDispatch.cpp).
-  struct TMetaReply {
-    uint16_t Type = 0;
-    uint16_t Seq = 0;
-    uint16_t SubType = 0;  // meta type 2010 only
-  };
-  using TSnacHandler = void (TICQClient::*)(TPacketBuffer& Pkt);
-  using TMetaHandler = void (TICQClient::*)(TPacketBuffer& Pkt, const TMetaReply& Reply);
+  // Handlers parse their frame and return false when its parser found it
+  // malformed (ClientDispatch.cpp counts those).
+  using TSnacHandler = bool (TICQClient::*)(TWireReader& R);
+  using TMetaHandler = bool (TICQClient::*)(TWireReader& R, const TMetaHeader& Header);
   struct TSnacRoute {
-    uint16_t Family, SubType;
+    TSnacId Id;
     TSnacHandler Handler;
   };
   struct TMetaRoute {
@@ -254,8 +265,8 @@ class TICQClient {
 
   // Dispatch (ClientDispatch.cpp): channel, SNAC and meta routing.
   void HandlePacket(const TFlapHeader& header, const uint8_t* data);
-  void DispatchSnac(TPacketBuffer& pkt);
-  void HandleFromIcqSrv(TPacketBuffer& pkt);
+  bool DispatchSnac(TWireReader& r);
+  bool HandleFromIcqSrv(TWireReader& r);
 
   // Login and registration (ClientLogin.cpp).
   void CopySettingsToNet();
@@ -263,14 +274,14 @@ class TICQClient {
   void HandleClose(TPacketBuffer& pkt);
   void FollowRedirect(const std::string& address);
   void ReportMalformedLogin();
-  void HandleFamilies(TPacketBuffer& pkt);
-  void HandleMotd(TPacketBuffer& pkt);
-  void HandleFamilyVersions(TPacketBuffer& pkt);
+  bool HandleFamilies(TWireReader& r);
+  bool HandleMotd(TWireReader& r);
+  bool HandleFamilyVersions(TWireReader& r);
   void RequestRates();
-  void HandleRates(TPacketBuffer& pkt);
-  void HandleReplyBos(TPacketBuffer& pkt);
-  void HandleRegRefused(TPacketBuffer& pkt);
-  void HandleNewUIN(TPacketBuffer& pkt);
+  bool HandleRates(TWireReader& r);
+  bool HandleReplyBos(TWireReader& r);
+  bool HandleRegRefused(TWireReader& r);
+  bool HandleNewUIN(TWireReader& r);
   void FinishRegistration();
 
   // Direct connections (ClientDirect.cpp).
@@ -284,55 +295,52 @@ class TICQClient {
                           uint32_t ExternalIP);
 
   // Presence and lists (ClientPresence.cpp).
-  void HandleUserOnline(TPacketBuffer& pkt);
-  void HandleUserOffline(TPacketBuffer& pkt);
-  void HandleReplyRoster(TPacketBuffer& pkt);
-  void HandleUpdateAck(TPacketBuffer& pkt);
-  void HandleAuthRequest(TPacketBuffer& pkt);
-  void HandleAuthReply(TPacketBuffer& pkt);
-  void HandleAddedYou(TPacketBuffer& pkt);
+  bool HandleUserOnline(TWireReader& r);
+  bool HandleUserOffline(TWireReader& r);
+  bool HandleReplyRoster(TWireReader& r);
+  bool HandleUpdateAck(TWireReader& r);
+  bool HandleAuthRequest(TWireReader& r);
+  bool HandleAuthReply(TWireReader& r);
+  bool HandleAddedYou(TWireReader& r);
 
   // Messaging (ClientMessaging.cpp).
-  void HandleRecvMsg(TPacketBuffer& pkt);
-  void HandleClientAck(TPacketBuffer& pkt);
-  void HandleServerAck(TPacketBuffer& pkt);
-  void HandleOfflineMsg(TPacketBuffer& pkt, const TMetaReply& reply);
-  void HandleDoneOfflineMsgs(TPacketBuffer& pkt, const TMetaReply& reply);
-  // Messaging: one received SRV_RECVMSG as its handlers see it.
-  struct TIncomingMsg;
-  void HandlePlainMsg(TPacketBuffer& pkt, const TIncomingMsg& msg);
-  void HandleAdvancedMsg(TPacketBuffer& pkt, const TIncomingMsg& msg);
-  void HandleAdvancedPlugin(TPacketBuffer& pkt, const TIncomingMsg& msg, uint16_t seq);
-  void HandleOldStyleMsg(TPacketBuffer& pkt, const TIncomingMsg& msg);
-  void SendMsgAck(const TIncomingMsg& msg, bool answerAutoRequest);
+  bool HandleRecvMsg(TWireReader& r);
+  bool HandleClientAck(TWireReader& r);
+  bool HandleServerAck(TWireReader& r);
+  bool HandleOfflineMsg(TWireReader& r, const TMetaHeader& header);
+  bool HandleDoneOfflineMsgs(TWireReader& r, const TMetaHeader& header);
+  // Messaging: the decisions on one parsed SRV_RECVMSG.
+  void HandleAdvancedMsg(const TRecvMsg& msg, const TAdvancedMsg& advanced);
+  void HandleAdvancedPlugin(const TRecvMsg& msg, const TAdvancedMsg& advanced);
+  void HandleOldStyleMsg(const TRecvMsg& msg, const TOldStyleMsg& oldStyle);
+  void SendMsgAck(const TRecvMsg& msg, const TAdvancedMsg& advanced, bool answerAutoRequest);
   void RaiseTextMessage(uint8_t type, const std::string& text, const std::string& uin);
 
   // Directory and account replies (ClientDirectory.cpp).
-  void HandleInfoChangeDone(TPacketBuffer& pkt, const TMetaReply& reply);
-  void HandleAuthDone(TPacketBuffer& pkt, const TMetaReply& reply);
-  void HandleUnregisterReply(TPacketBuffer& pkt, const TMetaReply& reply);
-  void HandleMetaGeneral(TPacketBuffer& pkt, const TMetaReply& reply);
-  void HandleMetaWork(TPacketBuffer& pkt, const TMetaReply& reply);
-  void HandleMetaMore(TPacketBuffer& pkt, const TMetaReply& reply);
-  void HandleMetaAbout(TPacketBuffer& pkt, const TMetaReply& reply);
-  void HandleMetaMoreEmail(TPacketBuffer& pkt, const TMetaReply& reply);
-  void HandleMetaInterest(TPacketBuffer& pkt, const TMetaReply& reply);
-  void HandleMetaBackground(TPacketBuffer& pkt, const TMetaReply& reply);
-  void HandleMetaShortInfo(TPacketBuffer& pkt, const TMetaReply& reply);
-  void HandleMetaFound(TPacketBuffer& pkt, const TMetaReply& reply);
+  bool HandleInfoChangeDone(TWireReader& r, const TMetaHeader& header);
+  bool HandleAuthDone(TWireReader& r, const TMetaHeader& header);
+  bool HandleUnregisterReply(TWireReader& r, const TMetaHeader& header);
+  bool HandleMetaGeneral(TWireReader& r, const TMetaHeader& header);
+  bool HandleMetaWork(TWireReader& r, const TMetaHeader& header);
+  bool HandleMetaMore(TWireReader& r, const TMetaHeader& header);
+  bool HandleMetaAbout(TWireReader& r, const TMetaHeader& header);
+  bool HandleMetaMoreEmail(TWireReader& r, const TMetaHeader& header);
+  bool HandleMetaInterest(TWireReader& r, const TMetaHeader& header);
+  bool HandleMetaBackground(TWireReader& r, const TMetaHeader& header);
+  bool HandleMetaShortInfo(TWireReader& r, const TMetaHeader& header);
+  bool HandleMetaFound(TWireReader& r, const TMetaHeader& header);
   // The UIN a user-detail reply describes, by its meta sequence ("" if none).
   std::string InfoRequestUin(uint16_t Seq) const;
 
   // SMS replies (ClientSMS.cpp).
-  void HandleSmsRefused(TPacketBuffer& pkt, const TMetaReply& reply);
-  void HandleSmsAck(TPacketBuffer& pkt, const TMetaReply& reply);
-  // A channel-4 plug-in message whose text marks it as an SMS reply.
-  void HandleSmsReply(TPacketBuffer& pkt);
+  bool HandleSmsRefused(TWireReader& r, const TMetaHeader& header);
+  bool HandleSmsAck(TWireReader& r, const TMetaHeader& header);
 
   TMainThread& FMainThread;
   TICQLangType FErrorLanguage = LANG_EN;
   bool FLoggedIn = false;
   uint32_t FCurrentStatus = 0;
+  uint32_t FMalformedFrames = 0;
   // A login or registration is under way (from the call until it completes
   // or fails).
   bool FConnecting = false;

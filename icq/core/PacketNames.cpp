@@ -2,85 +2,96 @@
 
 #include <algorithm>
 
+#include "icq/core/SnacIds.h"
+
 namespace icq {
 
 namespace {
 
-struct TSnacEntry {
-  uint16_t Family;
+// Server-request names by request type and subtype.
+struct TRequestEntry {
+  uint16_t Type;
   uint16_t SubType;
   const char* Name;
 };
 
-constexpr TSnacEntry kSnacNames[] = {
-    {0x0001, 0x0002, "CLI_READY"},
-    {0x0001, 0x0003, "SRV_FAMILIES"},
-    {0x0001, 0x0006, "CLI_RATESREQUEST"},
-    {0x0001, 0x0007, "SRV_RATES"},
-    {0x0001, 0x0008, "CLI_ACKRATES"},
-    {0x0001, 0x000E, "CLI_REQINFO"},
-    {0x0001, 0x000F, "SRV_REPLYINFO"},
-    {0x0001, 0x0011, "CLI_SETIDLETIME"},
-    {0x0001, 0x0013, "SRV_MOTD"},
-    {0x0001, 0x0017, "CLI_FAMILIES"},
-    {0x0001, 0x0018, "SRV_FAMILIES2"},
-    {0x0001, 0x001E, "CLI_SETSTATUS"},
-    {0x0002, 0x0002, "CLI_REQLOCATION"},
-    {0x0002, 0x0003, "SRV_REPLYLOCATION"},
-    {0x0002, 0x0004, "CLI_SETUSERINFO"},
-    {0x0003, 0x0002, "CLI_REQBUDDY"},
-    {0x0003, 0x0003, "SRV_REPLYBUDDY"},
-    {0x0003, 0x0004, "CLI_ADDCONTACT"},
-    {0x0003, 0x0005, "CLI_REMOVECONTACT"},
-    {0x0003, 0x000B, "SRV_USERONLINE"},
-    {0x0003, 0x000C, "SRV_USEROFFLINE"},
-    {0x0004, 0x0002, "CLI_SETICBM"},
-    {0x0004, 0x0004, "CLI_REQICBM"},
-    {0x0004, 0x0005, "SRV_REPLYICBM"},
-    {0x0004, 0x0006, "CLI_SENDMSG"},
-    {0x0004, 0x0007, "SRV_RECVMSG"},
-    {0x0004, 0x000B, "CLI_ACKMSG"},
-    {0x0004, 0x000C, "SRV_MSGACK_ADVANCED"},
-    {0x0009, 0x0002, "CLI_REQBOS"},
-    {0x0009, 0x0003, "SRV_REPLYBOS"},
-    {0x0009, 0x0005, "CLI_ADDVISIBLE"},
-    {0x0009, 0x0006, "CLI_REMVISIBLE"},
-    {0x0009, 0x0007, "CLI_ADDINVISIBLE"},
-    {0x0009, 0x0008, "CLI_REMINVISIBLE"},
-    {0x000B, 0x0002, "SRV_SETINTERVAL"},
-    {0x0013, 0x0002, "CLI_REQUNKNOWN"},
-    {0x0013, 0x0003, "SRV_REPLYUNKNOWN"},
-    {0x0013, 0x0004, "CLI_REQROSTER2"},
-    {0x0013, 0x0005, "CLI_REQROSTER"},
-    {0x0013, 0x0006, "SRV_REPLYROSTER"},
-    {0x0013, 0x0007, "CLI_UNKNOWN1"},
-    {0x0013, 0x0008, "CLI_ADDBUDDY"},
-    {0x0013, 0x0009, "CLI_UPDATEGROUP"},
-    {0x0013, 0x000A, "CLI_DELETEBUDDY"},
-    {0x0013, 0x000E, "SRV_UPDATEACK"},
-    {0x0013, 0x000F, "SRV_REPLYROSTEROK"},
-    {0x0013, 0x0011, "CLI_ADDSTART"},
-    {0x0013, 0x0012, "CLI_ADDEND"},
-    {0x0013, 0x0018, "CLI_REQAUTH"},
-    {0x0013, 0x0019, "SRV_AUTHORIZATION_REQUEST"},
-    {0x0013, 0x001A, "CLI_AUTHORIZE"},
-    {0x0013, 0x001C, "SRV_ADDEDYOU"},
-    {0x0015, 0x0002, "CLI_TOICQSRV"},
-    {0x0015, 0x0003, "SRV_FROMICQSRV"},
-    {0x0017, 0x0001, "SRV_REGREFUSED"},
-    {0x0017, 0x0004, "CLI_REGISTERUSER"},
-    {0x0017, 0x0005, "SRV_NEWUIN"},
+// A SNAC's name is the name of its constant, so the two cannot differ.
+struct TSnacName {
+  TSnacId Id;
+  const char* Name;
 };
+#define NAMED(id) TSnacName{snac::id, #id}
+
+constexpr TSnacName kSnacNames[] = {
+    NAMED(CLI_READY),
+    NAMED(SRV_FAMILIES),
+    NAMED(CLI_RATESREQUEST),
+    NAMED(SRV_RATES),
+    NAMED(CLI_ACKRATES),
+    NAMED(CLI_REQINFO),
+    NAMED(SRV_REPLYINFO),
+    NAMED(CLI_SETIDLETIME),
+    NAMED(SRV_MOTD),
+    NAMED(CLI_FAMILIES),
+    NAMED(SRV_FAMILIES2),
+    NAMED(CLI_SETSTATUS),
+    NAMED(CLI_REQLOCATION),
+    NAMED(SRV_REPLYLOCATION),
+    NAMED(CLI_SETUSERINFO),
+    NAMED(CLI_REQBUDDY),
+    NAMED(SRV_REPLYBUDDY),
+    NAMED(CLI_ADDCONTACT),
+    NAMED(CLI_REMOVECONTACT),
+    NAMED(SRV_USERONLINE),
+    NAMED(SRV_USEROFFLINE),
+    NAMED(CLI_SETICBM),
+    NAMED(CLI_REQICBM),
+    NAMED(SRV_REPLYICBM),
+    NAMED(CLI_SENDMSG),
+    NAMED(SRV_RECVMSG),
+    NAMED(CLI_ACKMSG),
+    NAMED(SRV_MSGACK_ADVANCED),
+    NAMED(CLI_REQBOS),
+    NAMED(SRV_REPLYBOS),
+    NAMED(CLI_ADDVISIBLE),
+    NAMED(CLI_REMVISIBLE),
+    NAMED(CLI_ADDINVISIBLE),
+    NAMED(CLI_REMINVISIBLE),
+    NAMED(SRV_SETINTERVAL),
+    NAMED(CLI_REQUNKNOWN),
+    NAMED(SRV_REPLYUNKNOWN),
+    NAMED(CLI_REQROSTER2),
+    NAMED(CLI_REQROSTER),
+    NAMED(SRV_REPLYROSTER),
+    NAMED(CLI_UNKNOWN1),
+    NAMED(CLI_ADDBUDDY),
+    NAMED(CLI_UPDATEGROUP),
+    NAMED(CLI_DELETEBUDDY),
+    NAMED(SRV_UPDATEACK),
+    NAMED(SRV_REPLYROSTEROK),
+    NAMED(CLI_ADDSTART),
+    NAMED(CLI_ADDEND),
+    NAMED(CLI_REQAUTH),
+    NAMED(SRV_AUTHORIZATION_REQUEST),
+    NAMED(CLI_AUTHORIZE),
+    NAMED(SRV_ADDEDYOU),
+    NAMED(CLI_TOICQSRV),
+    NAMED(SRV_FROMICQSRV),
+    NAMED(SRV_REGREFUSED),
+    NAMED(CLI_REGISTERUSER),
+    NAMED(SRV_NEWUIN),
+};
+#undef NAMED
 
 // Request types whose subtype does not matter.
-constexpr TSnacEntry kRequestTypeNames[] = {
+constexpr TRequestEntry kRequestTypeNames[] = {
     {60, 0, "CLI_REQOFFLINEMSGS"},
     {62, 0, "CLI_ACKOFFLINEMSGS"},
     {65, 0, "SRV_OFFLINEMSG"},
     {66, 0, "SRV_DONEOFFLINEMSGS"},
 };
 
-constexpr TSnacEntry kRequestSubtypeNames[] = {
+constexpr TRequestEntry kRequestSubtypeNames[] = {
     {2000, 1002, "CLI_METASETGENERAL"},
     {2000, 1021, "CLI_METASETMORE"},
     {2000, 1030, "CLI_METASETABOUT"},
@@ -125,16 +136,16 @@ char Printable(uint8_t B) { return B < 0x20 || B > 0x7F ? '.' : static_cast<char
 }  // namespace
 
 std::string SnacName(uint16_t Family, uint16_t SubType) {
-  for (const TSnacEntry& E : kSnacNames)
-    if (E.Family == Family && E.SubType == SubType) return E.Name;
+  for (const TSnacName& E : kSnacNames)
+    if (E.Id == TSnacId{Family, SubType}) return E.Name;
   return "unknown";
 }
 
 std::string ServerRequestName(uint16_t Type, uint16_t SubType) {
-  for (const TSnacEntry& E : kRequestTypeNames)
-    if (E.Family == Type) return E.Name;
-  for (const TSnacEntry& E : kRequestSubtypeNames)
-    if (E.Family == Type && E.SubType == SubType) return E.Name;
+  for (const TRequestEntry& E : kRequestTypeNames)
+    if (E.Type == Type) return E.Name;
+  for (const TRequestEntry& E : kRequestSubtypeNames)
+    if (E.Type == Type && E.SubType == SubType) return E.Name;
   return std::to_string(Type) + "/" + std::to_string(SubType);
 }
 

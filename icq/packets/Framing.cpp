@@ -8,15 +8,15 @@ constexpr uint16_t kEnvelopeTlvLengthPos = kFlapHeaderSize + kSnacHeaderSize + 2
 constexpr uint16_t kEnvelopeDataLengthPos = kEnvelopeTlvLengthPos + 2;
 }  // namespace
 
-void BeginSnacPacket(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t Family,
-                     uint16_t SubType, uint32_t RequestId) {
+void BeginSnacPacket(TPacketBuffer& Pkt, uint16_t& FlapSeq, TSnacId Snac,
+                     uint32_t RequestId) {
   PutFlapHeader(Pkt, kChannelSnac, FlapSeq);
-  PutSnacHeader(Pkt, Family, SubType, 0, RequestId);
+  PutSnacHeader(Pkt, Snac.Family, Snac.SubType, 0, RequestId);
 }
 
 void BeginServerRequest(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq,
                         uint32_t OwnUin, uint16_t RequestType) {
-  BeginSnacPacket(Pkt, FlapSeq, 0x0015, 0x0002, MetaSeq == 2 ? 0x00010002 : 0);
+  BeginSnacPacket(Pkt, FlapSeq, snac::CLI_TOICQSRV, MetaSeq == 2 ? 0x00010002 : 0);
   BeginTlv(Pkt, 0x0001);
   BeginLength(Pkt);
   PutIntLE(Pkt, OwnUin, 4);

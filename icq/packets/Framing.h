@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "icq/core/PacketBuffer.h"
+#include "icq/core/SnacIds.h"
 
 namespace icq {
 
@@ -20,8 +21,8 @@ inline constexpr uint16_t kMetaRequest = 2000;
 
 // FLAP header on channel 2 and a SNAC header with flags 0; the caller appends
 // the body and calls FinishFlap.
-void BeginSnacPacket(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t Family,
-                     uint16_t SubType, uint32_t RequestId = 0);
+void BeginSnacPacket(TPacketBuffer& Pkt, uint16_t& FlapSeq, TSnacId Snac,
+                     uint32_t RequestId = 0);
 
 // CLI_TOICQSRV up to the request data, numbered with MetaSeq, which is then
 // incremented. The first request of a session (MetaSeq 2) gets request id

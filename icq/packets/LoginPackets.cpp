@@ -38,9 +38,8 @@ void BuildEmptyFrame(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint8_t Channel) {
   FinishFlap(Pkt);
 }
 
-void BuildEmptySnac(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t Family,
-                    uint16_t SubType, uint32_t RequestId = 0) {
-  BeginSnacPacket(Pkt, FlapSeq, Family, SubType, RequestId);
+void BuildEmptySnac(TPacketBuffer& Pkt, uint16_t& FlapSeq, TSnacId Snac, uint32_t RequestId = 0) {
+  BeginSnacPacket(Pkt, FlapSeq, Snac, RequestId);
   FinishFlap(Pkt);
 }
 
@@ -100,7 +99,7 @@ void BuildKeepAlive(TPacketBuffer& Pkt, uint16_t& FlapSeq) {
 }
 
 void BuildCliFamilies(TPacketBuffer& Pkt, uint16_t& FlapSeq) {
-  BeginSnacPacket(Pkt, FlapSeq, 0x0001, 0x0017);
+  BeginSnacPacket(Pkt, FlapSeq, snac::CLI_FAMILIES);
   for (const TFamilyVersion& F : kFamilies) {
     PutIntBE(Pkt, F.Family, 2);
     PutIntBE(Pkt, F.Version, 2);
@@ -109,37 +108,37 @@ void BuildCliFamilies(TPacketBuffer& Pkt, uint16_t& FlapSeq) {
 }
 
 void BuildCliRatesRequest(TPacketBuffer& Pkt, uint16_t& FlapSeq) {
-  BuildEmptySnac(Pkt, FlapSeq, 0x0001, 0x0006);
+  BuildEmptySnac(Pkt, FlapSeq, snac::CLI_RATESREQUEST);
 }
 
 void BuildCliAckRates(TPacketBuffer& Pkt, uint16_t& FlapSeq) {
-  BeginSnacPacket(Pkt, FlapSeq, 0x0001, 0x0008);
+  BeginSnacPacket(Pkt, FlapSeq, snac::CLI_ACKRATES);
   for (uint32_t RateClass = 1; RateClass <= 5; ++RateClass) PutIntBE(Pkt, RateClass, 2);
   FinishFlap(Pkt);
 }
 
 void BuildCliReqInfo(TPacketBuffer& Pkt, uint16_t& FlapSeq) {
-  BuildEmptySnac(Pkt, FlapSeq, 0x0001, 0x000E);
+  BuildEmptySnac(Pkt, FlapSeq, snac::CLI_REQINFO);
 }
 
 void BuildCliReqLocation(TPacketBuffer& Pkt, uint16_t& FlapSeq) {
-  BuildEmptySnac(Pkt, FlapSeq, 0x0002, 0x0002);
+  BuildEmptySnac(Pkt, FlapSeq, snac::CLI_REQLOCATION);
 }
 
 void BuildCliReqBuddy(TPacketBuffer& Pkt, uint16_t& FlapSeq) {
-  BuildEmptySnac(Pkt, FlapSeq, 0x0003, 0x0002);
+  BuildEmptySnac(Pkt, FlapSeq, snac::CLI_REQBUDDY);
 }
 
 void BuildCliReqIcbm(TPacketBuffer& Pkt, uint16_t& FlapSeq) {
-  BuildEmptySnac(Pkt, FlapSeq, 0x0004, 0x0004);
+  BuildEmptySnac(Pkt, FlapSeq, snac::CLI_REQICBM);
 }
 
 void BuildCliReqBos(TPacketBuffer& Pkt, uint16_t& FlapSeq) {
-  BuildEmptySnac(Pkt, FlapSeq, 0x0009, 0x0002);
+  BuildEmptySnac(Pkt, FlapSeq, snac::CLI_REQBOS);
 }
 
 void BuildCliSetIcbm(TPacketBuffer& Pkt, uint16_t& FlapSeq) {
-  BeginSnacPacket(Pkt, FlapSeq, 0x0004, 0x0002);
+  BeginSnacPacket(Pkt, FlapSeq, snac::CLI_SETICBM);
   PutIntBE(Pkt, 0, 4);
   PutIntBE(Pkt, 3, 2);
   PutIntBE(Pkt, 8000, 2);
@@ -150,19 +149,19 @@ void BuildCliSetIcbm(TPacketBuffer& Pkt, uint16_t& FlapSeq) {
 }
 
 void BuildCliSetUserInfo(TPacketBuffer& Pkt, uint16_t& FlapSeq) {
-  BeginSnacPacket(Pkt, FlapSeq, 0x0002, 0x0004);
+  BeginSnacPacket(Pkt, FlapSeq, snac::CLI_SETUSERINFO);
   PutTlvBytes(Pkt, 0x0005, sizeof kCapabilities, kCapabilities);
   FinishFlap(Pkt);
 }
 
 void BuildCliSetIdleTime(TPacketBuffer& Pkt, uint16_t& FlapSeq, bool Idle) {
-  BeginSnacPacket(Pkt, FlapSeq, 0x0001, 0x0011);
+  BeginSnacPacket(Pkt, FlapSeq, snac::CLI_SETIDLETIME);
   PutIntBE(Pkt, Idle ? 60 : 0, 4);
   FinishFlap(Pkt);
 }
 
 void BuildCliReady(TPacketBuffer& Pkt, uint16_t& FlapSeq) {
-  BeginSnacPacket(Pkt, FlapSeq, 0x0001, 0x0002);
+  BeginSnacPacket(Pkt, FlapSeq, snac::CLI_READY);
   for (const TFamilyVersion& F : kFamilies) {
     PutIntBE(Pkt, F.Family, 2);
     PutIntBE(Pkt, F.Version, 2);
@@ -173,11 +172,11 @@ void BuildCliReady(TPacketBuffer& Pkt, uint16_t& FlapSeq) {
 }
 
 void BuildCliReqRoster2(TPacketBuffer& Pkt, uint16_t& FlapSeq) {
-  BuildEmptySnac(Pkt, FlapSeq, 0x0013, 0x0004, 0x00010004);
+  BuildEmptySnac(Pkt, FlapSeq, snac::CLI_REQROSTER2, 0x00010004);
 }
 
 void BuildCliSetStatusShort(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint32_t Status) {
-  BeginSnacPacket(Pkt, FlapSeq, 0x0001, 0x001E);
+  BeginSnacPacket(Pkt, FlapSeq, snac::CLI_SETSTATUS);
   PutTlvInt(Pkt, 0x0006, 4, Status);
   FinishFlap(Pkt);
 }
@@ -185,7 +184,7 @@ void BuildCliSetStatusShort(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint32_t Stat
 void BuildCliSetStatus(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint32_t Status,
                        uint32_t InternalIp, uint16_t DirectPort, TProxyType Proxy,
                        uint32_t DirectCookie) {
-  BeginSnacPacket(Pkt, FlapSeq, 0x0001, 0x001E);
+  BeginSnacPacket(Pkt, FlapSeq, snac::CLI_SETSTATUS);
   PutTlvInt(Pkt, 0x0006, 4, Status);
   PutTlvInt(Pkt, 0x0008, 2, 0);
   uint16_t Block = BeginTlv(Pkt, 0x000C);

@@ -19,7 +19,7 @@ constexpr uint8_t kFlagsAutoMsgRequest = 3;
 // Cookie, ICBM channel and recipient: the start of every CLI_SENDMSG.
 void BeginSendMsg(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint32_t Cookie1, uint32_t Cookie2,
                   uint16_t Channel, uint32_t Uin) {
-  BeginSnacPacket(Pkt, FlapSeq, 0x0004, 0x0006);
+  BeginSnacPacket(Pkt, FlapSeq, snac::CLI_SENDMSG);
   PutIntBE(Pkt, Cookie1, 4);
   PutIntBE(Pkt, Cookie2, 4);
   PutIntBE(Pkt, Channel, 2);
@@ -99,7 +99,7 @@ void BuildCliSendMsgAddedYou(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint32_t Coo
 }
 
 void BuildCliSendMsgAdvanced(TPacketBuffer& Pkt, uint16_t& FlapSeq, const TAdvancedMessage& Msg) {
-  BeginSnacPacket(Pkt, FlapSeq, 0x0004, 0x0006);
+  BeginSnacPacket(Pkt, FlapSeq, snac::CLI_SENDMSG);
   PutIntLE(Pkt, Msg.TickCount, 4);
   PutIntBE(Pkt, Msg.MsgId, 2);
   PutIntBE(Pkt, 0, 2);
@@ -173,39 +173,39 @@ void BuildCliSendAutoMsgRequest(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint32_t 
 }
 
 void BuildCliAddContact(TPacketBuffer& Pkt, uint16_t& FlapSeq, std::string_view UinText) {
-  BeginSnacPacket(Pkt, FlapSeq, 0x0003, 0x0004);
+  BeginSnacPacket(Pkt, FlapSeq, snac::CLI_ADDCONTACT);
   PutByteLenText(Pkt, UinText);
   FinishFlap(Pkt);
 }
 
 void BuildCliAddContacts(TPacketBuffer& Pkt, uint16_t& FlapSeq, std::span<const uint32_t> Uins) {
-  BeginSnacPacket(Pkt, FlapSeq, 0x0003, 0x0004);
+  BeginSnacPacket(Pkt, FlapSeq, snac::CLI_ADDCONTACT);
   for (uint32_t Uin : Uins) PutDecimalText(Pkt, Uin);
   FinishFlap(Pkt);
 }
 
 void BuildCliRemoveContact(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint32_t Uin) {
-  BeginSnacPacket(Pkt, FlapSeq, 0x0003, 0x0005);
+  BeginSnacPacket(Pkt, FlapSeq, snac::CLI_REMOVECONTACT);
   PutDecimalText(Pkt, Uin);
   FinishFlap(Pkt);
 }
 
 void BuildCliAddVisible(TPacketBuffer& Pkt, uint16_t& FlapSeq, std::span<const std::string> Uins) {
-  BeginSnacPacket(Pkt, FlapSeq, 0x0009, 0x0005);
+  BeginSnacPacket(Pkt, FlapSeq, snac::CLI_ADDVISIBLE);
   PutByteLenTexts(Pkt, Uins);
   FinishFlap(Pkt);
 }
 
 void BuildCliAddInvisible(TPacketBuffer& Pkt, uint16_t& FlapSeq,
                           std::span<const std::string> Uins) {
-  BeginSnacPacket(Pkt, FlapSeq, 0x0009, 0x0007);
+  BeginSnacPacket(Pkt, FlapSeq, snac::CLI_ADDINVISIBLE);
   PutByteLenTexts(Pkt, Uins);
   FinishFlap(Pkt);
 }
 
 void BuildCliReqAuth(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint32_t Uin,
                      std::string_view Reason) {
-  BeginSnacPacket(Pkt, FlapSeq, 0x0013, 0x0018, 0x18);
+  BeginSnacPacket(Pkt, FlapSeq, snac::CLI_REQAUTH, 0x18);
   PutDecimalText(Pkt, Uin);
   PutWordLenText(Pkt, ValidUtf8(Reason));
   PutIntBE(Pkt, 0, 2);
@@ -214,7 +214,7 @@ void BuildCliReqAuth(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint32_t Uin,
 
 void BuildCliAuthorize(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint32_t Uin, bool Granted,
                        std::string_view Reason) {
-  BeginSnacPacket(Pkt, FlapSeq, 0x0013, 0x001A, 0x1A);
+  BeginSnacPacket(Pkt, FlapSeq, snac::CLI_AUTHORIZE, 0x1A);
   PutDecimalText(Pkt, Uin);
   PutIntBE(Pkt, Granted ? 1 : 0, 1);
   PutWordLenText(Pkt, Granted ? std::string() : Utf8TextToAnsi(Reason));

@@ -233,7 +233,7 @@ void BuildCliRegisterUser(TPacketBuffer& Pkt, uint16_t& FlapSeq, std::string_vie
                                       0x9E, 0x27, 0x00, 0x00, 0x9E, 0x27, 0x00, 0x00,
                                       0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
   static constexpr uint8_t kTail[] = {0x9E, 0x27, 0x00, 0x00, 0x00, 0x00, 0x03, 0x02};
-  BeginSnacPacket(Pkt, FlapSeq, 0x0017, 0x0004);
+  BeginSnacPacket(Pkt, FlapSeq, snac::CLI_REGISTERUSER);
   uint16_t Tlv = BeginTlv(Pkt, 0x0001);
   PutBytes(Pkt, kHead, sizeof kHead);
   PutZText(Pkt, Utf8TextToAnsi(Password));

@@ -122,6 +122,12 @@ class TestMainForm : public QObject {
     // Every frame of the login went to the packet dump.
     QVERIFY(f.Form->PktDump().RowCount() >= 10);
     QCOMPARE(f.Form->PktDump().List()->topLevelItem(0)->text(5), QString("SRV_HELLO"));
+    // A cut notice is counted as malformed where the dump shows it.
+    QCOMPARE(f.Form->PktDump().MalformedText(), QString("Malformed frames: 0"));
+    f.Server->push(oscartest::ServerRole::Messaging,
+                   oscartest::snacFrame(200, 0x03, 0x0C, oscartest::hexBytes("05 31 32")));
+    QTRY_COMPARE_WITH_TIMEOUT(f.Form->PktDump().MalformedText(), QString("Malformed frames: 1"),
+                              10000);
   }
 
   void rememberedStatusLogsInAtStart() {

@@ -117,6 +117,19 @@ TEST_F(Directory, UserDetailRepliesAreDecoded) {
             }));
 }
 
+// A reply cut in its fields is malformed: no event with the missing fields
+// read as empty.
+TEST_F(Directory, CutReplyRaisesNothing) {
+  const uint16_t seq = RequestInfo(1111);
+  ByteWriter about;
+  about.u8(kOk);
+  Bytes cut = Z(about, "about me").take();
+  cut.resize(cut.size() - 3);
+  const uint32_t before = h.Client.MalformedFrames();
+  EXPECT_EQ(Feed({MetaReply(seq, 230, cut)}), Events{});
+  EXPECT_EQ(h.Client.MalformedFrames(), before + 1);
+}
+
 struct TFailedReply {
   uint16_t Subtype;
   Events Expected;

@@ -8,38 +8,20 @@
 namespace clienttest {
 namespace {
 
+using incomingtest::Concat;
+using incomingtest::LongText;
+using incomingtest::OfflineMessage;
+using incomingtest::RelayedAck;
 using oscartest::serverReplyData;
 using oscartest::textBytes;
 using oscartest::toHex;
 
-struct TPlainCase {
-  const char* Name;
-  uint16_t CharSet;
-  const char* TextHex;
-  std::vector<std::string> Events;
-};
-
-class PlainMessages : public MessagingSession, public ::testing::WithParamInterface<TPlainCase> {};
-
-TEST_P(PlainMessages, AreDecodedInTheirCharacterSet) {
-  // Two user-information TLVs before the message TLV.
-  PushMessage(PlainMessage(GetParam().CharSet, hexBytes(GetParam().TextHex),
-                           hexBytes("00 01 00 02 00 50 00 06 00 04 00 00 00 00"), 2));
+TEST_F(MessagingSession, PlainMessageRaisesItsTextUnlessEmpty) {
+  PushMessage(PlainMessage(2, hexBytes("00 48 04 10 04 31")));
+  PushMessage(PlainMessage(0, {}));
   Sync();
-  EXPECT_EQ(h.Events, GetParam().Events);
+  EXPECT_EQ(h.Events, (std::vector<std::string>{"OnMessageRecv 1111 HАб"}));
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    CharacterSets, PlainMessages,
-    ::testing::Values(
-        // Every set arrives as UTF-8: 0 and 3 from the code page.
-        TPlainCase{"CodePage", 0, "48 c0 e1", {"OnMessageRecv 1111 HАб"}},
-        TPlainCase{"Set3CodePage", 3, "48 c0 e1", {"OnMessageRecv 1111 HАб"}},
-        TPlainCase{"Ucs2BigEndian", 2, "00 48 01 5f 02 59 d8 3d dc 4b", {"OnMessageRecv 1111 Hşə👋"}},
-        TPlainCase{"Ucs2UnpairedSurrogate", 2, "00 48 d8 3d 00 21", {"OnMessageRecv 1111 H\uFFFD!"}},
-        TPlainCase{"OtherSetsInUtf8", 0xFFFF, "48 d0 90 d0 b1", {"OnMessageRecv 1111 HАб"}},
-        TPlainCase{"EmptyRaisesNothing", 0, "", {}}),
-    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(MessagingSession, RichTextIsConvertedOnlyWhenAsked) {
   const Bytes rtf = textBytes("{\\rtf1 hello}");
@@ -50,14 +32,6 @@ TEST_F(MessagingSession, RichTextIsConvertedOnlyWhenAsked) {
   Sync();
   EXPECT_EQ(h.Events, (std::vector<std::string>{"OnMessageRecv 1111 {\\rtf1 hello}",
                                                 "OnMessageRecv 1111 hello"}));
-}
-
-TEST_F(MessagingSession, PlainMessageWithoutMessageTlvIsDropped) {
-  Bytes body = PlainMessage(0, textBytes("lost"));
-  body[8 + 2 + 5 + 4 + 1] = 3;  // TLV 3 where TLV 2 belongs
-  PushMessage(body);
-  Sync();
-  EXPECT_TRUE(h.Events.empty());
 }
 
 // CLI_ACKMSG for an advanced message from 2222: cookie and channel, UIN,
@@ -97,18 +71,6 @@ Bytes FilePluginRest() {
   w.bytes(Bytes(19, 0)).le32(6).text("photos").be16(0x1234).hex("00 00").be16(5).text("b.png");
   w.be32(2048);
   return w.take();
-}
-
-Bytes LongText(std::string_view text) {
-  ByteWriter w;
-  w.le32(static_cast<uint32_t>(text.size())).text(text);
-  return w.take();
-}
-
-Bytes Concat(const Bytes& a, const Bytes& b) {
-  Bytes out = a;
-  out.insert(out.end(), b.begin(), b.end());
-  return out;
 }
 
 const std::string kContactsText = "2\xFE" "5555\xFE" "Ann\xFE" "6666\xFE" "Bob\xFE";
@@ -230,15 +192,6 @@ INSTANTIATE_TEST_SUITE_P(
         TOldStyleCase{"EmptyText", 1, "", {}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-// Relayed CLI_ACKMSG from 2222: cookie, channel, UIN, reason, extension,
-// then the accept status and the reply.
-Bytes RelayedAck(uint8_t type, uint8_t status, const Bytes& reply) {
-  ByteWriter w;
-  w.hex(kCookie).hex("00 02 04 32 32 32 32 00 03").bytes(ExtensionHead(7, type, 0));
-  w.u8(status).hex("00 00 00").bytes(reply);
-  return w.take();
-}
-
 TEST_F(MessagingSession, AcknowledgementsOfOtherClientsAndOfTheServer) {
   Push(0x04, 0x0B, RelayedAck(1, 0, ZText("unread")));       // status 0: no text read
   Push(0x04, 0x0B, RelayedAck(1, 4, ZText("I am away")));
@@ -250,12 +203,6 @@ TEST_F(MessagingSession, AcknowledgementsOfOtherClientsAndOfTheServer) {
                                                 "OnAdvancedMsgAck 2222 21862 4 I am away",
                                                 "OnAutoMsgResponse 2222 21862 232 out to lunch",
                                                 "OnMsgAck 2222 30600"}));
-}
-
-Bytes OfflineMessage(uint16_t typeAndFlags, std::string_view text) {
-  ByteWriter w;
-  w.le32(4444).le16(2005).u8(3).u8(14).u8(15).u8(30).le16(typeAndFlags).bytes(ZText(text));
-  return w.take();
 }
 
 TEST_F(MessagingSession, OfflineMessagesThenExactlyOneAcknowledgement) {

@@ -11,9 +11,6 @@ using Events = std::vector<std::string>;
 const std::string kDirectInfo =  // 192.168.1.2:5000, type 4, protocol 8
     "00 0c 00 25 c0 a8 01 02 00 00 13 88 04 00 08 78 56 34 12"
     " 00 00 00 00 00 00 00 00 ff ff ff 42 00 03 00 01 00 00 00 00 00 00";
-const std::string kRtfAndRelayCaps =  // unaligned: one byte before them
-    "00 0d 00 21 ff 97 b1 27 51 24 3c 43 34 ad 22 d6 ab f7 3f 14 92"
-    " 09 46 13 49 4c 7f 11 d1 82 22 44 45 53 54 00 00";
 
 std::string NoDetails(const std::string& extra = "") {
   return "OnOnlineInfo 1234 port 0 int 0.0.0.0 ext 0.0.0.0 time " + extra +
@@ -39,9 +36,6 @@ INSTANTIATE_TEST_SUITE_P(
     Tlvs, UserOnline,
     ::testing::Values(
         TOnlineCase{"no TLVs", "00 00", {}},
-        TOnlineCase{"status only",
-                    "00 01 00 06 00 04 00 00 00 11",
-                    {"OnStatusChange 1234 11", NoDetails("0")}},
         TOnlineCase{"no status TLV reports 0",
                     "00 01 00 04 00 02 00 05",
                     {"OnStatusChange 1234 0",
@@ -58,23 +52,19 @@ INSTANTIATE_TEST_SUITE_P(
                     {"OnStatusChange 1234 10001",
                      "OnOnlineInfo 1234 port 5000 int 192.168.1.2 ext 10.0.0.7 time 0 idle 0 "
                      "ver ffffff42/30001 proto 8 caps 0"}},
-        TOnlineCase{"capabilities anywhere in the block",
-                    "00 01 " + kRtfAndRelayCaps,
-                    {"OnStatusChange 1234 0",
-                     "OnOnlineInfo 1234 port 0 int 0.0.0.0 ext 0.0.0.0 time 0 idle 0 ver 0/0 "
-                     "proto 0 caps 6"}},
-        TOnlineCase{"unknown TLV skipped by its length",
-                    "00 02 00 1e 00 03 ab cd ef 00 06 00 04 00 00 00 20",
-                    {"OnStatusChange 1234 20", NoDetails("0")}},
-        // A value shorter than its fields must not swallow the next TLV.
-        TOnlineCase{"short direct-connection TLV",
-                    "00 02 00 0c 00 04 c0 a8 01 02 00 06 00 04 00 00 00 01",
-                    {"OnStatusChange 1234 1",
-                     "OnOnlineInfo 1234 port 0 int 192.168.1.2 ext 0.0.0.0 time 0 idle 0 ver "
-                     "0/0 proto 0 caps 0"}},
-        TOnlineCase{"more TLVs announced than sent",
-                    "00 05 00 06 00 04 00 00 00 13",
-                    {"OnStatusChange 1234 13", NoDetails("0")}}));
+        // Cut or claiming more TLVs than it holds: malformed, nothing raised.
+        TOnlineCase{"more TLVs announced than sent", "00 05 00 06 00 04 00 00 00 13", {}}));
+
+TEST_F(OnlineClient, MalformedFramesRaiseNothingAndAreCounted) {
+  const uint32_t before = h.Client.MalformedFrames();
+  EXPECT_EQ(Feed({Snac(0x03, 0x0C, "05 31 32"), Snac(0x13, 0x1C, "04 36"),
+                  Snac(0x03, 0x0B, "04 31 32 33 34 00 00 00 02 00 06 00 04 00 00 00 01")}),
+            Events{});
+  EXPECT_EQ(h.Client.MalformedFrames(), before + 3);
+  // A SNAC this client does not route is not malformed, nor is a whole one.
+  EXPECT_EQ(Feed({Snac(0x0B, 0x02, "00 3c"), Snac(0x03, 0x0C, "02 37 37")}), Events{"OnUserOffline 77"});
+  EXPECT_EQ(h.Client.MalformedFrames(), before + 3);
+}
 
 TEST_F(OnlineClient, UserOfflineCarriesTheUin) {
   EXPECT_EQ(Feed({Snac(0x03, 0x0C, "05 31 32 33 34 35 00 00")}), Events{"OnUserOffline 12345"});

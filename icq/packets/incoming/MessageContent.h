@@ -1,13 +1,12 @@
 #pragma once
 // Contents of messages between users, shared by messages through the server
 // and messages on direct connections: URL texts, web-pager texts, plug-in
-// names and the date of stored messages.
+// names, character sets and the date of stored messages.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "icq/client/ClientTypes.h"
 
 namespace icq {
 
@@ -46,8 +45,9 @@ enum class TPluginKind { File, ContactsRequest, Contacts, Url, Other };
 // checked before "Contacts", which it contains.
 TPluginKind PluginKindOf(std::string_view Name);
 
-// Date and time of a stored message (seconds 0). Out-of-range fields from a
-// malformed packet still give a number, never a failure.
-TDateTime EncodeDateTime(int Year, int Month, int Day, int Hour, int Minute);
+// Date and time of a stored message (seconds 0) as days since 1899-12-30
+// with the time as the fraction. Out-of-range fields from a malformed packet
+// still give a number, never a failure.
+double EncodeDateTime(int Year, int Month, int Day, int Hour, int Minute);
 
 }  // namespace icq

@@ -1,4 +1,4 @@
-#include "icq/client/MessageContent.h"
+#include "icq/packets/incoming/MessageContent.h"
 
 #include "icq/core/CodePage.h"
 
@@ -75,7 +75,7 @@ TPluginKind PluginKindOf(std::string_view Name) {
   return TPluginKind::Other;
 }
 
-TDateTime EncodeDateTime(int Year, int Month, int Day, int Hour, int Minute) {
+double EncodeDateTime(int Year, int Month, int Day, int Hour, int Minute) {
   // Months outside 1..12 roll into neighbouring years instead of failing.
   int64_t y = Year, m = Month - 1;
   y += m >= 0 ? m / 12 : (m - 11) / 12;

@@ -1,0 +1,254 @@
+#include "icq/packets/incoming/MessageParsers.h"
+
+#include "icq/core/CodePage.h"
+#include "icq/core/TextFormat.h"
+
+namespace icq {
+
+namespace {
+
+constexpr uint16_t kChannelPlain = 1;
+constexpr uint16_t kChannelAdvanced = 2;
+constexpr uint16_t kChannelOldStyle = 4;
+constexpr uint16_t kTlvMessage = 2;           // channel 1
+constexpr uint16_t kTlvRendezvous = 5;        // channel 2
+constexpr uint16_t kTlvOldStyleMessage = 5;   // channel 4
+constexpr uint16_t kTlvAutoRequest = 0x000F;
+constexpr uint16_t kTlvExtension = 0x2711;
+constexpr uint8_t kExtensionHeaderLen = 27;
+// TLVs examined after the sender's user information.
+constexpr int kMaxMessageTlvs = 6;
+constexpr int kMaxRendezvousTlvs = 6;
+constexpr int kMaxOldStyleTlvs = 5;
+// Fixed blocks of an advanced message that nothing here uses.
+constexpr uint32_t kRendezvousCookieAndCapability = 24;
+constexpr uint32_t kExtensionHeaderRest = 26;     // after its length byte
+constexpr uint32_t kExtensionSeqBlockRest = 16;   // after the sequence
+constexpr uint32_t kStatusAndPriority = 4;
+constexpr uint32_t kPluginHeaderRest = 20;        // before the plug-in name
+constexpr uint32_t kPluginTextHeader = 19;        // before a plug-in's text
+constexpr uint32_t kContactsTextHeader = 4;
+constexpr uint32_t kFileRequestGap = 4;           // between description and file name
+constexpr uint32_t kSmsReplyHeader = 7;
+// A relayed acknowledgement's reason and its extension up to the type.
+constexpr uint32_t kAckHeadBeforeType = 47;
+
+// The sender's user information: Count TLVs, stopping at the guard.
+void SkipUserInfo(TWireReader& r) {
+  const uint32_t count = r.IntBE(2);
+  for (uint32_t i = 0; i < count && r.Pos() <= kReadGuard; ++i) {
+    r.IntBE(2);
+    r.SkipTlvValue();
+  }
+}
+
+std::optional<TPlainMsg> ParsePlainMsg(TWireReader& r) {
+  r.IntBE(2);  // warning level
+  SkipUserInfo(r);
+  if (r.IntBE(2) != kTlvMessage) return std::nullopt;
+  r.Skip(2 + 2);    // TLV length, capabilities fragment id
+  r.SkipTlvValue(); // capabilities
+  r.Skip(2);        // message fragment id
+  const int length = static_cast<int>(r.IntBE(2));
+  TPlainMsg msg;
+  msg.CharSet = static_cast<uint16_t>(r.IntBE(2));
+  r.IntBE(2);  // character subset
+  msg.Text = CharSetTextToUtf8(msg.CharSet, r.Text(length - 4));
+  return msg;
+}
+
+void ParsePlugin(TWireReader& r, TAdvancedMsg& msg) {
+  r.ZText();
+  r.Skip(kPluginHeaderRest);
+  msg.Plugin = PluginKindOf(r.DwordLenTextLE());
+  switch (msg.Plugin) {
+    case TPluginKind::File:
+      r.Skip(kPluginTextHeader);
+      msg.File.Description = AnsiTextToUtf8(r.DwordLenTextLE());
+      msg.File.Port = static_cast<uint16_t>(r.IntBE(2));
+      r.Skip(2);
+      msg.File.FileName = AnsiTextToUtf8(r.WordLenText());
+      msg.File.FileSize = r.IntBE(4);
+      break;
+    case TPluginKind::ContactsRequest:
+      r.Skip(kPluginTextHeader);
+      msg.PluginText = AnsiTextToUtf8(r.DwordLenTextLE());
+      break;
+    case TPluginKind::Url:  // split before it is converted
+      r.Skip(kPluginTextHeader);
+      msg.PluginText = r.DwordLenTextLE();
+      break;
+    case TPluginKind::Contacts:
+      r.Skip(kContactsTextHeader);
+      msg.PluginText = r.DwordLenTextLE();
+      ParseContactList(msg.PluginText, msg.Contacts);
+      break;
+    case TPluginKind::Other:
+      break;
+  }
+}
+
+std::optional<TAdvancedMsg> ParseAdvancedMsg(TWireReader& r) {
+  TAdvancedMsg msg;
+  r.IntBE(2);  // warning level
+  // A "member since" TLV 5 among the user information is no rendezvous.
+  SkipUserInfo(r);
+  bool found = false;
+  for (int i = 0; i < kMaxMessageTlvs && !found; ++i) {
+    if (r.IntBE(2) == kTlvRendezvous)
+      found = true;
+    else
+      r.SkipTlvValue();
+  }
+  if (!found) return std::nullopt;
+  r.IntBE(2);                      // rendezvous length
+  if (r.IntBE(2) != 0) return std::nullopt;  // cancel or accept: nothing to show
+  r.Skip(kRendezvousCookieAndCapability);
+  bool extension = false;
+  for (int i = 0; i < kMaxRendezvousTlvs && !extension; ++i) {
+    const uint32_t type = r.IntBE(2);
+    if (type == kTlvExtension) {
+      extension = true;
+      continue;
+    }
+    if (type == kTlvAutoRequest) msg.AutoRequestMark = true;
+    r.SkipTlvValue();
+  }
+  if (!extension) return std::nullopt;
+
+  r.IntBE(2);  // extension length
+  r.Peek(msg.Extension.data(), msg.Extension.size());
+  if (r.IntBE(1) != kExtensionHeaderLen) return std::nullopt;
+  r.Skip(kExtensionHeaderRest);
+  msg.Seq = static_cast<uint16_t>(r.IntBE(2));
+  r.Skip(kExtensionSeqBlockRest);
+  msg.Type = static_cast<uint8_t>(r.IntBE(1));
+  msg.Flags = static_cast<uint8_t>(r.IntBE(1));
+  r.Skip(kStatusAndPriority);
+
+  if (IsAutoMessageType(msg.Type) && msg.Flags == kMsgFlagsAutoRequest) {
+    msg.Kind = TAdvancedKind::AutoMessage;
+    if (!msg.AutoRequestMark) msg.Text = AnsiTextToUtf8(r.ZText());
+  } else if (msg.Type == kMsgFileRequest) {
+    msg.Kind = TAdvancedKind::FileRequest;
+    msg.File.Description = AnsiTextToUtf8(r.ZText());
+    r.Skip(kFileRequestGap);
+    msg.File.FileName = AnsiTextToUtf8(r.ZText());
+    msg.File.FileSize = r.IntLE(4);
+  } else if (msg.Type == kMsgPlugin) {
+    msg.Kind = TAdvancedKind::Plugin;
+    ParsePlugin(r, msg);
+  } else {
+    msg.Kind = TAdvancedKind::Text;
+    msg.Text = r.ZText();
+  }
+  return msg;
+}
+
+// The message TLV is found by its type read byte by byte: "05" starts the
+// old layout with 40 bytes before the message, "00 05" the TLV.
+std::optional<TOldStyleMsg> ParseOldStyleMsg(TWireReader& r) {
+  r.IntBE(2);  // warning level
+  SkipUserInfo(r);
+  bool found = false;
+  for (int i = 0; i < kMaxOldStyleTlvs && !found; ++i) {
+    found = r.IntBE(2) == kTlvOldStyleMessage;
+    if (found)
+      r.IntBE(2);
+    else
+      r.SkipTlvValue();
+  }
+  if (!found) return std::nullopt;
+  TOldStyleMsg msg;
+  r.IntLE(4);  // sender again
+  msg.TypeAndFlags = static_cast<uint16_t>(r.IntLE(2));
+  msg.Text = r.ZText();
+  if (msg.TypeAndFlags == kMsgPlugin) {
+    r.Skip(kPluginHeaderRest);
+    if (r.DwordLenTextLE().find("ICQSMS") != std::string::npos) {
+      r.Skip(kSmsReplyHeader);
+      const std::string xml = r.DwordLenTextLE();
+      msg.SmsReply = true;
+      msg.SmsSource = ValidUtf8(XmlTagText("source", xml));
+      msg.SmsSender = ValidUtf8(XmlTagText("sender", xml));
+      msg.SmsTime = ValidUtf8(XmlTagText("time", xml));
+      msg.SmsText = ValidUtf8(XmlTagText("text", xml));
+    }
+  }
+  return msg;
+}
+
+template <class TBody>
+void SetBody(TRecvMsg& msg, std::optional<TBody> body) {
+  if (body) msg.Body = std::move(*body);
+}
+
+}  // namespace
+
+std::optional<TRecvMsg> ParseRecvMsg(TWireReader& r) {
+  TRecvMsg msg;
+  r.Peek(msg.CookieAndChannel.data(), msg.CookieAndChannel.size());
+  msg.ID1 = r.IntBE(4);
+  msg.ID2 = static_cast<uint16_t>(r.IntBE(2));
+  r.IntBE(2);
+  msg.Channel = static_cast<uint16_t>(r.IntBE(2));
+  msg.UIN = r.ByteLenText();
+  switch (msg.Channel) {
+    case kChannelPlain: SetBody(msg, ParsePlainMsg(r)); break;
+    case kChannelAdvanced: SetBody(msg, ParseAdvancedMsg(r)); break;
+    case kChannelOldStyle: SetBody(msg, ParseOldStyleMsg(r)); break;
+    default: break;
+  }
+  if (r.Overrun()) return std::nullopt;
+  return msg;
+}
+
+bool IsReportedAckStatus(uint8_t Status) {
+  switch (Status) {
+    case 0: case 4: case 9: case 10: case 12: case 14: return true;
+    default: return false;
+  }
+}
+
+std::optional<TClientAck> ParseClientAck(TWireReader& r) {
+  TClientAck ack;
+  r.Skip(4);
+  ack.ID = static_cast<uint16_t>(r.IntBE(2));
+  r.Skip(4);  // cookie end and channel
+  ack.UIN = r.ByteLenText();
+  r.Skip(kAckHeadBeforeType);
+  ack.Type = static_cast<uint8_t>(r.IntBE(1));
+  r.Skip(1);  // flags
+  ack.Status = static_cast<uint8_t>(r.IntBE(1));
+  r.Skip(3);
+  if (IsReportedAckStatus(ack.Status) && (IsAutoMessageType(ack.Type) || ack.Status != 0))
+    ack.Text = AnsiTextToUtf8(r.ZText());
+  if (r.Overrun()) return std::nullopt;
+  return ack;
+}
+
+std::optional<TServerAck> ParseServerAck(TWireReader& r) {
+  TServerAck ack;
+  r.Skip(4);
+  ack.ID = static_cast<uint16_t>(r.IntBE(4) & 0xFFFF);
+  r.Skip(2);  // channel
+  ack.UIN = r.ByteLenText();
+  if (r.Overrun()) return std::nullopt;
+  return ack;
+}
+
+std::optional<TOfflineMsg> ParseOfflineMsg(TWireReader& r) {
+  TOfflineMsg msg;
+  msg.UIN = DecimalText(r.IntLE(4));
+  msg.Year = static_cast<uint16_t>(r.IntLE(2));
+  msg.Month = static_cast<uint8_t>(r.IntBE(1));
+  msg.Day = static_cast<uint8_t>(r.IntBE(1));
+  msg.Hour = static_cast<uint8_t>(r.IntBE(1));
+  msg.Minute = static_cast<uint8_t>(r.IntBE(1));
+  msg.TypeAndFlags = static_cast<uint16_t>(r.IntLE(2));
+  msg.Text = r.ZText();
+  if (r.Overrun()) return std::nullopt;
+  return msg;
+}
+
+}  // namespace icq

@@ -1,0 +1,163 @@
+#include "icq/packets/incoming/PresenceParsers.h"
+
+#include <array>
+#include <string_view>
+
+#include "icq/core/CodePage.h"
+
+namespace icq {
+
+namespace {
+
+constexpr uint16_t kTlvOnlineSince = 0x03;
+constexpr uint16_t kTlvIdle = 0x04;
+constexpr uint16_t kTlvStatus = 0x06;
+constexpr uint16_t kTlvExternalIp = 0x0A;
+constexpr uint16_t kTlvDirectInfo = 0x0C;
+constexpr uint16_t kTlvCapabilities = 0x0D;
+
+constexpr uint16_t kRosterNick = 0x0131;
+constexpr uint16_t kRosterSmsNumber = 0x013A;
+constexpr uint16_t kRosterAwaitingAuth = 0x0066;
+// Name length, group id, item id, type and block length.
+constexpr uint32_t kMinRosterItem = 10;
+
+struct TCapability {
+  std::array<uint8_t, 16> Id;
+  uint8_t Bit;
+};
+
+constexpr TCapability kCapabilities[] = {
+    {{0x09, 0x46, 0x13, 0x44, 0x4C, 0x7F, 0x11, 0xD1, 0x82, 0x22, 0x44, 0x45, 0x53, 0x54, 0x00, 0x00}, 1},
+    {{0x97, 0xB1, 0x27, 0x51, 0x24, 0x3C, 0x43, 0x34, 0xAD, 0x22, 0xD6, 0xAB, 0xF7, 0x3F, 0x14, 0x92}, 2},
+    {{0x09, 0x46, 0x13, 0x49, 0x4C, 0x7F, 0x11, 0xD1, 0x82, 0x22, 0x44, 0x45, 0x53, 0x54, 0x00, 0x00}, 4},
+    {{0x2E, 0x7A, 0x64, 0x75, 0xFA, 0xDF, 0x4D, 0xC8, 0x88, 0x6F, 0xEA, 0x35, 0x95, 0xFD, 0xB6, 0xDF}, 8},
+    {{0x09, 0x46, 0x14, 0x49, 0x4C, 0x7F, 0x11, 0xD1, 0x82, 0x22, 0x44, 0x55, 0x53, 0x54, 0x00, 0x00}, 16},
+};
+
+// A capability counts wherever its 16 bytes occur, aligned or not.
+uint8_t CapabilityBits(const std::string& block) {
+  uint8_t bits = 0;
+  for (const auto& cap : kCapabilities) {
+    const std::string_view id(reinterpret_cast<const char*>(cap.Id.data()), cap.Id.size());
+    if (block.find(id) != std::string::npos) bits |= cap.Bit;
+  }
+  return bits;
+}
+
+template <class T>
+std::optional<T> Unless(const TWireReader& r, T value) {
+  if (r.Overrun()) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+std::optional<TUserOnline> ParseUserOnline(TWireReader& r) {
+  TUserOnline user;
+  user.UIN = r.ByteLenText();
+  r.IntBE(2);  // warning level
+  user.TlvCount = static_cast<uint16_t>(r.IntBE(2));
+  int connectionType = -1;
+  uint32_t cookie = 0;
+  for (uint32_t i = 0; i < user.TlvCount && r.Pos() <= kReadGuard; ++i) {
+    const uint16_t type = static_cast<uint16_t>(r.IntBE(2));
+    // Each value is read from its own copy, so a short one cannot swallow
+    // the TLVs after it: its missing fields read as 0.
+    const std::string value = r.WordLenText();
+    TWireReader tlv(reinterpret_cast<const uint8_t*>(value.data()), value.size());
+    switch (type) {
+      case kTlvOnlineSince:
+        user.OnlineSince = tlv.IntBE(4);
+        break;
+      case kTlvIdle:
+        user.Idle = static_cast<uint16_t>(tlv.IntBE(2));
+        break;
+      case kTlvStatus:
+        user.Status = tlv.IntBE(4);
+        break;
+      case kTlvDirectInfo:
+        user.InternalIP = tlv.IntBE(4);
+        user.Port = static_cast<uint16_t>(tlv.IntBE(4));
+        connectionType = static_cast<int>(tlv.IntBE(1));
+        user.ProtoVersion = static_cast<uint16_t>(tlv.IntBE(2));
+        cookie = tlv.IntLE(4);
+        tlv.Skip(8);
+        user.ICQVersion = tlv.IntBE(4);
+        user.MirandaVersion = tlv.IntBE(4);
+        break;
+      case kTlvExternalIp:
+        user.ExternalIP = tlv.IntBE(4);
+        user.Peers.push_back({connectionType, cookie, user.Port, user.InternalIP, user.ExternalIP});
+        break;
+      case kTlvCapabilities:
+        user.UserCaps = CapabilityBits(value);
+        break;
+      default:
+        break;
+    }
+  }
+  return Unless(r, std::move(user));
+}
+
+std::optional<std::string> ParseUserOffline(TWireReader& r) {
+  return Unless(r, r.ByteLenText());
+}
+
+std::optional<TRoster> ParseRoster(TWireReader& r) {
+  TRoster roster;
+  roster.Version = static_cast<uint8_t>(r.IntBE(1));
+  const uint32_t itemCount = r.IntBE(2);
+  for (uint32_t i = 0; i < itemCount && r.Pos() + kMinRosterItem <= r.End(); ++i) {
+    TRosterItem item;
+    item.ItemName = r.WordLenText();
+    item.GroupID = static_cast<uint16_t>(r.IntBE(2));
+    item.ItemID = static_cast<uint16_t>(r.IntBE(2));
+    item.ItemType = static_cast<uint16_t>(r.IntBE(2));
+    const uint32_t blockLength = r.IntBE(2);
+    const uint32_t blockEnd = r.Pos() + blockLength;
+    while (r.Pos() + 4u <= blockEnd && r.Pos() <= kReadGuard) {
+      const uint16_t type = static_cast<uint16_t>(r.IntBE(2));
+      const uint16_t length = static_cast<uint16_t>(r.IntBE(2));
+      // A TLV past its block's end ends the block.
+      if (r.Pos() + static_cast<uint32_t>(length) > blockEnd) break;
+      const std::string value = r.Text(length);
+      if (type == kRosterNick)
+        item.Nick = value;
+      else if (type == kRosterSmsNumber)
+        item.SMSNumber = value;
+      else if (type == kRosterAwaitingAuth)
+        item.AwaitingAuth = true;
+    }
+    // Unless the reads already went past it (a value shorter than its
+    // fields): then the block is over where the reads stopped.
+    if (r.Pos() < blockEnd) r.Skip(blockEnd - r.Pos());
+    roster.Items.push_back(std::move(item));
+  }
+  return Unless(r, std::move(roster));
+}
+
+std::optional<uint16_t> ParseUpdateAck(TWireReader& r) {
+  return Unless(r, static_cast<uint16_t>(r.IntBE(2)));
+}
+
+std::optional<TAuthRequest> ParseAuthRequest(TWireReader& r) {
+  TAuthRequest request;
+  request.UIN = r.ByteLenText();
+  request.Reason = ValidUtf8(r.WordLenText());
+  return Unless(r, std::move(request));
+}
+
+std::optional<TAuthResponse> ParseAuthResponse(TWireReader& r) {
+  TAuthResponse response;
+  response.UIN = r.ByteLenText();
+  response.Granted = r.IntBE(1) == 1;
+  response.Reason = AnsiTextToUtf8(r.WordLenText());  // sent in the code page
+  return Unless(r, std::move(response));
+}
+
+std::optional<std::string> ParseAddedYou(TWireReader& r) {
+  return Unless(r, r.ByteLenText());
+}
+
+}  // namespace icq

@@ -1,0 +1,49 @@
+#pragma once
+// A received packet being parsed: the packet-buffer readers over the bytes
+// that arrived, and whether a read went past them. Reads past the data still
+// yield zeros and empty texts, so a parser runs to its end and then asks
+// Overrun() once instead of checking every field.
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "icq/core/PacketBuffer.h"
+
+namespace icq {
+
+class TWireReader {
+ public:
+  TWireReader(const uint8_t* Bytes, size_t Count);
+  explicit TWireReader(std::span<const uint8_t> Bytes)
+      : TWireReader(Bytes.data(), Bytes.size()) {}
+
+  uint32_t IntBE(int Size) { return TakeIntBE(FPkt, Size); }
+  uint32_t IntLE(int Size) { return TakeIntLE(FPkt, Size); }
+  std::string Text(int Count) { return TakeText(FPkt, Count); }
+  std::string ByteLenText() { return TakeByteLenText(FPkt); }
+  std::string WordLenText() { return TakeWordLenText(FPkt); }
+  std::string DwordLenTextLE() { return TakeDwordLenTextLE(FPkt); }
+  // A ZText. An empty one written as two zero bytes at the very end of the
+  // data has no terminator to skip, and is no overrun.
+  std::string ZText();
+  TSnacHeader SnacHeader();
+  void Skip(uint32_t Count);
+  // A TLV value: its 16-bit length, then that many bytes.
+  void SkipTlvValue() { Skip(IntBE(2)); }
+  // Count bytes at the cursor without moving it; zeros past the data.
+  void Peek(uint8_t* Out, size_t Count) const;
+
+  uint16_t Pos() const { return FPkt.Len; }
+  size_t End() const { return FEnd; }
+  // A read went past the bytes that arrived: the packet was cut, or a length
+  // or count in it claims more than it holds.
+  bool Overrun() const { return FPkt.Len > FEnd; }
+
+ private:
+  TPacketBuffer FPkt;
+  size_t FEnd;
+};
+
+}  // namespace icq
