@@ -1,11 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Velmo and starts it.
+# Installs what is missing, builds Velmo (only the program and what it
+# needs, not the tests and benchmarks) and starts it.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
 cmake --preset default >/dev/null
-cmake --build build -j "$(nproc)"
-if [[ -x build/app/velmo ]]; then
-  exec build/app/velmo "$@"
-fi
-exec build/cli/velmo-cli --help
+cmake --build build -j "$(nproc)" --target velmo
+exec build/app/velmo "$@"

@@ -9,4 +9,9 @@ namespace velmo {
 // per-user application data directory (created when missing).
 QString ChooseDataDirectory(const QString& executableDir);
 
+// The per-user application data directory, created when missing. An
+// installed copy always keeps its files here, even when its bin/ happens to
+// be writable (root, or a private prefix).
+QString PerUserDataDirectory();
+
 }  // namespace velmo

@@ -104,6 +104,8 @@ class TMainForm final : public QWidget, private TAutoAwayTarget {
   QString PanelText() const;
   int PanelIcon() const;
   QString TrayTip() const { return trayTip_; }
+  // Null when the desktop has no tray.
+  QSystemTrayIcon* TrayIcon() const { return tray_; }
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -64,6 +64,7 @@ TPktDumpForm::TPktDumpForm(const QList<QIcon>& statusIcons)
 void TPktDumpForm::ConnectTo(TClientBridge& bridge) {
   bridge_ = &bridge;
   connect(&bridge, &TClientBridge::PktParse, this, &TPktDumpForm::AddPacket);
+  connect(&bridge, &TClientBridge::PktDirectParse, this, &TPktDumpForm::AddPeerPacket);
   // A frame is dumped before it is parsed: count once the engine is done.
   connect(&bridge, &TClientBridge::PktParse, this,
           [this] { QTimer::singleShot(0, this, &TPktDumpForm::ShowMalformedCount); });
@@ -77,16 +78,31 @@ void TPktDumpForm::ShowMalformedCount() {
 
 QString TPktDumpForm::MalformedText() const { return Malformed_->text(); }
 
-void TPktDumpForm::AddPacket(const std::uint8_t* buffer, std::uint32_t length, bool incoming) {
+QTreeWidgetItem* TPktDumpForm::AddRow(const std::uint8_t* buffer, std::uint32_t length,
+                                      bool incoming, bool peer) {
   const int kept = static_cast<int>(std::min<std::uint32_t>(length, kMaxFrameBytes));
   if (RowCount() >= kMaxRows) {
     frames_.pop_front();
     delete ListView1_->takeTopLevelItem(0);
   }
-  frames_.emplace_back(reinterpret_cast<const char*>(buffer), kept);
-  const TPacketSummary s = SummarizeFlap(buffer, static_cast<std::size_t>(kept), incoming);
+  frames_.push_back({QByteArray(reinterpret_cast<const char*>(buffer), kept), peer});
   auto* row = new QTreeWidgetItem(ListView1_);
   row->setIcon(0, icons_.value(incoming ? ICON_OFFLINE : ICON_ONLINE));
+  return row;
+}
+
+void TPktDumpForm::AddPeerPacket(const std::uint8_t* buffer, std::uint32_t length,
+                                 bool incoming, std::uint32_t uin) {
+  QTreeWidgetItem* row = AddRow(buffer, length, incoming, true);
+  row->setText(1, QStringLiteral("Peer %1").arg(uin));
+  row->setText(2, QString::number(length >= 2 ? length - 2 : 0));
+  if (length >= 3) row->setText(5, QString::fromStdString(icq::PeerPacketName(buffer[2])));
+}
+
+void TPktDumpForm::AddPacket(const std::uint8_t* buffer, std::uint32_t length, bool incoming) {
+  QTreeWidgetItem* row = AddRow(buffer, length, incoming, false);
+  const TPacketSummary s = SummarizeFlap(
+      buffer, std::min<std::size_t>(length, static_cast<std::size_t>(kMaxFrameBytes)), incoming);
   row->setText(1, s.Channel);
   row->setText(2, s.Length);
   row->setText(3, s.Seq);
@@ -102,10 +118,12 @@ void TPktDumpForm::ShowSelected() {
   QTreeWidgetItem* row = ListView1_->currentItem();
   const int index = row ? ListView1_->indexOfTopLevelItem(row) : -1;
   if (index < 0 || index >= static_cast<int>(frames_.size())) return;
-  const QByteArray& frame = frames_[static_cast<std::size_t>(index)];
+  const TRecord& record = frames_[static_cast<std::size_t>(index)];
+  const QByteArray& frame = record.Bytes;
   // The FLAP header's own length, but never past the bytes kept.
   const int announced =
-      frame.size() >= 6 ? ((std::uint8_t(frame[4]) << 8) | std::uint8_t(frame[5])) + 6 : 0;
+      record.Peer ? frame.size()
+      : frame.size() >= 6 ? ((std::uint8_t(frame[4]) << 8) | std::uint8_t(frame[5])) + 6 : 0;
   const int shown = std::min<int>(announced, frame.size());
   Memo1_->setPlainText(QString::fromStdString(icq::HexDump(
       reinterpret_cast<const std::uint8_t*>(frame.constData()), static_cast<uint16_t>(shown))));

@@ -1,7 +1,8 @@
 #pragma once
-// Every FLAP frame the client sends or receives, one row each, with the hex
-// dump of the selected one, and how many received frames the engine found
-// malformed. Created hidden at start; closing only hides it.
+// Every FLAP frame the client sends or receives, and every packet of its
+// direct connections, one row each, with the hex dump of the selected one,
+// and how many received frames the engine found malformed. Created hidden at
+// start; closing only hides it.
 
 #include <QByteArray>
 #include <QIcon>
@@ -14,6 +15,7 @@
 class QLabel;
 class QPlainTextEdit;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace velmo {
 
@@ -34,6 +36,9 @@ class TPktDumpForm final : public QWidget {
   // count of malformed frames.
   void ConnectTo(TClientBridge& bridge);
   void AddPacket(const std::uint8_t* buffer, std::uint32_t length, bool incoming);
+  // A peer packet (length prefix and body): the peer's UIN and the packet's name.
+  void AddPeerPacket(const std::uint8_t* buffer, std::uint32_t length, bool incoming,
+                     std::uint32_t uin);
   int RowCount() const;
   QTreeWidget* List() const { return ListView1_; }
   QString DumpText() const;
@@ -44,6 +49,8 @@ class TPktDumpForm final : public QWidget {
 
  private:
   void ShowSelected();
+  QTreeWidgetItem* AddRow(const std::uint8_t* buffer, std::uint32_t length, bool incoming,
+                          bool peer);
   void ShowMalformedCount();
 
   QList<QIcon> icons_;
@@ -51,7 +58,11 @@ class TPktDumpForm final : public QWidget {
   QPlainTextEdit* Memo1_;
   QLabel* Malformed_;
   QPointer<TClientBridge> bridge_;  // its client's malformed-frame count
-  std::deque<QByteArray> frames_;  // in the order of the rows
+  struct TRecord {
+    QByteArray Bytes;
+    bool Peer = false;  // shown whole; a FLAP frame by its header's length
+  };
+  std::deque<TRecord> frames_;  // in the order of the rows
 };
 
 }  // namespace velmo

@@ -1,5 +1,7 @@
 #include "app/StatusIcons.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPixmap>
 #include <QResource>
 
@@ -20,6 +22,19 @@ TStatusIcon StatusIconIndex(std::uint32_t normalizedStatus) {
 
 QString StatusIconFilePath(const QString& executableDir) {
   return executableDir + QStringLiteral("/Icons/icons.rcc");
+}
+
+QString FindStatusIconFile(const QString& executableDir) {
+  const QString beside = StatusIconFilePath(executableDir);
+  if (QFileInfo::exists(beside)) return beside;
+  // Relative to bin/ as installed, so that the prefix may move.
+  const QString installed = StatusIconFilePath(
+      executableDir + QStringLiteral("/" VELMO_INSTALLED_DATA_FROM_BIN));
+  return QFileInfo::exists(installed) ? QDir::cleanPath(installed) : beside;
+}
+
+bool StatusIconsBesideExecutable(const QString& executableDir) {
+  return QFileInfo::exists(StatusIconFilePath(executableDir));
 }
 
 TFileStatus LoadStatusIcons(const QString& iconFilePath, QList<QIcon>& icons) {

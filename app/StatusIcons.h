@@ -34,6 +34,15 @@ TStatusIcon StatusIconIndex(std::uint32_t normalizedStatus);
 // Path of the icon file for an executable in `executableDir`.
 QString StatusIconFilePath(const QString& executableDir);
 
+// The icon file beside the executable, else the installed one in the shared
+// data directory; the one beside the executable when neither exists, so
+// that the error names it.
+QString FindStatusIconFile(const QString& executableDir);
+
+// Whether the icons lie beside the executable: a copy run from its build
+// or unpacked directory rather than an installed one.
+bool StatusIconsBesideExecutable(const QString& executableDir);
+
 // Loads the eight icons in list order. Fails, naming the file, when the file
 // cannot be opened or lacks an icon; the caller then shows its message box
 // and ends the program. Needs a QGuiApplication.

@@ -23,6 +23,7 @@ struct TCliSession::TImpl {
         Client(*ClientOwner),
         Reader(Loop),
         Commands(TCommandTable::Standard()),
+        Out(out),
         Err(err) {
     ApplyCliOptions(options, Client);
     const TLineSink print = [&out](const std::string& line) { out << line << '\n' << std::flush; };
@@ -69,7 +70,8 @@ struct TCliSession::TImpl {
                           [this](const std::string& uin) { return KnownStatus(uin); },
                           [this](const std::string& text) {
                             Err << "velmo-cli: " << text << std::endl;
-                          }};
+                          },
+                          [this](const std::string& line) { Out << line << '\n' << std::flush; }};
       run(context);
     });
   }
@@ -112,6 +114,7 @@ struct TCliSession::TImpl {
   std::unique_ptr<TAutoReconnect> Reconnect;
   icq::TWorker Reader;
   TCommandTable Commands;
+  std::ostream& Out;
   std::ostream& Err;
   std::map<std::string, uint32_t> LastStatus;  // UIN -> status, main thread only
 };

@@ -9,6 +9,8 @@
 
 // Contact list, directory and account commands.
 #include "cli/PresenceCommands.h"
+// Away text and direct-connection peers.
+#include "cli/DirectCommands.h"
 
 namespace velmo::cli {
 
@@ -208,6 +210,7 @@ TCommandTable TCommandTable::Standard() {
                return NoArgs([](TCliContext& ctx) { ctx.Client.RequestOfflineMessages(); });
              }});
   table.Add({"sms", 2, 2, "sms PHONE TEXT", BindSms});
+  AddDirectCommands(table);
   table.Add({"quit", 0, 0, "quit", [](const auto&, auto&) {
                return NoArgs([](TCliContext& ctx) { ctx.Quit(); });
              }});

@@ -23,6 +23,8 @@ struct TCliContext {
   // unknown or offline), and a refusal printed for the user.
   std::function<std::optional<uint32_t>(const std::string& UIN)> LastStatus;
   std::function<void(const std::string& Text)> Refuse;
+  // A line of output beside the events (one JSON object).
+  std::function<void(const std::string& Line)> Print;
 };
 
 using TCliAction = std::function<void(TCliContext&)>;

@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6dbus6 libgl-dev
   libx11-dev libxss-dev
   nlohmann-json3-dev
-  xvfb xauth dbus-daemon
+  xvfb xauth dbus-daemon desktop-file-utils
   dante-server microsocks tinyproxy
 )
 

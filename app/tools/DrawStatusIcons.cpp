@@ -1,6 +1,7 @@
 // Build-time tool: draws the eight 16x16 status icons as PNG files and the
-// resource list that rcc turns into "Icons/icons.rcc".
-//   DrawStatusIcons <output dir>
+// resource list that rcc turns into "Icons/icons.rcc", and the application
+// icon (the online drawing) as "velmo-<size>.png" for the icon theme.
+//   DrawStatusIcons <output dir> [<app icon size>...]
 
 #include <QColor>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <QTextStream>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <numbers>
 
 namespace {
@@ -36,11 +38,13 @@ const TIconDrawing kDrawings[] = {
     {129, QColor(40, 170, 40), QColor(255, 255, 255), TBadge::Dot},
 };
 
-QImage Draw(const TIconDrawing& d) {
-  QImage image(16, 16, QImage::Format_ARGB32_Premultiplied);
+// The drawing is made on a 16-unit grid and scaled to `size` pixels.
+QImage Draw(const TIconDrawing& d, int size = 16) {
+  QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
+  p.scale(size / 16.0, size / 16.0);
   const QPointF centre(8, 8);
   QPainterPath petals;
   for (int i = 0; i < 6; ++i) {
@@ -63,8 +67,8 @@ QImage Draw(const TIconDrawing& d) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <output dir>\n", argv[0]);
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: %s <output dir> [<app icon size>...]\n", argv[0]);
     return 2;
   }
   const QString dir = QString::fromLocal8Bit(argv[1]);
@@ -84,5 +88,17 @@ int main(int argc, char** argv) {
     list << "    <file alias=\"" << d.Number << "\">" << name << "</file>\n";
   }
   list << "  </qresource>\n</RCC>\n";
+  for (int i = 2; i < argc; ++i) {
+    const int size = std::atoi(argv[i]);
+    if (size <= 0) {
+      std::fprintf(stderr, "bad icon size %s\n", argv[i]);
+      return 2;
+    }
+    const QString name = QStringLiteral("velmo-%1.png").arg(size);
+    if (!Draw(kDrawings[0], size).save(dir + u'/' + name, "PNG")) {
+      std::fprintf(stderr, "cannot write %s\n", qPrintable(name));
+      return 1;
+    }
+  }
   return 0;
 }

@@ -7,6 +7,7 @@
 #include <chrono>
 
 #include "icq/core/PacketBuffer.h"
+#include "icq/direct/DirectControl.h"
 #include "icq/net/ErrorText.h"
 #include "icq/net/TCPServer.h"
 #include "icq/packets/LoginPackets.h"

@@ -28,6 +28,7 @@
 
 namespace icq {
 
+class TDirectControl;
 class TMainThread;
 class TWireReader;
 struct TMetaHeader;
@@ -77,6 +78,8 @@ class TICQClient {
   // ---- Public state ----
   bool LoggedIn() const { return FLoggedIn; }
   uint32_t CurrentStatus() const { return FCurrentStatus; }
+  // The direct-connection manager of this session; null when there is none.
+  const TDirectControl* DirectControl() const { return Direct.get(); }
   // Why the last login, session or registration ended; set before
   // OnConnectionFailed is raised.
   TSessionEnd SessionEnd() const { return FSessionEnd; }
@@ -293,6 +296,9 @@ class TICQClient {
   // (addresses in network order).
   void RegisterDirectPeer(uint32_t UIN, uint32_t Cookie, uint16_t Port, uint32_t InternalIP,
                           uint32_t ExternalIP);
+  // A packet the manager passed on from a peer (Length counts its 2-byte
+  // length prefix).
+  void HandleDirectPacket(uint32_t UIN, const uint8_t* Packet, uint32_t Length);
 
   // Presence and lists (ClientPresence.cpp).
   bool HandleUserOnline(TWireReader& r);
@@ -366,6 +372,7 @@ class TICQClient {
   std::vector<std::string> ShortInfoRequests;
   std::unique_ptr<TICQNet> Net;
   std::unique_ptr<TMyTimer> Timer;
+  std::unique_ptr<TDirectControl> Direct;
 
   friend class TICQClientTestAccess;
 };

@@ -3,6 +3,7 @@
 
 #include "app/ScreenSaverState.h"
 #include "app/X11IdleSource.h"
+#include "ChildProcess.h"
 
 #include <QDBusConnection>
 #include <QProcess>
@@ -11,6 +12,8 @@
 #include <atomic>
 
 using namespace velmo;
+using apptest::StartAndReadLine;
+using apptest::Stop;
 
 namespace {
 
@@ -18,26 +21,6 @@ struct FixedClock final : TClock {
   std::uint64_t nowMs = 1'000'000'000;
   std::uint64_t NowMs() override { return nowMs; }
 };
-
-// Starts `program`, which prints one line (a display number or a bus
-// address) when it is ready; empty when it did not within 15 s.
-QString StartAndReadLine(QProcess& process, const QString& program, const QStringList& args) {
-  process.start(program, args);
-  if (!process.waitForStarted(5000)) return {};
-  while (!process.canReadLine()) {
-    if (!process.waitForReadyRead(15000)) return {};
-  }
-  return QString::fromLocal8Bit(process.readLine()).trimmed();
-}
-
-void Stop(QProcess& process) {
-  if (process.state() == QProcess::NotRunning) return;
-  process.terminate();
-  if (!process.waitForFinished(5000)) {
-    process.kill();
-    process.waitForFinished(5000);
-  }
-}
 
 }  // namespace
 

@@ -108,6 +108,18 @@ class TestPacketSummary : public QObject {
     QCOMPARE(form.RowCount(), TPktDumpForm::kMaxRows);
     QCOMPARE(form.List()->topLevelItem(0)->text(5), QString("CLI_HELLO"));
   }
+
+  void peerPacketsShowTheirPeerAndName() {
+    TPktDumpForm form(QList<QIcon>{});
+    const std::vector<std::uint8_t> ack = {0x04, 0x00, 0x01, 0x00, 0x00, 0x00};
+    form.AddPeerPacket(ack.data(), std::uint32_t(ack.size()), true, 4444);
+    QTreeWidgetItem* row = form.List()->topLevelItem(0);
+    QCOMPARE(row->text(1), QString("Peer 4444"));
+    QCOMPARE(row->text(2), QString("4"));
+    QCOMPARE(row->text(5), QString("PEER_INIT_ACK"));
+    form.List()->setCurrentItem(row);
+    QVERIFY(form.DumpText().startsWith("04 00 01 00 00 00"));
+  }
 };
 
 QTEST_MAIN(TestPacketSummary)

@@ -1,6 +1,7 @@
 #include "app/StatusIcons.h"
 #include "FileFixtures.h"
 
+#include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -44,6 +45,28 @@ class TestStatusIcons : public QObject {
       QVERIFY(!images.contains(image));
       images.append(image);
     }
+  }
+
+  // Beside the executable wins; an installed copy finds share/velmo; with
+  // neither, the error names the file beside the executable.
+  void iconFileIsLookedUpBesideThenInstalled() {
+    QTemporaryDir prefix;
+    const QString bin = prefix.path() + "/bin";
+    const QString beside = bin + "/Icons/icons.rcc";
+    const QString installed = prefix.path() + "/share/velmo/Icons/icons.rcc";
+    QVERIFY(QDir().mkpath(bin));
+    QCOMPARE(FindStatusIconFile(bin), beside);
+    QVERIFY(!StatusIconsBesideExecutable(bin));
+
+    QVERIFY(QDir().mkpath(prefix.path() + "/share/velmo/Icons"));
+    QVERIFY(fixtures::WriteAll(installed, "x"));
+    QCOMPARE(FindStatusIconFile(bin), installed);
+    QVERIFY(!StatusIconsBesideExecutable(bin));
+
+    QVERIFY(QDir().mkpath(bin + "/Icons"));
+    QVERIFY(fixtures::WriteAll(beside, "x"));
+    QCOMPARE(FindStatusIconFile(bin), beside);
+    QVERIFY(StatusIconsBesideExecutable(bin));
   }
 
   void unusableFileIsReported() {

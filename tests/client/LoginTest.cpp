@@ -65,6 +65,9 @@ TEST_P(LoginSession, UploadsListsIdleAndStatusThenReady) {
   OscarTestServer server;
   TClientHarness h;
   h.UseServer(server);
+  // The status then announces no direct connections: their address, port
+  // and cookie vary from run to run.
+  h.Client.DisableDirectConnections = true;
   h.Client.ContactList = c.Contacts;
   h.Client.VisibleList = c.Visible;
   h.Client.InvisibleList = c.Invisible;

@@ -38,6 +38,9 @@ TEST_P(ProxyLogin, ReachesOnLoginWithTheWholeSequence) {
   h.Client.ProxyPass = "s3cret";
   h.Client.ProxyResolve = c.Resolve;
   h.Client.GatewayHost = "127.0.0.1:" + std::to_string(server.gatewayPort());
+  // The status then announces no direct connections: their address, port
+  // and cookie vary from run to run.
+  h.Client.DisableDirectConnections = true;
   h.Client.InvisibleList = {"3333"};
   h.Client.Login(icq::S_ONLINE, false);
   ASSERT_TRUE(h.WaitForEvent("OnLogin")) << testing::PrintToString(h.Events);

@@ -40,6 +40,9 @@ TEST_P(SignOnVariant, SignsOnWithOneRatesRequest) {
   GetParam().Setup(server);
   TClientHarness h;
   h.UseServer(server);
+  // The status then announces no direct connections: their address, port
+  // and cookie vary from run to run.
+  h.Client.DisableDirectConnections = true;
   h.Client.ContactList = {"1111"};
   h.Client.Login(icq::S_ONLINE, false);
   ASSERT_TRUE(h.WaitForEvent("OnLogin")) << testing::PrintToString(h.Events);

@@ -112,6 +112,8 @@ Bytes Z(std::initializer_list<std::string_view> texts) {
 TEST_F(Transcript, LoginMessagingAndDirectorySessionIsUnchanged) {
   using P = std::pair<uint16_t, uint16_t>;
   h.Client.AutoAwayMessage = "back at five";
+  // The status would carry this host's address, a free port and a random cookie.
+  h.Client.DisableDirectConnections = true;
   h.Client.ContactList = {"1111", "2222"};
   h.Client.Login(icq::S_ONLINE, false);
   ASSERT_TRUE(h.WaitForEvent("OnLogin"));

@@ -1,0 +1,14 @@
+#include "app/BringToFront.h"
+
+#include <QWidget>
+
+namespace velmo {
+
+void BringToFront(QWidget& window) {
+  window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+  window.show();
+  window.raise();
+  window.activateWindow();
+}
+
+}  // namespace velmo

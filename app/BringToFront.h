@@ -1,0 +1,10 @@
+#pragma once
+
+class QWidget;
+
+namespace velmo {
+
+// Shows a window, out of the tray or the task bar, raised and active.
+void BringToFront(QWidget& window);
+
+}  // namespace velmo

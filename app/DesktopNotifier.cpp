@@ -1,0 +1,142 @@
+#include "app/DesktopNotifier.h"
+
+#include "app/BringToFront.h"
+#include "app/ClientBridge.h"
+#include "app/MainForm.h"
+#include "app/MessageWindow.h"
+#include "app/RecvMsgForm.h"
+#include "app/SideSettings.h"
+#include "app/TextBridge.h"
+#include "app/UrlForms.h"
+
+#include <QApplication>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QSystemTrayIcon>
+
+namespace velmo {
+namespace texts {
+const char* const kAddedYou = "Liste elave olundunuz...";
+const char* const kAuthRequest = "Autorizasiyaya icaze...";
+const char* const kOpen = "Ac";
+}  // namespace texts
+
+namespace {
+
+const char kService[] = "org.freedesktop.Notifications";
+const char kPath[] = "/org/freedesktop/Notifications";
+// A notification shows the start of a long message only.
+constexpr qsizetype kTextChars = 120;
+// The service answers at once; a stuck one must not hold notices back long.
+constexpr int kCallTimeoutMs = 5000;
+
+QString T(const char* text) { return QString::fromUtf8(text); }
+QString Q(const std::string& ansi) { return FromAnsi(ansi); }
+
+QString StartOf(const QString& text) {
+  const QString flat = text.simplified();
+  return flat.size() <= kTextChars ? flat : flat.left(kTextChars - 1) + QChar(0x2026);
+}
+
+}  // namespace
+
+TDesktopNotifier::TDesktopNotifier(TMainForm& main, const QDBusConnection& bus)
+    : main_(main), bus_(bus) {
+  TClientBridge& b = main.Bridge();
+  // Connected after the main window's own handlers, yet the window they
+  // open only becomes active on a later turn of the event loop, so the
+  // check below still sees what the user was looking at.
+  connect(&b, &TClientBridge::MessageRecv, this,
+          [this](const std::string& msg, const std::string& uin) { Notify(Q(uin), Q(msg)); });
+  connect(&b, &TClientBridge::OfflineMsgRecv, this,
+          [this](icq::TDateTime, const std::string& msg, const std::string& uin) {
+            Notify(Q(uin), Q(msg));
+          });
+  connect(&b, &TClientBridge::URLRecv, this,
+          [this](const std::string& description, const std::string& url, const std::string& uin) {
+            Notify(Q(uin), Q(url) + ' ' + Q(description));
+          });
+  connect(&b, &TClientBridge::OfflineURLRecv, this,
+          [this](icq::TDateTime, const std::string& description, const std::string& url,
+                 const std::string& uin) { Notify(Q(uin), Q(url) + ' ' + Q(description)); });
+  connect(&b, &TClientBridge::AuthRequest, this,
+          [this](const std::string& uin, const std::string& reason) {
+            Notify(Q(uin), T(texts::kAuthRequest) + ' ' + Q(reason));
+          });
+  connect(&b, &TClientBridge::AddedYou, this,
+          [this](const std::string& uin) { Notify(Q(uin), T(texts::kAddedYou)); });
+
+  if (bus_.isConnected()) {
+    bus_.connect(kService, kPath, kService, QStringLiteral("ActionInvoked"), this,
+                 SLOT(ServiceActionInvoked(uint, QString)));
+    bus_.connect(kService, kPath, kService, QStringLiteral("NotificationClosed"), this,
+                 SLOT(ServiceNotificationClosed(uint, uint)));
+  }
+  if (QSystemTrayIcon* tray = main.TrayIcon())
+    connect(tray, &QSystemTrayIcon::messageClicked, this, [this] { Open(trayUin_); });
+}
+
+bool TDesktopNotifier::ShownToUser(const QString& uin) const {
+  QWidget* active = QApplication::activeWindow();
+  if (!active) return false;
+  if (active == &main_) return true;
+  auto* window = qobject_cast<TMessageWindow*>(active);
+  return window && window->Uin() == uin;
+}
+
+void TDesktopNotifier::Notify(const QString& uin, const QString& text) {
+  if (ShownToUser(uin) || !TSideSettings(main_.DataDir()).NotificationsEnabled()) return;
+  const QString title = main_.NickOf(uin);
+  const QString body = StartOf(text);
+  if (!bus_.isConnected()) {
+    ShowInTray(uin, title, body);
+    return;
+  }
+  QDBusMessage call =
+      QDBusMessage::createMethodCall(kService, kPath, kService, QStringLiteral("Notify"));
+  const QVariantMap hints{{QStringLiteral("desktop-entry"), QStringLiteral("velmo")},
+                          {QStringLiteral("category"), QStringLiteral("im.received")}};
+  // Services may read the body as markup.
+  call << QStringLiteral("Velmo") << uint(0) << QStringLiteral("velmo") << title
+       << body.toHtmlEscaped() << QStringList{QStringLiteral("default"), T(texts::kOpen)}
+       << hints << int(-1);
+  auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call, kCallTimeoutMs), this);
+  connect(watcher, &QDBusPendingCallWatcher::finished, this,
+          [this, uin, title, body](QDBusPendingCallWatcher* finished) {
+            finished->deleteLater();
+            const QDBusPendingReply<uint> reply = *finished;
+            if (reply.isError()) {
+              ShowInTray(uin, title, body);
+              return;
+            }
+            shown_[reply.value()] = uin;
+          });
+}
+
+void TDesktopNotifier::ShowInTray(const QString& uin, const QString& title, const QString& text) {
+  QSystemTrayIcon* tray = main_.TrayIcon();
+  if (!tray || !tray->isVisible()) return;
+  trayUin_ = uin;
+  tray->showMessage(title, text, QSystemTrayIcon::Information);
+}
+
+void TDesktopNotifier::ServiceActionInvoked(uint id, const QString& actionKey) {
+  const auto it = shown_.find(id);
+  if (it == shown_.end() || actionKey != QLatin1String("default")) return;
+  Open(it->second);
+}
+
+void TDesktopNotifier::ServiceNotificationClosed(uint id, uint) { shown_.erase(id); }
+
+void TDesktopNotifier::Open(const QString& uin) {
+  QWidget* newest = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    auto* window = qobject_cast<TMessageWindow*>(w);
+    const bool received = qobject_cast<TRecvMsgForm*>(w) || qobject_cast<TRecvURLForm*>(w);
+    if (received && window->isVisible() && window->Uin() == uin) newest = window;
+  }
+  BringToFront(newest ? *newest : static_cast<QWidget&>(main_));
+}
+
+}  // namespace velmo

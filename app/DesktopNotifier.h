@@ -1,0 +1,46 @@
+#pragma once
+// Tells the desktop about a message, a URL, an authorisation request or an
+// added-you notice that arrives while neither the main window nor that
+// contact's window is active: the freedesktop notification service on the
+// session bus, with the sender's nick and the start of the text; clicking
+// it brings up the message. When no service answers, the tray icon shows
+// the message instead. The side settings' switch turns both off.
+
+#include <QDBusConnection>
+#include <QObject>
+#include <QString>
+#include <map>
+
+namespace velmo {
+
+class TMainForm;
+
+class TDesktopNotifier final : public QObject {
+  Q_OBJECT
+
+ public:
+  // Listens to the main window's client; notifies on `bus` (the session
+  // bus unless a test gives another). Must not outlive `main`.
+  explicit TDesktopNotifier(TMainForm& main,
+                            const QDBusConnection& bus = QDBusConnection::sessionBus());
+
+ private slots:
+  void ServiceActionInvoked(uint id, const QString& actionKey);
+  void ServiceNotificationClosed(uint id, uint reason);
+
+ private:
+  // `uin` is the sender; its nick is the title.
+  void Notify(const QString& uin, const QString& text);
+  bool ShownToUser(const QString& uin) const;
+  void ShowInTray(const QString& uin, const QString& title, const QString& text);
+  // A received-message window of the sender, else the main window.
+  void Open(const QString& uin);
+
+  TMainForm& main_;
+  QDBusConnection bus_;
+  // Notifications on the screen, by the service's id, and their senders.
+  std::map<uint, QString> shown_;
+  QString trayUin_;
+};
+
+}  // namespace velmo

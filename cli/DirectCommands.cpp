@@ -1,0 +1,53 @@
+#include "cli/DirectCommands.h"
+
+#include <arpa/inet.h>
+
+#include <nlohmann/json.hpp>
+
+#include "cli/CommandTable.h"
+#include "icq/client/ICQClient.h"
+#include "icq/core/CodePage.h"
+#include "icq/direct/DirectControl.h"
+
+namespace velmo::cli {
+
+namespace {
+
+std::string Dotted(uint32_t address) {
+  char text[INET_ADDRSTRLEN] = {};
+  in_addr a{htonl(address)};
+  inet_ntop(AF_INET, &a, text, sizeof text);
+  return text;
+}
+
+}  // namespace
+
+std::string PeersJson(const icq::TICQClient& client) {
+  nlohmann::ordered_json peers = nlohmann::ordered_json::array();
+  if (const icq::TDirectControl* direct = client.DirectControl()) {
+    for (const auto& user : direct->Users()) {
+      peers.push_back({{"UIN", user->UIN},
+                       {"ExternalIP", Dotted(user->ExternalIP)},
+                       {"InternalIP", Dotted(user->InternalIP)},
+                       {"Port", user->Port},
+                       {"Established", user->Established}});
+    }
+  }
+  return nlohmann::ordered_json{{"peers", peers}}.dump();
+}
+
+void AddDirectCommands(TCommandTable& table) {
+  table.Add({"away-text", 1, 1, "away-text TEXT",
+             [](const std::vector<std::string>& args, std::string&) -> std::optional<TCliAction> {
+               return [text = icq::Utf8TextToAnsi(args[0])](TCliContext& ctx) {
+                 ctx.Client.AutoAwayMessage = text;
+               };
+             }});
+  table.Add({"peers", 0, 0, "peers", [](const auto&, auto&) -> std::optional<TCliAction> {
+               return [](TCliContext& ctx) {
+                 if (ctx.Print) ctx.Print(PeersJson(ctx.Client));
+               };
+             }});
+}
+
+}  // namespace velmo::cli

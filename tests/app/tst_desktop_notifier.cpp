@@ -1,0 +1,156 @@
+// Desktop notifications against a private session bus on which the test
+// itself plays the freedesktop notification service.
+
+#include "ChildProcess.h"
+#include "MainFormFixture.h"
+#include "app/BringToFront.h"
+#include "app/ClientBridge.h"
+#include "app/DesktopNotifier.h"
+#include "app/RecvMsgForm.h"
+#include "app/SideSettings.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QtTest>
+
+using namespace velmo;
+
+// Records every notification it is asked to show.
+class FakeNotifications : public QObject {
+  Q_OBJECT
+  Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+
+ public:
+  struct TCall {
+    QString Summary;
+    QString Body;
+    QStringList Actions;
+  };
+  QList<TCall> Calls;
+
+ public slots:
+  uint Notify(const QString&, uint, const QString&, const QString& summary, const QString& body,
+              const QStringList& actions, const QVariantMap&, int) {
+    Calls.append({summary, body, actions});
+    return uint(Calls.size());
+  }
+  QStringList GetCapabilities() { return {"body", "actions"}; }
+};
+
+class TestDesktopNotifier : public QObject {
+  Q_OBJECT
+
+  QProcess daemon_;
+  FakeNotifications service_;
+  const QString serviceConnection_ = "fake-notifications";
+
+  // A main window, never shown, with one contact whose nick is "Aysel".
+  struct THiddenMain : apptest::TMainFormFixture {
+    std::unique_ptr<TDesktopNotifier> Notifier;
+    THiddenMain() {
+      WriteContacts({{1234, "Aysel"}});
+      Form = std::make_unique<TMainForm>(Dir.path(), apptest::TestIcons());
+      Notifier = std::make_unique<TDesktopNotifier>(*Form);
+    }
+    ~THiddenMain() { Notifier.reset(); }
+    void Message(const char* text) { emit Form->Bridge().MessageRecv(text, "1234"); }
+  };
+
+  void Click(uint id) {
+    QDBusMessage signal = QDBusMessage::createSignal(
+        "/org/freedesktop/Notifications", "org.freedesktop.Notifications", "ActionInvoked");
+    signal << id << QString("default");
+    QDBusConnection(serviceConnection_).send(signal);
+  }
+
+ private slots:
+  void initTestCase() {
+    const QString address = apptest::StartAndReadLine(
+        daemon_, "dbus-daemon", {"--session", "--nofork", "--print-address=1"});
+    QVERIFY2(!address.isEmpty(), "dbus-daemon did not start");
+    // Before anything opens the session bus.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", address.toLocal8Bit());
+    QDBusConnection service = QDBusConnection::connectToBus(address, serviceConnection_);
+    QVERIFY(service.isConnected());
+    QVERIFY(service.registerObject("/org/freedesktop/Notifications", &service_,
+                                   QDBusConnection::ExportAllSlots));
+    QVERIFY(service.registerService("org.freedesktop.Notifications"));
+  }
+
+  void init() { service_.Calls.clear(); }
+
+  void cleanupTestCase() {
+    QDBusConnection::disconnectFromBus(serviceConnection_);
+    apptest::Stop(daemon_);
+  }
+
+  // One notification with the nick and the text; clicking it brings the
+  // message's window to the front.
+  void hiddenWindowGetsOneNotification() {
+    THiddenMain main;
+    main.Message("Salam, necesen? Axsham gorushek.");
+    QTRY_COMPARE(service_.Calls.size(), 1);
+    QCOMPARE(service_.Calls[0].Summary, QString("Aysel"));
+    QCOMPARE(service_.Calls[0].Body, QString("Salam, necesen? Axsham gorushek."));
+    QVERIFY(service_.Calls[0].Actions.contains("default"));
+
+    QWidget elsewhere;
+    BringToFront(elsewhere);
+    QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+    Click(1);
+    QTRY_VERIFY(qobject_cast<TRecvMsgForm*>(QApplication::activeWindow()));
+    QCOMPARE(qobject_cast<TRecvMsgForm*>(QApplication::activeWindow())->Uin(), QString("1234"));
+    QCOMPARE(service_.Calls.size(), 1);
+  }
+
+  void otherKindsOfEvents_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("body");
+    QTest::newRow("URL") << 0 << "http://example.az/ Baxin";
+    QTest::newRow("authorisation request") << 1 << "Autorizasiyaya icaze... Meni elave et";
+    QTest::newRow("added you") << 2 << "Liste elave olundunuz...";
+    QTest::newRow("long text is cut") << 3 << QString(119, 'x') + QChar(0x2026);
+  }
+  void otherKindsOfEvents() {
+    QFETCH(int, kind);
+    QFETCH(QString, body);
+    THiddenMain main;
+    TClientBridge& bridge = main.Form->Bridge();
+    switch (kind) {
+      case 0: emit bridge.URLRecv("Baxin", "http://example.az/", "1234"); break;
+      case 1: emit bridge.AuthRequest("1234", "Meni elave et"); break;
+      case 2: emit bridge.AddedYou("1234"); break;
+      case 3: emit bridge.MessageRecv(std::string(500, 'x'), "1234"); break;
+    }
+    QTRY_COMPARE(service_.Calls.size(), 1);
+    QCOMPARE(service_.Calls[0].Summary, QString("Aysel"));
+    QCOMPARE(service_.Calls[0].Body, body);
+  }
+
+  // The bus keeps the order of calls, so when only the later message is
+  // notified, the earlier one was not.
+  void activeWindowOrSwitchedOffGetsNone() {
+    THiddenMain main;
+    BringToFront(*main.Form);
+    QVERIFY(QTest::qWaitForWindowActive(main.Form.get()));
+    main.Message("seen in the window");
+    // The message's own window opened too; now the user looks elsewhere.
+    for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
+    QTRY_VERIFY(!QApplication::activeWindow());
+
+    TSideSettings off(main.Dir.path());
+    off.SetNotificationsEnabled(false);
+    QVERIFY(!off.Save());
+    main.Message("switched off");
+    TSideSettings on(main.Dir.path());
+    on.SetNotificationsEnabled(true);
+    QVERIFY(!on.Save());
+
+    main.Message("notified");
+    QTRY_COMPARE(service_.Calls.size(), 1);
+    QCOMPARE(service_.Calls[0].Body, QString("notified"));
+  }
+};
+
+QTEST_MAIN(TestDesktopNotifier)
+#include "tst_desktop_notifier.moc"

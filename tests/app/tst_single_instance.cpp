@@ -1,0 +1,78 @@
+// One copy per data directory: this test plays the running copy, and a
+// real velmo started on the same directory hands its command line over.
+
+#include "app/BringToFront.h"
+#include "app/SingleInstance.h"
+
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <QtTest>
+
+using namespace velmo;
+
+class TestSingleInstance : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir runtime_;
+
+ private slots:
+  void initTestCase() {
+    // The sockets live in the runtime directory; keep them in ours.
+    QFile::setPermissions(runtime_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                               QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime_.path()));
+  }
+
+  void secondStartHandsOverAndEnds() {
+    QTemporaryDir data;
+    TSingleInstance first(data.path());
+    QCOMPARE(first.Start({}), TInstanceStart::First);
+    QWidget mainWindow;
+    QStringList received;
+    connect(&first, &TSingleInstance::CommandLineReceived, &mainWindow,
+            [&](const QStringList& arguments) {
+              received = arguments;
+              BringToFront(mainWindow);
+            });
+
+    QProcess second;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("VELMO_DATA_DIR", data.path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    second.setProcessEnvironment(env);
+    QSignalSpy finished(&second, &QProcess::finished);
+    second.start(VELMO_PROGRAM, {"--from-a-second-start"});
+    // The event loop must run meanwhile: it answers the second start.
+    QVERIFY(finished.wait(30000));
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 0);
+    QVERIFY(received.contains("--from-a-second-start"));
+    QVERIFY(mainWindow.isVisible());
+    // Nothing of the second copy was written into the data directory.
+    QVERIFY(!QFile::exists(data.path() + "/settings.dat"));
+  }
+
+  void otherDirectoriesAndEndedCopiesDoNotCount() {
+    QTemporaryDir one, two;
+    {
+      TSingleInstance a(one.path());
+      TSingleInstance b(two.path());
+      QVERIFY(a.ServerName() != b.ServerName());
+      QCOMPARE(a.Start({}), TInstanceStart::First);
+      QCOMPARE(b.Start({}), TInstanceStart::First);
+    }
+    // The same directory by another spelling is the same instance.
+    TSingleInstance again(one.path() + "/.");
+    QCOMPARE(again.ServerName(), TSingleInstance(one.path()).ServerName());
+    // What a crashed copy leaves behind is taken over.
+    QFile leftover(again.ServerName());
+    QVERIFY(leftover.open(QIODevice::WriteOnly));
+    leftover.close();
+    QCOMPARE(again.Start({}), TInstanceStart::First);
+  }
+};
+
+QTEST_MAIN(TestSingleInstance)
+#include "tst_single_instance.moc"
