@@ -88,7 +88,7 @@ void TUserRegNewForm::Button1Click() {
     ShowMessageBox(nullptr, T(texts::kRegMismatchTitle), T(texts::kRegMismatch));
     return;
   }
-  main_.RegisterNewUIN(ToAnsi(Edit1_->text()));
+  main_.RegisterNewUIN(ToUtf8(Edit1_->text()));
   main_.SetPanelText(T(texts::kRegistering));
   close();
 }
@@ -114,7 +114,7 @@ TPasswdForm::TPasswdForm(TMainForm& main) : QWidget(nullptr, Qt::Window), main_(
 
 void TPasswdForm::PasswordEdit1Change() {
   const icq::TICQClient& client = main_.Client();
-  btnOK_->setEnabled(client.LoggedIn() && ToAnsi(PasswordEdit1_->text()) == client.Password);
+  btnOK_->setEnabled(client.LoggedIn() && ToUtf8(PasswordEdit1_->text()) == client.Password);
 }
 
 void TPasswdForm::btnOKClick() {
@@ -123,7 +123,7 @@ void TPasswdForm::btnOKClick() {
     ShowMessageBox(this, T(texts::kPasswdMismatchTitle), T(texts::kPasswdMismatch));
     return;
   }
-  main_.ChangePassword(ToAnsi(PasswordEdit2_->text()));
+  main_.ChangePassword(ToUtf8(PasswordEdit2_->text()));
   close();
 }
 
@@ -139,7 +139,7 @@ TUserUnRegForm::TUserUnRegForm(TMainForm& main) : QWidget(nullptr, Qt::Window), 
 
 void TUserUnRegForm::btnContinueClick() {
   if (!OnlineOrRefuse(main_, this)) return;
-  main_.Client().UnregisterUIN(ToAnsi(PasswordEdit_->text()));
+  main_.Client().UnregisterUIN(ToUtf8(PasswordEdit_->text()));
   close();
 }
 

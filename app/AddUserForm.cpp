@@ -82,7 +82,7 @@ void TAddUserForm::btnAddClick() {
   icq::TICQClient& client = main_.Client();
   if (cbYouWereAdded_->isChecked()) client.SendYouWereAdded(uin_);
   if (cbAuhtorize_->isChecked())
-    client.RequestAuthorization(uin_, ToAnsi(mAuthReq_->toPlainText()));
+    client.RequestAuthorization(uin_, ToUtf8(mAuthReq_->toPlainText()));
   main_.AddListedContact(uin_, mNick_->text());
   close();
 }

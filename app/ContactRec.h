@@ -1,5 +1,7 @@
 #pragma once
-// One contact as stored in "contacts.dat": 88 bytes, little-endian.
+// One contact as stored in "contacts.dat": 88 bytes, little-endian. Texts
+// are UTF-8 here and Windows-1251 in the file (RecordBytes.h); the whole
+// nick, when the record cannot hold it, is kept in the side settings.
 
 #include <QByteArray>
 #include <cstdint>

@@ -19,7 +19,7 @@ QStringList SubItemsOf(const TContactRec& rec) {
   sub << Number(rec.Status) << QString::fromStdString(rec.InternalIP)
       << QString::fromStdString(rec.ExternalIP) << Number(rec.Port) << Number(rec.ProtoVer)
       << Number(rec.UserCaps) << QString::number(rec.OnlineSince, 'g', 15) << Number(rec.Client)
-      << Number(rec.MirandaVersion) << FromAnsi(rec.Nick) << QStringLiteral("0");
+      << Number(rec.MirandaVersion) << FromUtf8(rec.Nick) << QStringLiteral("0");
   return sub;
 }
 
@@ -80,7 +80,7 @@ TContactRec ContactRecOf(const QListWidgetItem& row) {
   rec.OnlineSince = SubItem(row, SI_ONLINE_SINCE).toDouble();
   rec.Client = SubItem(row, SI_CLIENT).toUInt();
   rec.MirandaVersion = SubItem(row, SI_MIRANDA_VERSION).toUInt();
-  rec.Nick = ToAnsi(SubItem(row, SI_NICK));
+  rec.Nick = ToUtf8(SubItem(row, SI_NICK));
   return rec;
 }
 

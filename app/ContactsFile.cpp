@@ -1,5 +1,7 @@
 #include "app/ContactsFile.h"
 
+#include "app/SideSettings.h"
+
 #include <QFile>
 #include <optional>
 
@@ -47,6 +49,36 @@ TFileStatus WriteSlot(QFile& file, qint64 index, const TContactRec& rec) {
   return std::nullopt;
 }
 
+// The nick as the record gives it back: Windows-1251, cut to its field.
+std::string RecordFormOf(const std::string& nick) {
+  TContactRec probe;
+  probe.Nick = nick;
+  return ContactRecFromBytes(ContactRecToBytes(probe).constData()).Nick;
+}
+
+// A nick the record cannot hold whole is kept in the side settings. An entry
+// is taken only while the record still holds its form, so a record changed
+// behind our back wins over a stale entry.
+void TakeWholeNicks(const QString& dataDir, std::vector<TContactRec>& contacts) {
+  const TSideSettings side(dataDir);
+  for (TContactRec& rec : contacts) {
+    const std::string whole = side.Nick(rec.UIN).toStdString();
+    if (!whole.empty() && RecordFormOf(whole) == rec.Nick) rec.Nick = whole;
+  }
+}
+
+TFileStatus KeepWholeNick(const QString& dataDir, std::uint32_t uin, const std::string& nick) {
+  TSideSettings side(dataDir);
+  if (RecordFormOf(nick) != nick) {
+    side.SetNick(uin, QString::fromStdString(nick));
+  } else if (!side.Nick(uin).isEmpty()) {
+    side.RemoveNick(uin);
+  } else {
+    return std::nullopt;
+  }
+  return side.Save();
+}
+
 }  // namespace
 
 QString ContactsFilePath(const QString& dataDir) {
@@ -66,7 +98,10 @@ TFileStatus LoadContacts(const QString& dataDir, std::vector<TContactRec>& conta
       contacts.clear();
       return ErrorOf(file);
     }
-    if (got == 0) return std::nullopt;
+    if (got == 0) {
+      TakeWholeNicks(dataDir, contacts);
+      return std::nullopt;
+    }
     TContactRec rec = ContactRecFromBytes(buf);
     if (rec.UIN != 0) contacts.push_back(std::move(rec));
   }
@@ -75,6 +110,7 @@ TFileStatus LoadContacts(const QString& dataDir, std::vector<TContactRec>& conta
 TFileStatus SaveContact(const QString& dataDir, std::uint32_t uin, const TContactRec& rec) {
   QFile file(ContactsFilePath(dataDir));
   if (uin == 0) return TFileError{file.fileName(), QStringLiteral("UIN 0 cannot be stored")};
+  if (TFileStatus error = KeepWholeNick(dataDir, uin, rec.Nick)) return error;
   if (!file.open(QIODevice::ReadWrite)) return ErrorOf(file);
   const std::optional<TSlot> slot = FindSlot(file, uin);
   if (!slot) return ErrorOf(file);
@@ -91,7 +127,8 @@ TFileStatus DeleteContact(const QString& dataDir, std::uint32_t uin) {
   const std::optional<TSlot> slot = FindSlot(file, uin);
   if (!slot) return ErrorOf(file);
   if (!slot->Found) return std::nullopt;
-  return WriteSlot(file, slot->Index, TContactRec{});
+  if (TFileStatus error = WriteSlot(file, slot->Index, TContactRec{})) return error;
+  return KeepWholeNick(dataDir, uin, {});
 }
 
 }  // namespace velmo

@@ -2,6 +2,8 @@
 // "contacts.dat" in the data directory: TContactRec records, no header.
 // Removing a contact clears its slot in place; slots are never reused and
 // the file never shrinks, so a re-added contact is appended at the end.
+// A nick the record cannot hold whole (a letter Windows-1251 lacks, or too
+// long) is also kept whole in the side settings and read back from there.
 
 #include "app/ContactRec.h"
 #include "app/FileError.h"

@@ -32,7 +32,7 @@ constexpr qsizetype kTextChars = 120;
 constexpr int kCallTimeoutMs = 5000;
 
 QString T(const char* text) { return QString::fromUtf8(text); }
-QString Q(const std::string& ansi) { return FromAnsi(ansi); }
+QString Q(const std::string& text) { return FromUtf8(text); }
 
 QString StartOf(const QString& text) {
   const QString flat = text.simplified();

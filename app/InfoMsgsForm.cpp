@@ -184,7 +184,7 @@ void TReasonForm::btnReasonOKClick() {
     ShowMessageBox(this, T(texts::kOfflineTitle), T(texts::kOffline));
     return;
   }
-  client.SendAuthResponse(uin_, false, ToAnsi(memoReason_->toPlainText()));
+  client.SendAuthResponse(uin_, false, ToUtf8(memoReason_->toPlainText()));
   close();
 }
 

@@ -14,6 +14,7 @@
 #include "app/StatusPanel.h"
 #include "app/TextBridge.h"
 #include "app/UrlForms.h"
+#include "icq/core/CodePage.h"
 #include "icq/core/Presence.h"
 
 #include <QApplication>
@@ -358,16 +359,19 @@ void TMainForm::ApplyClientSettings(const TSettingsRec& rec) {
   client.ICQServer = c.ICQServer;
   client.ICQPort = c.ICQPort;
   // The code page of peers without a character set changes between
-  // sessions only, like the account.
-  const QString codePage = TSideSettings(dataDir_).WireCodePage();
-  if (!icq::SetAnsiCodePage(codePage.toStdString()))
-    qWarning("Unknown code page %s", qUtf8Printable(codePage));
+  // sessions only, like the account; one iconv refuses gives the default.
+  const QString stored = TSideSettings(dataDir_).WireCodePage();
+  const std::string listed = icq::WireCodePageName(stored.toStdString());
+  if (!icq::SetAnsiCodePage(listed.empty() ? stored.toStdString() : listed)) {
+    qWarning("Unknown code page %s", qUtf8Printable(stored));
+    icq::SetAnsiCodePage(std::string(icq::WireCodePages()[0].Name));
+  }
 }
 
 void TMainForm::ApplyWindowSettings(const TSettingsRec& rec) {
   window_ = rec;
   setWindowFlag(Qt::WindowStaysOnTopHint, rec.StayOnTop);
-  setWindowTitle(FromAnsi(rec.Caption));
+  setWindowTitle(FromUtf8(rec.Caption));
   move(rec.Left, rec.Top);
   resize(rec.Width, rec.Height);
   if (rec.KeepAlive)
@@ -424,7 +428,7 @@ void TMainForm::ApplyStatus(std::uint32_t status) {
   }
   if (message)
     client.AutoAwayMessage =
-        ToAnsi(ExpandAwayText(FromAnsi(*message), QDateTime::currentDateTime()));
+        ToUtf8(ExpandAwayText(FromUtf8(*message), QDateTime::currentDateTime()));
 
   const int icon = StatusIconIndex(code);
   StatusBar1_->SetIcon(icons_.value(icon), icon);

@@ -26,7 +26,7 @@ const char* const kPasswordRefused = "Server parolu deyishe bilmir...";
 
 namespace {
 QString T(const char* text) { return QString::fromUtf8(text); }
-QString Q(const std::string& ansi) { return FromAnsi(ansi); }
+QString Q(const std::string& text) { return FromUtf8(text); }
 
 }  // namespace
 

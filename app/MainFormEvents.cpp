@@ -14,7 +14,6 @@
 #include "app/UrlForms.h"
 #include "icq/client/ClientEventList.h"
 #include "icq/core/Presence.h"
-#include "icq/net/ErrorText.h"
 
 #include <QTime>
 #include <QTimer>
@@ -35,7 +34,7 @@ const char* const kSmsRefused = "SMS catdirilmadi. Sebeb: Sehv nomer ola biler..
 
 namespace {
 QString T(const char* text) { return QString::fromUtf8(text); }
-QString Q(const std::string& ansi) { return FromAnsi(ansi); }
+QString Q(const std::string& text) { return FromUtf8(text); }
 // Errors that keep the user offline; warnings, malformed packets and
 // internal faults only go to the log.
 bool UserMustKnow(icq::TErrorType type) {
@@ -151,8 +150,7 @@ void TMainForm::ReconnectTimerTimer() {
 }
 
 void TMainForm::ICQClient1Error(icq::TErrorType type, const std::string& msg) {
-  const QString text =
-      QString::fromStdString(icq::ErrorTextToUtf8(ICQClient1_->ErrorLanguage(), msg));
+  const QString text = FromUtf8(msg);
   qWarning("ICQ error %s: %s", icq::ErrorTypeName(type), qUtf8Printable(text));
   if (!UserMustKnow(type)) return;
   lastError_ = text;

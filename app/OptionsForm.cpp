@@ -9,6 +9,7 @@
 #include "app/TextBridge.h"
 #include "app/UrlForms.h"
 #include "app/WebPages.h"
+#include "icq/core/CodePage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -177,7 +178,7 @@ TOptionsForm::TOptionsForm(TMainForm& main) : QWidget(nullptr, Qt::Window), main
   // would otherwise overwrite.
   const auto fields = MessageFields();
   for (int i = 0; i < kMessageCount; ++i)
-    messages_[i] = FromAnsi(main_.WindowSettings().*fields[i]);
+    messages_[i] = FromUtf8(main_.WindowSettings().*fields[i]);
   AssignSettings(main_.LoadSettingsOrWarn());
   cbAwayMsgsChange();
 
@@ -363,7 +364,7 @@ QWidget* TOptionsForm::StatusMsgsPage() {
 
 void TOptionsForm::AssignSettings(const TSettingsRec& rec) {
   cbOnTop_->setChecked(rec.StayOnTop);
-  edTitleText_->setText(FromAnsi(rec.Caption));
+  edTitleText_->setText(FromUtf8(rec.Caption));
   cbHide_->setChecked(rec.HideOnClose);
   cbTransparent_->setChecked(rec.Transparent);
   tbTransparent_->setValue(static_cast<int>(std::min(rec.Transparency & 0xFFu, 100u)));
@@ -374,11 +375,11 @@ void TOptionsForm::AssignSettings(const TSettingsRec& rec) {
   while (kProxyKinds[kind] != rec.ProxyType && kProxyKinds[kind] != icq::P_NONE) ++kind;
   cbProxyType_->setCurrentIndex(kind);
   cbProxyTypeChange();
-  edProxyHost_->setText(FromAnsi(rec.ProxyHost));
+  edProxyHost_->setText(FromUtf8(rec.ProxyHost));
   edProxyPort_->setText(QString::number(rec.ProxyPort));
   cbProxyAuth_->setChecked(rec.ProxyAuth);
-  edProxyUserID_->setText(FromAnsi(rec.ProxyUserID));
-  edProxyPass_->setText(FromAnsi(rec.ProxyPass));
+  edProxyUserID_->setText(FromUtf8(rec.ProxyUserID));
+  edProxyPass_->setText(FromUtf8(rec.ProxyPass));
   cbProxyResolve_->setChecked(rec.ProxyResolve);
   const QString stored = TSideSettings(main_.DataDir()).WireCodePage();
   const std::string listed = icq::WireCodePageName(stored.toStdString());
@@ -392,8 +393,8 @@ void TOptionsForm::AssignSettings(const TSettingsRec& rec) {
   cbCodePage_->setCurrentIndex(page);
 
   edUIN_->setText(rec.UIN ? QString::number(rec.UIN) : QString());
-  edPasswd_->setText(FromAnsi(rec.Password));
-  edICQServer_->setText(FromAnsi(rec.ICQServer));
+  edPasswd_->setText(FromUtf8(rec.Password));
+  edICQServer_->setText(FromUtf8(rec.ICQServer));
   edICQPort_->setText(QString::number(rec.ICQPort));
   cbKeepAlive_->setChecked(rec.KeepAlive);
 
@@ -411,7 +412,7 @@ TSettingsRec TOptionsForm::SettingsFromControls() const {
   TSettingsRec rec;
   rec.LastStatus = main_.RememberedStatus();
   rec.StayOnTop = cbOnTop_->isChecked();
-  rec.Caption = ToAnsi(edTitleText_->text());
+  rec.Caption = ToUtf8(edTitleText_->text());
   rec.HideOnClose = cbHide_->isChecked();
   rec.Transparent = cbTransparent_->isChecked();
   rec.Transparency = static_cast<std::uint32_t>(tbTransparent_->value());
@@ -422,15 +423,15 @@ TSettingsRec TOptionsForm::SettingsFromControls() const {
 
   rec.ProxyType = kProxyKinds[std::max(0, cbProxyType_->currentIndex())];
   rec.ProxyAuth = cbProxyAuth_->isChecked();
-  rec.ProxyHost = ToAnsi(edProxyHost_->text());
-  rec.ProxyPass = ToAnsi(edProxyPass_->text());
-  rec.ProxyUserID = ToAnsi(edProxyUserID_->text());
+  rec.ProxyHost = ToUtf8(edProxyHost_->text());
+  rec.ProxyPass = ToUtf8(edProxyPass_->text());
+  rec.ProxyUserID = ToUtf8(edProxyUserID_->text());
   rec.ProxyPort =
       static_cast<std::uint16_t>(NumberOr(edProxyPort_->text(), NK_WORD, kDefaultProxyPort));
   rec.ProxyResolve = cbProxyResolve_->isChecked();
   rec.UIN = NumberOr(edUIN_->text(), NK_DWORD, 0);
-  rec.Password = ToAnsi(edPasswd_->text());
-  rec.ICQServer = ToAnsi(edICQServer_->text());
+  rec.Password = ToUtf8(edPasswd_->text());
+  rec.ICQServer = ToUtf8(edICQServer_->text());
   rec.ICQPort =
       static_cast<std::uint16_t>(NumberOr(edICQPort_->text(), NK_WORD, kDefaultICQPort));
 
@@ -444,7 +445,7 @@ TSettingsRec TOptionsForm::SettingsFromControls() const {
   rec.NAMinutes =
       static_cast<std::uint16_t>(NumberOr(edNATime_->text(), NK_WORD, kDefaultNAMinutes));
   const auto fields = MessageFields();
-  for (int i = 0; i < kMessageCount; ++i) rec.*fields[i] = ToAnsi(messages_[i]);
+  for (int i = 0; i < kMessageCount; ++i) rec.*fields[i] = ToUtf8(messages_[i]);
   return rec;
 }
 

@@ -4,7 +4,21 @@
 #include <bit>
 #include <cstring>
 
+#include "icq/core/CodePage.h"
+
 namespace velmo {
+
+namespace {
+const std::string kRecordCodePage = "CP1251";
+}
+
+std::string RecordTextToUtf8(std::string_view bytes) {
+  return icq::CodePageTextToUtf8(kRecordCodePage, bytes);
+}
+
+std::string Utf8ToRecordText(std::string_view text) {
+  return icq::Utf8TextToCodePage(kRecordCodePage, text);
+}
 
 TRecordWriter::TRecordWriter(int size) : bytes_(size, '\0') {}
 
@@ -33,9 +47,13 @@ void TRecordWriter::PutDouble(int offset, double value) {
 }
 
 void TRecordWriter::PutShortString(int offset, int maxLen, const std::string& text) {
-  const int len = std::min<int>(maxLen, static_cast<int>(text.size()));
+  PutShortBytes(offset, maxLen, Utf8ToRecordText(text));
+}
+
+void TRecordWriter::PutShortBytes(int offset, int maxLen, const std::string& bytes) {
+  const int len = std::min<int>(maxLen, static_cast<int>(bytes.size()));
   PutU8(offset, static_cast<std::uint8_t>(len));
-  std::memcpy(bytes_.data() + offset + 1, text.data(), len);
+  std::memcpy(bytes_.data() + offset + 1, bytes.data(), len);
 }
 
 std::uint8_t TRecordReader::GetU8(int offset) const {
@@ -65,6 +83,10 @@ double TRecordReader::GetDouble(int offset) const {
 }
 
 std::string TRecordReader::GetShortString(int offset, int maxLen) const {
+  return RecordTextToUtf8(GetShortBytes(offset, maxLen));
+}
+
+std::string TRecordReader::GetShortBytes(int offset, int maxLen) const {
   const int len = std::min<int>(maxLen, GetU8(offset));
   return std::string(bytes_ + offset + 1, len);
 }

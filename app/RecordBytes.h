@@ -2,12 +2,19 @@
 // Little-endian fields of the fixed-size records in the program's files.
 // Offsets are absolute within one record; short strings are a length byte
 // followed by at most a fixed number of characters.
+//
+// Texts are Windows-1251 bytes in the files, whatever code page the wire
+// uses, and UTF-8 in memory; a character Windows-1251 lacks is stored as "?".
 
 #include <QByteArray>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace velmo {
+
+std::string RecordTextToUtf8(std::string_view bytes);
+std::string Utf8ToRecordText(std::string_view text);
 
 class TRecordWriter {
  public:
@@ -21,8 +28,11 @@ class TRecordWriter {
   void PutU32(int offset, std::uint32_t value);
   void PutI32(int offset, std::int32_t value);
   void PutDouble(int offset, double value);
-  // Texts longer than maxLen are cut to maxLen bytes.
+  // UTF-8 text stored in the record's code page; longer texts are cut to
+  // maxLen bytes.
   void PutShortString(int offset, int maxLen, const std::string& text);
+  // The bytes as they are (scrambled passwords).
+  void PutShortBytes(int offset, int maxLen, const std::string& bytes);
 
   const QByteArray& Bytes() const { return bytes_; }
 
@@ -43,7 +53,9 @@ class TRecordReader {
   double GetDouble(int offset) const;
   // A length byte above maxLen (a damaged file) is taken as maxLen, so a
   // string never reaches into the next field.
+  // The text as UTF-8.
   std::string GetShortString(int offset, int maxLen) const;
+  std::string GetShortBytes(int offset, int maxLen) const;
 
  private:
   const char* bytes_;

@@ -75,7 +75,7 @@ void TSendMsgForm::btnSendClick() {
     return;
   }
   const QString text = RichEdit1_->toPlainText();
-  client.SendMessage(uin_.toUInt(), ToAnsi(text));
+  client.SendMessage(uin_.toUInt(), ToUtf8(text));
   main_.WriteHistory(uin_, text, THistoryDirection::Outgoing, nick_,
                      FormatOnlineTime(NowLocalDays()));
   close();

@@ -79,8 +79,8 @@ QByteArray SettingsRecToBytes(const TSettingsRec& rec) {
   w.PutBool(kProxyResolve, rec.ProxyResolve);
   w.PutU32(kUIN, rec.UIN);
   // Cut before scrambling so the stored length matches the stored bytes.
-  w.PutShortString(kPassword, kShortText,
-                   ScramblePassword(rec.Password.substr(0, kShortText)));
+  w.PutShortBytes(kPassword, kShortText,
+                  ScramblePassword(Utf8ToRecordText(rec.Password).substr(0, kShortText)));
   w.PutShortString(kICQServer, kProxyText, rec.ICQServer);
   w.PutU16(kICQPort, rec.ICQPort);
   w.PutBool(kKeepAlive, rec.KeepAlive);
@@ -120,7 +120,7 @@ TSettingsRec SettingsRecFromBytes(const char* bytes) {
   rec.ProxyPort = r.GetU16(kProxyPort);
   rec.ProxyResolve = r.GetBool(kProxyResolve);
   rec.UIN = r.GetU32(kUIN);
-  rec.Password = UnscramblePassword(r.GetShortString(kPassword, kShortText));
+  rec.Password = RecordTextToUtf8(UnscramblePassword(r.GetShortBytes(kPassword, kShortText)));
   rec.ICQServer = r.GetShortString(kICQServer, kProxyText);
   rec.ICQPort = r.GetU16(kICQPort);
   rec.KeepAlive = r.GetBool(kKeepAlive);

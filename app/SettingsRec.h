@@ -1,7 +1,7 @@
 #pragma once
 // The one record of user settings kept in "settings.dat": 796 bytes,
-// little-endian. Strings are bytes in the system code page, as the client
-// takes them; the windows convert them for display.
+// little-endian. Strings are UTF-8 here, as the client takes them, and
+// Windows-1251 in the file (RecordBytes.h).
 
 #include "icq/core/Types.h"
 #include "icq/net/ProxySettings.h"

@@ -26,7 +26,8 @@ class TSideSettings {
   void SetNick(std::uint32_t uin, const QString& nick);
   void RemoveNick(std::uint32_t uin);
 
-  // The iconv name of the code page for peers that send no character set.
+  // The code page for peers that send no character set: the iconv name of
+  // one of icq::WireCodePages().
   QString WireCodePage() const;
   void SetWireCodePage(const QString& codePage);
 

@@ -66,7 +66,7 @@ void TSendSMSForm::btnSendClick() {
                    QString::fromUtf8(texts::kOffline));
     return;
   }
-  client.SendSMS(ToAnsi(editPhone_->text()), ToAnsi(memoSMSText_->toPlainText()));
+  client.SendSMS(ToUtf8(editPhone_->text()), ToUtf8(memoSMSText_->toPlainText()));
   close();
 }
 

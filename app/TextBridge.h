@@ -1,19 +1,15 @@
 #pragma once
-// The engine's strings are bytes in its code page; the windows hold UTF-8.
-
-#include "icq/core/CodePage.h"
+// The engine's texts and the records' in-memory texts are UTF-8; the windows
+// hold QString. Code pages belong to the wire and to the record files, so
+// nothing else is converted here.
 
 #include <QString>
 #include <string>
 
 namespace velmo {
 
-inline QString FromAnsi(const std::string& bytes) {
-  return QString::fromStdString(icq::AnsiTextToUtf8(bytes));
-}
+inline QString FromUtf8(const std::string& utf8) { return QString::fromStdString(utf8); }
 
-inline std::string ToAnsi(const QString& text) {
-  return icq::Utf8TextToAnsi(text.toStdString());
-}
+inline std::string ToUtf8(const QString& text) { return text.toStdString(); }
 
 }  // namespace velmo

@@ -82,8 +82,8 @@ void TSendURLForm::btnSendClick() {
                    QString::fromUtf8(texts::kOffline));
     return;
   }
-  client.SendURL(uin_.toUInt(), ToAnsi(EditURL_->toPlainText()),
-                 ToAnsi(memoURLDscrb_->toPlainText()));
+  client.SendURL(uin_.toUInt(), ToUtf8(EditURL_->toPlainText()),
+                 ToUtf8(memoURLDscrb_->toPlainText()));
   close();
 }
 

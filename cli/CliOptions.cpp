@@ -58,7 +58,11 @@ std::optional<TCliOptions> ParseCliOptions(const std::vector<std::string>& args,
       {"--gateway-host", [&](const std::string& v) { return !v.empty() && (o.GatewayHost = v, true); }},
       {"--timeout", [&](const std::string& v) { return ParseNumber(v, o.Timeout); }},
       {"--lang", [&](const std::string& v) { return ParseName(v, kLanguages, o.Lang); }},
-      {"--codepage", [&](const std::string& v) { return !v.empty() && (o.CodePage = v, true); }},
+      {"--codepage",
+       [&](const std::string& v) {
+         std::string name = icq::WireCodePageName(v);
+         return !name.empty() && (o.CodePage = name, true);
+       }},
   };
   const std::map<std::string, bool*> flags = {
       {"--proxy-auth", &o.Proxy.ProxyAuth}, {"--proxy-resolve", &o.Proxy.ProxyResolve},
@@ -105,8 +109,7 @@ void ApplyCliOptions(const TCliOptions& o, icq::TICQClient& client) {
   if (o.Server) client.ICQServer = *o.Server;
   if (o.Port) client.ICQPort = *o.Port;
   client.UIN = o.UIN;
-  // Typed in UTF-8; the server compares the code page's bytes.
-  client.Password = icq::Utf8TextToAnsi(o.Password);
+  client.Password = o.Password;
   client.Proxy = o.Proxy;
   if (o.GatewayHost) client.GatewayHost = *o.GatewayHost;
   client.ConnectionTimeout = o.Timeout;
@@ -134,7 +137,9 @@ std::string CliUsage() {
          "  --reconnect            sign on again by itself after a dropped connection\n"
          "  --no-direct            no direct connections\n"
          "  --lang LANG            en, ru, hu, no or de (error texts)\n"
-         "  --codepage NAME        code page of texts on the wire (e.g. CP1251)\n"
+         "  --codepage NAME        code page for peers that send no character set:\n"
+         "                         Windows-1251 (default), Windows-1254, Windows-1252,\n"
+         "                         Windows-1250, KOI8-R or ISO-8859-9\n"
          "  --dump                 also print every frame (OnPktParse)\n"
          "  --help                 this text\n"
          "\n"

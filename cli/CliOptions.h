@@ -26,7 +26,7 @@ struct TCliOptions {
   bool Reconnect = false;
   bool NoDirect = false;
   icq::TICQLangType Lang = icq::LANG_EN;
-  std::optional<std::string> CodePage;
+  std::optional<std::string> CodePage;  // iconv name of a listed wire code page
   bool Dump = false;
   bool Help = false;
 };

@@ -59,7 +59,7 @@ std::optional<TCliAction> BindStatus(const std::vector<std::string>& args, std::
 }
 
 std::optional<TCliAction> BindRegister(const std::vector<std::string>& args, std::string&) {
-  return [password = icq::Utf8TextToAnsi(args[0])](TCliContext& ctx) {
+  return [password = args[0]](TCliContext& ctx) {
     ctx.Client.RegisterNewUIN(password);
   };
 }
@@ -75,7 +75,7 @@ std::optional<uint32_t> UinArg(const std::string& word, std::string& error) {
 std::optional<TCliAction> BindMsg(const std::vector<std::string>& args, std::string& error) {
   const auto uin = UinArg(args[0], error);
   if (!uin) return std::nullopt;
-  return [uin = *uin, text = icq::Utf8TextToAnsi(args[1])](TCliContext& ctx) {
+  return [uin = *uin, text = args[1]](TCliContext& ctx) {
     ctx.Client.SendMessage(uin, text);
   };
 }
@@ -83,8 +83,7 @@ std::optional<TCliAction> BindMsg(const std::vector<std::string>& args, std::str
 std::optional<TCliAction> BindUrl(const std::vector<std::string>& args, std::string& error) {
   const auto uin = UinArg(args[0], error);
   if (!uin) return std::nullopt;
-  return [uin = *uin, url = icq::Utf8TextToAnsi(args[1]),
-          description = icq::Utf8TextToAnsi(args[2])](TCliContext& ctx) {
+  return [uin = *uin, url = args[1], description = args[2]](TCliContext& ctx) {
     ctx.Client.SendURL(uin, url, description);
   };
 }
@@ -115,7 +114,7 @@ std::optional<TCliAction> BindAway(const std::vector<std::string>& args, std::st
 }
 
 std::optional<TCliAction> BindSms(const std::vector<std::string>& args, std::string&) {
-  return [phone = args[0], text = icq::Utf8TextToAnsi(args[1])](TCliContext& ctx) {
+  return [phone = args[0], text = args[1]](TCliContext& ctx) {
     ctx.Client.SendSMS(phone, text);
   };
 }

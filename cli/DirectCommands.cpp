@@ -6,7 +6,6 @@
 
 #include "cli/CommandTable.h"
 #include "icq/client/ICQClient.h"
-#include "icq/core/CodePage.h"
 #include "icq/direct/DirectControl.h"
 
 namespace velmo::cli {
@@ -39,7 +38,7 @@ std::string PeersJson(const icq::TICQClient& client) {
 void AddDirectCommands(TCommandTable& table) {
   table.Add({"away-text", 1, 1, "away-text TEXT",
              [](const std::vector<std::string>& args, std::string&) -> std::optional<TCliAction> {
-               return [text = icq::Utf8TextToAnsi(args[0])](TCliContext& ctx) {
+               return [text = args[0]](TCliContext& ctx) {
                  ctx.Client.AutoAwayMessage = text;
                };
              }});

@@ -7,16 +7,12 @@
 
 #include "icq/client/ClientEventList.h"
 #include "icq/client/ICQClient.h"
-#include "icq/core/CodePage.h"
-#include "icq/net/ErrorText.h"
 
 namespace velmo::cli {
 
 using json = nlohmann::ordered_json;
 
 namespace {
-
-std::string Utf8(const std::string& ansi) { return icq::AnsiTextToUtf8(ansi); }
 
 std::string Hex(const uint8_t* data, uint32_t len) {
   static const char digits[] = "0123456789abcdef";
@@ -29,9 +25,9 @@ std::string Hex(const uint8_t* data, uint32_t len) {
   return out;
 }
 
-// A value of an event as JSON: texts from the ANSI code page, enumerations
-// by name, lists and records element by element.
-json ToJson(const std::string& text) { return Utf8(text); }
+// A value of an event as JSON: texts as the engine gives them (UTF-8),
+// enumerations by name, lists and records element by element.
+json ToJson(const std::string& text) { return text; }
 json ToJson(icq::TErrorType type) { return icq::ErrorTypeName(type); }
 json ToJson(icq::TInfoType type) { return icq::InfoTypeName(type); }
 template <class T>
@@ -81,11 +77,6 @@ void BindEventPrinter(icq::TICQClient& c, bool dump, TLineSink sink) {
     }
   });
 
-  // Error texts are in the code page of their language, not the ANSI one.
-  c.OnError = [emit, &c](icq::TErrorType type, const std::string& msg) {
-    emit("OnError", {{"ErrorType", icq::ErrorTypeName(type)},
-                     {"ErrorMsg", icq::ErrorTextToUtf8(c.ErrorLanguage(), msg)}});
-  };
   // Frames are printed only with Dump, as hex.
   c.OnPktParse = nullptr;
   if (dump)

@@ -26,11 +26,10 @@ std::optional<uint32_t> ParseUin(const std::string& text, std::string& error) {
   return uin && *uin ? uin : std::nullopt;
 }
 
-std::string Ansi(const std::string& text) { return icq::Utf8TextToAnsi(text); }
 // "-" stands for an empty field.
-std::string Field(const std::string& text) { return text == "-" ? std::string() : Ansi(text); }
+std::string Field(const std::string& text) { return text == "-" ? std::string() : text; }
 std::string Rest(const std::vector<std::string>& args, size_t index) {
-  return args.size() > index ? Ansi(args[index]) : std::string();
+  return args.size() > index ? args[index] : std::string();
 }
 
 // A command on one UIN and an optional reason after it.
@@ -51,7 +50,7 @@ TCliCommand TextCommand(std::string name, std::string usage,
                         std::function<void(TCliContext&, const std::string&)> run) {
   return {name, 1, 1, usage,
           [run](const std::vector<std::string>& args, std::string&) -> std::optional<TCliAction> {
-            return [run, text = Ansi(args[0])](TCliContext& ctx) { run(ctx, text); };
+            return [run, text = args[0]](TCliContext& ctx) { run(ctx, text); };
           }};
 }
 
@@ -82,7 +81,7 @@ bool SetWhitePagesField(TQuery& query, const std::string& key, const std::string
                         std::string& error) {
   for (const auto& text : kTextKeys) {
     if (key == text.Name) {
-      query.*text.Field = Ansi(value);
+      query.*text.Field = value;
       return true;
     }
   }

@@ -9,6 +9,7 @@
 
 #include "icq/client/ICQClient.h"
 #include "icq/packets/incoming/MessageContent.h"
+#include "icq/core/CodePage.h"
 #include "icq/core/PacketBuffer.h"
 #include "icq/core/TextFormat.h"
 #include "icq/direct/DirectControl.h"
@@ -116,7 +117,7 @@ void TICQClient::HandleDirectPacket(uint32_t uin, const uint8_t* packet, uint32_
         }
         case TPluginKind::ContactsRequest: {
           Skip(pkt, 19);
-          const std::string reason = TakeDwordLenTextLE(pkt);
+          const std::string reason = AnsiTextToUtf8(TakeDwordLenTextLE(pkt));
           if (OnContactListRequest) OnContactListRequest(from, reason);
           break;
         }
@@ -126,10 +127,10 @@ void TICQClient::HandleDirectPacket(uint32_t uin, const uint8_t* packet, uint32_
           request.ReqType = 0;
           request.UIN = uin;
           request.Seq = header->Seq;
-          request.Description = TakeDwordLenTextLE(pkt);
+          request.Description = AnsiTextToUtf8(TakeDwordLenTextLE(pkt));
           request.Port = static_cast<uint16_t>(TakeIntBE(pkt, 2));
           Skip(pkt, 2);
-          request.FileName = TakeZText(pkt);
+          request.FileName = AnsiTextToUtf8(TakeZText(pkt));
           request.FileSize = TakeIntLE(pkt, 4);
           if (OnFTRequest) OnFTRequest(request);
           return;  // answered by accepting or declining the file

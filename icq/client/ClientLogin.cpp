@@ -6,6 +6,7 @@
 #include <charconv>
 
 #include "icq/client/ICQClient.h"
+#include "icq/core/CodePage.h"
 #include "icq/core/PacketBuffer.h"
 #include "icq/net/ErrorText.h"
 #include "icq/net/TCPServer.h"
@@ -73,6 +74,9 @@ void TICQClient::CopySettingsToNet() {
   Net->Host = ICQServer;
   Net->Port = ICQPort;
   Net->Proxy = Proxy;
+  // Proxies have always been given the code page's bytes.
+  Net->Proxy.ProxyUserID = Utf8TextToAnsi(Proxy.ProxyUserID);
+  Net->Proxy.ProxyPass = Utf8TextToAnsi(Proxy.ProxyPass);
   Net->ErrorLanguage = FErrorLanguage;
   Net->GatewayFixedHost = GatewayHost;
 }

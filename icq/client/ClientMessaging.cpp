@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "icq/client/ICQClient.h"
+#include "icq/core/CodePage.h"
 #include "icq/core/PacketBuffer.h"
 #include "icq/core/Rtf.h"
 #include "icq/core/SnacIds.h"
@@ -153,7 +154,7 @@ void TICQClient::SendMsgAck(const TRecvMsg& msg, const TAdvancedMsg& advanced,
   PutBytes(pkt, advanced.Extension.data(), advanced.Extension.size());
   PutIntBE(pkt, 0, 4);
   if (answerAutoRequest && IsAutoMessageType(advanced.Type)) {
-    PutZText(pkt, AutoAwayMessage);
+    PutZText(pkt, Utf8TextToAnsi(AutoAwayMessage));
   } else {
     PutBytes(pkt, kEmptyReply, sizeof kEmptyReply);
   }
@@ -161,9 +162,11 @@ void TICQClient::SendMsgAck(const TRecvMsg& msg, const TAdvancedMsg& advanced,
   SendFrame(pkt);
 }
 
+// Text in the code page; a URL is split before it is converted.
 void TICQClient::RaiseTextMessage(uint8_t type, const std::string& text, const std::string& uin) {
   if (type == kMsgPlain) {
-    if (OnMessageRecv) OnMessageRecv(ConvertToPlaintext ? RtfToText(text) : text, uin);
+    const std::string utf8 = AnsiTextToUtf8(text);
+    if (OnMessageRecv) OnMessageRecv(ConvertToPlaintext ? RtfToText(utf8) : utf8, uin);
   } else if (type == kMsgUrl) {
     const TUrlParts url = SplitUrlText(text);
     if (OnURLRecv) OnURLRecv(url.Description, url.URL, uin);
@@ -214,12 +217,15 @@ bool TICQClient::HandleServerAck(TWireReader& r) {
 bool TICQClient::HandleOfflineMsg(TWireReader& r, const TMetaHeader&) {
   const auto msg = ParseOfflineMsg(r);
   if (!msg) return false;
-  const std::string text = ConvertToPlaintext ? RtfToText(msg->Text) : msg->Text;
+  const std::string& text = msg->Text;  // in the code page
   const TDateTime when = EncodeDateTime(msg->Year, msg->Month, msg->Day, msg->Hour, msg->Minute);
   switch (msg->TypeAndFlags) {
-    case kMsgPlain:
-      if (OnOfflineMsgRecv) OnOfflineMsgRecv(when, text, msg->UIN);
+    case kMsgPlain: {
+      std::string utf8 = AnsiTextToUtf8(text);
+      if (ConvertToPlaintext) utf8 = RtfToText(utf8);
+      if (OnOfflineMsgRecv) OnOfflineMsgRecv(when, utf8, msg->UIN);
       break;
+    }
     case kMsgUrl: {
       const TUrlParts url = SplitUrlText(text);
       if (OnOfflineURLRecv) OnOfflineURLRecv(when, url.Description, url.URL, msg->UIN);

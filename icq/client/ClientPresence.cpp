@@ -37,7 +37,11 @@ uint32_t UinFromName(const std::string& name) {
 }
 
 std::string ShortString(std::string text) {
-  if (text.size() > kShortStringMax) text.resize(kShortStringMax);
+  if (text.size() > kShortStringMax) {
+    size_t end = kShortStringMax;  // not inside a UTF-8 sequence
+    while (end > 0 && (static_cast<uint8_t>(text[end]) & 0xC0) == 0x80) --end;
+    text.resize(end);
+  }
   return text;
 }
 
@@ -163,14 +167,14 @@ bool TICQClient::HandleReplyRoster(TWireReader& r) {
     rec.ItemType = item.ItemType;
     rec.ItemID = item.ItemID;
     rec.GroupID = item.GroupID;
-    rec.SMSNumber = ShortString(Utf8TextToAnsi(item.SMSNumber));
+    rec.SMSNumber = ShortString(ValidUtf8(item.SMSNumber));
     rec.Authorized = !item.AwaitingAuth;
     if (item.ItemType == kRosterGroup) {
       rec.UIN = item.GroupID;
-      rec.Name = ShortString(Utf8TextToAnsi(item.ItemName));
+      rec.Name = ShortString(ValidUtf8(item.ItemName));
     } else {
       rec.UIN = UinFromName(item.ItemName);
-      rec.Name = ShortString(Utf8TextToAnsi(item.Nick));
+      rec.Name = ShortString(ValidUtf8(item.Nick));
     }
     list.push_back(std::move(rec));
   }

@@ -83,13 +83,14 @@ void TICQClient::SendFrame(const TPacketBuffer& pkt) {
 }
 
 void TICQClient::RaiseError(TErrorType type, int code) {
-  if (OnError) OnError(type, ErrorText(FErrorLanguage, code));
+  if (OnError) OnError(type, ErrorTextToUtf8(FErrorLanguage, ErrorText(FErrorLanguage, code)));
 }
 
 // ---- Connection reactions ----
 
+// The connection reports texts of the error language's code page.
 void TICQClient::NetError(TErrorType type, const std::string& msg) {
-  if (OnError) OnError(type, msg);
+  if (OnError) OnError(type, ErrorTextToUtf8(FErrorLanguage, msg));
 }
 
 void TICQClient::NetDisconnect() {

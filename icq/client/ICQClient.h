@@ -5,6 +5,11 @@
 //
 // Everything runs on the main thread of the hand-off the client was created
 // with: method calls, connection callbacks, timer ticks and every event.
+//
+// Every text of a property, method argument or event (messages, nicks,
+// directory fields, away texts, passwords, SMS texts, error texts) is UTF-8.
+// The code page (SetAnsiCodePage) belongs to the wire: the engine converts
+// where a packet is built or read.
 
 #include <cstdint>
 #include <functional>

@@ -215,21 +215,4 @@ TCharSetText Utf8ToCharSetText(std::string_view Text) {
   return {kCharSetUcs2Be, Utf8TextToUcs2Be(Text)};
 }
 
-std::string Ucs2BeTextToAnsi(std::string_view Text) {
-  auto Map = CurrentMap();
-  std::string Out;
-  Out.reserve(Text.size() / 2);
-  const auto* S = reinterpret_cast<const uint8_t*>(Text.data());
-  for (size_t I = 0; I + 1 < Text.size(); I += 2) {
-    char32_t Unit = (char32_t{S[I]} << 8) | S[I + 1];
-    bool HighSurrogate = Unit >= 0xD800 && Unit <= 0xDBFF;
-    if (HighSurrogate && I + 3 < Text.size()) {
-      char32_t Next = (char32_t{S[I + 2]} << 8) | S[I + 3];
-      if (Next >= 0xDC00 && Next <= 0xDFFF) I += 2;  // one character, one "?"
-    }
-    Out += (Unit >= 0xD800 && Unit <= 0xDFFF) ? kDefaultChar : Map->FromCodePoint(Unit);
-  }
-  return Out;
-}
-
 }  // namespace icq

@@ -45,9 +45,6 @@ std::optional<std::string> Utf8TextToAnsiExactly(std::string_view Text);
 // name stands for Latin-1.
 std::string CodePageTextToUtf8(const std::string& CodePage, std::string_view Text);
 std::string Utf8TextToCodePage(const std::string& CodePage, std::string_view Text);
-// Big-endian UCS-2 to the code page; a trailing odd byte is dropped, unknown
-// characters become "?".
-std::string Ucs2BeTextToAnsi(std::string_view Text);
 
 // Character sets of a channel-1 message fragment.
 constexpr uint16_t kCharSetAscii = 0;   // the sender's code page

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "icq/core/CodePage.h"
 #include "icq/core/TextFormat.h"
 
 namespace icq {
@@ -76,7 +77,8 @@ class TRtfParser {
     if (P_ >= S_.size()) return true;
     char C = S_[P_];
     if (C == '\'') {
-      Out += static_cast<char>(HexValue(S_.substr(P_ + 1, 2)));
+      const char Byte = static_cast<char>(HexValue(S_.substr(P_ + 1, 2)));
+      Out += AnsiTextToUtf8(std::string_view(&Byte, 1));
       P_ = std::min(P_ + 3, S_.size());
     } else if (C == '*') {
       SkipRestOfGroup();
@@ -135,7 +137,7 @@ class TRtfParser {
     } else if (Name == "tab") {
       Out += '\t';
     } else if (Name == "u") {
-      Out += UnicodeChar(Param);
+      AppendUnicodeChar(Out, Param);
     } else if (Name == "colortbl") {
       Trailing = {};
     }
@@ -145,18 +147,33 @@ class TRtfParser {
     if (!TableEntry) Out += Trailing;
   }
 
-  // Cyrillic maps onto Windows-1251 letters; anything else is "?".
-  static char UnicodeChar(std::string_view Param) {
+  // RTF writes code points as signed 16-bit numbers, and characters past
+  // U+FFFF as two words holding a surrogate pair.
+  void AppendUnicodeChar(std::string& Out, std::string_view Param) {
     bool HasDigits = !Param.empty() && IsDigit(Param.back());
-    int64_t Cp = HasDigits ? DecimalValue(Param) : -1;
-    if (Cp >= 1040 && Cp <= 1103) return static_cast<char>(Cp - 848);
-    return '?';
+    int64_t Cp = HasDigits ? DecimalValue(Param) : 0;
+    if (Cp < 0) Cp += 0x10000;
+    const char32_t High = PendingHigh_;
+    PendingHigh_ = 0;
+    if (Cp >= 0xDC00 && Cp <= 0xDFFF && High != 0) {
+      AppendUtf8(Out, 0x10000 + ((High - 0xD800) << 10) + (Cp - 0xDC00));
+      return;
+    }
+    if (High != 0) AppendUtf8(Out, kReplacementChar);
+    if (Cp >= 0xD800 && Cp <= 0xDBFF) {
+      PendingHigh_ = static_cast<char32_t>(Cp);
+    } else if (Cp <= 0 || Cp > 0x10FFFF || (Cp >= 0xDC00 && Cp <= 0xDFFF)) {
+      Out += '?';
+    } else {
+      AppendUtf8(Out, static_cast<char32_t>(Cp));
+    }
   }
 
   std::string_view S_;
   size_t P_ = 0;
   int Depth_ = 0;
   bool TooDeep_ = false;
+  char32_t PendingHigh_ = 0;  // a high surrogate waiting for its low half
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
-// Plain text of a rich-text (RTF) message.
+// Plain text of a rich-text (RTF) message, UTF-8 in and out: "\'hh" bytes
+// are taken in the engine's code page, "\uN" characters as they are.
 
 #include <string>
 #include <string_view>

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <limits>
 
+#include "icq/core/CodePage.h"
+
 namespace icq {
 
 namespace {
@@ -77,9 +79,9 @@ void ParseContactList(std::string_view Text, std::vector<std::string>& List) {
   }
   for (size_t I = 0; I + 1 < Fields.size(); I += 2) {
     if (Fields[I].empty() || Fields[I + 1].empty()) continue;
-    std::string Entry(Fields[I]);
+    std::string Entry = AnsiTextToUtf8(Fields[I]);
     Entry += '=';
-    Entry += Fields[I + 1];
+    Entry += AnsiTextToUtf8(Fields[I + 1]);
     List.push_back(std::move(Entry));
   }
 }

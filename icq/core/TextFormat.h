@@ -17,8 +17,9 @@ std::string XmlTagText(std::string_view Tag, std::string_view Xml);
 // Escapes &, < and > so that a value cannot change the document's structure.
 std::string XmlEscape(std::string_view Text);
 
-// Appends "UIN=nick" for each contact of a 0xFE-separated contact message
-// (count first, then UIN and nick pairs; pairs with an empty field skipped).
+// Appends "UIN=nick" for each contact of a 0xFE-separated contact message in
+// the code page (count first, then UIN and nick pairs; pairs with an empty
+// field skipped), the entries as UTF-8.
 void ParseContactList(std::string_view Text, std::vector<std::string>& List);
 
 std::string NamePart(std::string_view Entry);

@@ -1,5 +1,6 @@
 #include "icq/direct/PeerPackets.h"
 
+#include "icq/core/CodePage.h"
 #include "icq/direct/PeerScramble.h"
 
 namespace icq {
@@ -108,7 +109,7 @@ void BuildPeerAutoReply(TPacketBuffer& Pkt, std::string_view Text, uint16_t Type
                         uint16_t Seq) {
   PutPeerMsgHeader(Pkt, kPeerCmdAck, Seq, TypeWord);
   PutIntLE(Pkt, 0, 2);
-  PutZText(Pkt, Text);
+  PutZText(Pkt, Utf8TextToAnsi(Text));
   ScramblePeerPacket(Pkt.Data, Pkt.Len, kPeerVersion);
 }
 

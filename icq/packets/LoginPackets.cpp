@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "icq/core/CodePage.h"
 #include "icq/packets/Framing.h"
 
 namespace icq {
@@ -61,9 +62,10 @@ void BuildCliIdent(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint32_t Uin,
   PutIntBE(Pkt, 1, 4);
   PutTlvText(Pkt, 0x0001, std::to_string(Uin));  // short enough for no allocation
   // Passwords past 16 bytes are roasted with the table repeated.
+  const std::string Wire = Utf8TextToAnsi(Password);
   uint16_t PasswordLength = BeginTlv(Pkt, 0x0002);
-  for (size_t I = 0; I < Password.size(); ++I)
-    PutIntBE(Pkt, static_cast<uint8_t>(Password[I]) ^ kRoastTable[I % 16], 1);
+  for (size_t I = 0; I < Wire.size(); ++I)
+    PutIntBE(Pkt, static_cast<uint8_t>(Wire[I]) ^ kRoastTable[I % 16], 1);
   EndLengthBE(Pkt, PasswordLength);
   PutTlvText(Pkt, 0x0003, kClientIdText);
   PutTlvInt(Pkt, 0x0016, 2, 0x010A);

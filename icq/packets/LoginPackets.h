@@ -10,7 +10,8 @@
 
 namespace icq {
 
-// Sign-on channel, no SNAC header.
+// Sign-on channel, no SNAC header. The password is UTF-8 and goes out in the
+// code page.
 void BuildCliHello(TPacketBuffer& Pkt, uint16_t& FlapSeq);
 void BuildCliIdent(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint32_t Uin,
                    std::string_view Password);

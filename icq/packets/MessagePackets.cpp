@@ -72,8 +72,10 @@ void BuildCliSendMsgText(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint32_t Cookie1
   uint16_t Message = BeginTlv(Pkt, 0x0002);
   PutTlvInt(Pkt, 0x0501, 1, 0x01);
   uint16_t Fragment = BeginTlv(Pkt, 0x0101);
-  PutIntBE(Pkt, 0, 4);  // character set and subset
-  PutText(Pkt, Text);
+  TCharSetText Wire = Utf8ToCharSetText(Text);
+  PutIntBE(Pkt, Wire.CharSet, 2);
+  PutIntBE(Pkt, 0, 2);  // character subset
+  PutText(Pkt, Wire.Bytes);
   EndLengthBE(Pkt, Fragment);
   EndLengthBE(Pkt, Message);
   PutTlvInt(Pkt, 0x0006, 0, 0);
@@ -84,7 +86,8 @@ void BuildCliSendMsgUrl(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint32_t Cookie1,
                         uint32_t Cookie2, uint32_t Uin, uint32_t OwnUin,
                         std::string_view Description, std::string_view Url) {
   BeginSendMsg(Pkt, FlapSeq, Cookie1, Cookie2, 0x0004, Uin);
-  PutChannel4Body(Pkt, OwnUin, kMsgTypeUrl, Description, Url, true);
+  PutChannel4Body(Pkt, OwnUin, kMsgTypeUrl, Utf8TextToAnsi(Description), Utf8TextToAnsi(Url),
+                  true);
   FinishFlap(Pkt);
 }
 
@@ -136,7 +139,7 @@ void BuildCliSendMsgAdvanced(TPacketBuffer& Pkt, uint16_t& FlapSeq, const TAdvan
     PutIntLE(Pkt, 1, 2);  // length 1: the terminator alone
     PutIntBE(Pkt, 0, 1);
   } else {
-    PutZText(Pkt, Msg.Text);
+    PutZText(Pkt, Utf8TextToAnsi(Msg.Text));
   }
   if (Msg.MsgType == kMsgTypePlain) {
     PutIntBE(Pkt, 0, 4);           // text colour
@@ -204,7 +207,7 @@ void BuildCliReqAuth(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint32_t Uin,
                      std::string_view Reason) {
   BeginSnacPacket(Pkt, FlapSeq, snac::CLI_REQAUTH, 0x18);
   PutDecimalText(Pkt, Uin);
-  PutWordLenText(Pkt, AnsiTextToUtf8(Reason));
+  PutWordLenText(Pkt, ValidUtf8(Reason));
   PutIntBE(Pkt, 0, 2);
   FinishFlap(Pkt);
 }
@@ -214,7 +217,7 @@ void BuildCliAuthorize(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint32_t Uin, bool
   BeginSnacPacket(Pkt, FlapSeq, snac::CLI_AUTHORIZE, 0x1A);
   PutDecimalText(Pkt, Uin);
   PutIntBE(Pkt, Granted ? 1 : 0, 1);
-  PutWordLenText(Pkt, Granted ? std::string_view() : Reason);
+  PutWordLenText(Pkt, Granted ? std::string() : Utf8TextToAnsi(Reason));
   PutIntBE(Pkt, 0, 2);
   FinishFlap(Pkt);
 }

@@ -15,6 +15,10 @@ namespace icq {
 // (0xE8 away ... 0xEC free for chat); 0 when that presence has none.
 uint8_t AutoMessageKind(uint32_t ContactStatus);
 
+// Texts are UTF-8. Channel 1 carries the code page (character set 0) when it
+// holds the whole text, else UCS-2 (character set 2); every other text goes
+// out in the code page with "?" for a character it lacks.
+
 // Channel 1, plain text. Cookie1 and Cookie2 form the 8-byte cookie.
 void BuildCliSendMsgText(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint32_t Cookie1,
                          uint32_t Cookie2, uint32_t Uin, std::string_view Text);
@@ -55,8 +59,8 @@ void BuildCliRemoveContact(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint32_t Uin);
 void BuildCliAddVisible(TPacketBuffer& Pkt, uint16_t& FlapSeq, std::span<const std::string> Uins);
 void BuildCliAddInvisible(TPacketBuffer& Pkt, uint16_t& FlapSeq, std::span<const std::string> Uins);
 
-// Authorization: the request's reason goes out in UTF-8, the answer's as it
-// is (and empty when granted).
+// Authorization: the request's reason goes out in UTF-8, the answer's in the
+// code page (and empty when granted).
 void BuildCliReqAuth(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint32_t Uin, std::string_view Reason);
 void BuildCliAuthorize(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint32_t Uin, bool Granted,
                        std::string_view Reason);

@@ -51,7 +51,7 @@ void BeginMetaRequest(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq,
 void PutTextField(TPacketBuffer& Pkt, uint16_t Tag, std::string_view Text) {
   if (Text.empty()) return;
   PutIntLE(Pkt, Tag, 2);
-  PutTaggedZText(Pkt, Text);
+  PutTaggedZText(Pkt, Utf8TextToAnsi(Text));
 }
 
 void PutWordField(TPacketBuffer& Pkt, uint16_t Tag, uint16_t Value) {
@@ -68,7 +68,7 @@ void PutCodeWithKeywords(TPacketBuffer& Pkt, uint16_t Tag, uint16_t Code,
   PutIntLE(Pkt, Tag, 2);
   uint16_t Length = BeginLength(Pkt);
   PutIntLE(Pkt, Code, 2);
-  PutZText(Pkt, Keywords);
+  PutZText(Pkt, Utf8TextToAnsi(Keywords));
   EndLengthLE(Pkt, Length);
 }
 
@@ -117,7 +117,7 @@ void BuildCliSetAuth(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq,
 void BuildCliMetaSetPass(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq,
                          uint32_t OwnUin, std::string_view NewPassword) {
   BeginMetaRequest(Pkt, FlapSeq, MetaSeq, OwnUin, kSubSetPass);
-  PutZText(Pkt, NewPassword);
+  PutZText(Pkt, Utf8TextToAnsi(NewPassword));
   FinishServerRequest(Pkt);
 }
 
@@ -125,7 +125,7 @@ void BuildCliMetaUnreg(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq,
                        uint32_t OwnUin, std::string_view Password) {
   BeginMetaRequest(Pkt, FlapSeq, MetaSeq, OwnUin, kSubUnregister);
   PutIntLE(Pkt, OwnUin, 4);
-  PutZText(Pkt, Password);
+  PutZText(Pkt, Utf8TextToAnsi(Password));
   FinishServerRequest(Pkt);
 }
 
@@ -142,7 +142,7 @@ void BuildCliSearchByMail(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaS
                           uint32_t OwnUin, std::string_view Email) {
   BeginMetaRequest(Pkt, FlapSeq, MetaSeq, OwnUin, kSubSearchByMail);
   PutIntLE(Pkt, kTagEmail, 2);  // sent even for an empty address
-  PutTaggedZText(Pkt, Email);
+  PutTaggedZText(Pkt, Utf8TextToAnsi(Email));
   FinishServerRequest(Pkt);
 }
 
@@ -203,9 +203,9 @@ void BuildCliSendSms(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq,
   std::string Xml;
   Xml.reserve(320 + Phone.size() + Text.size() * 3);
   Xml += "<icq_sms_message><destination>";
-  Xml += XmlEscape(Phone);
+  Xml += XmlEscape(ValidUtf8(Phone));
   Xml += "</destination><text>";
-  Xml += XmlEscape(AnsiTextToUtf8(Text));
+  Xml += XmlEscape(ValidUtf8(Text));
   Xml += "</text><codepage>";
   Xml += std::to_string(CodePage);
   Xml += "</codepage><senders_UIN>";
@@ -236,7 +236,7 @@ void BuildCliRegisterUser(TPacketBuffer& Pkt, uint16_t& FlapSeq, std::string_vie
   BeginSnacPacket(Pkt, FlapSeq, snac::CLI_REGISTERUSER);
   uint16_t Tlv = BeginTlv(Pkt, 0x0001);
   PutBytes(Pkt, kHead, sizeof kHead);
-  PutZText(Pkt, Password);
+  PutZText(Pkt, Utf8TextToAnsi(Password));
   PutBytes(Pkt, kTail, sizeof kTail);
   EndLengthBE(Pkt, Tlv);
   FinishFlap(Pkt);

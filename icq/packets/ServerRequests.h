@@ -3,6 +3,9 @@
 // (offline messages, user details, searches, account settings, SMS), and of
 // the registration packet CLI_REGISTERUSER. Each request is numbered with
 // MetaSeq, which it then increments.
+//
+// Texts are UTF-8; those the server takes in its code page go out there, with
+// "?" for a character the code page lacks.
 
 #include <cstdint>
 #include <string_view>
@@ -52,8 +55,7 @@ struct TWhitePagesQuery {
 void BuildCliSearchWhitePages(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq,
                               uint32_t OwnUin, const TWhitePagesQuery& Query);
 
-// SMS through the server. Text and Phone are in the engine's code page; the
-// text goes out in UTF-8, both are XML-escaped. TimeText is UtcStampText(),
+// SMS through the server: Phone and Text go out in UTF-8, XML-escaped. TimeText is UtcStampText(),
 // CodePage the code page's number (AnsiCodePageNumber()). The caller sends no
 // SMS with an empty text.
 void BuildCliSendSms(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq,

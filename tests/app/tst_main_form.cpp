@@ -4,10 +4,10 @@
 #include "MainFormFixture.h"
 #include "app/OptionsForm.h"
 #include "app/PktDumpForm.h"
+#include "app/SideSettings.h"
 #include "app/StatusPanel.h"
-#include "icq/core/Presence.h"
-
 #include "icq/core/CodePage.h"
+#include "icq/core/Presence.h"
 
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -260,8 +260,7 @@ class TestMainForm : public QObject {
     TMainFormFixture f;
     f.Start();
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("ICQ error ERR_.*: Ung\u00fcltig"));
-    f.Form->Client().SetErrorLanguage(icq::LANG_DE);
-    f.Form->Client().OnError(static_cast<icq::TErrorType>(type), "Ung\xFCltig");
+    f.Form->Client().OnError(static_cast<icq::TErrorType>(type), "Ungültig");
     QCOMPARE(f.Form->PanelText(), shown ? QString::fromUtf8("Ungültig") : QString("Offline"));
     QVERIFY(f.Boxes.Seen.isEmpty());
   }
@@ -348,12 +347,20 @@ class TestMainForm : public QObject {
   void renameStoresTheNick_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("nick");
-    QTest::newRow("new name") << QString::fromUtf8("Leyla xanım") << QString::fromUtf8("Leyla xan?m");
-    QTest::newRow("empty gives the UIN") << QString() << QString("1111");
+    QTest::addColumn<QString>("inRecord");
+    QTest::newRow("letters Windows-1251 lacks")
+        << QString::fromUtf8("Ləman") << QString::fromUtf8("Ləman") << QString::fromUtf8("L?man");
+    QTest::newRow("longer than the record's field")
+        << QString::fromUtf8("Aysel Məmmədova-Hüseynova") << QString::fromUtf8("Aysel Məmmədova-Hüseynova")
+        << QString::fromUtf8("Aysel M?mm?dova-H?se");
+    QTest::newRow("Cyrillic") << QString::fromUtf8("Лейла") << QString::fromUtf8("Лейла")
+                              << QString::fromUtf8("Лейла");
+    QTest::newRow("empty gives the UIN") << QString() << QString("1111") << QString("1111");
   }
   void renameStoresTheNick() {
     QFETCH(QString, typed);
     QFETCH(QString, nick);
+    QFETCH(QString, inRecord);
     TMainFormFixture f;
     f.WriteContacts({{5555, "Other"}, {1111, "Aysel"}});
     f.Start();
@@ -370,9 +377,56 @@ class TestMainForm : public QObject {
     QVERIFY(!LoadContacts(f.Dir.path(), stored));
     QCOMPARE(stored.size(), size_t(2));
     QCOMPARE(stored[1].UIN, 1111u);
-    // The file holds the engine's code page: letters it lacks become "?".
-    QCOMPARE(FromAnsiForTest(stored[1].Nick), nick);
+    QCOMPARE(QString::fromStdString(stored[1].Nick), nick);
     QCOMPARE(stored[1].Status, TContactRec::kOffline);
+    // The record keeps its Windows-1251 form; the side file the whole nick.
+    const QByteArray file = ReadFile(f.Dir.path() + "/contacts.dat");
+    QCOMPARE(file.size(), 2 * TContactRec::Size);
+    QCOMPARE(QString::fromStdString(ContactRecFromBytes(file.constData() + TContactRec::Size).Nick),
+             inRecord);
+    QCOMPARE(TSideSettings(f.Dir.path()).Nick(1111), nick == inRecord ? QString() : nick);
+
+    f.Form.reset();  // a restart
+    f.Start();
+    QCOMPARE(SubItem(*f.Row("1111"), SI_NICK), nick);
+  }
+
+  void staleSideNickGivesWayToTheRecord() {
+    TMainFormFixture f;
+    f.WriteContacts({{1111, "Ləman"}});
+    QCOMPARE(TSideSettings(f.Dir.path()).Nick(1111), QString::fromUtf8("Ləman"));
+    // Another program renames the contact in the record alone.
+    TContactRec renamed;
+    renamed.Nick = "Aysel";
+    QByteArray bytes = ContactRecToBytes(renamed);
+    QFile file(f.Dir.path() + "/contacts.dat");
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.seek(8));  // past UIN and status
+    QVERIFY(file.write(bytes.mid(8)) == bytes.size() - 8);
+    file.close();
+    f.Start();
+    QCOMPARE(SubItem(*f.Row("1111"), SI_NICK), QString("Aysel"));
+  }
+
+  void wireCodePageFromTheSideFileAppliesAtSignOn() {
+    TMainFormFixture f;
+    f.WriteAccount();
+    {
+      TSideSettings side(f.Dir.path());
+      side.SetWireCodePage("CP1254");
+      QVERIFY(!side.Save());
+    }
+    f.Start();
+    QCOMPARE(icq::AnsiCodePage(), std::string("CP1254"));
+    f.Form.reset();
+    {
+      TSideSettings side(f.Dir.path());
+      side.SetWireCodePage("no such code page");
+      QVERIFY(!side.Save());
+    }
+    QTest::ignoreMessage(QtWarningMsg, "Unknown code page no such code page");
+    f.Start();
+    QCOMPARE(icq::AnsiCodePage(), std::string("CP1251"));  // the default
   }
 
   void cancelledRenameWritesNothing() {
@@ -451,9 +505,6 @@ class TestMainForm : public QObject {
   }
 
  private:
-  static QString FromAnsiForTest(const std::string& bytes) {
-    return QString::fromStdString(icq::AnsiTextToUtf8(bytes));
-  }
   static QByteArray ReadFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();

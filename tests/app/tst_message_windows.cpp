@@ -24,14 +24,15 @@ namespace {
 
 const QString kRule(41, u'-');
 
-// SRV_RECVMSG on channel 1 with a plain text in character set 0.
-Bytes PlainMessage(const std::string& uin, const std::string& text) {
+// SRV_RECVMSG on channel 1 with a plain text in a character set.
+Bytes PlainMessage(const std::string& uin, const std::string& text, std::uint8_t charSet = 0) {
   Bytes body = {1, 2, 3, 4, 5, 6, 7, 8, 0, 1, static_cast<std::uint8_t>(uin.size())};
   body.insert(body.end(), uin.begin(), uin.end());
   body.insert(body.end(), {0, 0, 0, 0});  // warning level, no user TLVs
   Bytes inner = {0x05, 0x01, 0x00, 0x01, 0x01, 0x01, 0x01};
   const auto fragment = static_cast<std::uint16_t>(text.size() + 4);
-  inner.insert(inner.end(), {std::uint8_t(fragment >> 8), std::uint8_t(fragment), 0, 0, 0, 0});
+  inner.insert(inner.end(),
+               {std::uint8_t(fragment >> 8), std::uint8_t(fragment), 0, charSet, 0, 0});
   inner.insert(inner.end(), text.begin(), text.end());
   const Bytes tlv = oscartest::tlv(2, inner);
   body.insert(body.end(), tlv.begin(), tlv.end());
@@ -141,6 +142,43 @@ class TestMessageWindows : public QObject {
                  history.endsWith(kRule + QString::fromUtf8("\r\nNecəsən?\r\n\r\n")),
              qPrintable(history));
     QTRY_VERIFY_WITH_TIMEOUT(f.SentFrame(oscartest::FrameMatch::snac(4, 6)), 10000);
+  }
+
+  // Letters Windows-1251 lacks go out as UCS-2 and come back whole, in the
+  // windows and in the history.
+  void azerbaijaniTextSentAndReceivedWhole() {
+    const QString text = QString::fromUtf8("Salam, dünya! Şəki, ağ gözəl, ılıq çay — Привет 👋");
+    const std::string ucs2 =
+        "00 53 00 61 00 6c 00 61 00 6d 00 2c 00 20 00 64 00 fc 00 6e 00 79 00 61 00 21 00 20 "
+        "01 5e 02 59 00 6b 00 69 00 2c 00 20 00 61 01 1f 00 20 00 67 00 f6 00 7a 02 59 00 6c "
+        "00 2c 00 20 01 31 00 6c 01 31 00 71 00 20 00 e7 00 61 00 79 00 20 20 14 00 20 04 1f "
+        "04 40 04 38 04 32 04 35 04 42 00 20 d8 3d dc 4b";
+    TMainFormFixture f;
+    f.WriteAccount();
+    f.WriteContacts({{1111, "Aysel"}});
+    f.Start();
+    f.Login();
+    f.Select("1111");
+    f.Trigger("Message1");
+    auto* window = OnlyWindow<TSendMsgForm>();
+    QVERIFY(window);
+    Child<QPlainTextEdit>(window, "RichEdit1")->insertPlainText(text);
+    QTest::mouseClick(Child<QPushButton>(window, "btnSend"), Qt::LeftButton);
+    QTRY_VERIFY(OpenWindows<TSendMsgForm>().isEmpty());
+    QVERIFY(f.HistoryText("1111").endsWith(kRule + "\r\n" + text + "\r\n\r\n"));
+    QTRY_VERIFY_WITH_TIMEOUT(f.SentFrame(oscartest::FrameMatch::snac(4, 6)), 10000);
+    const auto sent = f.Server->waitForFrame(ServerRole::Messaging, oscartest::FrameMatch::snac(4, 6),
+                                             std::chrono::milliseconds(0));
+    QVERIFY(sent);
+    const std::string wire = oscartest::toHex(sent->snacData());
+    QVERIFY2(wire.find("00 02 00 00 " + ucs2) != std::string::npos, wire.c_str());  // set 2
+
+    QVERIFY(f.Server->push(ServerRole::Messaging,
+                           {oscartest::ServerAction::snac(
+                               4, 7, PlainMessage("1111", oscartest::bytesText(oscartest::hexBytes(ucs2)), 2))}));
+    QTRY_VERIFY_WITH_TIMEOUT(OnlyWindow<TRecvMsgForm>(), 10000);
+    QCOMPARE(Child<QTextBrowser>(OnlyWindow<TRecvMsgForm>(), "RichEdit1")->toPlainText(), text);
+    QVERIFY(f.HistoryText("1111").endsWith(kRule + "\r\n" + text + "\r\n\r\n"));
   }
 
   void sendingWhileOfflineIsRefusedAndKeepsTheWindow() {

@@ -131,14 +131,14 @@ class TestSettingsFile : public QObject {
     QCOMPARE(bytes.mid(offset, expected.size()), expected);
   }
 
-  // Codes move by 5 modulo 256 on writing and back on reading.
+  // Windows-1251 codes move by 5 modulo 256 on writing and back on reading.
   void passwordScrambling_data() {
     QTest::addColumn<QByteArray>("clear");
     QTest::addColumn<QByteArray>("stored");
     QTest::newRow("letters") << QByteArray("abc") << QByteArray("fgh");
-    QTest::newRow("251 wraps to 0") << QByteArray("\xFB", 1) << QByteArray("\x00", 1);
-    QTest::newRow("255 wraps to 4") << QByteArray("\xFF", 1) << QByteArray("\x04", 1);
-    QTest::newRow("250 stays high") << QByteArray("\xFA", 1) << QByteArray("\xFF", 1);
+    QTest::newRow("251 wraps to 0") << QByteArray("ы") << QByteArray("\x00", 1);
+    QTest::newRow("255 wraps to 4") << QByteArray("я") << QByteArray("\x04", 1);
+    QTest::newRow("250 stays high") << QByteArray("ъ") << QByteArray("\xFF", 1);
     QTest::newRow("cut to 15") << QByteArray("0123456789abcdefgh") << QByteArray("56789:;<=>fghij");
   }
   void passwordScrambling() {

@@ -56,7 +56,7 @@ TEST(CliOptions, ParsesEveryOptionAndRefusesBadOnes) {
       {"--server", "h", "--port=6000", "--uin", "42", "--password", "p w", "--proxy", "socks5",
        "--proxy-host", "ph", "--proxy-port", "1080", "--proxy-user", "u", "--proxy-pass", "q",
        "--proxy-auth", "--proxy-resolve", "--gateway-host", "g:81", "--timeout", "9",
-       "--no-direct", "--lang", "hu", "--codepage", "CP1250", "--dump", "--reconnect"},
+       "--no-direct", "--lang", "hu", "--codepage", "Windows-1254", "--dump", "--reconnect"},
       error);
   ASSERT_TRUE(options) << error;
   EXPECT_EQ(*options->Server, "h");
@@ -68,12 +68,14 @@ TEST(CliOptions, ParsesEveryOptionAndRefusesBadOnes) {
   EXPECT_EQ(*options->GatewayHost, "g:81");
   EXPECT_EQ(options->Timeout, 9);
   EXPECT_EQ(options->Lang, icq::LANG_HU);
+  EXPECT_EQ(*options->CodePage, "CP1254");
 
   const std::vector<std::pair<std::vector<std::string>, std::string>> refused = {
       {{"--port", "70000"}, "bad value for --port: 70000"},
       {{"--timeout", "256"}, "bad value for --timeout: 256"},
       {{"--uin", "12x"}, "bad value for --uin: 12x"},
       {{"--lang", "fr"}, "bad value for --lang: fr"},
+      {{"--codepage", "UTF-8"}, "bad value for --codepage: UTF-8"},
       {{"--uin"}, "option --uin needs a value"},
       {{"--dump=yes"}, "option --dump takes no value"},
       {{"--colour"}, "unknown option: --colour"},

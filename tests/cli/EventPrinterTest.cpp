@@ -9,7 +9,6 @@
 
 #include "cli/EventPrinter.h"
 #include "icq/client/ICQClient.h"
-#include "icq/core/CodePage.h"
 #include "icq/net/EventLoop.h"
 
 namespace {
@@ -35,11 +34,10 @@ class EventPrinter : public ::testing::TestWithParam<TPrintCase> {
 };
 
 TEST_P(EventPrinter, PrintsOneLineWithTheEventsFields) {
-  ASSERT_TRUE(icq::SetAnsiCodePage("CP1251"));
   EXPECT_EQ(Print(false, GetParam().Raise), std::vector<std::string>{GetParam().Line});
 }
 
-const icq::TUserGeneralInfo kGeneral{"1111", "Nick",   "\xC0\xED\xFF", "Last", "e@x", "Baku",
+const icq::TUserGeneralInfo kGeneral{"1111", "Nick",   "Аня", "Last", "e@x", "Baku",
                                      "AB",   "123",    "456",          "St 1", "789", "AZ1000",
                                      "Turkey", 4,      true};
 
@@ -47,9 +45,9 @@ INSTANTIATE_TEST_SUITE_P(
     Events, EventPrinter,
     ::testing::Values(
         TPrintCase{"NoFields", [](auto& c) { c.OnLogin(); }, R"({"event":"OnLogin"})"},
-        TPrintCase{"TextsFromTheAnsiCodePage",
-                   [](auto& c) { c.OnMessageRecv("\xCF\xF0\xE8\xE2\xE5\xF2", "1111"); },
-                   R"({"event":"OnMessageRecv","Msg":"Привет","UIN":"1111"})"},
+        TPrintCase{"TextsAsTheEngineGivesThem",
+                   [](auto& c) { c.OnMessageRecv("Привет 👋", "1111"); },
+                   R"({"event":"OnMessageRecv","Msg":"Привет 👋","UIN":"1111"})"},
         TPrintCase{"DateAndTexts",
                    [](auto& c) { c.OnOfflineURLRecv(25569.5, "d", "http://a", "2222"); },
                    R"({"event":"OnOfflineURLRecv","DateTime":25569.5,"Description":"d",)"
@@ -89,11 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
                    R"("Seq":5,"Port":6}})"},
         TPrintCase{"EnumerationByName", [](auto& c) { c.OnInfoChanged(icq::INFO_ABOUT, true); },
                    R"({"event":"OnInfoChanged","InfoType":"INFO_ABOUT","ChangedOk":true})"},
-        TPrintCase{"ErrorTextInItsLanguagesCodePage",
-                   [](auto& c) {
-                     c.SetErrorLanguage(icq::LANG_DE);
-                     c.OnError(icq::ERR_LOGIN, "Ung\xFCltig");
-                   },
+        TPrintCase{"ErrorTextLikeAnyOther",
+                   [](auto& c) { c.OnError(icq::ERR_LOGIN, "Ungültig"); },
                    R"({"event":"OnError","ErrorType":"ERR_LOGIN","ErrorMsg":"Ungültig"})"},
         TPrintCase{"ByteViewLeftOut",
                    [](auto& c) {

@@ -1,8 +1,9 @@
 // Two velmo-cli processes on one loopback server that relays between their
-// sessions: a message with Cyrillic text each way, and status changes.
+// sessions: messages each way in both character sets, and status changes.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <map>
 #include <thread>
@@ -38,12 +39,13 @@ std::optional<Bytes> RelayedMessage(const ClientFrame& sent, const std::string& 
   r.skip(4 + 1);   // capabilities fragment
   if (r.be16() != 0x0101) return std::nullopt;
   const size_t length = r.be16();
-  r.skip(4);       // character set
+  const uint16_t charSet = r.be16();
+  const uint16_t subset = r.be16();
   const Bytes text = r.bytes(length - 4);
   ByteWriter w;
   w.hex("11 22 33 44 55 66 00 00").be16(1).u8(sender.size()).text(sender).be16(0).be16(0);
   w.be16(2).be16(4 + 1 + 4 + 4 + text.size());
-  w.hex("05 01 00 01 01 01 01").be16(text.size() + 4).be16(0).be16(0).bytes(text);
+  w.hex("05 01 00 01 01 01 01").be16(text.size() + 4).be16(charSet).be16(subset).bytes(text);
   return w.take();
 }
 
@@ -126,7 +128,26 @@ json NextEventNamed(TChildProcess& cli, const std::string& name) {
   return json();
 }
 
-TEST(VelmoCli, TwoUsersExchangeCyrillicMessagesAndSeeStatusChanges) {
+// Character set and text bytes of every channel-1 message the server got.
+std::vector<std::pair<uint16_t, Bytes>> SentTexts(OscarTestServer& server) {
+  std::vector<std::pair<uint16_t, Bytes>> texts;
+  for (const auto& connection : server.connections())
+    for (const auto& frame : connection.frames) {
+      if (!frame.isSnac() || frame.family() != 4 || frame.subtype() != 6) continue;
+      ByteReader r(frame.snacData());
+      r.skip(8);
+      if (r.be16() != 1) continue;
+      r.skip(r.u8());
+      r.skip(2 + 2 + 4 + 1 + 2);  // TLV 2 header, capabilities fragment, fragment id
+      const size_t length = r.be16();
+      const uint16_t charSet = r.be16();
+      r.skip(2);
+      texts.emplace_back(charSet, r.bytes(length - 4));
+    }
+  return texts;
+}
+
+TEST(VelmoCli, TwoUsersExchangeUnicodeAndCodePageMessagesAndSeeStatusChanges) {
   OscarTestServer server;
   TRelay relay(server, {"111111", "222222"});
   auto alice = StartCli(server, "111111");
@@ -136,12 +157,29 @@ TEST(VelmoCli, TwoUsersExchangeCyrillicMessagesAndSeeStatusChanges) {
   bob->Write("login\n");
   ASSERT_FALSE(NextEventNamed(*bob, "OnLogin").is_null());
 
-  alice->Write("msg 222222 Привет, мир!\n");
+  const std::string azerbaijani = "Salam, dünya! Şəki, ağ gözəl, ılıq çay — Привет 👋";
+  alice->Write("msg 222222 " + azerbaijani + "\n");
   EXPECT_EQ(NextEventNamed(*bob, "OnMessageRecv"),
-            json({{"event", "OnMessageRecv"}, {"Msg", "Привет, мир!"}, {"UIN", "111111"}}));
-  bob->Write("msg 111111 Салам, как дела?\n");
+            json({{"event", "OnMessageRecv"}, {"Msg", azerbaijani}, {"UIN", "111111"}}));
+  bob->Write("msg 111111 " + azerbaijani + "\n");
   EXPECT_EQ(NextEventNamed(*alice, "OnMessageRecv"),
-            json({{"event", "OnMessageRecv"}, {"Msg", "Салам, как дела?"}, {"UIN", "222222"}}));
+            json({{"event", "OnMessageRecv"}, {"Msg", azerbaijani}, {"UIN", "222222"}}));
+  alice->Write("msg 222222 Привет, мир\n");
+  EXPECT_EQ(NextEventNamed(*bob, "OnMessageRecv"),
+            json({{"event", "OnMessageRecv"}, {"Msg", "Привет, мир"}, {"UIN", "111111"}}));
+
+  // The server got the Azerbaijani text twice in UCS-2 and the Russian one
+  // once in Windows-1251 (sorted: the log lists one session after the other).
+  const std::string ucs2 =  // the wave as a surrogate pair at the end
+      "00 53 00 61 00 6c 00 61 00 6d 00 2c 00 20 00 64 00 fc 00 6e 00 79 00 61 00 21 00 20 "
+      "01 5e 02 59 00 6b 00 69 00 2c 00 20 00 61 01 1f 00 20 00 67 00 f6 00 7a 02 59 00 6c "
+      "00 2c 00 20 01 31 00 6c 01 31 00 71 00 20 00 e7 00 61 00 79 00 20 20 14 00 20 04 1f "
+      "04 40 04 38 04 32 04 35 04 42 00 20 d8 3d dc 4b";
+  std::vector<std::pair<uint16_t, std::string>> sent;
+  for (const auto& [charSet, text] : SentTexts(server)) sent.emplace_back(charSet, oscartest::toHex(text));
+  std::sort(sent.begin(), sent.end());
+  EXPECT_EQ(sent, (std::vector<std::pair<uint16_t, std::string>>{
+                      {0, "cf f0 e8 e2 e5 f2 2c 20 ec e8 f0"}, {2, ucs2}, {2, ucs2}}));
 
   alice->Write("status away\n");
   EXPECT_EQ(NextEventNamed(*bob, "OnStatusChange"),

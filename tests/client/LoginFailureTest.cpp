@@ -81,6 +81,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Answer("BadPassword", LoginAnswer::BadPassword,
                {"OnError ERR_LOGIN Bad password", "OnConnectionFailed"}),
+        // Error texts leave the engine in UTF-8 (Hungarian is kept in Windows-1250).
+        TFailureCase{"BadPasswordInHungarian",
+                     [](OscarTestServer& s, TClientHarness& h) {
+                       s.setLoginAnswer(LoginAnswer::BadPassword);
+                       h.Client.SetErrorLanguage(icq::LANG_HU);
+                     },
+                     nullptr,
+                     {"OnError ERR_LOGIN Hibás jelszó", "OnConnectionFailed"}},
         Answer("TooOftenLogins", LoginAnswer::TooOftenLogins,
                {"OnError ERR_LOGIN Too often logins", "OnConnectionFailed"}),
         Answer("MissingUin", LoginAnswer::MissingUin, {kMalformedLogin, "OnConnectionFailed"}),

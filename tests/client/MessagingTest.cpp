@@ -20,7 +20,7 @@ TEST_F(MessagingSession, PlainMessageRaisesItsTextUnlessEmpty) {
   PushMessage(PlainMessage(2, hexBytes("00 48 04 10 04 31")));
   PushMessage(PlainMessage(0, {}));
   Sync();
-  EXPECT_EQ(h.Events, (std::vector<std::string>{"OnMessageRecv 1111 H\xC0\xE1"}));
+  EXPECT_EQ(h.Events, (std::vector<std::string>{"OnMessageRecv 1111 HАб"}));
 }
 
 TEST_F(MessagingSession, RichTextIsConvertedOnlyWhenAsked) {
@@ -179,6 +179,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TOldStyleCase{"Text", 1, "hi", {"OnMessageRecv 3333 hi"}},
         TOldStyleCase{"Url", 4, "docs\xFEhttp://c.org", {"OnURLRecv 3333 docs|http://c.org"}},
+        // Split in the code page, then each part to UTF-8 (0xFE is also "ю").
+        TOldStyleCase{"UrlInTheCodePage", 4, "\xF1\xE0\xE9\xF2\xFEhttp://c.org/\xFE",
+                      {"OnURLRecv 3333 сайт|http://c.org/ю"}},
         TOldStyleCase{"WebPager", 13,
                       "Ann\xFE\xFE\xFE" "ann@x.org\xFE" "3\xFE" "Sender IP: 10.0.0.1\r\nHello there",
                       {"OnWPagerRecv Ann|ann@x.org|10.0.0.1|Hello there"}},
@@ -205,7 +208,7 @@ TEST_F(MessagingSession, AcknowledgementsOfOtherClientsAndOfTheServer) {
 TEST_F(MessagingSession, OfflineMessagesThenExactlyOneAcknowledgement) {
   h.Client.RequestOfflineMessages();
   ASSERT_TRUE(Next(FrameMatch::serverRequest(60)));
-  Push(0x15, 0x03, serverReplyData(123456, 65, 2, OfflineMessage(1, "while you slept")));
+  Push(0x15, 0x03, serverReplyData(123456, 65, 2, OfflineMessage(1, "while you slept \xE0")));
   Push(0x15, 0x03, serverReplyData(123456, 65, 2, OfflineMessage(4, "news\xFEhttp://d.org")));
   Push(0x15, 0x03,
        serverReplyData(123456, 65, 2,
@@ -216,7 +219,7 @@ TEST_F(MessagingSession, OfflineMessagesThenExactlyOneAcknowledgement) {
   Sync();
   h.Settle(100ms);
   EXPECT_EQ(h.Events,
-            (std::vector<std::string>{"OnOfflineMsgRecv 4444 38425.6458 while you slept",
+            (std::vector<std::string>{"OnOfflineMsgRecv 4444 38425.6458 while you slept а",
                                       "OnOfflineURLRecv 4444 38425.6458 news|http://d.org",
                                       "OnWPagerRecv Bo|b@x|5.6.7.8|yo",
                                       "sent CLI_ACKOFFLINEMSGS"}));

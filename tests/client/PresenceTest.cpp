@@ -86,7 +86,7 @@ TEST_F(OnlineClient, RosterKeepsKnownItemTypesAndDecodesNames) {
       " 00 04 33 33 33 33 00 00 00 0d 00 0e 00 06 01 31 00 08 41 42"
       // contact 4444 "Bob"
       " 00 04 34 34 34 34 00 01 00 0e 00 00 00 07 01 31 00 03 42 6f 62";
-  const Events expected{"OnServerListRecv [0/1/10 1111 '\xD1\xE0\xF8\xE0' sms '+123' "
+  const Events expected{"OnServerListRecv [0/1/10 1111 'Саша' sms '+123' "
                         "unauthorized|1/1/0 1 'Friends' sms ''|2/0/12 0 '' sms ''|"
                         "14/0/13 3333 '' sms ''|0/1/14 4444 'Bob' sms '']"};
   // The extra block is there exactly when flag 0x8000 says so, with any length.
@@ -133,7 +133,7 @@ TEST_F(OnlineClient, AuthorisationRequestsRepliesAndAddedYou) {
           Snac(0x13, 0x1C, block + "04 36 36 36 36", kExtra),
           Snac(0x13, 0x1C, "04 37 37 37 37"),
       }),
-      (Events{"OnAuthRequest 5555 \xCF\xF0\xE8\xE2\xE5\xF2", "OnAuthResponse 5555 granted ok",
+      (Events{"OnAuthRequest 5555 Привет", "OnAuthResponse 5555 granted ok",
               "OnAuthResponse 5555 refused no", "OnAuthResponse 5555 refused ",
               "OnAddedYou 6666", "OnAddedYou 7777"}));
 }
@@ -150,7 +150,7 @@ TEST_F(OnlineClient, ListAndAuthorisationFramesOnTheWire) {
   EXPECT_EQ(h.Client.ContactList, (std::vector<std::string>{"1111", "2222"}));
   EXPECT_EQ(SentBy([&] { h.Client.RequestContactList(); }),
             Events{"2a 02 __ __ 00 0a 00 13 00 04 00 00 00 01 00 04"});
-  EXPECT_EQ(SentBy([&] { h.Client.RequestAuthorization(5555, "\xCF\xF0\xE8\xE2\xE5\xF2"); }),
+  EXPECT_EQ(SentBy([&] { h.Client.RequestAuthorization(5555, "Привет"); }),
             Events{"2a 02 __ __ 00 1f 00 13 00 18 00 00 00 00 00 18 04 35 35 35 35"
                    " 00 0c d0 9f d1 80 d0 b8 d0 b2 d0 b5 d1 82 00 00"});
   EXPECT_EQ(SentBy([&] { h.Client.SendAuthResponse(5555, true, "ignored"); }),

@@ -10,7 +10,7 @@ using oscartest::serverReplyData;
 
 TEST_F(MessagingSession, SmsRequestCarriesTheTextInUtf8AndEmptyTextSendsNothing) {
   h.Client.SendSMS("+994501234567", "");
-  h.Client.SendSMS("+994501234567", "Salam \xC0");
+  h.Client.SendSMS("+994501234567", "Salam А");
   const auto request = Next(FrameMatch::serverRequest(2000, 5250));
   ASSERT_TRUE(request);
   EXPECT_FALSE(server.waitForFrame(ServerRole::Messaging, FrameMatch::serverRequest(2000, 5250),
@@ -53,7 +53,7 @@ TEST_F(MessagingSession, SmsAnswersRaiseTheirEvents) {
                           "OnSMSRefused",
                           "OnSMSAck airbites|Azercell|42|deliverable",
                           "OnSMSAck |||not deliverable",
-                          "OnSMSReply ICQ|+99450|Mon, 14 Mar|\xC0 & b",
+                          "OnSMSReply ICQ|+99450|Mon, 14 Mar|А & b",
                           "OnSMSReply |+99450||hi",
                       }));
 }

@@ -19,11 +19,15 @@ TEST(RtfToText, SmallDocuments) {
       {"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard Hello\\par World}", "Hello\r\nWorld"},
       // The character after a group glued to a control word is its delimiter.
       {"{\\rtf1{\\fonttbl{\\f0 Arial;}}Hello}", "ello"},
-      {"{\\rtf1 \\'e9}", "\xE9"},
-      {"{\\rtf1 \\'C9}", "\xC9"},
-      {"{\\rtf1 \\u1072?}", "\xE0"},
-      {"{\\rtf1 \\u8364?}", "?"},
-      {"{\\rtf1 \\u?}", "?"},
+      // Bytes in the code page (Windows-1251), characters as they are.
+      {"{\\rtf1 \\'e9}", "й"},
+      {"{\\rtf1 \\'C9}", "Й"},
+      {"{\\rtf1 \\u1072?}", "а"},
+      {"{\\rtf1 \\u8364?}", "€"},
+      {"{\\rtf1 \\u601?\\u-190?}", "əｂ"},  // negative: past 32767
+      {"{\\rtf1 \\u55357?\\u56395?!}", "👋!"},  // a surrogate pair
+      {"{\\rtf1 \\u55357?\\u97?}", "\xEF\xBF\xBD" "a"},
+      {"{\\rtf1 \\u?\\u0?}", "??"},
       {"{\\rtf1 a\\~b}", "a b"},
       {"{\\rtf1 a\\tab b}", "a\tb"},
       {"{\\rtf1 a\\line b}", "a\r\nb"},
@@ -50,8 +54,7 @@ TEST(RtfToText, RealWorldDocument) {
       "{\\*\\generator Msftedit 5.41.15.1507;}\\viewkind4\\uc1\\pard\\cf1\\f0\\fs20 "
       "\\'cf\\'f0\\'e8\\'e2\\'e5\\'f2, \\u1084?\\u1080?\\u1088?!\\par\r\n"
       "\\cf2\\f1 second\\tab line\\cf0\\par\r\n}\r\n";
-  EXPECT_EQ(RtfToText(Doc),
-            "\xCF\xF0\xE8\xE2\xE5\xF2, \xEC\xE8\xF0!\r\nsecond\tline\r\n");
+  EXPECT_EQ(RtfToText(Doc), "Привет, мир!\r\nsecond\tline\r\n");
 }
 
 TEST(RtfToText, DeepNestingIsNotFollowed) {

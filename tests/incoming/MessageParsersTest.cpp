@@ -110,11 +110,11 @@ constexpr size_t kRequestType = 8 + 2 + 5 + 4 + 6 + 8 + 4;
 constexpr size_t kExtensionHeader = kRequestType + 2 + 24 + 6 + 4;
 
 const TParserCase kRecvMsgCases[] = {
-    {"PlainAscii", PlainMessage(0, hexBytes("48 c0 e1")), "ch1 from 1111: set 0 'H\xC0\xE1'"},
-    {"PlainSet3AsItIs", PlainMessage(3, hexBytes("48 c0 e1")), "ch1 from 1111: set 3 'H\xC0\xE1'"},
-    {"PlainUcs2", PlainMessage(2, hexBytes("00 48 04 10 04 31")), "ch1 from 1111: set 2 'H\xC0\xE1'"},
+    {"PlainAscii", PlainMessage(0, hexBytes("48 c0 e1")), "ch1 from 1111: set 0 'HАб'"},
+    {"PlainSet3AsItIs", PlainMessage(3, hexBytes("48 c0 e1")), "ch1 from 1111: set 3 'HАб'"},
+    {"PlainUcs2", PlainMessage(2, hexBytes("00 48 04 10 04 31")), "ch1 from 1111: set 2 'HАб'"},
     {"PlainOtherSetsUtf8", PlainMessage(0xFFFF, hexBytes("48 d0 90 d0 b1")),
-     "ch1 from 1111: set 65535 'H\xC0\xE1'"},
+     "ch1 from 1111: set 65535 'HАб'"},
     {"PlainAfterUserInfo",
      PlainMessage(0, oscartest::textBytes("hi"), hexBytes("00 01 00 02 00 50 00 06 00 04 00 00 00 00"), 2),
      "ch1 from 1111: set 0 'hi'"},
@@ -156,7 +156,7 @@ const TParserCase kRecvMsgCases[] = {
     {"OldStyleText", OldStyleMessage(1, "hi"), "ch4 from 3333: type 1 'hi'"},
     {"OldStyleFlagsKeptInTheType", OldStyleMessage(0x8001, "hi"), "ch4 from 3333: type 32769 'hi'"},
     {"SmsReply", OldStyleMessage(0x1A, "", kSmsReply),
-     "ch4 from 3333: type 26 '' sms 'ICQ' '+99450' '' '\xC0'"},
+     "ch4 from 3333: type 26 '' sms 'ICQ' '+99450' '' 'А'"},
     {"PluginThatIsNoSms", OldStyleMessage(0x1A, "", Concat(Bytes(20, 0), LongText("Other"))),
      "ch4 from 3333: type 26 ''"},
     {"OldStyleCut", Cut(OldStyleMessage(1, "hello"), 3), kMalformed},

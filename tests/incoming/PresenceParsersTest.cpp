@@ -112,7 +112,7 @@ TEST(ListNotices, Parse) {
     EXPECT_EQ(ParseToText(hexBytes(hex), ParseUpdateAck), expected) << hex;
   const std::pair<std::string, std::string> requests[] = {
       {"04 35 35 35 35 00 0c d0 9f d1 80 d0 b8 d0 b2 d0 b5 d1 82 00 00",
-       "5555 '\xCF\xF0\xE8\xE2\xE5\xF2'"},
+       "5555 'Привет'"},
       {"04 35 35 35 35 00 0c d0 9f", kMalformed}};
   for (const auto& [hex, expected] : requests)
     EXPECT_EQ(ParseToText(hexBytes(hex), ParseAuthRequest), expected) << hex;

@@ -62,6 +62,8 @@ TEST(LoginPackets, PasswordRoasting) {
       // Zero bytes show the table itself; past 16 bytes it repeats.
       {std::string(17, '\0'),
        "00 02 00 11 F3 26 81 C4 39 86 DB 92 71 A3 B9 E6 53 7A 95 7C F3"},
+      // UTF-8 in, the code page's bytes roasted: "яə" is FF and "?".
+      {"яə", "00 02 00 02 0C 19"},
   };
   for (const auto& [Password, Tlv] : Cases) {
     TPacketBuffer Pkt;

@@ -25,6 +25,14 @@ TEST(MessagePackets, PlainTextOnChannel1) {
       {"Hi",
        std::string("2A 02 12 34 00 35 | 00 04 00 06 00 00 00 00 00 00 | 00 00 00 00 00 12 34 56 | 00 01 | ") +
            kUin9 + "| 00 02 00 0F | 05 01 00 01 01 | 01 01 00 06 00 00 00 00 48 69 | 00 06 00 00"},
+      // Text the code page holds: character set 0, its bytes.
+      {"Привет",
+       std::string("2A 02 12 34 00 39 | 00 04 00 06 00 00 00 00 00 00 | 00 00 00 00 00 12 34 56 | 00 01 | ") +
+           kUin9 + "| 00 02 00 13 | 05 01 00 01 01 | 01 01 00 0A 00 00 00 00 CF F0 E8 E2 E5 F2 | 00 06 00 00"},
+      // Text it does not: character set 2, UCS-2 big-endian.
+      {"Şəki",
+       std::string("2A 02 12 34 00 3B | 00 04 00 06 00 00 00 00 00 00 | 00 00 00 00 00 12 34 56 | 00 01 | ") +
+           kUin9 + "| 00 02 00 15 | 05 01 00 01 01 | 01 01 00 0C 00 02 00 00 01 5E 02 59 00 6B 00 69 | 00 06 00 00"},
       // An empty text still carries the character-set words.
       {"",
        std::string("2A 02 12 34 00 33 | 00 04 00 06 00 00 00 00 00 00 | 00 00 00 00 00 12 34 56 | 00 01 | ") +
@@ -161,12 +169,15 @@ TEST(MessagePackets, ListPackets) {
       {"invisible none", [](TPacketBuffer& P, uint16_t& S) { BuildCliAddInvisible(P, S, {}); },
        "2A 02 12 34 00 0A | 00 09 00 07 00 00 00 00 00 00"},
       // The request's reason goes out in UTF-8 (Cyrillic a: D0 B0).
-      {"request auth", [](TPacketBuffer& P, uint16_t& S) { BuildCliReqAuth(P, S, 1001, "\xE0"); },
+      {"request auth", [](TPacketBuffer& P, uint16_t& S) { BuildCliReqAuth(P, S, 1001, "а"); },
        "2A 02 12 34 00 15 | 00 13 00 18 00 00 00 00 00 18 | 04 31 30 30 31 | 00 02 D0 B0 | 00 00"},
       {"grant", [](TPacketBuffer& P, uint16_t& S) { BuildCliAuthorize(P, S, 1001, true, "x"); },
        "2A 02 12 34 00 14 | 00 13 00 1A 00 00 00 00 00 1A | 04 31 30 30 31 | 01 | 00 00 | 00 00"},
-      {"refuse", [](TPacketBuffer& P, uint16_t& S) { BuildCliAuthorize(P, S, 1001, false, "n\xE0"); },
+      // The answer's in the code page, "?" for a letter it lacks.
+      {"refuse", [](TPacketBuffer& P, uint16_t& S) { BuildCliAuthorize(P, S, 1001, false, "nа"); },
        "2A 02 12 34 00 16 | 00 13 00 1A 00 00 00 00 00 1A | 04 31 30 30 31 | 00 | 00 02 6E E0 | 00 00"},
+      {"refuse in Azerbaijani", [](TPacketBuffer& P, uint16_t& S) { BuildCliAuthorize(P, S, 1001, false, "nə"); },
+       "2A 02 12 34 00 16 | 00 13 00 1A 00 00 00 00 00 1A | 04 31 30 30 31 | 00 | 00 02 6E 3F | 00 00"},
   };
   for (const TCase& C : Cases) {
     TPacketBuffer Pkt;

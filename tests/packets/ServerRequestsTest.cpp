@@ -63,8 +63,8 @@ TEST(ServerRequests, AccountAndDirectoryRequests) {
        "00 1E 00 10 0E 00", "24 04 00 01 01 00"},
       {"auth free", [](auto& P, auto& F, auto& M) { BuildCliSetAuth(P, F, M, kOwnUin, false, false); },
        "00 1E 00 10 0E 00", "24 04 01 00 01 00"},
-      {"password", [](auto& P, auto& F, auto& M) { BuildCliMetaSetPass(P, F, M, kOwnUin, "ab"); },
-       "00 1F 00 11 0F 00", "2E 04 03 00 61 62 00"},
+      {"password", [](auto& P, auto& F, auto& M) { BuildCliMetaSetPass(P, F, M, kOwnUin, "aя"); },
+       "00 1F 00 11 0F 00", "2E 04 03 00 61 FF 00"},
       {"unregister", [](auto& P, auto& F, auto& M) { BuildCliMetaUnreg(P, F, M, kOwnUin, "ab"); },
        "00 23 00 15 13 00", "C4 04 E9 03 00 00 03 00 61 62 00"},
       {"by UIN", [](auto& P, auto& F, auto& M) { BuildCliSearchByUin(P, F, M, kOwnUin, 0x12345678); },
@@ -148,7 +148,7 @@ TEST(ServerRequests, SmsIsEscapedUtf8Xml) {
   TPacketBuffer Pkt;
   uint16_t FlapSeq = 0x1234;
   uint16_t MetaSeq = 3;
-  BuildCliSendSms(Pkt, FlapSeq, MetaSeq, kOwnUin, "+99450&1", "a<b & c>\xE0",
+  BuildCliSendSms(Pkt, FlapSeq, MetaSeq, kOwnUin, "+99450&1", "a<b & c>а",
                   "29 Feb 2024 23:59:59 GMT", 1251);
   const std::string Xml =
       "<icq_sms_message><destination>+99450&amp;1</destination>"

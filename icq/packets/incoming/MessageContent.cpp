@@ -43,8 +43,8 @@ int64_t DaysSinceEpoch(int64_t y, int64_t m, int64_t d) {
 
 TUrlParts SplitUrlText(std::string_view Text, size_t MaxUrl) {
   const size_t sep = Text.find(kFieldSeparator);
-  if (sep == std::string_view::npos) return {std::string(Text), {}};
-  return {std::string(Text.substr(0, sep)), std::string(Text.substr(sep + 1, MaxUrl))};
+  if (sep == std::string_view::npos) return {AnsiTextToUtf8(Text), {}};
+  return {AnsiTextToUtf8(Text.substr(0, sep)), AnsiTextToUtf8(Text.substr(sep + 1, MaxUrl))};
 }
 
 TWebPagerParts ParseWebPagerText(std::string_view Text) {
@@ -64,6 +64,8 @@ TWebPagerParts ParseWebPagerText(std::string_view Text) {
   }
   const size_t lf = rest.find('\n');
   parts.Msg = std::string(lf == std::string_view::npos ? rest : rest.substr(lf + 1));
+  for (std::string* part : {&parts.Sender, &parts.Email, &parts.SenderIP, &parts.Msg})
+    *part = AnsiTextToUtf8(*part);
   return parts;
 }
 
@@ -71,15 +73,6 @@ TPluginKind PluginKindOf(std::string_view Name) {
   for (const auto& plugin : kPluginNames)
     if (Contains(Name, plugin.English) || Contains(Name, plugin.Russian)) return plugin.Kind;
   return TPluginKind::Other;
-}
-
-std::string Channel1TextToAnsi(uint16_t CharSet, std::string_view Text) {
-  switch (CharSet) {
-    case 0:
-    case 3: return std::string(Text);
-    case 2: return Ucs2BeTextToAnsi(Text);
-    default: return Utf8TextToAnsi(Text);
-  }
 }
 
 double EncodeDateTime(int Year, int Month, int Day, int Hour, int Minute) {

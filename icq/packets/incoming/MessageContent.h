@@ -26,8 +26,8 @@ struct TUrlParts {
   std::string Description;
   std::string URL;
 };
-// "description 0xFE URL". Without the separator the whole text is the
-// description. MaxUrl cuts the URL.
+// "description 0xFE URL" in the code page, the parts as UTF-8. Without the
+// separator the whole text is the description. MaxUrl cuts the URL.
 TUrlParts SplitUrlText(std::string_view Text, size_t MaxUrl = std::string_view::npos);
 
 struct TWebPagerParts {
@@ -36,17 +36,14 @@ struct TWebPagerParts {
   std::string SenderIP;
   std::string Msg;
 };
-// "name 0xFE 0xFE 0xFE e-mail 0xFE ... IP: address CR ... LF message".
+// "name 0xFE 0xFE 0xFE e-mail 0xFE ... IP: address CR ... LF message" in the
+// code page, the parts as UTF-8.
 TWebPagerParts ParseWebPagerText(std::string_view Text);
 
 enum class TPluginKind { File, ContactsRequest, Contacts, Url, Other };
 // By the name's English or Windows-1251 text; "Request For Contacts" is
 // checked before "Contacts", which it contains.
 TPluginKind PluginKindOf(std::string_view Name);
-
-// Text of a channel-1 message in its character set, in the engine's code
-// page: 0 and 3 as they are, 2 UCS-2 big-endian, anything else UTF-8.
-std::string Channel1TextToAnsi(uint16_t CharSet, std::string_view Text);
 
 // Date and time of a stored message (seconds 0) as days since 1899-12-30
 // with the time as the fraction. Out-of-range fields from a malformed packet

@@ -53,7 +53,7 @@ std::optional<TPlainMsg> ParsePlainMsg(TWireReader& r) {
   TPlainMsg msg;
   msg.CharSet = static_cast<uint16_t>(r.IntBE(2));
   r.IntBE(2);  // character subset
-  msg.Text = Channel1TextToAnsi(msg.CharSet, r.Text(length - 4));
+  msg.Text = CharSetTextToUtf8(msg.CharSet, r.Text(length - 4));
   return msg;
 }
 
@@ -64,14 +64,17 @@ void ParsePlugin(TWireReader& r, TAdvancedMsg& msg) {
   switch (msg.Plugin) {
     case TPluginKind::File:
       r.Skip(kPluginTextHeader);
-      msg.File.Description = r.DwordLenTextLE();
+      msg.File.Description = AnsiTextToUtf8(r.DwordLenTextLE());
       msg.File.Port = static_cast<uint16_t>(r.IntBE(2));
       r.Skip(2);
-      msg.File.FileName = r.WordLenText();
+      msg.File.FileName = AnsiTextToUtf8(r.WordLenText());
       msg.File.FileSize = r.IntBE(4);
       break;
     case TPluginKind::ContactsRequest:
-    case TPluginKind::Url:
+      r.Skip(kPluginTextHeader);
+      msg.PluginText = AnsiTextToUtf8(r.DwordLenTextLE());
+      break;
+    case TPluginKind::Url:  // split before it is converted
       r.Skip(kPluginTextHeader);
       msg.PluginText = r.DwordLenTextLE();
       break;
@@ -125,12 +128,12 @@ std::optional<TAdvancedMsg> ParseAdvancedMsg(TWireReader& r) {
 
   if (IsAutoMessageType(msg.Type) && msg.Flags == kMsgFlagsAutoRequest) {
     msg.Kind = TAdvancedKind::AutoMessage;
-    if (!msg.AutoRequestMark) msg.Text = r.ZText();
+    if (!msg.AutoRequestMark) msg.Text = AnsiTextToUtf8(r.ZText());
   } else if (msg.Type == kMsgFileRequest) {
     msg.Kind = TAdvancedKind::FileRequest;
-    msg.File.Description = r.ZText();
+    msg.File.Description = AnsiTextToUtf8(r.ZText());
     r.Skip(kFileRequestGap);
-    msg.File.FileName = r.ZText();
+    msg.File.FileName = AnsiTextToUtf8(r.ZText());
     msg.File.FileSize = r.IntLE(4);
   } else if (msg.Type == kMsgPlugin) {
     msg.Kind = TAdvancedKind::Plugin;
@@ -166,10 +169,10 @@ std::optional<TOldStyleMsg> ParseOldStyleMsg(TWireReader& r) {
       r.Skip(kSmsReplyHeader);
       const std::string xml = r.DwordLenTextLE();
       msg.SmsReply = true;
-      msg.SmsSource = XmlTagText("source", xml);
-      msg.SmsSender = XmlTagText("sender", xml);
-      msg.SmsTime = XmlTagText("time", xml);
-      msg.SmsText = Utf8TextToAnsi(XmlTagText("text", xml));
+      msg.SmsSource = ValidUtf8(XmlTagText("source", xml));
+      msg.SmsSender = ValidUtf8(XmlTagText("sender", xml));
+      msg.SmsTime = ValidUtf8(XmlTagText("time", xml));
+      msg.SmsText = ValidUtf8(XmlTagText("text", xml));
     }
   }
   return msg;
@@ -219,7 +222,7 @@ std::optional<TClientAck> ParseClientAck(TWireReader& r) {
   ack.Status = static_cast<uint8_t>(r.IntBE(1));
   r.Skip(3);
   if (IsReportedAckStatus(ack.Status) && (IsAutoMessageType(ack.Type) || ack.Status != 0))
-    ack.Text = r.ZText();
+    ack.Text = AnsiTextToUtf8(r.ZText());
   if (r.Overrun()) return std::nullopt;
   return ack;
 }

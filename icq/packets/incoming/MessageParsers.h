@@ -20,7 +20,7 @@ namespace icq {
 // Bytes of an advanced message's extension that its acknowledgement echoes.
 inline constexpr size_t kExtensionEchoed = 47;
 
-// Channel 1: a text in its character set, already in the engine's code page.
+// Channel 1: the text of its character set, as UTF-8.
 struct TPlainMsg {
   uint16_t CharSet = 0;
   std::string Text;

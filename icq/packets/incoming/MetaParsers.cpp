@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "icq/core/CodePage.h"
 #include "icq/core/ReferenceTables.h"
 #include "icq/core/TextFormat.h"
 
@@ -29,7 +30,7 @@ bool Succeeded(TWireReader& r, T& record) {
 }
 
 void ZTexts(TWireReader& r, std::initializer_list<std::string*> texts) {
-  for (std::string* text : texts) *text = r.ZText();
+  for (std::string* text : texts) *text = AnsiTextToUtf8(r.ZText());
 }
 
 // Count byte, then code and keywords each, as "name=keywords" lines; false
@@ -41,7 +42,7 @@ bool CodedEntries(TWireReader& r, NameOf nameOf, std::vector<std::string>& lines
   for (uint32_t i = 0; i < count; ++i) {
     const uint16_t code = static_cast<uint16_t>(r.IntLE(2));
     if (code > maxCode) return false;
-    const std::string keywords = r.ZText();
+    const std::string keywords = AnsiTextToUtf8(r.ZText());
     lines.push_back(nameOf(code) + "=" + keywords);
   }
   return true;
@@ -84,7 +85,7 @@ std::optional<TMetaWork> ParseMetaWork(TWireReader& r) {
     info.WCountry = CountryNameByCode(static_cast<uint16_t>(r.IntLE(2)));
     ZTexts(r, {&info.WCompany, &info.WDepartment, &info.WPosition});
     info.WOccupation = OccupationNameByCode(r.IntLE(2));
-    info.WHomePage = r.ZText();
+    info.WHomePage = AnsiTextToUtf8(r.ZText());
   }
   return Unless(r, std::move(info));
 }
@@ -94,7 +95,7 @@ std::optional<TMetaMore> ParseMetaMore(TWireReader& r) {
   if (Succeeded(r, info)) {
     info.Age = static_cast<uint16_t>(r.IntLE(2));
     info.Gender = static_cast<uint8_t>(r.IntLE(1));
-    info.HomePage = r.ZText();
+    info.HomePage = AnsiTextToUtf8(r.ZText());
     info.BirthYear = static_cast<uint16_t>(r.IntLE(2));
     info.BirthMonth = static_cast<uint8_t>(r.IntLE(1));
     info.BirthDay = static_cast<uint8_t>(r.IntLE(1));
@@ -106,7 +107,7 @@ std::optional<TMetaMore> ParseMetaMore(TWireReader& r) {
 
 std::optional<TMetaAbout> ParseMetaAbout(TWireReader& r) {
   TMetaAbout info;
-  if (Succeeded(r, info)) info.About = r.ZText();
+  if (Succeeded(r, info)) info.About = AnsiTextToUtf8(r.ZText());
   return Unless(r, std::move(info));
 }
 
@@ -116,7 +117,7 @@ std::optional<TMetaLines> ParseMetaMoreEmails(TWireReader& r) {
     const uint32_t count = r.IntLE(1);
     for (uint32_t i = 0; i < count; ++i) {
       r.IntLE(1);  // publish flag
-      emails.Lines.push_back(r.ZText());
+      emails.Lines.push_back(AnsiTextToUtf8(r.ZText()));
     }
   }
   return Unless(r, std::move(emails));
@@ -172,9 +173,9 @@ std::optional<TSmsAck> ParseSmsAck(TWireReader& r) {
   if (Succeeded(r, ack)) {
     r.Skip(kSmsAckHeader);
     const std::string xml = r.Text(static_cast<int>(r.IntLE(2)));
-    ack.Source = XmlTagText("source", xml);
-    ack.Network = XmlTagText("network", xml);
-    ack.MsgId = XmlTagText("message_id", xml);
+    ack.Source = ValidUtf8(XmlTagText("source", xml));
+    ack.Network = ValidUtf8(XmlTagText("network", xml));
+    ack.MsgId = ValidUtf8(XmlTagText("message_id", xml));
     ack.Deliverable = XmlTagText("deliverable", xml) == "Yes";
   }
   return Unless(r, std::move(ack));

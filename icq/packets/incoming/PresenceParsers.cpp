@@ -144,7 +144,7 @@ std::optional<uint16_t> ParseUpdateAck(TWireReader& r) {
 std::optional<TAuthRequest> ParseAuthRequest(TWireReader& r) {
   TAuthRequest request;
   request.UIN = r.ByteLenText();
-  request.Reason = Utf8TextToAnsi(r.WordLenText());
+  request.Reason = ValidUtf8(r.WordLenText());
   return Unless(r, std::move(request));
 }
 
@@ -152,7 +152,7 @@ std::optional<TAuthResponse> ParseAuthResponse(TWireReader& r) {
   TAuthResponse response;
   response.UIN = r.ByteLenText();
   response.Granted = r.IntBE(1) == 1;
-  response.Reason = r.WordLenText();
+  response.Reason = AnsiTextToUtf8(r.WordLenText());  // sent in the code page
   return Unless(r, std::move(response));
 }
 

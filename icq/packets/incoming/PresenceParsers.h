@@ -65,7 +65,7 @@ std::optional<TRoster> ParseRoster(TWireReader& R);
 // SRV_UPDATEACK: the result code as sent.
 std::optional<uint16_t> ParseUpdateAck(TWireReader& R);
 
-// SRV_AUTHORIZATION_REQUEST; the reason in the engine's code page.
+// SRV_AUTHORIZATION_REQUEST; the reason (UTF-8 on the wire) checked.
 struct TAuthRequest {
   std::string UIN, Reason;
 };
