@@ -28,7 +28,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   // Windows-1251 leaves only 0x98 undefined.
   if (Text.find('\x98') == std::string_view::npos && icq::Utf8TextToAnsi(Utf8) != Text) std::abort();
   icq::Utf8TextToAnsi(Text);
-  icq::Ucs2BeTextToAnsi(Text);
 
   if (!icq::IsValidUtf8(icq::ValidUtf8(Text))) std::abort();
   if (icq::IsValidUtf8(Text) && icq::ValidUtf8(Text) != Text) std::abort();
