@@ -7,27 +7,17 @@
 #include "cli/CommandTable.h"
 #include "icq/client/ICQClient.h"
 #include "icq/direct/DirectControl.h"
+#include "icq/net/ProxySockets.h"
 
 namespace velmo::cli {
-
-namespace {
-
-std::string Dotted(uint32_t address) {
-  char text[INET_ADDRSTRLEN] = {};
-  in_addr a{htonl(address)};
-  inet_ntop(AF_INET, &a, text, sizeof text);
-  return text;
-}
-
-}  // namespace
 
 std::string PeersJson(const icq::TICQClient& client) {
   nlohmann::ordered_json peers = nlohmann::ordered_json::array();
   if (const icq::TDirectControl* direct = client.DirectControl()) {
     for (const auto& user : direct->Users()) {
       peers.push_back({{"UIN", user->UIN},
-                       {"ExternalIP", Dotted(user->ExternalIP)},
-                       {"InternalIP", Dotted(user->InternalIP)},
+                       {"ExternalIP", icq::DottedAddress(htonl(user->ExternalIP))},
+                       {"InternalIP", icq::DottedAddress(htonl(user->InternalIP))},
                        {"Port", user->Port},
                        {"Established", user->Established}});
     }

@@ -5,19 +5,9 @@
 #include <cstring>
 
 #include "icq/direct/DirectControl.h"
+#include "icq/net/ProxySockets.h"
 
 namespace icq {
-
-namespace {
-
-std::string Dotted(uint32_t Address) {
-  char text[INET_ADDRSTRLEN] = {};
-  in_addr a{htonl(Address)};
-  inet_ntop(AF_INET, &a, text, sizeof text);
-  return text;
-}
-
-}  // namespace
 
 TicqBaseDC::TicqBaseDC(TicqDCM& Manager, std::unique_ptr<TMySocket> Socket, bool IsAccepted,
                        TUserRecord* Record)
@@ -219,7 +209,7 @@ bool TicqBaseDC::HandlePeerInit(const uint8_t* Body, uint32_t Length) {
 
 bool TicqDCnormal::Connect() {
   if (Accepted) return false;
-  Socket().Host = Dotted(Record().ExternalIP);
+  Socket().Host = DottedAddress(htonl(Record().ExternalIP));
   Socket().Port = TransferPort != 0 ? TransferPort : Record().Port;
   Socket().Connect();
   return true;
