@@ -9,9 +9,11 @@
 #include "app/StatusIcons.h"
 #include "tests/support/OscarTestServer.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -59,6 +61,17 @@ TWidget* Widget(QWidget* window, const char* name) {
   auto* widget = window->findChild<TWidget*>(QString::fromUtf8(name));
   if (!widget) qFatal("no control %s", name);
   return widget;
+}
+
+// Replaces a line edit's text by typing, so its edit signals fire as for a user.
+inline void Type(QWidget* window, const char* edit, const QString& text) {
+  auto* line = Widget<QLineEdit>(window, edit);
+  line->clear();
+  QTest::keyClicks(line, text);
+}
+
+inline void Click(QWidget* window, const char* button) {
+  QTest::mouseClick(Widget<QAbstractButton>(window, button), Qt::LeftButton);
 }
 
 inline QList<QIcon> TestIcons() {

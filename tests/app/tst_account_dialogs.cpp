@@ -30,16 +30,6 @@ TWindow* TheWindow() {
   return windows.size() == 1 ? windows.first() : nullptr;
 }
 
-void Type(QWidget* window, const char* edit, const QString& text) {
-  auto* line = Widget<QLineEdit>(window, edit);
-  line->clear();
-  QTest::keyClicks(line, text);
-}
-
-void Click(QWidget* window, const char* button) {
-  QTest::mouseClick(Widget<QAbstractButton>(window, button), Qt::LeftButton);
-}
-
 QStringList NoticeTexts() {
   QStringList texts;
   for (TUserRegForm* notice : OpenWindows<TUserRegForm>()) texts << notice->Text();

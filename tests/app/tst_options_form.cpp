@@ -25,16 +25,6 @@ TOptionsForm* OpenOptions(TMainFormFixture& f) {
   return windows.size() == 1 ? windows.first() : nullptr;
 }
 
-void Type(QWidget* window, const char* edit, const QString& text) {
-  auto* line = Widget<QLineEdit>(window, edit);
-  line->clear();
-  QTest::keyClicks(line, text);
-}
-
-void Click(QWidget* window, const char* button) {
-  QTest::mouseClick(Widget<QPushButton>(window, button), Qt::LeftButton);
-}
-
 TSettingsRec Stored(TMainFormFixture& f) {
   TSettingsRec rec;
   if (LoadSettings(f.Dir.path(), rec)) qFatal("settings.dat unreadable");
