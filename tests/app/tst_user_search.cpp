@@ -298,6 +298,18 @@ class TestUserSearch : public QObject {
     QCOMPARE(f.Results()->topLevelItemCount(), 0);
   }
 
+  void aLostConnectionEndsTheSearch() {
+    TSearchFixture f;
+    f.Open();
+    Type(f.Search, "EmailEdit", "ann@x.az");
+    Click(f.Search, "Button1");
+    QVERIFY(f.Request(1395));
+    QCOMPARE(f.Button(), QString("Axtarır..."));
+    QVERIFY(f.Server->closeConnection(ServerRole::Messaging));
+    QTRY_COMPARE_WITH_TIMEOUT(f.Button(), QString("Axtar"), 10000);
+    QCOMPARE(f.Search->StatusText(), QString());
+  }
+
   void genderAndAgeText_data() {
     QTest::addColumn<int>("gender");
     QTest::addColumn<int>("age");
