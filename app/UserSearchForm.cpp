@@ -199,6 +199,8 @@ TUserSearchForm::TUserSearchForm(TMainForm& main) : QWidget(nullptr, Qt::Window)
     wp.activateWindow();
   });
   connect(Button1_, &QPushButton::clicked, this, &TUserSearchForm::Button1Click);
+  for (QLineEdit* edit : {NumberEdit_, EmailEdit_, NickEdit_, FirstEdit_, LastEdit_})
+    connect(edit, &QLineEdit::returnPressed, this, &TUserSearchForm::Button1Click);
   connect(ListView1_, &QWidget::customContextMenuRequested, this, [this](QPoint pos) {
     UserSearchPopup_->popup(ListView1_->viewport()->mapToGlobal(pos));
   });
