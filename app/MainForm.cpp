@@ -14,6 +14,7 @@
 #include "app/StatusPanel.h"
 #include "app/TextBridge.h"
 #include "app/UrlForms.h"
+#include "app/UserSearchWPForm.h"
 #include "icq/core/CodePage.h"
 #include "icq/core/Presence.h"
 
@@ -267,7 +268,7 @@ void TMainForm::CreateMenus() {
   };
   popupMenu_ = menu("popupMenu");
   item(popupMenu_, "sendsms", texts::kSendSms, [this] { Track(new TSendSMSForm(*this)); });
-  disabled(popupMenu_, "findcontact", texts::kFind);
+  item(popupMenu_, "findcontact", texts::kFind, [this] { ShowUserSearch(); });
   item(popupMenu_, "mydetails", texts::kMyDetails, [this] { mydetailsClick(); });
   item(popupMenu_, "options", texts::kOptions, [this] { ShowOptions(); });
   QMenu* system = popupMenu_->addMenu(T(texts::kSystem));

@@ -41,6 +41,8 @@ class TUserRegNewForm;
 class TUserInfoForm;
 class TUserUnRegForm;
 class TStatusPanel;
+class TUserSearchForm;
+class TUserSearchWPForm;
 
 class TMainForm final : public QWidget, private TAutoAwayTarget {
   Q_OBJECT
@@ -55,6 +57,8 @@ class TMainForm final : public QWidget, private TAutoAwayTarget {
   // The client's events as signals, for the windows that need them.
   TClientBridge& Bridge() { return *bridge_; }
   const QString& DataDir() const { return dataDir_; }
+  // The eight status icons in list order.
+  const QList<QIcon>& StatusIcons() const { return icons_; }
 
   // Goes to a status, logging in first when offline.
   void ApplyStatus(std::uint32_t status) override;
@@ -103,6 +107,12 @@ class TMainForm final : public QWidget, private TAutoAwayTarget {
   void ChangePassword(const std::string& newPassword);
   // A row and a stored record for a UIN not yet on the list.
   void AddListedContact(std::uint32_t uin, const QString& nick);
+
+  // Search windows (MainFormSearch.cpp): the search window, created when
+  // not open; the white-pages criteria, kept hidden between searches.
+  TUserSearchForm& ShowUserSearch();
+  TUserSearchWPForm& UserSearchWP();
+  bool UserSearchWPShowing() const;
 
   // What the window shows, for its tests.
   TContactListView& ContactList() { return *ListView1_; }
@@ -225,6 +235,8 @@ class TMainForm final : public QWidget, private TAutoAwayTarget {
   QPointer<TUserRegNewForm> regNew_;
   QPointer<TPasswdForm> passwd_;
   QPointer<TUserUnRegForm> unReg_;
+  QPointer<TUserSearchForm> userSearch_;
+  std::unique_ptr<TUserSearchWPForm> userSearchWP_;
   // No settings.dat at start: the settings window opens by itself.
   bool firstStart_ = false;
   // The status to sign on with once the settings window gets an account.
@@ -237,5 +249,17 @@ class TMainForm final : public QWidget, private TAutoAwayTarget {
   // Open information windows, one per UIN.
   std::vector<QPointer<TUserInfoForm>> InfoWindows_;
 };
+
+template <class TForm>
+TForm& TMainForm::ShowSingle(QPointer<TForm>& slot) {
+  if (!slot) {
+    slot = new TForm(*this);
+    Track(slot.data());
+  }
+  slot->show();
+  slot->raise();
+  slot->activateWindow();
+  return *slot;
+}
 
 }  // namespace velmo

@@ -57,18 +57,6 @@ void TMainForm::BindAccountEvents() {
 
 // ---- Windows ----
 
-template <class TForm>
-TForm& TMainForm::ShowSingle(QPointer<TForm>& slot) {
-  if (!slot) {
-    slot = new TForm(*this);
-    Track(slot.data());
-  }
-  slot->show();
-  slot->raise();
-  slot->activateWindow();
-  return *slot;
-}
-
 TOptionsForm& TMainForm::ShowOptions() {
   const bool created = !options_;
   TOptionsForm& form = ShowSingle(options_);

@@ -1,0 +1,70 @@
+#pragma once
+// Directory search: by UIN, e-mail, name or at random (or by the criteria of
+// the white-pages window while it shows), with the users found in a list
+// from which one is put on the contact list.
+
+#include "icq/client/ClientEvents.h"
+
+#include <QWidget>
+#include <cstdint>
+
+class QButtonGroup;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QTreeWidget;
+
+namespace velmo {
+
+class TMainForm;
+
+// The found user's gender letter ("Q" woman, "K" man) and age, "Q-25";
+// either part alone when the other is unknown.
+QString GenderAgeText(std::uint8_t gender, std::uint8_t age);
+
+class TUserSearchForm final : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Columns of the results list.
+  enum TColumn { COL_NICK, COL_FIRST, COL_LAST, COL_EMAIL, COL_UIN, COL_GENDER_AGE, COL_AUTH };
+
+  explicit TUserSearchForm(TMainForm& main);
+
+  // "Axtar": sends the chosen search.
+  void Button1Click();
+  QString StatusText() const;
+
+ private:
+  void CheckOnly(QRadioButton* radio);
+  void ICQClient1UserFound(const icq::TUserFound& found);
+  void ICQClient1UserNotFound();
+  void SearchFinished(const char* status);
+  void UserSearchPopupPopup();
+  void AddToList1Click();
+  void UsersInfo1Click();
+
+  TMainForm& main_;
+  QRadioButton* SearchByNumberRadio_;
+  QRadioButton* SearchByEmailRadio_;
+  QRadioButton* SearchByNameRadio_;
+  QRadioButton* RandomSearchRadio_;
+  QButtonGroup* radios_;
+  QLineEdit* NumberEdit_;
+  QLineEdit* EmailEdit_;
+  QLineEdit* NickEdit_;
+  QLineEdit* FirstEdit_;
+  QLineEdit* LastEdit_;
+  QComboBox* RandomComboBox_;
+  QTreeWidget* ListView1_;
+  QMenu* UserSearchPopup_;
+  QAction* AddToList1_;
+  QAction* UsersInfo1_;
+  QPushButton* Button1_;
+  QLabel* StatusBar1_;
+};
+
+}  // namespace velmo
