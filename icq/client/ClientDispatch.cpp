@@ -88,9 +88,8 @@ void TICQClient::HandlePacket(const TFlapHeader& header, const uint8_t* data) {
       return;
     }
     case kChannelSignOff: {
-      TPacketBuffer pkt;
-      LoadPacket(pkt, data, header.Len);
-      HandleClose(pkt);
+      TWireReader reader(data, header.Len);
+      HandleClose(reader);
       return;
     }
     default:

@@ -13,34 +13,13 @@
 #include "icq/packets/LoginPackets.h"
 #include "icq/packets/MessagePackets.h"
 #include "icq/packets/ServerRequests.h"
+#include "icq/packets/incoming/LoginParsers.h"
 #include "icq/packets/incoming/MetaParsers.h"
 #include "icq/packets/incoming/WireReader.h"
 
 namespace icq {
 
 namespace {
-
-// TLV types of the login server's channel-4 answer.
-constexpr uint16_t kTlvUin = 1;
-constexpr uint16_t kTlvBadPassword = 4;
-constexpr uint16_t kTlvServerAddress = 5;
-constexpr uint16_t kTlvCookie = 6;
-constexpr uint16_t kTlvTooOften = 8;
-// TLV of the server's goodbye to a session: why it ends.
-constexpr uint16_t kTlvDisconnectReason = 9;
-constexpr uint16_t kReasonOtherClient = 1;
-
-// "host:port" with a decimal port; false for anything else.
-bool SplitServerAddress(const std::string& address, std::string& host, uint16_t& port) {
-  const auto colon = address.find(':');
-  if (colon == std::string::npos) return false;
-  const char* first = address.data() + colon + 1;
-  const char* last = address.data() + address.size();
-  const auto [ptr, ec] = std::from_chars(first, last, port);
-  if (first == last || ec != std::errc() || ptr != last) return false;
-  host = address.substr(0, colon);
-  return true;
-}
 
 // Lines of the contact list as UINs; a line that is no decimal UIN is
 // skipped rather than sent as a wrong number.
@@ -53,19 +32,6 @@ std::vector<uint32_t> ContactUins(const std::vector<std::string>& lines) {
       uins.push_back(uin);
   }
   return uins;
-}
-
-// The goodbye of a session ended because another client signed on with the
-// same UIN.
-bool EndedByOtherClient(TPacketBuffer& pkt) {
-  while (pkt.Len + 4u <= pkt.Loaded) {
-    uint16_t type = 0;
-    const std::string value = TakeTlvText(pkt, type);
-    if (type == kTlvDisconnectReason && value.size() == 2 &&
-        static_cast<uint8_t>(value[0]) * 256 + static_cast<uint8_t>(value[1]) == kReasonOtherClient)
-      return true;
-  }
-  return false;
 }
 
 }  // namespace
@@ -140,9 +106,10 @@ void TICQClient::ReportMalformedLogin() {
 // Each ending closes the connection first and reports afterwards: a login
 // that failed must not stay connected, and a handler may log in again at
 // once.
-void TICQClient::HandleClose(TPacketBuffer& pkt) {
+void TICQClient::HandleClose(TWireReader& reader) {
   if (FLoggedIn || Registering) {
-    const TSessionEnd end = FLoggedIn && EndedByOtherClient(pkt) ? SE_OTHER_CLIENT : SE_DROPPED;
+    const TSessionEnd end =
+        FLoggedIn && IsEndedByOtherClient(reader) ? SE_OTHER_CLIENT : SE_DROPPED;
     FLoggedIn = false;
     FConnecting = false;
     DisconnectNet();
@@ -151,39 +118,27 @@ void TICQClient::HandleClose(TPacketBuffer& pkt) {
   }
   const bool signingOn = FConnecting;
   FConnecting = false;
-  uint16_t type = 0;
-  TakeTlvText(pkt, type);
-  if (type != kTlvUin) {
-    DisconnectNet();
-    ReportMalformedLogin();
-    return;
-  }
-  const std::string value = TakeTlvText(pkt, type);
-  switch (type) {
-    case kTlvBadPassword:
+  const TLoginAnswer answer = ParseLoginAnswer(reader);
+  switch (answer.Kind) {
+    case TLoginAnswerKind::BadPassword:
       DisconnectNet();
       RaiseError(ERR_LOGIN, ETX_BAD_PASSWORD);
       FailConnection(SE_BAD_PASSWORD);
       return;
-    case kTlvTooOften:
+    case TLoginAnswerKind::TooOften:
       DisconnectNet();
       RaiseError(ERR_LOGIN, ETX_TOO_OFTEN_LOGINS);
       FailConnection(SE_TOO_OFTEN);
       return;
-    case kTlvServerAddress: {
-      LoginCookie = TakeTlvText(pkt, type);
-      if (type != kTlvCookie) {
-        DisconnectNet();
-        ReportMalformedLogin();
-        return;
-      }
+    case TLoginAnswerKind::Redirect:
+      LoginCookie = answer.Cookie;
       FConnecting = signingOn;
-      FollowRedirect(value);
+      FollowRedirect(answer.Address);
       return;
-    }
-    default:
+    case TLoginAnswerKind::Malformed:
       DisconnectNet();
       ReportMalformedLogin();
+      return;
   }
 }
 

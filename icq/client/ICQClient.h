@@ -270,7 +270,7 @@ class TICQClient {
   // Login and registration (ClientLogin.cpp).
   void CopySettingsToNet();
   void HandleGreeting(uint16_t dataLen);
-  void HandleClose(TPacketBuffer& pkt);
+  void HandleClose(TWireReader& reader);
   void FollowRedirect(const std::string& address);
   void ReportMalformedLogin();
   bool HandleFamilies(TWireReader& r);
