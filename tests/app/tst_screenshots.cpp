@@ -1,15 +1,18 @@
 // Pictures of the windows for the documentation, taken when
 // VELMO_SCREENSHOT_DIR names a directory (run under Xvfb); skipped otherwise.
 
+#include "InfoReplies.h"
 #include "MainFormFixture.h"
 #include "app/InfoMsgsForm.h"
 #include "app/OptionsForm.h"
 #include "app/PktDumpForm.h"
 #include "app/RecvMsgForm.h"
+#include "app/UserInfoForm.h"
 #include "icq/core/Presence.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTreeWidget>
 
 using namespace apptest;
@@ -67,6 +70,19 @@ class TestScreenshots : public QObject {
     QCOMPARE(requests.size(), 1);
     QTest::qWait(200);
     QVERIFY(requests.first()->grab().save(out + "/authorization-request.png"));
+
+    f.Server->answer(oscartest::ServerRole::Messaging,
+                     oscartest::FrameMatch::serverRequest(2000, 1202),
+                     [](const oscartest::ClientFrame& request) {
+                       return SixReplies(request.requestSeq());
+                     });
+    f.Form->ShowUserInfo(QStringLiteral("1111"));
+    TUserInfoForm* info = f.Form->FindInfoWindow(QStringLiteral("1111"));
+    QVERIFY(info);
+    QTRY_VERIFY(!info->Refreshing());
+    Widget<QTabWidget>(info, "pgUserInfo")->setCurrentIndex(1);
+    QTest::qWait(200);
+    QVERIFY(info->grab().save(out + "/user-info.png"));
   }
 };
 

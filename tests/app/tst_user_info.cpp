@@ -2,6 +2,7 @@
 // request it sends, the six replies filling its pages, the contact row's
 // details and their write-back, links, the refresh, and the ping.
 
+#include "InfoReplies.h"
 #include "MainFormFixture.h"
 #include "app/DateTimeText.h"
 #include "app/InfoLabel.h"
@@ -21,57 +22,7 @@ using namespace velmo;
 
 namespace {
 
-constexpr std::uint32_t kOwnUin = 1000;
-constexpr std::uint8_t kOk = 10;
-
-// A text as the meta service writes it: LE length with the NUL, text, NUL.
-ByteWriter& Z(ByteWriter& w, std::string_view text) {
-  return w.le16(static_cast<std::uint32_t>(text.size() + 1)).text(text).u8(0);
-}
-
-ServerAction MetaReply(std::uint16_t seq, std::uint16_t subtype, const Bytes& payload) {
-  ByteWriter w;
-  w.le16(subtype).u8(kOk).bytes(payload);
-  return ServerAction::snac(0x15, 0x03, serverReplyData(kOwnUin, 2010, seq, w.data()));
-}
-
-ServerAction GeneralReply(std::uint16_t seq, std::uint8_t timeZone, std::string_view email,
-                          bool publishEmail) {
-  ByteWriter w;
-  for (std::string_view text : {"Aysel", "Aysel", "Mammadova"}) Z(w, text);
-  Z(w, email);
-  for (std::string_view text : {"Baku", "", "555-1234", "555-4321", "Nizami 5", "050 555 12 12",
-                                "AZ1000"})
-    Z(w, text);
-  w.le16(994).u8(timeZone).u8(publishEmail ? 1 : 0);
-  return MetaReply(seq, 200, w.data());
-}
-
-// The six replies to one info request; the birth date has month 13.
-Actions SixReplies(std::uint16_t seq) {
-  ByteWriter more;
-  more.le16(25).u8(1);
-  Z(more, "www.example.org").le16(1980).u8(13).u8(5).u8(68).u8(12).u8(0);
-  ByteWriter about;
-  Z(about, "Salam!\r\nMusiqi sevirem.");
-  ByteWriter work;
-  for (std::string_view text : {"Ankara", "", "312 555", "", "Ataturk 1", "06100"}) Z(work, text);
-  work.le16(90);
-  for (std::string_view text : {"Velmo MMC", "", "Muhendis"}) Z(work, text);
-  work.le16(5);
-  Z(work, "https://velmo.example.org/");
-  ByteWriter interests;
-  interests.u8(2).le16(113);
-  Z(interests, "jazz, mugam").le16(127);
-  Z(interests, "");  // no keywords: not shown
-  ByteWriter background;
-  background.u8(1).le16(303);
-  Z(background, "ADA").u8(1).le16(210);
-  Z(background, "IEEE");
-  return {GeneralReply(seq, 0xF9, "aysel@example.org", true), MetaReply(seq, 220, more.data()),
-          MetaReply(seq, 230, about.data()),  MetaReply(seq, 210, work.data()),
-          MetaReply(seq, 240, interests.data()), MetaReply(seq, 250, background.data())};
-}
+constexpr std::uint32_t kOwnUin = 1000;  // the account InfoReplies.h answers for
 
 // Request data of an info request for `uin`: subtype 1202, then the UIN.
 Bytes InfoRequestData(std::uint32_t uin) { return ByteWriter().le16(1202).le32(uin).take(); }
