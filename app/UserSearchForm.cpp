@@ -199,6 +199,8 @@ TUserSearchForm::TUserSearchForm(TMainForm& main) : QWidget(nullptr, Qt::Window)
     wp.activateWindow();
   });
   connect(Button1_, &QPushButton::clicked, this, &TUserSearchForm::Button1Click);
+  for (QLineEdit* edit : {NumberEdit_, EmailEdit_, NickEdit_, FirstEdit_, LastEdit_})
+    connect(edit, &QLineEdit::returnPressed, this, &TUserSearchForm::Button1Click);
   connect(ListView1_, &QWidget::customContextMenuRequested, this, [this](QPoint pos) {
     UserSearchPopup_->popup(ListView1_->viewport()->mapToGlobal(pos));
   });
@@ -208,8 +210,11 @@ TUserSearchForm::TUserSearchForm(TMainForm& main) : QWidget(nullptr, Qt::Window)
   TClientBridge& bridge = main_.Bridge();
   connect(&bridge, &TClientBridge::UserFound, this, &TUserSearchForm::ICQClient1UserFound);
   connect(&bridge, &TClientBridge::UserNotFound, this, &TUserSearchForm::ICQClient1UserNotFound);
+  // No answer comes over a lost connection: the search is over.
+  for (auto lost : {&TClientBridge::ConnectionFailed, &TClientBridge::LogOff})
+    connect(&bridge, lost, this, &TUserSearchForm::SearchLost);
   UserSearchPopupPopup();
-  resize(760, 420);
+  resize(880, 420);
 }
 
 void TUserSearchForm::CheckOnly(QRadioButton* radio) { radio->setChecked(true); }
@@ -261,6 +266,12 @@ void TUserSearchForm::ICQClient1UserFound(const icq::TUserFound& found) {
 }
 
 void TUserSearchForm::ICQClient1UserNotFound() { SearchFinished(texts::kNotFound); }
+
+void TUserSearchForm::SearchLost() {
+  if (Button1_->text() != AzCaption(texts::kSearching)) return;
+  Button1_->setText(AzCaption(texts::kSearch));
+  StatusBar1_->clear();
+}
 
 void TUserSearchForm::SearchFinished(const char* status) {
   Button1_->setText(AzCaption(texts::kSearch));

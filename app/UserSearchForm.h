@@ -43,6 +43,7 @@ class TUserSearchForm final : public QWidget {
   void ICQClient1UserFound(const icq::TUserFound& found);
   void ICQClient1UserNotFound();
   void SearchFinished(const char* status);
+  void SearchLost();
   void UserSearchPopupPopup();
   void AddToList1Click();
   void UsersInfo1Click();

@@ -139,6 +139,8 @@ TUserSearchWPForm::TUserSearchWPForm(TMainForm& main) : QWidget(nullptr, Qt::Win
   layout->addLayout(bottom);
 
   connect(Button1, &QPushButton::clicked, this, &TUserSearchWPForm::Button1Click);
+  for (QLineEdit* edit : findChildren<QLineEdit*>())
+    connect(edit, &QLineEdit::returnPressed, this, &TUserSearchWPForm::Button1Click);
 }
 
 icq::TICQClient::TWhitePagesQuery TUserSearchWPForm::Query() const {

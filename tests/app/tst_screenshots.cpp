@@ -8,6 +8,7 @@
 #include "app/PktDumpForm.h"
 #include "app/RecvMsgForm.h"
 #include "app/UserInfoForm.h"
+#include "app/UserSearchForm.h"
 #include "icq/core/Presence.h"
 
 #include <QComboBox>
@@ -70,14 +71,46 @@ class TestScreenshots : public QObject {
     QCOMPARE(requests.size(), 1);
     QTest::qWait(200);
     QVERIFY(requests.first()->grab().save(out + "/authorization-request.png"));
+  }
 
+  void searchWithResults() {
+    const QString out = qEnvironmentVariable("VELMO_SCREENSHOT_DIR");
+    if (out.isEmpty()) QSKIP("VELMO_SCREENSHOT_DIR is not set");
+    TMainFormFixture f;
+    f.WriteAccount();
+    f.Start();
+    f.Login();
+    f.Trigger("findcontact");
+    const QList<TUserSearchForm*> searches = OpenWindows<TUserSearchForm>();
+    QCOMPARE(searches.size(), 1);
+    TUserSearchForm* search = searches.first();
+    Type(search, "FirstEdit", "Aysel");
+    Click(search, "Button1");
+    const icq::TUserFound found[] = {
+        {"31415926", "aysel_b", "Aysel", "Mammadova", "aysel@example.org", 1, 1, 24, false, false},
+        {"27182818", "Ayselka", "Aysel", "Huseynova", "", 0, 1, 31, false, true},
+        {"16180339", "ays", "Aysel", "Quliyeva", "ays@example.net", 0, 0, 0, true, false}};
+    for (const icq::TUserFound& user : found) f.Form->Client().OnUserFound(user);
+    Widget<QTreeWidget>(search, "ListView1")->setCurrentItem(nullptr);
+    QTest::qWait(200);
+    QVERIFY(search->grab().save(out + "/search-results.png"));
+  }
+
+  void userInformation() {
+    const QString out = qEnvironmentVariable("VELMO_SCREENSHOT_DIR");
+    if (out.isEmpty()) QSKIP("VELMO_SCREENSHOT_DIR is not set");
+    TMainFormFixture f;
+    f.WriteAccount();
+    f.WriteContacts({{2222, "Aysel"}});
     f.Server->answer(oscartest::ServerRole::Messaging,
                      oscartest::FrameMatch::serverRequest(2000, 1202),
                      [](const oscartest::ClientFrame& request) {
                        return SixReplies(request.requestSeq());
                      });
-    f.Form->ShowUserInfo(QStringLiteral("1111"));
-    TUserInfoForm* info = f.Form->FindInfoWindow(QStringLiteral("1111"));
+    f.Start();
+    f.Login();
+    f.Form->ShowUserInfo(QStringLiteral("2222"));
+    TUserInfoForm* info = f.Form->FindInfoWindow(QStringLiteral("2222"));
     QVERIFY(info);
     QTRY_VERIFY(!info->Refreshing());
     Widget<QTabWidget>(info, "pgUserInfo")->setCurrentIndex(1);

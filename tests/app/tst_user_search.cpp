@@ -83,8 +83,10 @@ class TSearchFixture : public TMainFormFixture {
     QVERIFY(Search);
   }
 
-  // The `occurrence`-th server request of this subtype, once sent.
-  std::optional<oscartest::ClientFrame> Request(std::uint16_t subtype, std::size_t occurrence = 1) {
+  // The `occurrence`-th directory request (of this subtype), once sent; the
+  // event loop runs meanwhile, as the engine's socket work needs it.
+  std::optional<oscartest::ClientFrame> Request(std::optional<std::uint16_t> subtype,
+                                                std::size_t occurrence = 1) {
     QElapsedTimer waited;
     waited.start();
     while (waited.elapsed() < 10000) {
@@ -252,7 +254,7 @@ class TestUserSearch : public QObject {
     for (const TCase& c : cases) {
       c.Fill();
       if (QString(c.Name) == "white pages") {
-        Click(&f.Form->UserSearchWP(), "Button1");
+        QTest::keyClick(Widget<QLineEdit>(&f.Form->UserSearchWP(), "CityEdit"), Qt::Key_Return);
         QVERIFY(!f.Form->UserSearchWP().isVisible());
       } else {
         Click(f.Search, "Button1");
@@ -288,7 +290,7 @@ class TestUserSearch : public QObject {
     TSearchFixture f;
     f.Open();
     Type(f.Search, "EmailEdit", "nobody@x.az");
-    Click(f.Search, "Button1");
+    QTest::keyClick(Widget<QLineEdit>(f.Search, "EmailEdit"), Qt::Key_Return);
     const auto request = f.Request(1395);
     QVERIFY(request);
     // A result other than success ends the search without a row.
@@ -296,6 +298,18 @@ class TestUserSearch : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(f.Search->StatusText(), QString("Tapilmadi."), 10000);
     QCOMPARE(f.Button(), QString("Axtar"));
     QCOMPARE(f.Results()->topLevelItemCount(), 0);
+  }
+
+  void aLostConnectionEndsTheSearch() {
+    TSearchFixture f;
+    f.Open();
+    Type(f.Search, "EmailEdit", "ann@x.az");
+    Click(f.Search, "Button1");
+    QVERIFY(f.Request(1395));
+    QCOMPARE(f.Button(), QString("Axtarır..."));
+    QVERIFY(f.Server->closeConnection(ServerRole::Messaging));
+    QTRY_COMPARE_WITH_TIMEOUT(f.Button(), QString("Axtar"), 10000);
+    QCOMPARE(f.Search->StatusText(), QString());
   }
 
   void genderAndAgeText_data() {
@@ -342,7 +356,7 @@ class TestUserSearch : public QObject {
 
     Type(f.Search, "NumberEdit", "4294967295");
     Click(f.Search, "Button1");
-    const auto first = f.Server->waitForFrame(ServerRole::Messaging, FrameMatch::serverRequest(2000));
+    const auto first = f.Request(std::nullopt);
     QVERIFY(first);
     QCOMPARE(first->requestSubtype(), std::uint16_t(1385));
     QCOMPARE(oscartest::toHex(first->requestData()), std::string("69 05 36 01 04 00 ff ff ff ff"));
@@ -356,7 +370,7 @@ class TestUserSearch : public QObject {
     QVERIFY(f.Boxes.Seen.isEmpty());
     Type(f.Search, "EmailEdit", "a@b");
     Click(f.Search, "Button1");
-    const auto first = f.Server->waitForFrame(ServerRole::Messaging, FrameMatch::serverRequest(2000));
+    const auto first = f.Request(std::nullopt);
     QVERIFY(first);
     QCOMPARE(first->requestSubtype(), std::uint16_t(1395));
   }
