@@ -236,6 +236,8 @@ TUserInfoForm::~TUserInfoForm() = default;
 void TUserInfoForm::CreatePages() {
   pgUserInfo_ = new QTabWidget;
   pgUserInfo_->setObjectName(QStringLiteral("pgUserInfo"));
+  // Every page's tab stays in sight: the window is as wide as they need.
+  pgUserInfo_->setUsesScrollButtons(false);
   pgUserInfo_->addTab(CreateICQPage(), T(texts::kICQPage));
 
   QFormLayout* summary = FormPage(pgUserInfo_, "tbSummary", texts::kSummaryPage);

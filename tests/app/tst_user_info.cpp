@@ -8,6 +8,7 @@
 #include "app/InfoLabel.h"
 #include "app/UserInfoForm.h"
 #include "app/UserInfoTexts.h"
+#include "app/UserSearchForm.h"
 #include "icq/net/Pinger.h"
 
 #include <QDesktopServices>
@@ -302,6 +303,39 @@ class TestUserInfo : public QObject {
     QTRY_VERIFY(!Label(window, "HomePageLabel")->isEnabled());
     QTest::mouseClick(Label(window, "HomePageLabel"), Qt::LeftButton);
     QCOMPARE(urls.Opened.size(), 3);
+  }
+
+  void searchResultOpensItsInformation() {
+    TInfoFixture f;
+    f.Prepare();
+    f.Trigger("findcontact");
+    const QList<TUserSearchForm*> searches = OpenWindows<TUserSearchForm>();
+    QCOMPARE(searches.size(), 1);
+    icq::TUserFound found;
+    found.UIN = "4444";
+    found.Nick = "Nigar";
+    f.Form->Client().OnUserFound(found);
+    auto* results = Widget<QTreeWidget>(searches.first(), "ListView1");
+    QCOMPARE(results->topLevelItemCount(), 1);
+    auto* menu = Widget<QMenu>(searches.first(), "UserSearchPopup");
+    auto* info = Widget<QAction>(searches.first(), "UsersInfo1");
+    results->setCurrentItem(nullptr);
+    emit menu->aboutToShow();
+    QVERIFY(!info->isEnabled());
+    results->setCurrentItem(results->topLevelItem(0));
+    emit menu->aboutToShow();
+    QVERIFY(info->isEnabled());
+    info->trigger();
+    TUserInfoForm* window = f.Form->FindInfoWindow("4444");
+    QVERIFY(window);
+    const auto request =
+        f.AwaitFrame(ServerRole::Messaging, FrameMatch::serverRequest(2000, 1202));
+    QVERIFY(request);
+    QCOMPARE(toHex(request->requestData()), toHex(InfoRequestData(4444)));
+    // Not on the list: nothing of it is stored.
+    std::vector<TContactRec> stored;
+    QVERIFY(!LoadContacts(f.Dir.path(), stored));
+    QCOMPARE(stored.size(), std::size_t(2));
   }
 
   // Each window counts its own replies: one window's answers do not end
