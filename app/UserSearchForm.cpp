@@ -247,6 +247,7 @@ void TUserSearchForm::Button1Click() {
                         ToUtf8(NickEdit_->text()), std::string());
   else
     client.SearchRandom(static_cast<std::uint8_t>(RandomComboBox_->currentData().toUInt()));
+  searching_ = true;
   Button1_->setText(AzCaption(texts::kSearching));
   StatusBar1_->setText(AzCaption(texts::kSearching));
   ListView1_->clear();
@@ -268,12 +269,14 @@ void TUserSearchForm::ICQClient1UserFound(const icq::TUserFound& found) {
 void TUserSearchForm::ICQClient1UserNotFound() { SearchFinished(texts::kNotFound); }
 
 void TUserSearchForm::SearchLost() {
-  if (Button1_->text() != AzCaption(texts::kSearching)) return;
+  if (!searching_) return;
+  searching_ = false;
   Button1_->setText(AzCaption(texts::kSearch));
   StatusBar1_->clear();
 }
 
 void TUserSearchForm::SearchFinished(const char* status) {
+  searching_ = false;
   Button1_->setText(AzCaption(texts::kSearch));
   StatusBar1_->setText(AzCaption(status));
 }

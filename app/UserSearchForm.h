@@ -66,6 +66,8 @@ class TUserSearchForm final : public QWidget {
   QAction* UsersInfo1_;
   QPushButton* Button1_;
   QLabel* StatusBar1_;
+  // From "Axtar" until the last result, a not-found or a lost connection.
+  bool searching_ = false;
 };
 
 }  // namespace velmo
