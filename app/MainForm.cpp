@@ -4,6 +4,8 @@
 #include "app/ContactRows.h"
 #include "app/ContactsFile.h"
 #include "app/DateTimeText.h"
+#include "app/ErrorLanguage.h"
+#include "app/FailureNotice.h"
 #include "app/LinkText.h"
 #include "app/MessageBox.h"
 #include "app/PktDumpForm.h"
@@ -35,6 +37,7 @@ namespace velmo {
 namespace texts {
 const char* const kOffline = "Offline";
 const char* const kConnecting = "Qoshulur...";
+const char* const kConnectingTip = "ICQ - Qoshulur... ";
 const char* const kVelmoTip = "Velmo - %1 ";
 const char* const kIcqTip = "ICQ - %1 ";
 const char* const kNoAccount =
@@ -134,6 +137,8 @@ TMainForm::TMainForm(const QString& dataDir, const QList<QIcon>& statusIcons)
   // Each step of a sign-on may take this long; a server that falls silent
   // must not leave the window connecting for ever.
   ICQClient1_->ConnectionTimeout = 30;
+  ICQClient1_->SetErrorLanguage(ErrorLanguageOf(QLocale::system()));
+  icons_.append(ConnectingIcon(icons_.value(ICON_OFFLINE)));
   BindClientEvents();
   BindAccountEvents();
   CreateComponents();
@@ -187,12 +192,17 @@ void TMainForm::CreateComponents() {
   GroupBox1_->setPalette(banner);
   StatusBar1_ = new TStatusPanel;
   StatusBar1_->setObjectName(QStringLiteral("StatusBar1"));
+  failureNotice_ = new TFailureNotice;
+  connect(failureNotice_, &TFailureNotice::OpenSettings, this, [this] { ShowOptions(); });
+  connect(failureNotice_, &TFailureNotice::TryAgain, this,
+          [this] { ApplyStatus(ICQClient1_->CurrentStatus()); });
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->addWidget(ListView1_, 1);
   layout->addWidget(GroupBox1_);
+  layout->addWidget(failureNotice_);
   layout->addWidget(StatusBar1_);
 
   connect(ListView1_, &QListWidget::itemDoubleClicked, this, [this] { Message1Click(); });
@@ -395,7 +405,8 @@ void TMainForm::SetPanel(int iconIndex, const QString& text) {
 }
 
 void TMainForm::SetTrayTip(int iconIndex, const QString& tip) {
-  trayTip_ = tip.left(63);
+  // Trays here take long tips; cutting one could cut off the reason.
+  trayTip_ = tip;
   if (!tray_) return;
   tray_->setIcon(icons_.value(iconIndex));
   tray_->setToolTip(trayTip_);
@@ -413,6 +424,7 @@ void TMainForm::ApplyStatus(std::uint32_t status) {
   } else {
     StatusBar1_->SetText(T(texts::kConnecting));
     lastError_.clear();
+    failureNotice_->hide();
     ReconnectTimer_->stop();  // this login is the try
     client.Login(status, false);
   }
@@ -431,12 +443,25 @@ void TMainForm::ApplyStatus(std::uint32_t status) {
     client.AutoAwayMessage =
         ToUtf8(ExpandAwayText(FromUtf8(*message), QDateTime::currentDateTime()));
 
-  const int icon = StatusIconIndex(code);
+  // Signing on shows connecting until the server has said yes.
+  if (!client.LoggedIn()) {
+    if (client.Connecting()) {
+      StatusBar1_->SetIcon(icons_.value(ICON_CONNECTING), ICON_CONNECTING);
+      SetTrayTip(ICON_CONNECTING, T(texts::kConnectingTip));
+    }
+    return;
+  }
+  ShowStatusIcon(status);
+}
+
+void TMainForm::ShowStatusIcon(std::uint32_t status) {
+  const int icon = StatusIconIndex(icq::NormalizeStatus(status));
   StatusBar1_->SetIcon(icons_.value(icon), icon);
   SetTrayTip(icon, T(texts::kIcqTip).arg(QString::fromStdString(icq::StatusText(status))));
 }
 
 void TMainForm::StatusClick(std::int32_t code) {
+  failureNotice_->hide();
   if (code < 0) {
     ICQClient1_->LogOff();
     SetPanel(ICON_OFFLINE, T(texts::kOffline));

@@ -34,6 +34,7 @@ class QTimer;
 namespace velmo {
 
 class TClientBridge;
+class TFailureNotice;
 class TOptionsForm;
 class TPasswdForm;
 class TPktDumpForm;
@@ -122,6 +123,8 @@ class TMainForm final : public QWidget, private TAutoAwayTarget {
   QString TrayTip() const { return trayTip_; }
   // Null when the desktop has no tray.
   QSystemTrayIcon* TrayIcon() const { return tray_; }
+  // Shown after a failure the user can mend.
+  TFailureNotice& FailureNotice() { return *failureNotice_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -137,6 +140,8 @@ class TMainForm final : public QWidget, private TAutoAwayTarget {
   // Status display.
   void SetPanel(int iconIndex, const QString& text);
   void SetTrayTip(int iconIndex, const QString& tip);
+  // The panel's icon and the tray icon and tip of a status reached.
+  void ShowStatusIcon(std::uint32_t status);
   void SetAllOffline();
   void RepaintRow(QListWidgetItem* row);
 
@@ -162,8 +167,8 @@ class TMainForm final : public QWidget, private TAutoAwayTarget {
   void ICQClient1LogOff();
   void ICQClient1ConnectionFailed();
   // Plans the next try after a failure, when retrying can help, and says
-  // when it comes.
-  void PlanReconnect();
+  // when it comes, after `failureTipText` in the tray tip.
+  void PlanReconnect(const QString& failureTipText);
   void ReconnectTimerTimer();
   void ICQClient1Error(icq::TErrorType type, const std::string& msg);
   void ICQClient1StatusChange(const std::string& uin, std::uint32_t status);
@@ -203,6 +208,7 @@ class TMainForm final : public QWidget, private TAutoAwayTarget {
   TContactListView* ListView1_ = nullptr;
   TStatusPanel* StatusBar1_ = nullptr;
   QGroupBox* GroupBox1_ = nullptr;
+  TFailureNotice* failureNotice_ = nullptr;
   QSystemTrayIcon* tray_ = nullptr;
   QString trayTip_;
   // The last engine error the user must know, shown with a failed connection.

@@ -3,7 +3,9 @@
 #include "app/AutoAwayForm.h"
 #include "app/ClientBridge.h"
 #include "app/ContactRows.h"
+#include "app/ConnectionFailure.h"
 #include "app/DateTimeText.h"
+#include "app/FailureNotice.h"
 #include "app/MainForm.h"
 #include "app/UserRegForm.h"
 #include "app/PktDumpForm.h"
@@ -24,6 +26,7 @@ namespace texts {
 const char* const kConnectFailed = "Qoshulma Alinmadi!";
 const char* const kConnectFailedTip = "ICQ - %1 ";
 const char* const kConnectFailedTipText = "Qoshulma Alinmadi";
+const char* const kReasonSeparator = ": ";
 const char* const kRetryAt = "Yeniden qoshulma: %1";
 const char* const kSmsAck =
     "SMS mobil telefonun bazasina gonderidi\r\nQaynaq: %1\r\nShebeke: %2\r\nID: %3\r\n";
@@ -102,6 +105,8 @@ void TMainForm::ICQClient1Login() {
   lastError_.clear();
   reconnect_.Reset();
   ReconnectTimer_->stop();
+  failureNotice_->hide();
+  ShowStatusIcon(ICQClient1_->CurrentStatus());
   StatusBar1_->SetText(QString::fromStdString(icq::StatusText(ICQClient1_->CurrentStatus())));
   ICQClient1_->RequestOfflineMessages();
   AutoAwayTimer_->start();
@@ -114,20 +119,32 @@ void TMainForm::ICQClient1LogOff() {
 }
 
 void TMainForm::ICQClient1ConnectionFailed() {
-  // The reason, when the engine gave one, stays beside the failure.
-  SetPanel(ICON_OFFLINE, lastError_.isEmpty() ? T(texts::kConnectFailed)
-                                              : T(texts::kConnectFailed) + ' ' + lastError_);
+  const icq::TSessionEnd end = ICQClient1_->SessionEnd();
+  const TConnectionFailure failure =
+      end == icq::SE_LOG_OFF ? TConnectionFailure{}
+                             : DescribeFailure(end, lastError_,
+                                               FromUtf8(ICQClient1_->UnreachableMsg()));
   lastError_.clear();
+  // The reason, when there is one, stays beside the failure.
+  SetPanel(ICON_OFFLINE, failure.Reason.isEmpty()
+                             ? T(texts::kConnectFailed)
+                             : T(texts::kConnectFailed) + ' ' + failure.Reason);
   SetAllOffline();
   AutoAwayTimer_->stop();
   ApplyClientSettings(LoadSettingsOrWarn());
-  SetTrayTip(ICON_OFFLINE, T(texts::kConnectFailedTip).arg(T(texts::kConnectFailedTipText)));
-  PlanReconnect();
+  QString tipText = T(texts::kConnectFailedTipText);
+  if (!failure.Reason.isEmpty()) tipText += T(texts::kReasonSeparator) + failure.Reason;
+  SetTrayTip(ICON_OFFLINE, T(texts::kConnectFailedTip).arg(tipText));
+  if (failure.Fixable)
+    failureNotice_->ShowReason(failure.Reason);
+  else
+    failureNotice_->hide();
+  PlanReconnect(tipText);
 }
 
 // A log-off (choosing "Offline" included) and failures that retrying cannot
 // mend plan nothing and cancel a planned try.
-void TMainForm::PlanReconnect() {
+void TMainForm::PlanReconnect(const QString& failureTipText) {
   const auto wait = reconnect_.ConnectionEnded(ICQClient1_->SessionEnd());
   if (!wait) {
     ReconnectTimer_->stop();
@@ -137,8 +154,7 @@ void TMainForm::PlanReconnect() {
   const QString at = T(texts::kRetryAt).arg(QTime::currentTime().addMSecs(
       static_cast<int>(wait->count())).toString(QStringLiteral("HH:mm:ss")));
   StatusBar1_->SetText(StatusBar1_->Text() + ' ' + at);
-  SetTrayTip(ICON_OFFLINE, T(texts::kConnectFailedTip)
-                               .arg(T(texts::kConnectFailedTipText) + ", " + at));
+  SetTrayTip(ICON_OFFLINE, T(texts::kConnectFailedTip).arg(failureTipText + ", " + at));
 }
 
 void TMainForm::ReconnectTimerTimer() {

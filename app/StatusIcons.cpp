@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPainter>
 #include <QPixmap>
 #include <QResource>
 
@@ -18,6 +19,20 @@ TStatusIcon StatusIconIndex(std::uint32_t normalizedStatus) {
     case 0x20: return ICON_FFC;
     default: return ICON_OFFLINE;
   }
+}
+
+QIcon ConnectingIcon(const QIcon& offline) {
+  QPixmap pixmap(16, 16);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setOpacity(0.45);
+  painter.drawPixmap(0, 0, offline.pixmap(16, 16));
+  painter.setOpacity(1.0);
+  painter.setPen(QPen(QColor(120, 70, 0), 0.8));
+  painter.setBrush(QColor(255, 170, 0));
+  for (int i = 0; i < 3; ++i) painter.drawEllipse(QRectF(1.5 + i * 4.8, 11.5, 3.6, 3.6));
+  return QIcon(pixmap);
 }
 
 QString StatusIconFilePath(const QString& executableDir) {

@@ -25,11 +25,17 @@ enum TStatusIcon {
   ICON_OFFLINE = 5,
   ICON_OCCUPIED = 6,
   ICON_FFC = 7,
+  // Not in the file: drawn by ConnectingIcon and kept after the eight.
+  ICON_CONNECTING = 8,
 };
 
 // The icon of a normalised status code; unknown codes and offline give
 // ICON_OFFLINE.
 TStatusIcon StatusIconIndex(std::uint32_t normalizedStatus);
+
+// The icon shown while signing on: the offline icon, faded, with three dots
+// of progress, so that it never passes for a status reached.
+QIcon ConnectingIcon(const QIcon& offline);
 
 // Path of the icon file for an executable in `executableDir`.
 QString StatusIconFilePath(const QString& executableDir);

@@ -64,6 +64,10 @@ void TICQClient::SetErrorLanguage(TICQLangType language) {
   Net->ErrorLanguage = language;
 }
 
+std::string TICQClient::UnreachableMsg() const {
+  return ErrorTextToUtf8(FErrorLanguage, Net->UnreachableMsg);
+}
+
 uint16_t TICQClient::PortRangeFirst() { return icq::PortRangeFirst; }
 uint16_t TICQClient::PortRangeLast() { return icq::PortRangeLast; }
 void TICQClient::SetPortRangeFirst(uint16_t port) { icq::PortRangeFirst = port; }

@@ -73,12 +73,18 @@ class TICQClient {
 
   // ---- Public state ----
   bool LoggedIn() const { return FLoggedIn; }
+  // A login (or registration) is under way: not yet signed on, not failed.
+  bool Connecting() const { return FConnecting; }
   uint32_t CurrentStatus() const { return FCurrentStatus; }
   // The direct-connection manager of this session; null when there is none.
   const TDirectControl* DirectControl() const { return Direct.get(); }
   // Why the last login, session or registration ended; set before
   // OnConnectionFailed is raised.
   TSessionEnd SessionEnd() const { return FSessionEnd; }
+  // Why the last connection could not reach its server (host unknown,
+  // connection refused, a proxy that refused), UTF-8 in ErrorLanguage;
+  // empty when the server was reached. Read from OnConnectionFailed on.
+  std::string UnreachableMsg() const;
 
   // ---- Diagnostics ----
   // Received frames that were cut or claimed more than they held, since the

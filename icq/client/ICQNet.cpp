@@ -71,6 +71,8 @@ std::unique_ptr<TEventSocket> TICQNet::MakeSocket(TProxyType kind, TSlot slot) {
     socket->Ready = false;
   }
   socket->Proxy = Proxy;
+  // Every socket's texts in the client's language, the first one included.
+  socket->ErrorLanguage = ErrorLanguage;
   socket->KeepAlive = kServerKeepAlive;
   socket->OnConnect = [this](TEventSocket* s) { SocketConnect(s); };
   socket->OnError = [this](TEventSocket* s, TErrorType t, const std::string& m) {
@@ -110,6 +112,7 @@ void TICQNet::CloseSockets() {
 }
 
 void TICQNet::Connect() {
+  UnreachableMsg.clear();
   FReassembler.Reset();
   CloseSockets();
   HelloSent = false;
@@ -220,6 +223,7 @@ void TICQNet::SocketConnect(TEventSocket* sender) {
 
 void TICQNet::SocketError(TEventSocket* sender, TErrorType type, const std::string& msg) {
   if (!IsOurs(sender)) return;
+  if (!sender->Connected) UnreachableMsg = msg;
   FreeOther(sender);
   if (OnError) OnError(type, msg);
   if (OnConnectError) OnConnectError();
@@ -227,6 +231,7 @@ void TICQNet::SocketError(TEventSocket* sender, TErrorType type, const std::stri
 
 void TICQNet::SocketConnectError(TEventSocket* sender) {
   if (!IsOurs(sender)) return;
+  UnreachableMsg = sender->ErrorMsg;
   FreeOther(sender);
   if (OnConnectError) OnConnectError();
 }

@@ -38,6 +38,11 @@ class TICQNet {
   // First target of the HTTP gateway: "host" (port 80) or "host:port".
   std::string GatewayFixedHost;
 
+  // Why the last Connect could not reach its server (host unknown, refused,
+  // a proxy that refused), in the error language's code page; empty while
+  // it has not failed so. A refused connection reports no OnError text.
+  std::string UnreachableMsg;
+
   // Callbacks to the owner; unset ones are skipped.
   std::function<void(TErrorType ErrorType, const std::string& ErrorMsg)> OnError;
   // One complete frame; Data (header.Len bytes) is valid during the call only.

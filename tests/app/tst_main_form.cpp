@@ -2,6 +2,7 @@
 // login and log-off, failures, contact rows, renaming and removing.
 
 #include "MainFormFixture.h"
+#include "app/FailureNotice.h"
 #include "app/OptionsForm.h"
 #include "app/PktDumpForm.h"
 #include "app/SideSettings.h"
@@ -108,9 +109,11 @@ class TestMainForm : public QObject {
     f.Start();
     f.Trigger("Online2");
     QCOMPARE(f.Form->PanelText(), QString("Qoshulur..."));
-    QCOMPARE(f.Form->TrayTip(), QString("ICQ - Online "));
+    QCOMPARE(f.Form->PanelIcon(), int(ICON_CONNECTING));
+    QCOMPARE(f.Form->TrayTip(), QString("ICQ - Qoshulur... "));
     QTRY_COMPARE_WITH_TIMEOUT(f.Form->PanelText(), QString("Online"), 10000);
     QCOMPARE(f.Form->PanelIcon(), int(ICON_ONLINE));
+    QCOMPARE(f.Form->TrayTip(), QString("ICQ - Online "));
     // The contacts file fed the engine's list, and stored messages are asked for.
     QCOMPARE(f.Form->Client().ContactList, std::vector<std::string>{"1111"});
     QTRY_VERIFY_WITH_TIMEOUT(f.SentFrame(oscartest::FrameMatch::serverRequest(60)), 10000);
@@ -181,48 +184,90 @@ class TestMainForm : public QObject {
     QCOMPARE(stored.LastStatus, -1);
   }
 
-  // A failure that retrying can mend plans a try and says when it comes;
-  // choosing "Offline" cancels it.
-  void failedConnectionShowsItInPanelAndTray_data() {
-    QTest::addColumn<bool>("badPassword");
-    QTest::addColumn<QString>("panel");
-    QTest::addColumn<QString>("tip");
-    QTest::newRow("bad password")
-        << true << "Qoshulma Alinmadi! Bad password" << "ICQ - Qoshulma Alinmadi ";
-    QTest::newRow("server closes at once")
-        << false << "Qoshulma Alinmadi! Yeniden qoshulma: HH:MM:SS"
-        << "ICQ - Qoshulma Alinmadi, Yeniden qoshulma: HH:MM:SS ";
+  // Every failure says why, in the panel and the tray tip; one the user can
+  // mend also offers the settings and a new try; one that retrying can mend
+  // plans a try and says when it comes; choosing "Offline" cancels it.
+  void failedConnectionShowsItsReason_data() {
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<bool>("retried");
+    QTest::addColumn<bool>("fixable");
+    QTest::newRow("bad password") << "bad password" << "Bad password" << false << true;
+    QTest::newRow("refused") << "refused" << "Could not connect" << true << true;
+    QTest::newRow("silent") << "silent" << "Connection timed out" << true << false;
+    QTest::newRow("closed by the server")
+        << "closed" << "Server elaqeni kesdi" << true << false;
   }
-  void failedConnectionShowsItInPanelAndTray() {
-    QFETCH(bool, badPassword);
-    QFETCH(QString, panel);
-    QFETCH(QString, tip);
+  void failedConnectionShowsItsReason() {
+    QFETCH(QString, failure);
+    QFETCH(QString, reason);
+    QFETCH(bool, retried);
+    QFETCH(bool, fixable);
     TMainFormFixture f;
     f.WriteAccount();
-    if (badPassword)
+    if (failure == "bad password")
       f.Server->setLoginAnswer(oscartest::LoginAnswer::BadPassword);
+    else if (failure == "silent")
+      f.Server->onConnect(ServerRole::Login, {});
     else
       f.Server->onConnect(ServerRole::Login, {oscartest::ServerAction::close()});
     f.Start();
+    f.Form->Client().ConnectionTimeout = 1;
+    // Nobody listens on port 1; a closed port of the ephemeral range could
+    // now and then connect the socket to itself.
+    if (failure == "refused") f.Form->Client().ICQPort = 1;
     f.Trigger("Online2");
     const auto withoutTime = [](QString text) {
       return text.replace(QRegularExpression("\\d\\d:\\d\\d:\\d\\d"), "HH:MM:SS");
     };
-    QTRY_COMPARE_WITH_TIMEOUT(withoutTime(f.Form->PanelText()), panel, 10000);
+    const QString retry = retried ? " Yeniden qoshulma: HH:MM:SS" : "";
+    QTRY_COMPARE_WITH_TIMEOUT(withoutTime(f.Form->PanelText()),
+                              "Qoshulma Alinmadi! " + reason + retry, 10000);
     QCOMPARE(f.Form->PanelIcon(), int(ICON_OFFLINE));
-    QCOMPARE(withoutTime(f.Form->TrayTip()), tip);
+    QCOMPARE(withoutTime(f.Form->TrayTip()),
+             "ICQ - Qoshulma Alinmadi: " + reason +
+                 (retried ? ", Yeniden qoshulma: HH:MM:SS " : " "));
     QVERIFY(f.Boxes.Seen.isEmpty());  // the reason goes to the panel, not to a box
+    TFailureNotice& notice = f.Form->FailureNotice();
+    QCOMPARE(notice.isVisible(), fixable);
+    if (fixable) QCOMPARE(notice.Reason(), reason);
 
-    auto* retry = f.Form->findChild<QTimer*>("ReconnectTimer");
-    QVERIFY(retry);
-    QCOMPARE(retry->isActive(), !badPassword);
-    if (!badPassword) {
-      QVERIFY2(retry->remainingTime() > 7000 && retry->remainingTime() <= 10000,
-               qPrintable(QString::number(retry->remainingTime())));
+    auto* timer = f.Form->findChild<QTimer*>("ReconnectTimer");
+    QVERIFY(timer);
+    QCOMPARE(timer->isActive(), retried);
+    if (retried) {
+      QVERIFY2(timer->remainingTime() > 7000 && timer->remainingTime() <= 10000,
+               qPrintable(QString::number(timer->remainingTime())));
       f.Trigger("Offline2");
-      QVERIFY(!retry->isActive());
+      QVERIFY(!timer->isActive());
       QCOMPARE(f.Form->PanelText(), QString("Offline"));
+      QVERIFY(!notice.isVisible());
     }
+  }
+
+  // The notice's two ways out: the settings window, and a new try that
+  // signs on once the server is reachable.
+  void failureNoticeOpensSettingsAndTriesAgain() {
+    TMainFormFixture f;
+    f.WriteAccount();
+    f.Server->setListening(ServerRole::Login, false);
+    f.Start();
+    f.Trigger("Online2");
+    TFailureNotice& notice = f.Form->FailureNotice();
+    QTRY_VERIFY_WITH_TIMEOUT(notice.isVisible(), 10000);
+    Click(&notice, "btnSettings");
+    QVERIFY(!notice.isVisible());
+    QTRY_COMPARE(OpenWindows<TOptionsForm>().size(), 1);
+    OpenWindows<TOptionsForm>().first()->close();
+
+    f.Trigger("Online2");
+    QTRY_VERIFY_WITH_TIMEOUT(notice.isVisible(), 10000);
+    f.Server->setListening(ServerRole::Login, true);
+    Click(&notice, "btnRetry");
+    QCOMPARE(f.Form->PanelIcon(), int(ICON_CONNECTING));
+    QTRY_VERIFY_WITH_TIMEOUT(f.Form->Client().LoggedIn(), 10000);
+    QVERIFY(!notice.isVisible());
+    QCOMPARE(f.Form->PanelIcon(), int(ICON_ONLINE));
   }
 
   // The planned try signs on by itself once the server is back (waits the

@@ -162,5 +162,33 @@ INSTANTIATE_TEST_SUITE_P(
                {"OnLogin", kBadMarker, "OnConnectionFailed"})),
     [](const auto& info) { return std::string(info.param.Name); });
 
+// A refused connection raises no OnError; the client still tells why the
+// server was not reached, in its error language, and nothing once it was.
+TEST(LoginFailureReason, UnreachableServerIsNamed) {
+  struct TCase {
+    const char* Name;
+    icq::TICQLangType Language;
+    bool Refused;
+    std::string Expected;
+  };
+  for (const TCase& c : {TCase{"refused", icq::LANG_EN, true, "Could not connect"},
+                         TCase{"refused, Russian", icq::LANG_RU, true,
+                               "Невозможно подключиться"},
+                         TCase{"reached, bad password", icq::LANG_EN, false, ""}}) {
+    SCOPED_TRACE(c.Name);
+    OscarTestServer server;
+    TClientHarness h;
+    h.UseServer(server);
+    h.Client.SetErrorLanguage(c.Language);
+    if (c.Refused)
+      h.Client.ICQPort = ClosedPort();
+    else
+      server.setLoginAnswer(LoginAnswer::BadPassword);
+    h.Client.Login(icq::S_ONLINE, false);
+    ASSERT_TRUE(h.WaitForEvent("OnConnectionFailed"));
+    EXPECT_EQ(h.Client.UnreachableMsg(), c.Expected);
+  }
+}
+
 }  // namespace
 }  // namespace clienttest

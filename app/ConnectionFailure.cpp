@@ -1,0 +1,24 @@
+#include "app/ConnectionFailure.h"
+
+namespace velmo {
+namespace texts {
+const char* const kServerClosed = "Server elaqeni kesdi";
+const char* const kOtherClient = "Bu UIN ile bashqa yerden qoshuldular";
+}  // namespace texts
+
+TConnectionFailure DescribeFailure(icq::TSessionEnd end, const QString& engineError,
+                                   const QString& unreachable) {
+  TConnectionFailure failure;
+  failure.Fixable = end == icq::SE_BAD_PASSWORD || !unreachable.isEmpty();
+  if (!engineError.isEmpty())
+    failure.Reason = engineError;
+  else if (!unreachable.isEmpty())
+    failure.Reason = unreachable;
+  else if (end == icq::SE_OTHER_CLIENT)
+    failure.Reason = QString::fromUtf8(texts::kOtherClient);
+  else if (end == icq::SE_DROPPED)
+    failure.Reason = QString::fromUtf8(texts::kServerClosed);
+  return failure;
+}
+
+}  // namespace velmo

@@ -1,0 +1,25 @@
+#pragma once
+// Why a sign-on or a session failed, as the main window tells the user, and
+// whether the user can mend it (password, server address, proxy) rather
+// than wait for the next try.
+
+#include "icq/client/ClientTypes.h"
+
+#include <QString>
+
+namespace velmo {
+
+struct TConnectionFailure {
+  QString Reason;
+  // The settings or a new try can help: a refused password, a server that
+  // was not reached.
+  bool Fixable = false;
+};
+
+// `engineError` is the last error text the engine reported with the
+// attempt, `unreachable` the client's UnreachableMsg(); ends without a text
+// of the engine get one of ours.
+TConnectionFailure DescribeFailure(icq::TSessionEnd end, const QString& engineError,
+                                   const QString& unreachable);
+
+}  // namespace velmo

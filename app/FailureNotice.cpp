@@ -1,0 +1,69 @@
+#include "app/FailureNotice.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace velmo {
+namespace texts {
+const char* const kOpenSettings = "&Xususiyyetler...";
+const char* const kTryAgain = "&Yeniden Cehd Et";
+const char* const kDismiss = "Bagla";
+}  // namespace texts
+
+TFailureNotice::TFailureNotice(QWidget* parent) : QFrame(parent) {
+  setObjectName(QStringLiteral("FailureNotice"));
+  setFrameShape(QFrame::StyledPanel);
+  setAutoFillBackground(true);
+  QPalette p = palette();
+  p.setColor(QPalette::Window, QColor(255, 244, 206));
+  p.setColor(QPalette::WindowText, QColor(90, 50, 0));
+  setPalette(p);
+
+  reason_ = new QLabel;
+  reason_->setObjectName(QStringLiteral("lblReason"));
+  reason_->setWordWrap(true);
+  auto* dismiss = new QToolButton;
+  dismiss->setObjectName(QStringLiteral("btnDismiss"));
+  dismiss->setText(QStringLiteral("\u00d7"));
+  dismiss->setToolTip(QString::fromUtf8(texts::kDismiss));
+  dismiss->setAutoRaise(true);
+  auto* settings = new QPushButton(QString::fromUtf8(texts::kOpenSettings));
+  settings->setObjectName(QStringLiteral("btnSettings"));
+  auto* retry = new QPushButton(QString::fromUtf8(texts::kTryAgain));
+  retry->setObjectName(QStringLiteral("btnRetry"));
+
+  auto* top = new QHBoxLayout;
+  top->addWidget(reason_, 1);
+  top->addWidget(dismiss, 0, Qt::AlignTop);
+  // The main window is narrow: the buttons wrap under each other.
+  auto* buttons = new QVBoxLayout;
+  buttons->addWidget(settings);
+  buttons->addWidget(retry);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(6, 4, 6, 6);
+  layout->addLayout(top);
+  layout->addLayout(buttons);
+
+  connect(dismiss, &QToolButton::clicked, this, &QWidget::hide);
+  connect(settings, &QPushButton::clicked, this, [this] {
+    hide();
+    emit OpenSettings();
+  });
+  connect(retry, &QPushButton::clicked, this, [this] {
+    hide();
+    emit TryAgain();
+  });
+  hide();
+}
+
+void TFailureNotice::ShowReason(const QString& reason) {
+  reason_->setText(reason);
+  show();
+}
+
+QString TFailureNotice::Reason() const { return reason_->text(); }
+
+}  // namespace velmo

@@ -1,0 +1,69 @@
+// What a failed sign-on tells the user, and in which language the engine's
+// texts come.
+
+#include "app/ConnectionFailure.h"
+#include "app/ErrorLanguage.h"
+
+#include <QtTest>
+
+using namespace velmo;
+
+class TestConnectionFailure : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void errorLanguageFollowsTheDesktop_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("language");
+    QTest::newRow("Russian") << "ru_RU" << int(icq::LANG_RU);
+    QTest::newRow("Hungarian") << "hu_HU" << int(icq::LANG_HU);
+    QTest::newRow("Norwegian Bokmal") << "nb_NO" << int(icq::LANG_NO);
+    QTest::newRow("Norwegian Nynorsk") << "nn_NO" << int(icq::LANG_NO);
+    QTest::newRow("German, Austria") << "de_AT" << int(icq::LANG_DE);
+    QTest::newRow("English") << "en_GB" << int(icq::LANG_EN);
+    QTest::newRow("Azerbaijani: not in the table") << "az_AZ" << int(icq::LANG_EN);
+    QTest::newRow("C") << "C" << int(icq::LANG_EN);
+  }
+  void errorLanguageFollowsTheDesktop() {
+    QFETCH(QString, locale);
+    QFETCH(int, language);
+    QCOMPARE(int(ErrorLanguageOf(QLocale(locale))), language);
+  }
+
+  void failureReasonAndWhetherTheUserCanMendIt_data() {
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QString>("engineError");
+    QTest::addColumn<QString>("unreachable");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<bool>("fixable");
+    QTest::newRow("bad password") << int(icq::SE_BAD_PASSWORD) << "Bad password" << ""
+                                  << "Bad password" << true;
+    QTest::newRow("unknown host") << int(icq::SE_DROPPED) << "Could not resolve host"
+                                  << "Could not resolve host" << "Could not resolve host" << true;
+    QTest::newRow("refused, no engine error")
+        << int(icq::SE_DROPPED) << "" << "Could not connect" << "Could not connect" << true;
+    QTest::newRow("too often") << int(icq::SE_TOO_OFTEN) << "Too often logins" << ""
+                               << "Too often logins" << false;
+    QTest::newRow("timed out") << int(icq::SE_DROPPED) << "Connection timed out" << ""
+                               << "Connection timed out" << false;
+    QTest::newRow("closed by the server")
+        << int(icq::SE_DROPPED) << "" << "" << "Server elaqeni kesdi" << false;
+    QTest::newRow("another client")
+        << int(icq::SE_OTHER_CLIENT) << "" << "" << "Bu UIN ile bashqa yerden qoshuldular"
+        << false;
+  }
+  void failureReasonAndWhetherTheUserCanMendIt() {
+    QFETCH(int, end);
+    QFETCH(QString, engineError);
+    QFETCH(QString, unreachable);
+    QFETCH(QString, reason);
+    QFETCH(bool, fixable);
+    const TConnectionFailure failure =
+        DescribeFailure(static_cast<icq::TSessionEnd>(end), engineError, unreachable);
+    QCOMPARE(failure.Reason, reason);
+    QCOMPARE(failure.Fixable, fixable);
+  }
+};
+
+QTEST_GUILESS_MAIN(TestConnectionFailure)
+#include "tst_connection_failure.moc"
