@@ -15,6 +15,8 @@
 #include "app/SmsForms.h"
 #include "app/StatusPanel.h"
 #include "app/TextBridge.h"
+#include "app/UnreadBadge.h"
+#include "app/UnreadMessages.h"
 #include "app/UrlForms.h"
 #include "app/UserSearchWPForm.h"
 #include "icq/core/CodePage.h"
@@ -79,6 +81,7 @@ const char* const kAbout = "&Haqqinda...";
 const char* const kAboutText = "Velmo - ICQ mesajlashma proqrami";
 const char* const kExit = "&Cixis";
 const char* const kHideShow = "Gizlet/&Goster";
+const char* const kUnreadTip = "%1 oxunmamish mesaj";
 }  // namespace texts
 
 namespace {
@@ -119,6 +122,17 @@ void TMainForm::Track(QWidget* window) {
   std::erase_if(windows_, [](const QPointer<QWidget>& w) { return w.isNull(); });
   windows_.emplace_back(window);
   window->show();
+}
+
+void TMainForm::TrackIncoming(QWidget* window) {
+  std::erase_if(windows_, [](const QPointer<QWidget>& w) { return w.isNull(); });
+  windows_.emplace_back(window);
+  unread_->Add(window);
+  // Hidden in the tray only where a tray can give it back.
+  if (TSideSettings(dataDir_).IncomingWaitsInTray() && tray_ && tray_->isVisible()) return;
+  window->setAttribute(Qt::WA_ShowWithoutActivating);
+  window->show();
+  QApplication::alert(window);
 }
 
 TMainForm::TMainForm(const QString& dataDir, const QList<QIcon>& statusIcons)
@@ -228,12 +242,12 @@ void TMainForm::CreateComponents() {
   ReconnectTimer_->setTimerType(Qt::PreciseTimer);
   connect(ReconnectTimer_, &QTimer::timeout, this, &TMainForm::ReconnectTimerTimer);
 
+  unread_ = new TUnreadMessages(this);
+  connect(unread_, &TUnreadMessages::CountChanged, this, &TMainForm::RefreshTrayIcon);
   if (QSystemTrayIcon::isSystemTrayAvailable()) {
     tray_ = new QSystemTrayIcon(this);
     connect(tray_, &QSystemTrayIcon::activated, this,
-            [this](QSystemTrayIcon::ActivationReason reason) {
-              if (reason == QSystemTrayIcon::DoubleClick) HideShow1Click();
-            });
+            [this](QSystemTrayIcon::ActivationReason reason) { TrayActivated(reason); });
   }
 }
 
@@ -337,6 +351,15 @@ void TMainForm::closeEvent(QCloseEvent* event) {
   QApplication::quit();
 }
 
+// One click opens the oldest unread message; a double click shows or hides
+// the main window.
+void TMainForm::TrayActivated(int reason) {
+  if (reason == QSystemTrayIcon::Trigger)
+    unread_->OpenOldest();
+  else if (reason == QSystemTrayIcon::DoubleClick)
+    HideShow1Click();
+}
+
 void TMainForm::HideShow1Click() {
   if (isVisible()) {
     hide();
@@ -407,9 +430,17 @@ void TMainForm::SetPanel(int iconIndex, const QString& text) {
 void TMainForm::SetTrayTip(int iconIndex, const QString& tip) {
   // Trays here take long tips; cutting one could cut off the reason.
   trayTip_ = tip;
+  trayIconIndex_ = iconIndex;
+  RefreshTrayIcon();
+}
+
+void TMainForm::RefreshTrayIcon() {
+  const int unread = unread_->Count();
+  const QIcon status = icons_.value(trayIconIndex_);
+  trayIconImage_ = unread > 0 ? UnreadBadge(status, unread) : status;
   if (!tray_) return;
-  tray_->setIcon(icons_.value(iconIndex));
-  tray_->setToolTip(trayTip_);
+  tray_->setIcon(trayIconImage_);
+  tray_->setToolTip(unread > 0 ? trayTip_ + '\n' + T(texts::kUnreadTip).arg(unread) : trayTip_);
 }
 
 void TMainForm::ApplyStatus(std::uint32_t status) {

@@ -35,6 +35,7 @@ namespace velmo {
 
 class TClientBridge;
 class TFailureNotice;
+class TUnreadMessages;
 class TOptionsForm;
 class TPasswdForm;
 class TPktDumpForm;
@@ -119,6 +120,9 @@ class TMainForm final : public QWidget, private TAutoAwayTarget {
   QSystemTrayIcon* TrayIcon() const { return tray_; }
   // Shown after a failure the user can mend.
   TFailureNotice& FailureNotice() { return *failureNotice_; }
+  // Received windows not looked at yet, and the tray icon that shows them.
+  TUnreadMessages& Unread() { return *unread_; }
+  QIcon TrayIconImage() const { return trayIconImage_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -185,6 +189,11 @@ class TMainForm final : public QWidget, private TAutoAwayTarget {
 
   // Per-event windows still open; closed with the main window.
   void Track(QWidget* window);
+  // A window the network opened: it never takes the keyboard; it asks for
+  // attention, or waits in the tray when the user chose so.
+  void TrackIncoming(QWidget* window);
+  void RefreshTrayIcon();
+  void TrayActivated(int reason);
   // The one window of a kind, created when not open, brought forward.
   template <class TForm>
   TForm& ShowSingle(QPointer<TForm>& slot);
@@ -203,6 +212,9 @@ class TMainForm final : public QWidget, private TAutoAwayTarget {
   TFailureNotice* failureNotice_ = nullptr;
   QSystemTrayIcon* tray_ = nullptr;
   QString trayTip_;
+  int trayIconIndex_ = 5;
+  QIcon trayIconImage_;
+  TUnreadMessages* unread_ = nullptr;
   // The last engine error the user must know, shown with a failed connection.
   QString lastError_;
   QMenu* popupListMenu_ = nullptr;
