@@ -26,7 +26,7 @@
 #include <vector>
 
 class QAction;
-class QGroupBox;
+class QActionGroup;
 class QMenu;
 class QSystemTrayIcon;
 class QTimer;
@@ -141,6 +141,13 @@ class TMainForm final : public QWidget, private TAutoAwayTarget {
   // The panel's icon and the tray icon and tip of a status reached.
   void ShowStatusIcon(std::uint32_t status);
   void SetAllOffline();
+  // Checks the status menu's item of a status code (-1: offline).
+  void MarkStatus(std::int32_t code);
+  // The saved place and size, or a usable first one, on a screen that exists.
+  QRect PlacedGeometry(const TSettingsRec& rec) const;
+  // Ends the program from any state, whatever hide-on-close says.
+  void Exit();
+  void PopupAtStatusBar(QMenu* menu);
   void RepaintRow(QListWidgetItem* row);
 
   // Menu actions on the selected row.
@@ -208,7 +215,6 @@ class TMainForm final : public QWidget, private TAutoAwayTarget {
 
   TContactListView* ListView1_ = nullptr;
   TStatusPanel* StatusBar1_ = nullptr;
-  QGroupBox* GroupBox1_ = nullptr;
   TFailureNotice* failureNotice_ = nullptr;
   QSystemTrayIcon* tray_ = nullptr;
   QString trayTip_;
@@ -221,6 +227,7 @@ class TMainForm final : public QWidget, private TAutoAwayTarget {
   QMenu* popupMenu_ = nullptr;
   QMenu* popupTray_ = nullptr;
   QMenu* popupStatus_ = nullptr;
+  QActionGroup* statusGroup_ = nullptr;
   QAction* ReadAwayMessage1_ = nullptr;
   QTimer* AutoAwayTimer_ = nullptr;
   QTimer* KeepAliveTimer_ = nullptr;

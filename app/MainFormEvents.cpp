@@ -130,6 +130,7 @@ void TMainForm::ICQClient1ConnectionFailed() {
                              ? T(texts::kConnectFailed)
                              : T(texts::kConnectFailed) + ' ' + failure.Reason);
   SetAllOffline();
+  MarkStatus(-1);
   AutoAwayTimer_->stop();
   ApplyClientSettings(LoadSettingsOrWarn());
   QString tipText = T(texts::kConnectFailedTipText);
