@@ -12,7 +12,7 @@ constexpr qint64 kMsPerDay = 86'400'000;
 QDateTime Epoch() { return QDateTime(QDate(1899, 12, 30), QTime(0, 0), Qt::UTC); }
 
 // The system's long time format without the zone name, which a status
-// message does not need.
+// message and a contact's clock do not need.
 QString LongTimeFormatWithoutZone() {
   QString format = QLocale::system().timeFormat(QLocale::LongFormat);
   format.remove(QLatin1Char('t'));
@@ -42,10 +42,13 @@ QString FormatOnlineTime(double days) {
       .toString(DateTimeFromDays(days), QStringLiteral("ddd MMM dd HH:mm:ss yyyy"));
 }
 
+QString LongTimeText(const QTime& time) {
+  return QLocale::system().toString(time, LongTimeFormatWithoutZone());
+}
+
 QString ExpandAwayText(const QString& text, const QDateTime& now) {
   QString result = text;
-  result.replace(QStringLiteral("%time%"),
-                 QLocale::system().toString(now.time(), LongTimeFormatWithoutZone()));
+  result.replace(QStringLiteral("%time%"), LongTimeText(now.time()));
   result.replace(QStringLiteral("%date%"),
                  QLocale::system().toString(now.date(), QLocale::ShortFormat));
   return result;

@@ -17,6 +17,9 @@ double NowLocalDays();
 // "ddd MMM dd HH:mm:ss yyyy" with English day and month names.
 QString FormatOnlineTime(double days);
 
+// A time in the system's long time format, without a zone name.
+QString LongTimeText(const QTime& time);
+
 // Every "%time%" becomes the time and every "%date%" the date of `now`,
 // in the system's long time and short date formats.
 QString ExpandAwayText(const QString& text, const QDateTime& now);

@@ -276,7 +276,7 @@ void TMainForm::CreateMenus() {
   item(popupListMenu_, "WebPageAddressURL1", texts::kUrl, [this] { WebPageAddressURL1Click(); });
   ReadAwayMessage1_ = item(popupListMenu_, "ReadAwayMessage1", texts::kReadAway,
                            [this] { ReadAwayMessage1Click(); });
-  disabled(popupListMenu_, "UserInfo1", texts::kUserInfo);
+  item(popupListMenu_, "UserInfo1", texts::kUserInfo, [this] { UserInfo1Click(); });
   item(popupListMenu_, "ViewHistory1", texts::kHistory, [this] { ViewHistory1Click(); });
   key(item(popupListMenu_, "Rename1", texts::kRename, [this] { Rename1Click(); }),
       QKeySequence(Qt::Key_F2));
@@ -296,7 +296,7 @@ void TMainForm::CreateMenus() {
   popupMenu_ = menu("popupMenu");
   item(popupMenu_, "sendsms", texts::kSendSms, [this] { Track(new TSendSMSForm(*this)); });
   item(popupMenu_, "findcontact", texts::kFind, [this] { ShowUserSearch(); });
-  disabled(popupMenu_, "mydetails", texts::kMyDetails);
+  item(popupMenu_, "mydetails", texts::kMyDetails, [this] { mydetailsClick(); });
   item(popupMenu_, "options", texts::kOptions, [this] { ShowOptions(); });
   QMenu* system = popupMenu_->addMenu(T(texts::kSystem));
   system->setObjectName(QStringLiteral("system"));

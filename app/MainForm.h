@@ -40,6 +40,7 @@ class TOptionsForm;
 class TPasswdForm;
 class TPktDumpForm;
 class TUserRegNewForm;
+class TUserInfoForm;
 class TUserUnRegForm;
 class TStatusPanel;
 class TUserSearchForm;
@@ -86,6 +87,11 @@ class TMainForm final : public QWidget, private TAutoAwayTarget {
   void OpenSendMessage(const QString& uin, const QString& nick, bool replyCaption);
   void OpenSendURL(const QString& uin, const QString& nick);
   void ShowPktDump();
+  // The information window of a UIN, opened or brought up (MainFormUserInfo.cpp);
+  // `ownDetails` adds the link to change them on the network's site.
+  void ShowUserInfo(const QString& uin, bool ownDetails = false);
+  // The open information window of exactly this UIN text, or null.
+  TUserInfoForm* FindInfoWindow(const QString& uin) const;
 
   // Account windows (MainFormAccounts.cpp). The settings window, created
   // when not open.
@@ -155,6 +161,8 @@ class TMainForm final : public QWidget, private TAutoAwayTarget {
   void Message1Click();
   void WebPageAddressURL1Click();
   void ReadAwayMessage1Click();
+  void UserInfo1Click();
+  void mydetailsClick();
   void ViewHistory1Click();
   void Rename1Click();
   void RemoveContact1Click();
@@ -263,6 +271,8 @@ class TMainForm final : public QWidget, private TAutoAwayTarget {
   std::string newPassword_;
   std::string registrationPassword_;
   std::vector<QPointer<QWidget>> windows_;
+  // Open information windows, one per UIN.
+  std::vector<QPointer<TUserInfoForm>> InfoWindows_;
 };
 
 template <class TForm>

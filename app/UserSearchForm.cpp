@@ -284,8 +284,7 @@ void TUserSearchForm::SearchFinished(const char* status) {
 void TUserSearchForm::UserSearchPopupPopup() {
   const bool selected = ListView1_->currentItem() != nullptr;
   AddToList1_->setEnabled(selected);
-  // No user-information window yet.
-  UsersInfo1_->setEnabled(false);
+  UsersInfo1_->setEnabled(selected);
 }
 
 void TUserSearchForm::AddToList1Click() {
@@ -300,6 +299,8 @@ void TUserSearchForm::AddToList1Click() {
   add->show();
 }
 
-void TUserSearchForm::UsersInfo1Click() {}
+void TUserSearchForm::UsersInfo1Click() {
+  if (const QTreeWidgetItem* row = ListView1_->currentItem()) main_.ShowUserInfo(row->text(COL_UIN));
+}
 
 }  // namespace velmo

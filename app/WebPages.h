@@ -6,5 +6,7 @@ namespace velmo {
 
 inline constexpr char kRegistrationPage[] = "https://www.icq.com/join/";
 inline constexpr char kPasswordRecoveryPage[] = "https://www.icq.com/password/";
+// Where users sign in to change their own directory details.
+inline constexpr char kWhitePagesLoginPage[] = "https://www.icq.com/whitepages/login/";
 
 }  // namespace velmo

@@ -1,16 +1,19 @@
 // Pictures of the windows for the documentation, taken when
 // VELMO_SCREENSHOT_DIR names a directory (run under Xvfb); skipped otherwise.
 
+#include "InfoReplies.h"
 #include "MainFormFixture.h"
 #include "app/InfoMsgsForm.h"
 #include "app/OptionsForm.h"
 #include "app/PktDumpForm.h"
 #include "app/RecvMsgForm.h"
+#include "app/UserInfoForm.h"
 #include "app/UserSearchForm.h"
 #include "icq/core/Presence.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTreeWidget>
 
 using namespace apptest;
@@ -91,6 +94,28 @@ class TestScreenshots : public QObject {
     Widget<QTreeWidget>(search, "ListView1")->setCurrentItem(nullptr);
     QTest::qWait(200);
     QVERIFY(search->grab().save(out + "/search-results.png"));
+  }
+
+  void userInformation() {
+    const QString out = qEnvironmentVariable("VELMO_SCREENSHOT_DIR");
+    if (out.isEmpty()) QSKIP("VELMO_SCREENSHOT_DIR is not set");
+    TMainFormFixture f;
+    f.WriteAccount();
+    f.WriteContacts({{2222, "Aysel"}});
+    f.Server->answer(oscartest::ServerRole::Messaging,
+                     oscartest::FrameMatch::serverRequest(2000, 1202),
+                     [](const oscartest::ClientFrame& request) {
+                       return SixReplies(request.requestSeq());
+                     });
+    f.Start();
+    f.Login();
+    f.Form->ShowUserInfo(QStringLiteral("2222"));
+    TUserInfoForm* info = f.Form->FindInfoWindow(QStringLiteral("2222"));
+    QVERIFY(info);
+    QTRY_VERIFY(!info->Refreshing());
+    Widget<QTabWidget>(info, "pgUserInfo")->setCurrentIndex(1);
+    QTest::qWait(200);
+    QVERIFY(info->grab().save(out + "/user-info.png"));
   }
 };
 

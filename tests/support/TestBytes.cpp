@@ -76,6 +76,13 @@ ByteWriter& ByteWriter::text(std::string_view s)
     return *this;
 }
 
+ByteWriter& ByteWriter::zText(std::string_view s)
+{
+    le16(static_cast<std::uint32_t>(s.size() + 1));
+    text(s);
+    return u8(0);
+}
+
 std::uint32_t ByteReader::take(std::size_t n, bool bigEndian)
 {
     if (remaining() < n) {

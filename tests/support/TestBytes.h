@@ -34,6 +34,9 @@ public:
     ByteWriter& le32(std::uint32_t v);
     ByteWriter& bytes(const Bytes& b);
     ByteWriter& text(std::string_view s);
+    // A text as the ICQ meta service writes it: LE16 length with the NUL,
+    // the text, NUL.
+    ByteWriter& zText(std::string_view s);
     ByteWriter& hex(std::string_view h) { return bytes(hexBytes(h)); }
 
     const Bytes& data() const { return out_; }

@@ -1,0 +1,514 @@
+#include "app/UserInfoForm.h"
+
+#include "app/AzCaption.h"
+#include "app/ClientBridge.h"
+#include "app/ContactRows.h"
+#include "app/DateTimeText.h"
+#include "app/InfoLabel.h"
+#include "app/MainForm.h"
+#include "app/QtMainThread.h"
+#include "app/TextBridge.h"
+#include "app/UserInfoTexts.h"
+#include "app/WebPages.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <cmath>
+#include <cstdlib>
+
+namespace velmo {
+namespace texts {
+const char* const kCaption = "Istifadeci Haqda";
+const char* const kCaptionOf = "%1 Istifadeci Haqda";
+// Pages.
+const char* const kICQPage = "   ICQ   ";
+const char* const kSummaryPage = "   Info  ";
+const char* const kLocationPage = "   Address   ";
+const char* const kWorkPage = "   Ish   ";
+const char* const kPastPage = "Maraq";
+const char* const kAboutPage = "Notlar";
+// ICQ page.
+const char* const kUin = "UIN:";
+const char* const kExtIP = "Xarici IP:";
+const char* const kIntIP = "Daxili IP:";
+const char* const kPort = "Port:";
+const char* const kIcqVer = "ICQ Versiya:";
+const char* const kMiraVer = "Miranda IM Versiya:";
+const char* const kOnlineSince = "Online:";
+const char* const kPing = "Ping:";
+const char* const kIdle = "Boødur:";
+const char* const kMyDetailsURL = "ICQ Website vasitÿsilÿ øÿxsi infomu dÿyiømÿk";
+// Info page.
+const char* const kNick = "Nick:";
+const char* const kFirstName = "Ad:";
+const char* const kLastName = "Soyad:";
+const char* const kEmail = "E-mail:";
+const char* const kAge = "Yash:";
+const char* const kGender = "Cins:";
+const char* const kBirth = "Doghum tarixi:";
+const char* const kCellular = "Mobil:";
+const char* const kHomePage = "Web sahifa:";
+// Address page.
+const char* const kLanguage1 = "Dil 1:";
+const char* const kLanguage2 = "Dil 2:";
+const char* const kLanguage3 = "Dil 3:";
+const char* const kStreet = "Kuce:";
+const char* const kCity = "Sheher:";
+const char* const kState = "Rayon/Shtat:";
+const char* const kCountry = "Olke:";
+const char* const kZip = "Poct indeksi:";
+const char* const kTimeZone = "Saat qurshagi:";
+const char* const kLocalTime = "Vaxt:";
+// Work page.
+const char* const kWPhone = "Telefon:";
+const char* const kWFax = "Faks:";
+const char* const kWAddress = "Unvan:";
+const char* const kWCompany = "Shirket:";
+const char* const kWDepartment = "Shobe:";
+const char* const kWPosition = "Vezife:";
+const char* const kWOccupation = "Pesha:";
+// Lists.
+const char* const kPasts = " Pastlar ";
+const char* const kInterests = " Maraq ";
+const char* const kAbout = " Haqqinda ";
+const char* const kAffiliations = " Meyl ";
+// Buttons and values.
+const char* const kUpdate = "&Indi Yenilÿ";
+const char* const kClose = "&Baüla";
+const char* const kUpdating = "Yenilÿnir";
+const char* const kNoPing = "<error>";
+const char* const kPingUnsupported = "<not supported>";
+const char* const kPingMs = "%1 ms";
+const char* const kNoIdle = "00:00";
+const char* const kFemale = "Female";
+const char* const kMale = "Male";
+const char* const kNoLocalTime = "<error>";
+}  // namespace texts
+
+namespace {
+
+QString T(const char* text) { return QString::fromUtf8(text); }
+QString Q(const std::string& text) { return FromUtf8(text); }
+
+constexpr int kLocalTimerFirstMs = 100;
+constexpr int kLocalTimerMs = 1000;
+constexpr int kPingFirstMs = 500;
+constexpr int kPingMs = 5000;
+constexpr int kAnimMs = 100;
+constexpr int kAnimSteps = 19;
+
+TInfoLabel* AddRow(QFormLayout* form, const char* name, const char* caption) {
+  auto* label = new TInfoLabel;
+  label->setObjectName(QString::fromUtf8(name));
+  form->addRow(AzCaption(caption), label);
+  return label;
+}
+
+QFormLayout* FormPage(QTabWidget* pages, const char* name, const char* caption) {
+  auto* page = new QWidget;
+  page->setObjectName(QString::fromUtf8(name));
+  auto* form = new QFormLayout(page);
+  form->setLabelAlignment(Qt::AlignRight);
+  pages->addTab(page, T(caption));
+  return form;
+}
+
+QTreeWidget* NameValueList(const char* name, int nameWidth, int valueWidth) {
+  auto* list = new QTreeWidget;
+  list->setObjectName(QString::fromUtf8(name));
+  list->setColumnCount(2);
+  list->setHeaderHidden(true);
+  list->setRootIsDecorated(false);
+  list->setColumnWidth(0, nameWidth);
+  list->setColumnWidth(1, valueWidth);
+  return list;
+}
+
+QGroupBox* Group(const char* caption, QWidget* content) {
+  auto* group = new QGroupBox(T(caption));
+  auto* layout = new QVBoxLayout(group);
+  layout->addWidget(content);
+  return group;
+}
+
+void FillNameValues(QTreeWidget* list, const std::vector<std::string>& lines) {
+  list->clear();
+  for (const std::string& line : lines)
+    if (const auto pair = NameValue(Q(line)))
+      new QTreeWidgetItem(list, QStringList{pair->first, pair->second});
+}
+
+// The refresh label's dots: step mod 10 of them, ten for a multiple of 10.
+QString AnimDots(int step) { return QString(step % 10 ? step % 10 : 10, QLatin1Char('.')); }
+
+// Between the button face and its text: fades out and back in over the steps.
+QColor AnimColor(const QPalette& palette, int step) {
+  const QColor text = palette.color(QPalette::ButtonText);
+  const QColor face = palette.color(QPalette::Button);
+  const double weight = std::abs(10 - step) * 510.0 / 20.0 / 256.0;
+  auto mix = [weight](int f, int t) { return static_cast<int>(std::lround(f + (t - f) * weight)); };
+  return QColor(mix(face.red(), text.red()), mix(face.green(), text.green()),
+                mix(face.blue(), text.blue()));
+}
+
+}  // namespace
+
+TUserInfoForm::TUserInfoForm(TMainForm& main, const QString& uin)
+    : QWidget(nullptr, Qt::Window), main_(main), uin_(uin) {
+  setObjectName(QStringLiteral("TUserInfoForm"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(T(texts::kCaption));
+  CreatePages();
+
+  btnUpdate_ = new QPushButton(AzCaption(texts::kUpdate));
+  btnUpdate_->setObjectName(QStringLiteral("btnUpdate"));
+  auto* Button2 = new QPushButton(AzCaption(texts::kClose));
+  Button2->setObjectName(QStringLiteral("Button2"));
+  lblAnim_ = new QLabel(AzCaption(texts::kUpdating));
+  lblAnim_->setObjectName(QStringLiteral("lblAnim"));
+  lblAnim_->hide();
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(lblAnim_, 1);
+  buttons->addWidget(btnUpdate_);
+  buttons->addWidget(Button2);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(pgUserInfo_, 1);
+  layout->addLayout(buttons);
+
+  LocalTimer_ = new QTimer(this);
+  LocalTimer_->setObjectName(QStringLiteral("LocalTimer"));
+  LocalTimer_->setInterval(kLocalTimerFirstMs);
+  TimerPing_ = new QTimer(this);
+  TimerPing_->setObjectName(QStringLiteral("TimerPing"));
+  TimerPing_->setInterval(kPingFirstMs);
+  TimerAnim_ = new QTimer(this);
+  TimerAnim_->setObjectName(QStringLiteral("TimerAnim"));
+  TimerAnim_->setInterval(kAnimMs);
+
+  connect(btnUpdate_, &QPushButton::clicked, this, &TUserInfoForm::btnUpdateClick);
+  connect(Button2, &QPushButton::clicked, this, &QWidget::close);
+  connect(LocalTimer_, &QTimer::timeout, this, &TUserInfoForm::LocalTimeTimerTimer);
+  connect(TimerPing_, &QTimer::timeout, this, &TUserInfoForm::TimerPingTimer);
+  connect(TimerAnim_, &QTimer::timeout, this, &TUserInfoForm::TimerAnimTimer);
+  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+          &QWidget::close);
+  connect(EmailLabel_, &TInfoLabel::Clicked, this, [this] { OpenLink(EmailLabel_, true); });
+  connect(HomePageLabel_, &TInfoLabel::Clicked, this, [this] { OpenLink(HomePageLabel_, false); });
+  connect(WHomePageLabel_, &TInfoLabel::Clicked, this,
+          [this] { OpenLink(WHomePageLabel_, false); });
+  connect(lblMyDetailsURL_, &TInfoLabel::Clicked, this,
+          [this] { main_.OpenWebAddress(QString::fromLatin1(kWhitePagesLoginPage)); });
+
+  TClientBridge& b = main_.Bridge();
+  connect(&b, &TClientBridge::UserGeneralInfo, this, &TUserInfoForm::UserGeneralInfo);
+  connect(&b, &TClientBridge::UserInfoMore, this, &TUserInfoForm::UserInfoMore);
+  connect(&b, &TClientBridge::UserInfoAbout, this, &TUserInfoForm::UserInfoAbout);
+  connect(&b, &TClientBridge::UserWorkInfo, this, &TUserInfoForm::UserWorkInfo);
+  connect(&b, &TClientBridge::UserInfoInterests, this, &TUserInfoForm::UserInfoInterests);
+  connect(&b, &TClientBridge::UserInfoBackground, this, &TUserInfoForm::UserInfoBackground);
+  connect(&b, &TClientBridge::Login, this, [this] { SetOnline(true); });
+  connect(&b, &TClientBridge::LogOff, this, [this] { SetOnline(false); });
+  connect(&b, &TClientBridge::ConnectionFailed, this, [this] { SetOnline(false); });
+
+  UINLabel_->SetValue(uin_);
+  setWindowTitle(T(texts::kCaptionOf).arg(uin_));
+  pingHandOff_ = new TQtMainThread(this);
+  pinger_ = std::make_unique<icq::TPinger>(*pingHandOff_);
+  pingSupported_ = icq::TPinger::Supported();
+  if (!pingSupported_) stPing_->setText(T(texts::kPingUnsupported));
+  SetOnline(main_.Client().LoggedIn());
+  LocalTimer_->start();
+  TimerPing_->start();
+  resize(380, 360);
+}
+
+TUserInfoForm::~TUserInfoForm() = default;
+
+void TUserInfoForm::CreatePages() {
+  pgUserInfo_ = new QTabWidget;
+  pgUserInfo_->setObjectName(QStringLiteral("pgUserInfo"));
+  // Every page's tab stays in sight: the window is as wide as they need.
+  pgUserInfo_->setUsesScrollButtons(false);
+  pgUserInfo_->addTab(CreateICQPage(), T(texts::kICQPage));
+
+  QFormLayout* summary = FormPage(pgUserInfo_, "tbSummary", texts::kSummaryPage);
+  NickNameLabel_ = AddRow(summary, "NickNameLabel", texts::kNick);
+  FirstNameLabel_ = AddRow(summary, "FirstNameLabel", texts::kFirstName);
+  LastNameLabel_ = AddRow(summary, "LastNameLabel", texts::kLastName);
+  EmailLabel_ = AddRow(summary, "EmailLabel", texts::kEmail);
+  AgeLabel_ = AddRow(summary, "AgeLabel", texts::kAge);
+  GenderLabel_ = AddRow(summary, "GenderLabel", texts::kGender);
+  DayOfBirthLabel_ = AddRow(summary, "DayOfBirthLabel", texts::kBirth);
+  CellularLabel_ = AddRow(summary, "CellularLabel", texts::kCellular);
+  HomePageLabel_ = AddRow(summary, "HomePageLabel", texts::kHomePage);
+
+  QFormLayout* location = FormPage(pgUserInfo_, "tbLocation", texts::kLocationPage);
+  Language1Label_ = AddRow(location, "Language1Label", texts::kLanguage1);
+  Language2Label_ = AddRow(location, "Language2Label", texts::kLanguage2);
+  Language3Label_ = AddRow(location, "Language3Label", texts::kLanguage3);
+  StreetLabel_ = AddRow(location, "StreetLabel", texts::kStreet);
+  CityLabel_ = AddRow(location, "CityLabel", texts::kCity);
+  StateLabel_ = AddRow(location, "StateLabel", texts::kState);
+  CountryLabel_ = AddRow(location, "CountryLabel", texts::kCountry);
+  ZipLabel_ = AddRow(location, "ZipLabel", texts::kZip);
+  TimeZoneLabel_ = AddRow(location, "TimeZoneLabel", texts::kTimeZone);
+  LocalTimeLabel_ = AddRow(location, "LocalTimeLabel", texts::kLocalTime);
+
+  QFormLayout* work = FormPage(pgUserInfo_, "tbWork", texts::kWorkPage);
+  WCompanyLabel_ = AddRow(work, "WCompanyLabel", texts::kWCompany);
+  WDepartmentLabel_ = AddRow(work, "WDepartmentLabel", texts::kWDepartment);
+  WPositionLabel_ = AddRow(work, "WPositionLabel", texts::kWPosition);
+  WOccupationLabel_ = AddRow(work, "WOccupationLabel", texts::kWOccupation);
+  WAddressLabel_ = AddRow(work, "WAddressLabel", texts::kWAddress);
+  WCityLabel_ = AddRow(work, "WCityLabel", texts::kCity);
+  WStateLabel_ = AddRow(work, "WStateLabel", texts::kState);
+  WZipLabel_ = AddRow(work, "WZipLabel", texts::kZip);
+  WCountryLabel_ = AddRow(work, "WCountryLabel", texts::kCountry);
+  WPhoneLabel_ = AddRow(work, "WPhoneLabel", texts::kWPhone);
+  WFaxLabel_ = AddRow(work, "WFaxLabel", texts::kWFax);
+  WHomePageLabel_ = AddRow(work, "WHomePageLabel", texts::kHomePage);
+
+  auto* past = new QWidget;
+  past->setObjectName(QStringLiteral("tsPast"));
+  PastsListView_ = NameValueList("PastsListView", 100, 200);
+  InterestsView_ = NameValueList("InterestsView", 90, 200);
+  auto* pastLayout = new QVBoxLayout(past);
+  pastLayout->addWidget(Group(texts::kPasts, PastsListView_));
+  pastLayout->addWidget(Group(texts::kInterests, InterestsView_));
+  pgUserInfo_->addTab(past, T(texts::kPastPage));
+
+  auto* about = new QWidget;
+  about->setObjectName(QStringLiteral("tbAbout"));
+  AboutMemo_ = new QPlainTextEdit;
+  AboutMemo_->setObjectName(QStringLiteral("AboutMemo"));
+  AboutMemo_->setReadOnly(true);
+  AffiliationsListView_ = NameValueList("AffiliationsListView", 100, 200);
+  auto* aboutLayout = new QVBoxLayout(about);
+  aboutLayout->addWidget(Group(texts::kAbout, AboutMemo_));
+  aboutLayout->addWidget(Group(texts::kAffiliations, AffiliationsListView_));
+  pgUserInfo_->addTab(about, T(texts::kAboutPage));
+}
+
+QWidget* TUserInfoForm::CreateICQPage() {
+  auto* page = new QWidget;
+  page->setObjectName(QStringLiteral("tsICQ"));
+  auto* form = new QFormLayout(page);
+  form->setLabelAlignment(Qt::AlignRight);
+  UINLabel_ = AddRow(form, "UINLabel", texts::kUin);
+  ExtIPLabel_ = AddRow(form, "ExtIPLabel", texts::kExtIP);
+  IntIPLabel_ = AddRow(form, "IntIPLabel", texts::kIntIP);
+  PortLabel_ = AddRow(form, "PortLabel", texts::kPort);
+  IcqVerLabel_ = AddRow(form, "IcqVerLabel", texts::kIcqVer);
+  MiraVerLabel_ = AddRow(form, "MiraVerLabel", texts::kMiraVer);
+  OnlineSinceLabel_ = AddRow(form, "OnlineSinceLabel", texts::kOnlineSince);
+  stPing_ = new QLabel(T(texts::kNoPing));
+  stPing_->setObjectName(QStringLiteral("stPing"));
+  stPing_->setTextFormat(Qt::PlainText);
+  form->addRow(AzCaption(texts::kPing), stPing_);
+  lbIdle_ = new QLabel(T(texts::kNoIdle));
+  lbIdle_->setObjectName(QStringLiteral("lbIdle"));
+  form->addRow(AzCaption(texts::kIdle), lbIdle_);
+  lblMyDetailsURL_ = new TInfoLabel;
+  lblMyDetailsURL_->setObjectName(QStringLiteral("lblMyDetailsURL"));
+  lblMyDetailsURL_->setText(AzCaption(texts::kMyDetailsURL));
+  lblMyDetailsURL_->hide();
+  form->addRow(lblMyDetailsURL_);
+  return page;
+}
+
+void TUserInfoForm::ShowContactRow(const QListWidgetItem& row, bool loggedIn) {
+  auto item = [&row](TSubItem index) { return SubItem(row, index); };
+  lbIdle_->setText(IdleText(item(SI_IDLE).toUInt()));
+  externalIP_ = item(SI_EXTERNAL_IP);
+  ExtIPLabel_->SetValue(externalIP_);
+  IntIPLabel_->SetValue(item(SI_INTERNAL_IP));
+  const unsigned port = item(SI_PORT).toUInt();
+  PortLabel_->SetInfo(port != 0, QString::number(port));
+  const std::uint32_t client = item(SI_CLIENT).toUInt();
+  IcqVerLabel_->SetValue(ClientNameText(item(SI_PROTO_VER).toUInt(), client));
+  MiraVerLabel_->SetValue(ClientVersionText(item(SI_MIRANDA_VERSION).toUInt(), client));
+  const double onlineSince = item(SI_ONLINE_SINCE).toDouble();
+  OnlineSinceLabel_->SetInfo(onlineSince != 0 && loggedIn, FormatOnlineTime(onlineSince));
+}
+
+void TUserInfoForm::ShowMyDetailsLink() {
+  lblMyDetailsURL_->SetInfo(true, AzCaption(texts::kMyDetailsURL), true);
+}
+
+void TUserInfoForm::SetOnline(bool online) {
+  btnUpdate_->setEnabled(online);
+  // Replies cannot come any more.
+  if (!online && Refreshing()) {
+    TimerAnim_->stop();
+    lblAnim_->hide();
+  }
+}
+
+bool TUserInfoForm::Refreshing() const { return TimerAnim_->isActive(); }
+
+void TUserInfoForm::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (shownOnce_) return;
+  shownOnce_ = true;
+  if (btnUpdate_->isEnabled()) btnUpdate_->click();
+}
+
+void TUserInfoForm::btnUpdateClick() {
+  main_.Client().RequestInfo(uin_.toUInt());
+  replies_ = 0;
+  animStep_ = 0;
+  TimerAnimTimer();
+  TimerAnim_->start();
+  lblAnim_->show();
+}
+
+void TUserInfoForm::TimerAnimTimer() {
+  animStep_ = animStep_ >= kAnimSteps ? 1 : animStep_ + 1;
+  const QString dots = AnimDots(animStep_);
+  lblAnim_->setText(dots + AzCaption(texts::kUpdating) + dots);
+  QPalette p = lblAnim_->palette();
+  p.setColor(QPalette::WindowText, AnimColor(palette(), animStep_));
+  lblAnim_->setPalette(p);
+}
+
+void TUserInfoForm::CountReply() {
+  if (++replies_ < kInfoReplies) return;
+  replies_ = 0;
+  TimerAnim_->stop();
+  lblAnim_->hide();
+}
+
+void TUserInfoForm::LocalTimeTimerTimer() {
+  LocalTimer_->setInterval(kLocalTimerMs);
+  if (!TimeZoneLabel_->isEnabled()) {
+    LocalTimeLabel_->SetInfo(false, QString());
+    return;
+  }
+  const QDateTime there = TimeInZone(QDateTime::currentDateTimeUtc(), lastTimeZone_);
+  LocalTimeLabel_->SetValue(there.isValid() ? LongTimeText(there.time())
+                                            : T(texts::kNoLocalTime));
+}
+
+void TUserInfoForm::TimerPingTimer() {
+  if (!pingSupported_) {
+    TimerPing_->stop();
+    return;
+  }
+  // Another window's ping: try again at the next tick.
+  if (!pinger_->Start(externalIP_.toStdString(),
+                      [this](icq::TPingResult result) { PingDone(result); }))
+    return;
+  TimerPing_->setInterval(kPingMs);
+}
+
+void TUserInfoForm::PingDone(const icq::TPingResult& result) {
+  switch (result.Kind) {
+    case icq::TPingResult::PING_REPLY:
+      stPing_->setText(T(texts::kPingMs).arg(result.Milliseconds));
+      stPing_->setEnabled(true);
+      break;
+    case icq::TPingResult::PING_NO_REPLY:
+      stPing_->setText(T(texts::kNoPing));
+      stPing_->setEnabled(false);
+      break;
+    case icq::TPingResult::PING_NOT_SUPPORTED:
+      pingSupported_ = false;
+      stPing_->setText(T(texts::kPingUnsupported));
+      TimerPing_->stop();
+      break;
+  }
+}
+
+bool TUserInfoForm::Mine(const std::string& uin) const { return Q(uin) == uin_; }
+
+void TUserInfoForm::UserGeneralInfo(const icq::TUserGeneralInfo& info) {
+  if (!Mine(info.UIN)) return;
+  UINLabel_->SetValue(Q(info.UIN));
+  NickNameLabel_->SetValue(Q(info.NickName));
+  FirstNameLabel_->SetValue(Q(info.FirstName));
+  LastNameLabel_->SetValue(Q(info.LastName));
+  if (!info.Email.empty())
+    EmailLabel_->SetInfo(true, Q(info.Email), true);
+  else
+    EmailLabel_->SetInfo(false, QString(), false,
+                         T(info.PublishEmail ? kNotSpecified : kNotPublished));
+  StreetLabel_->SetValue(Q(info.Street));
+  CityLabel_->SetValue(Q(info.City));
+  StateLabel_->SetValue(Q(info.State));
+  CountryLabel_->SetValue(Q(info.Country));
+  ZipLabel_->SetValue(Q(info.Zip));
+  CellularLabel_->SetValue(Q(info.Cellular));
+  const int zone = TimeZoneHalfHours(info.TimeZone);
+  if (zone != 0) lastTimeZone_ = zone;
+  TimeZoneLabel_->SetValue(TimeZoneText(zone));
+  CountReply();
+}
+
+void TUserInfoForm::UserInfoMore(const icq::TUserInfoMore& info) {
+  if (!Mine(info.UIN)) return;
+  AgeLabel_->SetInfo(info.Age != 0, QString::number(info.Age));
+  GenderLabel_->SetValue(info.Gender == 1   ? T(texts::kFemale)
+                         : info.Gender == 2 ? T(texts::kMale)
+                                            : QString());
+  HomePageLabel_->SetValue(Q(info.HomePage), true);
+  DayOfBirthLabel_->SetValue(BirthDateText(info.BirthYear, info.BirthMonth, info.BirthDay));
+  Language1Label_->SetValue(Q(info.Lang1));
+  Language2Label_->SetValue(Q(info.Lang2));
+  Language3Label_->SetValue(Q(info.Lang3));
+  CountReply();
+}
+
+void TUserInfoForm::UserInfoAbout(const std::string& uin, const std::string& about) {
+  if (!Mine(uin)) return;
+  AboutMemo_->setPlainText(Q(about));
+  CountReply();
+}
+
+void TUserInfoForm::UserWorkInfo(const icq::TUserWorkInfo& info) {
+  if (!Mine(info.UIN)) return;
+  WCityLabel_->SetValue(Q(info.WCity));
+  WStateLabel_->SetValue(Q(info.WState));
+  WPhoneLabel_->SetValue(Q(info.WPhone));
+  WFaxLabel_->SetValue(Q(info.WFax));
+  WAddressLabel_->SetValue(Q(info.WAddress));
+  WZipLabel_->SetValue(Q(info.WZip));
+  WCountryLabel_->SetValue(Q(info.WCountry));
+  WCompanyLabel_->SetValue(Q(info.WCompany));
+  WDepartmentLabel_->SetValue(Q(info.WDepartment));
+  WPositionLabel_->SetValue(Q(info.WPosition));
+  WOccupationLabel_->SetValue(Q(info.WOccupation));
+  WHomePageLabel_->SetValue(Q(info.WHomePage), true);
+  CountReply();
+}
+
+void TUserInfoForm::UserInfoInterests(const std::string& uin,
+                                      const std::vector<std::string>& interests) {
+  if (!Mine(uin)) return;
+  FillNameValues(InterestsView_, interests);
+  CountReply();
+}
+
+void TUserInfoForm::UserInfoBackground(const std::string& uin,
+                                       const std::vector<std::string>& pasts,
+                                       const std::vector<std::string>& affiliations) {
+  if (!Mine(uin)) return;
+  FillNameValues(PastsListView_, pasts);
+  FillNameValues(AffiliationsListView_, affiliations);
+  CountReply();
+}
+
+void TUserInfoForm::OpenLink(const TInfoLabel* label, bool asMail) {
+  if (!label->isEnabled() || !label->IsLink()) return;
+  main_.OpenWebAddress(asMail ? QStringLiteral("mailto:") + label->text() : label->text());
+}
+
+}  // namespace velmo
