@@ -216,17 +216,13 @@ bool TICQClient::HandleReplyBos(TWireReader&) {
   SendFrame(pkt);
 
   const std::vector<uint32_t> contacts = ContactUins(ContactList);
-  if (!contacts.empty()) {
-    BuildCliAddContacts(pkt, FlapSeq, contacts);
-    SendFrame(pkt);
-  }
+  if (!contacts.empty()) SendListFrames<uint32_t>(BuildCliAddContacts, contacts);
 
   const uint32_t presence = NormalizeStatus(FCurrentStatus);
   if (presence == S_INVISIBLE)
-    BuildCliAddVisible(pkt, FlapSeq, VisibleList);
+    SendListFrames<std::string>(BuildCliAddVisible, VisibleList);
   else
-    BuildCliAddInvisible(pkt, FlapSeq, InvisibleList);
-  SendFrame(pkt);
+    SendListFrames<std::string>(BuildCliAddInvisible, InvisibleList);
 
   BuildCliSetIdleTime(pkt, FlapSeq, presence == S_AWAY || presence == S_NA);
   SendFrame(pkt);

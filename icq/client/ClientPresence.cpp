@@ -53,14 +53,11 @@ void TICQClient::ChangeStatus(uint32_t NewStatus) {
   const uint32_t newPresence = NormalizeStatus(NewStatus);
   // A change of flags alone is not sent (and not kept).
   if (oldPresence == newPresence) return;
+  if (oldPresence == S_INVISIBLE)
+    SendListFrames<std::string>(BuildCliAddInvisible, InvisibleList);
+  else if (newPresence == S_INVISIBLE)
+    SendListFrames<std::string>(BuildCliAddVisible, VisibleList);
   TPacketBuffer pkt;
-  if (oldPresence == S_INVISIBLE) {
-    BuildCliAddInvisible(pkt, FlapSeq, InvisibleList);
-    SendFrame(pkt);
-  } else if (newPresence == S_INVISIBLE) {
-    BuildCliAddVisible(pkt, FlapSeq, VisibleList);
-    SendFrame(pkt);
-  }
   const auto idle = [](uint32_t presence) { return presence == S_AWAY || presence == S_NA; };
   if (idle(newPresence) || idle(oldPresence)) {
     BuildCliSetIdleTime(pkt, FlapSeq, idle(newPresence));

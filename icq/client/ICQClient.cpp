@@ -86,6 +86,23 @@ void TICQClient::SendFrame(const TPacketBuffer& pkt) {
   Net->SendData(pkt.Data, pkt.Len);
 }
 
+template <class TEntry>
+void TICQClient::SendListFrames(size_t (*Build)(TPacketBuffer&, uint16_t&, std::span<const TEntry>),
+                                std::span<const TEntry> Entries) {
+  TPacketBuffer pkt;
+  size_t sent = 0;
+  do {
+    sent += Build(pkt, FlapSeq, Entries.subspan(sent));
+    SendFrame(pkt);
+  } while (sent < Entries.size());
+}
+
+template void TICQClient::SendListFrames(
+    size_t (*)(TPacketBuffer&, uint16_t&, std::span<const uint32_t>), std::span<const uint32_t>);
+template void TICQClient::SendListFrames(
+    size_t (*)(TPacketBuffer&, uint16_t&, std::span<const std::string>),
+    std::span<const std::string>);
+
 void TICQClient::RaiseError(TErrorType type, int code) {
   if (OnError) OnError(type, ErrorTextToUtf8(FErrorLanguage, ErrorText(FErrorLanguage, code)));
 }

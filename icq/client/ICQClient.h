@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -265,6 +266,11 @@ class TICQClient {
   // when given; a session still open then ends for End.
   void DisconnectNet(const TPacketBuffer* LastFrame = nullptr, TSessionEnd End = SE_DROPPED);
   void SendFrame(const TPacketBuffer& pkt);
+  // A list in as many frames as it needs, each filled by one call of Build
+  // (which takes the leading entries that fit); an empty list is one frame.
+  template <class TEntry>
+  void SendListFrames(size_t (*Build)(TPacketBuffer&, uint16_t&, std::span<const TEntry>),
+                      std::span<const TEntry> Entries);
   void RaiseError(TErrorType type, int textCode);
   uint32_t RandomBelow(uint32_t bound);
 

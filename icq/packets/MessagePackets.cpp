@@ -1,5 +1,7 @@
 #include "icq/packets/MessagePackets.h"
 
+#include <algorithm>
+
 #include "icq/core/CodePage.h"
 #include "icq/core/Presence.h"
 #include "icq/packets/Framing.h"
@@ -48,8 +50,25 @@ void PutChannel4Body(TPacketBuffer& Pkt, uint32_t OwnUin, uint8_t MsgType,
   PutTlvInt(Pkt, 0x0006, 0, 0);
 }
 
-void PutByteLenTexts(TPacketBuffer& Pkt, std::span<const std::string> Texts) {
-  for (const std::string& Text : Texts) PutByteLenText(Pkt, Text);
+// Appends byte-length texts while each fits whole; returns how many did
+// (the first always goes in, an empty packet has room for any).
+size_t PutByteLenTexts(TPacketBuffer& Pkt, std::span<const std::string> Texts) {
+  size_t Taken = 0;
+  for (const std::string& Text : Texts) {
+    if (Taken > 0 && Pkt.Len + 1 + std::min<size_t>(Text.size(), 0xFF) > kPacketCapacity) break;
+    PutByteLenText(Pkt, Text);
+    ++Taken;
+  }
+  return Taken;
+}
+
+size_t DecimalDigits(uint32_t Value) {
+  size_t Digits = 1;
+  while (Value >= 10) {
+    Value /= 10;
+    ++Digits;
+  }
+  return Digits;
 }
 
 }  // namespace
@@ -178,10 +197,16 @@ void BuildCliAddContact(TPacketBuffer& Pkt, uint16_t& FlapSeq, std::string_view 
   FinishFlap(Pkt);
 }
 
-void BuildCliAddContacts(TPacketBuffer& Pkt, uint16_t& FlapSeq, std::span<const uint32_t> Uins) {
+size_t BuildCliAddContacts(TPacketBuffer& Pkt, uint16_t& FlapSeq, std::span<const uint32_t> Uins) {
   BeginSnacPacket(Pkt, FlapSeq, snac::CLI_ADDCONTACT);
-  for (uint32_t Uin : Uins) PutDecimalText(Pkt, Uin);
+  size_t Taken = 0;
+  for (uint32_t Uin : Uins) {
+    if (Pkt.Len + 1 + DecimalDigits(Uin) > kPacketCapacity) break;
+    PutDecimalText(Pkt, Uin);
+    ++Taken;
+  }
   FinishFlap(Pkt);
+  return Taken;
 }
 
 void BuildCliRemoveContact(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint32_t Uin) {
@@ -190,17 +215,19 @@ void BuildCliRemoveContact(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint32_t Uin) 
   FinishFlap(Pkt);
 }
 
-void BuildCliAddVisible(TPacketBuffer& Pkt, uint16_t& FlapSeq, std::span<const std::string> Uins) {
+size_t BuildCliAddVisible(TPacketBuffer& Pkt, uint16_t& FlapSeq, std::span<const std::string> Uins) {
   BeginSnacPacket(Pkt, FlapSeq, snac::CLI_ADDVISIBLE);
-  PutByteLenTexts(Pkt, Uins);
+  const size_t Taken = PutByteLenTexts(Pkt, Uins);
   FinishFlap(Pkt);
+  return Taken;
 }
 
-void BuildCliAddInvisible(TPacketBuffer& Pkt, uint16_t& FlapSeq,
-                          std::span<const std::string> Uins) {
+size_t BuildCliAddInvisible(TPacketBuffer& Pkt, uint16_t& FlapSeq,
+                            std::span<const std::string> Uins) {
   BeginSnacPacket(Pkt, FlapSeq, snac::CLI_ADDINVISIBLE);
-  PutByteLenTexts(Pkt, Uins);
+  const size_t Taken = PutByteLenTexts(Pkt, Uins);
   FinishFlap(Pkt);
+  return Taken;
 }
 
 void BuildCliReqAuth(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint32_t Uin,

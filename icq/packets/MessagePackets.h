@@ -52,12 +52,16 @@ void BuildCliSendAutoMsgRequest(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint32_t 
                                 uint32_t Uin, uint16_t MsgId, uint8_t Kind,
                                 uint32_t TickCount);
 
-// Server-side lists; an empty list gives the SNAC header alone.
+// Server-side lists; an empty list gives the SNAC header alone. A list
+// longer than one packet holds goes out as several: each list builder takes
+// the leading entries that fit whole and returns how many it took (at least
+// one of a non-empty list), the caller builds again from there.
 void BuildCliAddContact(TPacketBuffer& Pkt, uint16_t& FlapSeq, std::string_view UinText);
-void BuildCliAddContacts(TPacketBuffer& Pkt, uint16_t& FlapSeq, std::span<const uint32_t> Uins);
+size_t BuildCliAddContacts(TPacketBuffer& Pkt, uint16_t& FlapSeq, std::span<const uint32_t> Uins);
 void BuildCliRemoveContact(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint32_t Uin);
-void BuildCliAddVisible(TPacketBuffer& Pkt, uint16_t& FlapSeq, std::span<const std::string> Uins);
-void BuildCliAddInvisible(TPacketBuffer& Pkt, uint16_t& FlapSeq, std::span<const std::string> Uins);
+size_t BuildCliAddVisible(TPacketBuffer& Pkt, uint16_t& FlapSeq, std::span<const std::string> Uins);
+size_t BuildCliAddInvisible(TPacketBuffer& Pkt, uint16_t& FlapSeq,
+                            std::span<const std::string> Uins);
 
 // Authorization: the request's reason goes out in UTF-8, the answer's in the
 // code page (and empty when granted).

@@ -101,6 +101,42 @@ INSTANTIATE_TEST_SUITE_P(
                      {kAddContact1111, kAddVisible4444, kIdleOff, FullStatus("00 00 01 00")}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+// Lists longer than one packet holds go out over as many frames as they
+// need, whole, at sign-on and when going invisible.
+TEST(Login, LongListsReachTheServerWhole) {
+  std::vector<std::string> contacts, visible;
+  for (uint32_t i = 0; i < 5000; ++i) contacts.push_back(std::to_string(100000000 + i));
+  for (uint32_t i = 0; i < 1500; ++i) visible.push_back(std::to_string(200000000 + i));
+  OscarTestServer server;
+  TClientHarness h;
+  h.UseServer(server);
+  h.Client.DisableDirectConnections = true;
+  h.Client.ContactList = contacts;
+  h.Client.VisibleList = visible;
+  h.Client.Login(icq::S_ONLINE, false);
+  ASSERT_TRUE(h.WaitForEvent("OnLogin"));
+  ASSERT_TRUE(h.WaitForFrame(server, ServerRole::Messaging, FrameMatch::snac(0x01, 0x02)));
+  h.Client.ChangeStatus(icq::S_INVISIBLE);
+  ASSERT_TRUE(h.WaitForFrame(server, ServerRole::Messaging, FrameMatch::snac(0x01, 0x1E), 2));
+
+  const auto uinsIn = [&](uint16_t family, uint16_t subtype) {
+    std::vector<std::string> uins;
+    const auto connections = server.connections();
+    for (const auto& frame : connections.back().frames) {
+      if (frame.channel() != 2 || frame.family() != family || frame.subtype() != subtype) continue;
+      EXPECT_LE(frame.raw().size(), 8192u);
+      const oscartest::Bytes data = frame.snacData();
+      for (size_t at = 0; at < data.size(); at += 1 + data[at])
+        uins.emplace_back(reinterpret_cast<const char*>(data.data() + at + 1), data[at]);
+    }
+    return uins;
+  };
+  EXPECT_EQ(uinsIn(0x03, 0x04), contacts);
+  EXPECT_EQ(uinsIn(0x09, 0x05), visible);
+  EXPECT_TRUE(h.Events == std::vector<std::string>{"OnLogin"}) << testing::PrintToString(h.Events);
+  ExpectConsecutiveSequence(server.connections());
+}
+
 using OnlineSession = LoggedInClient;
 
 TEST_F(OnlineSession, IgnoresUnknownFramesAndRoutesKnownOnes) {

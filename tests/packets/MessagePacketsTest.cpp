@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <span>
 
 #include <string>
 #include <vector>
@@ -184,6 +185,49 @@ TEST(MessagePackets, ListPackets) {
     uint16_t Seq = 0x1234;
     C.Build(Pkt, Seq);
     EXPECT_EQ(Sent(Pkt), Norm(C.Expected)) << C.Name;
+  }
+}
+
+
+// A list longer than one packet holds is taken over several packets, each
+// within the buffer and uncut, together carrying every entry in order.
+TEST(MessagePackets, LongListsSplitOverPackets) {
+  std::vector<uint32_t> Uins;
+  std::vector<std::string> Texts;
+  for (uint32_t I = 0; I < 5000; ++I) {
+    Uins.push_back(100000000 + I);
+    Texts.push_back(std::to_string(100000000 + I));
+  }
+  using TListBuild = std::function<size_t(TPacketBuffer&, uint16_t&, size_t From)>;
+  const std::pair<const char*, TListBuild> Builders[] = {
+      {"contacts", [&](TPacketBuffer& P, uint16_t& S, size_t From) {
+         return BuildCliAddContacts(P, S, std::span(Uins).subspan(From));
+       }},
+      {"visible", [&](TPacketBuffer& P, uint16_t& S, size_t From) {
+         return BuildCliAddVisible(P, S, std::span(Texts).subspan(From));
+       }},
+      {"invisible", [&](TPacketBuffer& P, uint16_t& S, size_t From) {
+         return BuildCliAddInvisible(P, S, std::span(Texts).subspan(From));
+       }},
+  };
+  for (const auto& [Name, Build] : Builders) {
+    std::vector<std::string> Carried;
+    size_t Packets = 0;
+    uint16_t Seq = 0;
+    for (size_t From = 0; From < Texts.size(); ++Packets) {
+      TPacketBuffer Pkt;
+      const size_t Taken = Build(Pkt, Seq, From);
+      ASSERT_GT(Taken, 0u) << Name;
+      EXPECT_FALSE(Pkt.Overrun) << Name;
+      EXPECT_EQ(Pkt.Data[4] << 8 | Pkt.Data[5], Pkt.Len - 6) << Name;
+      for (size_t At = 16; At < Pkt.Len; At += 1 + Pkt.Data[At])
+        Carried.emplace_back(reinterpret_cast<const char*>(Pkt.Data + At + 1), Pkt.Data[At]);
+      From += Taken;
+    }
+    EXPECT_EQ(Carried, Texts) << Name;
+    // 10 bytes an entry, (8192 - 16) / 10 = 817 entries a packet.
+    EXPECT_EQ(Packets, 7u) << Name;
+    EXPECT_EQ(Seq, 7u) << Name;
   }
 }
 

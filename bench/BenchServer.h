@@ -1,0 +1,387 @@
+#pragma once
+// Shared by the benchmarks: a lean loopback OSCAR server that logs a client
+// in, pushes pre-built frames at it and counts what it sends back; the frame
+// builders for those pushes; raw-socket baselines that move the same bytes
+// through a plain loopback connection; CPU and memory readings.
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace bench {
+
+using Bytes = std::vector<uint8_t>;
+
+inline void Put16(Bytes& out, uint32_t v) {
+  out.push_back(static_cast<uint8_t>(v >> 8));
+  out.push_back(static_cast<uint8_t>(v));
+}
+inline void Put32(Bytes& out, uint32_t v) {
+  Put16(out, v >> 16);
+  Put16(out, v & 0xFFFF);
+}
+inline void PutText(Bytes& out, const std::string& text) { out.insert(out.end(), text.begin(), text.end()); }
+inline void PutTlv(Bytes& out, uint16_t type, const Bytes& value) {
+  Put16(out, type);
+  Put16(out, static_cast<uint32_t>(value.size()));
+  out.insert(out.end(), value.begin(), value.end());
+}
+
+inline Bytes Flap(uint8_t channel, uint16_t seq, const Bytes& data) {
+  Bytes frame = {0x2A, channel};
+  Put16(frame, seq);
+  Put16(frame, static_cast<uint32_t>(data.size()));
+  frame.insert(frame.end(), data.begin(), data.end());
+  return frame;
+}
+inline Bytes SnacData(uint16_t family, uint16_t subtype, const Bytes& body = {}) {
+  Bytes data;
+  Put16(data, family);
+  Put16(data, subtype);
+  Put16(data, 0);
+  Put32(data, 0);
+  data.insert(data.end(), body.begin(), body.end());
+  return data;
+}
+
+// SRV_RECVMSG on channel 1 as a server sends it: user info, then the text.
+inline Bytes RecvMsgFrame(uint16_t seq, const std::string& uin, const std::string& text) {
+  Bytes body(8, 0x11);  // cookie
+  Put16(body, 1);
+  body.push_back(static_cast<uint8_t>(uin.size()));
+  PutText(body, uin);
+  Put16(body, 0);  // warning level
+  Put16(body, 3);  // user-info TLVs
+  PutTlv(body, 0x01, {0x00, 0x50});
+  PutTlv(body, 0x06, {0x00, 0x00, 0x00, 0x00});
+  PutTlv(body, 0x0F, {0x00, 0x00, 0x01, 0x00});
+  Bytes fragment = {0x05, 0x01, 0x00, 0x01, 0x01, 0x01, 0x01};
+  Put16(fragment, static_cast<uint32_t>(text.size() + 4));
+  Put16(fragment, 0);  // character set: code page
+  Put16(fragment, 0);
+  PutText(fragment, text);
+  PutTlv(body, 0x02, fragment);
+  return Flap(2, seq, SnacData(4, 7, body));
+}
+
+// SRV_USERONLINE with status, direct-connection data and capabilities.
+inline Bytes UserOnlineFrame(uint16_t seq, const std::string& uin, uint32_t status) {
+  Bytes body;
+  body.push_back(static_cast<uint8_t>(uin.size()));
+  PutText(body, uin);
+  Put16(body, 0);
+  Put16(body, 6);
+  PutTlv(body, 0x01, {0x00, 0x50});
+  Bytes dc = {192, 168, 1, 2};
+  Put32(dc, 5000);
+  dc.push_back(4);
+  Put16(dc, 8);
+  Put32(dc, 0x12345678);
+  dc.insert(dc.end(), 8, 0);
+  Put32(dc, 0);
+  Put32(dc, 0);
+  dc.insert(dc.end(), 6, 0);
+  PutTlv(body, 0x0C, dc);
+  PutTlv(body, 0x0A, {10, 0, 0, 1});
+  Bytes st;
+  Put32(st, status);
+  PutTlv(body, 0x06, st);
+  PutTlv(body, 0x0D, Bytes{0x09, 0x46, 0x13, 0x49, 0x4C, 0x7F, 0x11, 0xD1, 0x82, 0x22, 0x44, 0x45,
+                           0x53, 0x54, 0x00, 0x00});
+  PutTlv(body, 0x03, {0x40, 0x00, 0x00, 0x00});
+  return Flap(2, seq, SnacData(3, 0x0B, body));
+}
+
+inline Bytes UserOfflineFrame(uint16_t seq, const std::string& uin) {
+  Bytes body;
+  body.push_back(static_cast<uint8_t>(uin.size()));
+  PutText(body, uin);
+  Put16(body, 0);
+  Put16(body, 0);
+  return Flap(2, seq, SnacData(3, 0x0C, body));
+}
+
+inline void SendAll(int fd, const uint8_t* data, size_t size) {
+  while (size > 0) {
+    const ssize_t n = send(fd, data, size, MSG_NOSIGNAL);
+    if (n <= 0) return;
+    data += n;
+    size -= static_cast<size_t>(n);
+  }
+}
+
+inline int ListenLoopback(uint16_t& port) {
+  const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+  listen(fd, 16);
+  socklen_t len = sizeof addr;
+  getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+  port = ntohs(addr.sin_port);
+  return fd;
+}
+
+// Just enough of a login and a messaging server to log a client in; after
+// that it counts what the client sends on the messaging connection.
+class TBenchServer {
+ public:
+  TBenchServer() {
+    FLogin = ListenLoopback(FLoginPort);
+    FMessaging = ListenLoopback(FMessagingPort);
+    FAcceptors.emplace_back([this] { Accept(FLogin, true); });
+    FAcceptors.emplace_back([this] { Accept(FMessaging, false); });
+  }
+  ~TBenchServer() {
+    FStop = true;
+    shutdown(FLogin, SHUT_RDWR);
+    shutdown(FMessaging, SHUT_RDWR);
+    for (auto& thread : FAcceptors) thread.join();
+    {
+      std::lock_guard lock(FLock);
+      for (int fd : FConnections) shutdown(fd, SHUT_RDWR);
+    }
+    for (auto& thread : FThreads) thread.join();
+    for (int fd : FConnections) close(fd);
+    close(FLogin);
+    close(FMessaging);
+  }
+  uint16_t LoginPort() const { return FLoginPort; }
+
+  // Sends Data on the newest messaging connection; blocks until it is out.
+  void Push(const Bytes& data) {
+    int fd;
+    {
+      std::lock_guard lock(FLock);
+      fd = FNewestMessaging;
+    }
+    std::lock_guard lock(FSendLock);
+    SendAll(fd, data.data(), data.size());
+  }
+  // Bytes the client sent on messaging connections since the last reset.
+  uint64_t ReceivedBytes() const { return FReceived.load(); }
+  void ResetReceived() { FReceived = 0; }
+  // UINs carried by all CLI_ADDCONTACT frames so far.
+  size_t ContactUins() const { return FContactUins.load(); }
+  // CLI_READY frames seen so far: the sign-on uploads lie before it.
+  size_t ReadyFrames() const { return FReady.load(); }
+
+ private:
+  void Accept(int listener, bool login) {
+    while (!FStop) {
+      const int fd = accept(listener, nullptr, nullptr);
+      if (fd < 0) return;
+      const int one = 1;
+      setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+      std::lock_guard lock(FLock);
+      FConnections.push_back(fd);
+      if (!login) FNewestMessaging = fd;
+      FThreads.emplace_back([this, fd, login] { Serve(fd, login); });
+    }
+  }
+
+  void Reply(int fd, uint16_t& seq, uint8_t channel, const Bytes& data) {
+    const Bytes frame = Flap(channel, seq++, data);
+    std::lock_guard lock(FSendLock);
+    SendAll(fd, frame.data(), frame.size());
+  }
+
+  void CountContacts(const uint8_t* body, size_t len) {
+    size_t pos = 0, count = 0;
+    while (pos < len) {
+      pos += 1 + body[pos];
+      if (pos <= len) ++count;
+    }
+    FContactUins += count;
+  }
+
+  void Serve(int fd, bool login) {
+    uint16_t seq = 1;
+    Reply(fd, seq, 1, {0, 0, 0, 1});
+    Bytes buffer;
+    size_t start = 0;
+    std::vector<uint8_t> chunk(65536);
+    for (;;) {
+      const ssize_t n = recv(fd, chunk.data(), chunk.size(), 0);
+      if (n <= 0) break;
+      if (!login) FReceived += static_cast<uint64_t>(n);
+      buffer.insert(buffer.end(), chunk.begin(), chunk.begin() + n);
+      while (buffer.size() - start >= 6) {
+        const uint8_t* f = buffer.data() + start;
+        const size_t len = static_cast<size_t>(f[4] << 8 | f[5]);
+        if (buffer.size() - start < 6 + len) break;
+        const uint8_t channel = f[1];
+        const uint16_t family = len >= 4 ? static_cast<uint16_t>(f[6] << 8 | f[7]) : 0;
+        const uint16_t subtype = len >= 4 ? static_cast<uint16_t>(f[8] << 8 | f[9]) : 0;
+        if (login && channel == 1 && len > 4) {
+          Bytes answer;
+          PutTlv(answer, 1, Bytes{'1', '2', '3', '4', '5', '6'});
+          const std::string address = "127.0.0.1:" + std::to_string(FMessagingPort);
+          PutTlv(answer, 5, Bytes(address.begin(), address.end()));
+          PutTlv(answer, 6, Bytes(16, 'c'));
+          Reply(fd, seq, 4, answer);
+        } else if (!login && channel == 1) {
+          Reply(fd, seq, 2, SnacData(1, 3));
+        } else if (!login && channel == 2) {
+          if (family == 1 && subtype == 0x17) Reply(fd, seq, 2, SnacData(1, 0x13));
+          if (family == 1 && subtype == 6) Reply(fd, seq, 2, SnacData(1, 7));
+          if (family == 9 && subtype == 2) Reply(fd, seq, 2, SnacData(9, 3));
+          if (family == 3 && subtype == 4 && len >= 10) CountContacts(f + 16, len - 10);
+          if (family == 1 && subtype == 2) ++FReady;
+        }
+        start += 6 + len;
+      }
+      if (start > 1 << 20 || start == buffer.size()) {
+        buffer.erase(buffer.begin(), buffer.begin() + static_cast<long>(start));
+        start = 0;
+      }
+    }
+  }
+
+  int FLogin = -1, FMessaging = -1;
+  uint16_t FLoginPort = 0, FMessagingPort = 0;
+  std::atomic<bool> FStop{false};
+  std::mutex FLock;      // connections and threads
+  std::mutex FSendLock;  // one writer at a time per server
+  std::vector<int> FConnections;
+  int FNewestMessaging = -1;
+  std::vector<std::thread> FAcceptors;
+  std::vector<std::thread> FThreads;
+  std::atomic<uint64_t> FReceived{0};
+  std::atomic<size_t> FContactUins{0};
+  std::atomic<size_t> FReady{0};
+};
+
+// A connected loopback pair: Client() is the connecting end.
+class TLoopbackPair {
+ public:
+  TLoopbackPair() {
+    uint16_t port = 0;
+    const int listener = ListenLoopback(port);
+    FClient = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = htons(port);
+    connect(FClient, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    FServer = accept(listener, nullptr, nullptr);
+    close(listener);
+    const int one = 1;
+    setsockopt(FClient, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    setsockopt(FServer, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+  }
+  ~TLoopbackPair() {
+    close(FClient);
+    close(FServer);
+  }
+  int Client() const { return FClient; }
+  int Server() const { return FServer; }
+
+ private:
+  int FClient = -1, FServer = -1;
+};
+
+inline double Seconds(std::chrono::steady_clock::time_point from) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+}
+
+inline double ProcessCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+// Wall and process CPU seconds of one transfer.
+struct TCost {
+  double Wall = 0;
+  double Cpu = 0;
+  TCost& operator+=(const TCost& other) {
+    Wall += other.Wall;
+    Cpu += other.Cpu;
+    return *this;
+  }
+};
+
+// Starts measuring at construction; Stop gives the cost so far.
+class TMeter {
+ public:
+  TCost Stop() const { return {Seconds(FWall), ProcessCpuSeconds() - FCpu}; }
+
+ private:
+  std::chrono::steady_clock::time_point FWall = std::chrono::steady_clock::now();
+  double FCpu = ProcessCpuSeconds();
+};
+
+// Reads Data through a plain loopback socket (written by the peer in one
+// blocking send, read with 64 KB recv calls).
+inline TCost RawReceive(const Bytes& data) {
+  TLoopbackPair pair;
+  std::vector<uint8_t> area(65536);
+  const TMeter meter;
+  std::thread writer([&] { SendAll(pair.Server(), data.data(), data.size()); });
+  size_t got = 0;
+  while (got < data.size()) {
+    const ssize_t n = recv(pair.Client(), area.data(), area.size(), 0);
+    if (n <= 0) break;
+    got += static_cast<size_t>(n);
+  }
+  writer.join();
+  return meter.Stop();
+}
+
+// Writes Data through a plain loopback socket in 64 KB send calls until the
+// peer has read it all.
+inline TCost RawSend(const Bytes& data) {
+  TLoopbackPair pair;
+  const TMeter meter;
+  std::thread reader([&] {
+    std::vector<uint8_t> area(65536);
+    size_t got = 0;
+    while (got < data.size()) {
+      const ssize_t n = recv(pair.Server(), area.data(), area.size(), 0);
+      if (n <= 0) break;
+      got += static_cast<size_t>(n);
+    }
+  });
+  for (size_t pos = 0; pos < data.size(); pos += 65536)
+    SendAll(pair.Client(), data.data() + pos, std::min<size_t>(65536, data.size() - pos));
+  reader.join();
+  return meter.Stop();
+}
+
+// Reports message rates of the raw socket and of the path measured, and
+// their ratios by wall time and by CPU time (the fairer one on a busy
+// machine).
+template <class TState>
+void ReportRatio(TState& state, const TCost& raw, const TCost& measured, double messages) {
+  state.counters["raw_Mmsg_s"] = messages / raw.Wall / 1e6;
+  state.counters["Mmsg_s"] = messages / measured.Wall / 1e6;
+  state.counters["ratio_wall"] = raw.Wall / measured.Wall;
+  state.counters["cpu_ns_msg"] = measured.Cpu / messages * 1e9;
+  state.counters["ratio_cpu"] = raw.Cpu / measured.Cpu;
+}
+
+inline double ResidentMegabytes() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+  return 0;
+}
+
+}  // namespace bench

@@ -1,0 +1,161 @@
+// The main window under a burst of presence, offscreen (see README.md):
+// - BM_OnlineBurst/N: N contacts, logged in; a loopback server pushes one
+//   SRV_USERONLINE per contact at once; time and process CPU until the last
+//   row shows online and the window has painted;
+// - BM_IdleMainWindow: 1,000 contacts online, CPU over 10 s of an idle event
+//   loop and the resident memory.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "app/ContactRec.h"
+#include "app/ContactRows.h"
+#include "app/ContactsFile.h"
+#include "app/MainForm.h"
+#include "app/SettingsFile.h"
+#include "app/StatusIcons.h"
+#include "bench/BenchServer.h"
+#include "icq/client/ICQClient.h"
+
+namespace {
+
+constexpr uint32_t kFirstUin = 100000000;
+constexpr uint32_t kOnline = 0;
+
+// Runs the Qt loop until Done holds or Seconds pass.
+template <class TDone>
+bool ProcessUntil(TDone done, int seconds) {
+  QElapsedTimer waited;
+  waited.start();
+  while (!done()) {
+    if (waited.elapsed() > seconds * 1000) return false;
+    QApplication::processEvents(QEventLoop::AllEvents, 5);
+  }
+  return true;
+}
+
+class TWindowSession {
+ public:
+  explicit TWindowSession(int contacts) : FContacts(contacts) {
+    velmo::TSettingsRec rec;
+    rec.UIN = 123456;
+    rec.Password = "secret";
+    rec.ICQServer = "127.0.0.1";
+    rec.ICQPort = Server.LoginPort();
+    rec.LastStatus = -1;
+    rec.Transparent = false;
+    rec.Width = 160;
+    rec.Height = 600;
+    if (velmo::SaveSettings(Dir.path(), rec)) return;
+    QFile file(velmo::ContactsFilePath(Dir.path()));
+    if (!file.open(QIODevice::WriteOnly)) return;
+    for (int i = 0; i < contacts; ++i) {
+      velmo::TContactRec contact;
+      contact.UIN = kFirstUin + static_cast<uint32_t>(i);
+      contact.Nick = "Contact " + std::to_string(i);
+      file.write(velmo::ContactRecToBytes(contact));
+    }
+    file.close();
+    QList<QIcon> icons;
+    if (velmo::LoadStatusIcons(QStringLiteral(VELMO_ICON_FILE), icons)) return;
+    Form = std::make_unique<velmo::TMainForm>(Dir.path(), icons);
+    Form->show();
+  }
+  ~TWindowSession() { Form.reset(); }
+
+  bool LogIn() {
+    if (!Form) return false;
+    Form->ApplyStatus(kOnline);
+    return ProcessUntil([&] { return Form->Client().LoggedIn() && Server.ReadyFrames() > 0; }, 30);
+  }
+
+  bench::Bytes Burst(bool online) const {
+    bench::Bytes stream;
+    for (int i = 0; i < FContacts; ++i) {
+      const std::string uin = std::to_string(kFirstUin + static_cast<uint32_t>(i));
+      const bench::Bytes frame = online ? bench::UserOnlineFrame(static_cast<uint16_t>(i), uin, kOnline)
+                                        : bench::UserOfflineFrame(static_cast<uint16_t>(i), uin);
+      stream.insert(stream.end(), frame.begin(), frame.end());
+    }
+    return stream;
+  }
+
+  // Pushes Stream and runs the loop until the last row shows Status and
+  // every paint it caused is done.
+  bool Deliver(const bench::Bytes& stream, uint32_t status) {
+    const QString last = QString::number(kFirstUin + static_cast<uint32_t>(FContacts - 1));
+    QListWidgetItem* row = velmo::FindContactRow(Form->ContactList(), last);
+    if (!row) return false;
+    std::thread pusher([&] { Server.Push(stream); });
+    const bool done = ProcessUntil([&] { return velmo::RowStatus(*row) == status; }, 120);
+    pusher.join();
+    QApplication::processEvents();
+    return done;
+  }
+
+  QTemporaryDir Dir;
+  bench::TBenchServer Server;
+  std::unique_ptr<velmo::TMainForm> Form;
+
+ private:
+  int FContacts;
+};
+
+void BM_OnlineBurst(benchmark::State& state) {
+  const int contacts = static_cast<int>(state.range(0));
+  TWindowSession session(contacts);
+  if (!session.LogIn()) return state.SkipWithError("no login");
+  const bench::Bytes online = session.Burst(true), offline = session.Burst(false);
+  double cpu = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (!session.Deliver(offline, velmo::TContactRec::kOffline))
+      return state.SkipWithError("offline notices lost");
+    state.ResumeTiming();
+    const double cpu0 = bench::ProcessCpuSeconds();
+    const auto t0 = std::chrono::steady_clock::now();
+    if (!session.Deliver(online, kOnline)) return state.SkipWithError("online notices lost");
+    state.SetIterationTime(bench::Seconds(t0));
+    cpu += bench::ProcessCpuSeconds() - cpu0;
+  }
+  state.counters["cpu_s"] = cpu / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_OnlineBurst)->Arg(1000)->Arg(5000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_IdleMainWindow(benchmark::State& state) {
+  TWindowSession session(1000);
+  if (!session.LogIn()) return state.SkipWithError("no login");
+  if (!session.Deliver(session.Burst(true), kOnline)) return state.SkipWithError("notices lost");
+  double cpuMs = 0;
+  for (auto _ : state) {
+    const double cpu0 = bench::ProcessCpuSeconds();
+    QEventLoop idle;
+    QTimer::singleShot(10000, &idle, &QEventLoop::quit);
+    idle.exec();
+    cpuMs += 1000 * (bench::ProcessCpuSeconds() - cpu0);
+    state.SetIterationTime(10);
+  }
+  state.counters["cpu_ms_per_10s"] = cpuMs / static_cast<double>(state.iterations());
+  state.counters["rss_mb"] = bench::ResidentMegabytes();
+}
+BENCHMARK(BM_IdleMainWindow)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,132 @@
+// Message throughput of the engine against a raw loopback socket moving the
+// same bytes in the same run (see README.md):
+// - BM_EngineReceive: SRV_RECVMSG frames pushed by a loopback server until
+//   the client has raised OnMessageRecv for each;
+// - BM_EngineSend: SendMessage calls until the server has read every frame;
+// - BM_SignOnLargeList: Login to OnLogin with a list of 9-digit UINs, and how
+//   many of them reached the server.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "bench/BenchServer.h"
+#include "icq/client/ICQClient.h"
+#include "icq/net/EventLoop.h"
+#include "icq/packets/MessagePackets.h"
+
+namespace {
+
+constexpr int kMessages = 100000;
+constexpr uint32_t kPeer = 987654321;
+
+std::string MessageText(int i) {
+  char text[32];
+  std::snprintf(text, sizeof text, "message number %06d", i);
+  return text;
+}
+
+struct TSession {
+  bench::TBenchServer Server;
+  icq::TEventLoop Loop;
+  icq::TICQClient Client{Loop};
+
+  bool LogIn(const std::vector<std::string>& contacts = {}) {
+    Client.ICQServer = "127.0.0.1";
+    Client.ICQPort = Server.LoginPort();
+    Client.UIN = 123456;
+    Client.Password = "secret";
+    Client.DisableDirectConnections = true;
+    Client.ContactList = contacts;
+    bool online = false;
+    Client.OnLogin = [&] { online = true; };
+    Client.Login(0, false);
+    const bool ok = Loop.RunUntil([&] { return online; }, std::chrono::seconds(20));
+    Client.OnLogin = nullptr;
+    return ok && Loop.RunUntil([&] { return Server.ReadyFrames() > 0; }, std::chrono::seconds(5));
+  }
+  ~TSession() {
+    Client.LogOff();
+    Loop.RunUntil([] { return false; }, std::chrono::milliseconds(20));
+  }
+};
+
+void BM_EngineReceive(benchmark::State& state) {
+  TSession session;
+  if (!session.LogIn()) return state.SkipWithError("no login");
+  bench::Bytes stream;
+  for (int i = 0; i < kMessages; ++i) {
+    const bench::Bytes frame =
+        bench::RecvMsgFrame(static_cast<uint16_t>(i), std::to_string(kPeer), MessageText(i));
+    stream.insert(stream.end(), frame.begin(), frame.end());
+  }
+  int received = 0;
+  session.Client.OnMessageRecv = [&](const std::string&, const std::string&) { ++received; };
+  bench::TCost raw, engine;
+  for (auto _ : state) {
+    raw += bench::RawReceive(stream);
+    received = 0;
+    const bench::TMeter meter;
+    std::thread pusher([&] { session.Server.Push(stream); });
+    const bool done =
+        session.Loop.RunUntil([&] { return received == kMessages; }, std::chrono::seconds(60));
+    pusher.join();
+    const bench::TCost cost = meter.Stop();
+    if (!done) return state.SkipWithError("messages lost");
+    engine += cost;
+    state.SetIterationTime(cost.Wall);
+  }
+  bench::ReportRatio(state, raw, engine, kMessages * static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_EngineReceive)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_EngineSend(benchmark::State& state) {
+  TSession session;
+  if (!session.LogIn()) return state.SkipWithError("no login");
+  std::vector<std::string> texts;
+  bench::Bytes stream;
+  uint16_t seq = 0;
+  for (int i = 0; i < kMessages; ++i) {
+    texts.push_back(MessageText(i));
+    icq::TPacketBuffer pkt;
+    icq::BuildCliSendMsgText(pkt, seq, 0, 0, kPeer, texts.back());
+    stream.insert(stream.end(), pkt.Data, pkt.Data + pkt.Len);
+  }
+  bench::TCost raw, engine;
+  for (auto _ : state) {
+    raw += bench::RawSend(stream);
+    session.Server.ResetReceived();
+    const bench::TMeter meter;
+    for (const std::string& text : texts) session.Client.SendMessage(kPeer, text);
+    const bool done = session.Loop.RunUntil(
+        [&] { return session.Server.ReceivedBytes() >= stream.size(); }, std::chrono::seconds(60));
+    const bench::TCost cost = meter.Stop();
+    if (!done) return state.SkipWithError("frames lost");
+    engine += cost;
+    state.SetIterationTime(cost.Wall);
+  }
+  bench::ReportRatio(state, raw, engine, kMessages * static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_EngineSend)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_SignOnLargeList(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  std::vector<std::string> contacts;
+  for (int i = 0; i < count; ++i) contacts.push_back(std::to_string(100000000 + i));
+  size_t reached = 0;
+  for (auto _ : state) {
+    TSession session;
+    const auto t0 = std::chrono::steady_clock::now();
+    if (!session.LogIn(contacts)) return state.SkipWithError("no login");
+    state.SetIterationTime(bench::Seconds(t0));
+    reached = session.Server.ContactUins();
+  }
+  state.counters["uins_at_server"] = static_cast<double>(reached);
+}
+BENCHMARK(BM_SignOnLargeList)->Arg(5000)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
