@@ -255,9 +255,12 @@ class TestUserInfo : public QObject {
 
     QPointer<TUserInfoForm> closing = window;
     QTest::keyClick(window, Qt::Key_Escape);
-    QTRY_VERIFY(closing.isNull());
+    // Gone at once for the main window, though deleted only later.
     QVERIFY(!f.Form->FindInfoWindow("2222"));
-    QVERIFY(f.Open("2222"));
+    TUserInfoForm* reopened = f.Open("2222");
+    QVERIFY(reopened && reopened != closing);
+    QTRY_VERIFY(closing.isNull());
+    QCOMPARE(OpenWindows<TUserInfoForm>().size(), 1);
   }
 
   void ownDetailsShowTheLinkAndStoreNothing() {
