@@ -62,6 +62,10 @@ std::uint32_t RowStatus(const QListWidgetItem& row) {
   return ok ? status : TContactRec::kOffline;
 }
 
+void RemoveContactRow(QListWidget& list, QListWidgetItem* row) {
+  delete list.takeItem(list.row(row));
+}
+
 QListWidgetItem* FindContactRow(const QListWidget& list, const QString& uinText) {
   for (int i = 0; i < list.count(); ++i)
     if (RowUin(*list.item(i)) == uinText) return list.item(i);

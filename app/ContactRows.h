@@ -44,6 +44,9 @@ QString RowUin(const QListWidgetItem& row);
 // The row's status; offline when the text is not a number.
 std::uint32_t RowStatus(const QListWidgetItem& row);
 
+// Takes a row out of the list and frees it.
+void RemoveContactRow(QListWidget& list, QListWidgetItem* row);
+
 // The first row whose UIN text equals `uinText` exactly, or null.
 QListWidgetItem* FindContactRow(const QListWidget& list, const QString& uinText);
 

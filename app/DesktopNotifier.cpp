@@ -134,7 +134,8 @@ void TDesktopNotifier::Open(const QString& uin) {
   for (QWidget* w : QApplication::topLevelWidgets()) {
     auto* window = qobject_cast<TMessageWindow*>(w);
     const bool received = qobject_cast<TRecvMsgForm*>(w) || qobject_cast<TRecvURLForm*>(w);
-    if (received && window->isVisible() && window->Uin() == uin) newest = window;
+    // One waiting hidden in the tray counts too.
+    if (received && window->Uin() == uin) newest = window;
   }
   BringToFront(newest ? *newest : static_cast<QWidget&>(main_));
 }

@@ -4,6 +4,7 @@
 #include "app/ContactRows.h"
 #include "app/ContactsFile.h"
 #include "app/DateTimeText.h"
+#include "app/EscapeCloses.h"
 #include "app/ErrorLanguage.h"
 #include "app/FailureNotice.h"
 #include "app/LinkText.h"
@@ -15,7 +16,10 @@
 #include "app/SmsForms.h"
 #include "app/StatusPanel.h"
 #include "app/TextBridge.h"
+#include "app/UnreadBadge.h"
+#include "app/UnreadMessages.h"
 #include "app/UrlForms.h"
+#include "app/WindowPlacement.h"
 #include "app/UserSearchWPForm.h"
 #include "icq/core/CodePage.h"
 #include "icq/core/Presence.h"
@@ -23,9 +27,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QActionGroup>
 #include <QFileInfo>
-#include <QGroupBox>
 #include <QMenu>
+#include <QScreen>
 #include <QRandomGenerator>
 #include <QShortcut>
 #include <QSystemTrayIcon>
@@ -44,13 +49,11 @@ const char* const kNoAccount =
     "Zahmat Olmasa Oz UIN ve Parolunuzu Xususiyyetler bolmesinde Qeyd Edesiz!";
 const char* const kNoAccountTitle = "Error!";
 const char* const kOfflineRefused = "Offline statusda bu emeliyyat alinmir.";
-const char* const kRemoved =
-    "Emeliyyat sona yetdi. Yenilenme ICQ serverine yeniden qoshulduqda bash verecek!";
-const char* const kRemovedTitle = "Message";
 const char* const kNoHistory = "Arxiv Boshdur!";
 const char* const kNoHistoryTitle = "Information";
 const char* const kCannotOpen = "Bu unvan acila bilmez: %1";
-const char* const kBanner = " REKLAM ";
+const char* const kRemoveAsk = "%1 (%2) elaqe listinden silinsin?";
+const char* const kRemoveAskTitle = "Sil";
 // Contact menu.
 const char* const kMessage = "&Mesaj Yaz";
 const char* const kUrl = "&Web Sahifa Addresi (URL)";
@@ -79,6 +82,7 @@ const char* const kAbout = "&Haqqinda...";
 const char* const kAboutText = "Velmo - ICQ mesajlashma proqrami";
 const char* const kExit = "&Cixis";
 const char* const kHideShow = "Gizlet/&Goster";
+const char* const kUnreadTip = "%1 oxunmamish mesaj";
 }  // namespace texts
 
 namespace {
@@ -121,6 +125,17 @@ void TMainForm::Track(QWidget* window) {
   window->show();
 }
 
+void TMainForm::TrackIncoming(QWidget* window) {
+  std::erase_if(windows_, [](const QPointer<QWidget>& w) { return w.isNull(); });
+  windows_.emplace_back(window);
+  unread_->Add(window);
+  // Hidden in the tray only where a tray can give it back.
+  if (TSideSettings(dataDir_).IncomingWaitsInTray() && tray_ && tray_->isVisible()) return;
+  window->setAttribute(Qt::WA_ShowWithoutActivating);
+  window->show();
+  QApplication::alert(window);
+}
+
 TMainForm::TMainForm(const QString& dataDir, const QList<QIcon>& statusIcons)
     : QWidget(nullptr, Qt::Window),
       dataDir_(dataDir),
@@ -152,6 +167,7 @@ TMainForm::TMainForm(const QString& dataDir, const QList<QIcon>& statusIcons)
   ApplyClientSettings(LoadSettingsOrWarn());
   ApplyWindowSettings(LoadSettingsOrWarn());
   ReloadContacts();
+  new TEscapeCloses(*this);
   pktDump_ = std::make_unique<TPktDumpForm>(icons_);
   pktDump_->ConnectTo(*bridge_);
 }
@@ -183,13 +199,6 @@ void TMainForm::CreateComponents() {
 
   ListView1_ = new TContactListView(icons_, [this] { return ICQClient1_->LoggedIn(); });
   ListView1_->setObjectName(QStringLiteral("ListView1"));
-  GroupBox1_ = new QGroupBox(T(texts::kBanner));
-  GroupBox1_->setObjectName(QStringLiteral("GroupBox1"));
-  GroupBox1_->setFixedHeight(135);
-  GroupBox1_->setAutoFillBackground(true);
-  QPalette banner = GroupBox1_->palette();
-  banner.setColor(QPalette::Window, palette().color(QPalette::Light));
-  GroupBox1_->setPalette(banner);
   StatusBar1_ = new TStatusPanel;
   StatusBar1_->setObjectName(QStringLiteral("StatusBar1"));
   failureNotice_ = new TFailureNotice;
@@ -201,11 +210,11 @@ void TMainForm::CreateComponents() {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->addWidget(ListView1_, 1);
-  layout->addWidget(GroupBox1_);
   layout->addWidget(failureNotice_);
   layout->addWidget(StatusBar1_);
 
-  connect(ListView1_, &QListWidget::itemDoubleClicked, this, [this] { Message1Click(); });
+  // Enter on a row, and a double click, open a message window.
+  connect(ListView1_, &QListWidget::itemActivated, this, [this] { Message1Click(); });
   connect(ListView1_, &TContactListView::RenameFinished, this, &TMainForm::ListView1Edited);
   connect(StatusBar1_, &TStatusPanel::Released, this, &TMainForm::StatusBarReleased);
 
@@ -228,12 +237,12 @@ void TMainForm::CreateComponents() {
   ReconnectTimer_->setTimerType(Qt::PreciseTimer);
   connect(ReconnectTimer_, &QTimer::timeout, this, &TMainForm::ReconnectTimerTimer);
 
+  unread_ = new TUnreadMessages(this);
+  connect(unread_, &TUnreadMessages::CountChanged, this, &TMainForm::RefreshTrayIcon);
   if (QSystemTrayIcon::isSystemTrayAvailable()) {
     tray_ = new QSystemTrayIcon(this);
     connect(tray_, &QSystemTrayIcon::activated, this,
-            [this](QSystemTrayIcon::ActivationReason reason) {
-              if (reason == QSystemTrayIcon::DoubleClick) HideShow1Click();
-            });
+            [this](QSystemTrayIcon::ActivationReason reason) { TrayActivated(reason); });
   }
 }
 
@@ -249,6 +258,12 @@ void TMainForm::CreateMenus() {
     QObject::connect(a, &QAction::triggered, m, slot);
     return a;
   };
+  // A key for an item that works while its menu is closed.
+  auto key = [this](QAction* a, const QKeySequence& sequence) {
+    a->setShortcut(sequence);
+    a->setShortcutContext(Qt::WindowShortcut);
+    addAction(a);
+  };
   auto disabled = [](QMenu* m, const char* name, const char* caption) {
     QAction* a = m->addAction(T(caption));
     a->setObjectName(QString::fromUtf8(name));
@@ -263,8 +278,10 @@ void TMainForm::CreateMenus() {
                            [this] { ReadAwayMessage1Click(); });
   item(popupListMenu_, "UserInfo1", texts::kUserInfo, [this] { UserInfo1Click(); });
   item(popupListMenu_, "ViewHistory1", texts::kHistory, [this] { ViewHistory1Click(); });
-  item(popupListMenu_, "Rename1", texts::kRename, [this] { Rename1Click(); });
-  item(popupListMenu_, "RemoveContact1", texts::kRemove, [this] { RemoveContact1Click(); });
+  key(item(popupListMenu_, "Rename1", texts::kRename, [this] { Rename1Click(); }),
+      QKeySequence(Qt::Key_F2));
+  key(item(popupListMenu_, "RemoveContact1", texts::kRemove, [this] { RemoveContact1Click(); }),
+      QKeySequence::Delete);
   connect(popupListMenu_, &QMenu::aboutToShow, this, &TMainForm::popupListMenuPopup);
   connect(ListView1_, &QWidget::customContextMenuRequested, this, [this](QPoint pos) {
     if (ListView1_->itemAt(pos)) popupListMenu_->popup(ListView1_->viewport()->mapToGlobal(pos));
@@ -295,7 +312,7 @@ void TMainForm::CreateMenus() {
   QAction* dump = item(popupMenu_, "PktDump1", texts::kPktDump, [this] { ShowPktDump(); });
   dump->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
   addAction(dump);  // the shortcut works while the menu is closed
-  item(popupMenu_, "Exit2", texts::kExit, [] { QApplication::quit(); });
+  key(item(popupMenu_, "Exit2", texts::kExit, [this] { Exit(); }), QKeySequence(Qt::CTRL | Qt::Key_Q));
 
   popupTray_ = menu("popupTray");
   QAction* hideShow =
@@ -304,14 +321,53 @@ void TMainForm::CreateMenus() {
   QMenu* trayHelp = popupTray_->addMenu(T(texts::kHelp));
   trayHelp->setObjectName(QStringLiteral("Help1"));
   addHelp(trayHelp, "VelmoWebsite2", "Forum2", "About2");
-  item(popupTray_, "Exit3", texts::kExit, [] { QApplication::quit(); });
+  item(popupTray_, "Exit3", texts::kExit, [this] { Exit(); });
   if (tray_) tray_->setContextMenu(popupTray_);
 
   popupStatus_ = menu("popupStatus");
+  statusGroup_ = new QActionGroup(this);
   for (const TStatusItem& s : kStatusItems) {
     QAction* a = item(popupStatus_, s.Name, s.Caption, [this, code = s.Code] { StatusClick(code); });
-    if (s.Code < 0) popupStatus_->setDefaultAction(a);
+    a->setCheckable(true);
+    statusGroup_->addAction(a);
+    if (s.Code < 0) {
+      popupStatus_->setDefaultAction(a);
+      a->setChecked(true);
+    }
   }
+
+  // The menus from the keyboard: F10 the main menu, F9 the status menu,
+  // the menu key (or Shift+F10) the selected contact's menu.
+  auto opener = [this](const char* name, const QList<QKeySequence>& keys, auto&& open) {
+    auto* a = new QAction(this);
+    a->setObjectName(QString::fromUtf8(name));
+    a->setShortcuts(keys);
+    a->setShortcutContext(Qt::WindowShortcut);
+    connect(a, &QAction::triggered, this, open);
+    addAction(a);
+  };
+  opener("OpenMainMenu", {QKeySequence(Qt::Key_F10)}, [this] { PopupAtStatusBar(popupMenu_); });
+  opener("OpenStatusMenu", {QKeySequence(Qt::Key_F9)}, [this] { PopupAtStatusBar(popupStatus_); });
+  opener("OpenContactMenu", {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)},
+         [this] {
+           if (QListWidgetItem* row = SelectedRow())
+             popupListMenu_->popup(ListView1_->viewport()->mapToGlobal(
+                 ListView1_->visualItemRect(row).bottomLeft()));
+         });
+  StatusBar1_->setToolTip(QStringLiteral("F9: status, F10: menyu"));
+}
+
+void TMainForm::PopupAtStatusBar(QMenu* menu) {
+  const QPoint corner = StatusBar1_->mapToGlobal(QPoint(0, 0));
+  menu->popup(QPoint(corner.x(), corner.y() - menu->sizeHint().height()));
+  // The first item is ready for the arrow keys and Enter.
+  if (!menu->actions().isEmpty()) menu->setActiveAction(menu->actions().first());
+}
+
+void TMainForm::Exit() {
+  // quit() would first ask every window to close, and the main window only
+  // hides on close; exit() ends the program as it stands.
+  QCoreApplication::exit(0);
 }
 
 void TMainForm::showEvent(QShowEvent* event) {
@@ -335,6 +391,15 @@ void TMainForm::closeEvent(QCloseEvent* event) {
   }
   event->accept();
   QApplication::quit();
+}
+
+// One click opens the oldest unread message; a double click shows or hides
+// the main window.
+void TMainForm::TrayActivated(int reason) {
+  if (reason == QSystemTrayIcon::Trigger)
+    unread_->OpenOldest();
+  else if (reason == QSystemTrayIcon::DoubleClick)
+    HideShow1Click();
 }
 
 void TMainForm::HideShow1Click() {
@@ -379,12 +444,33 @@ void TMainForm::ApplyClientSettings(const TSettingsRec& rec) {
   }
 }
 
+QRect TMainForm::PlacedGeometry(const TSettingsRec& rec) const {
+  const QScreen* primary = QGuiApplication::primaryScreen();
+  const QRect primaryArea = primary ? primary->availableGeometry() : QRect(0, 0, 800, 600);
+  const TSettingsRec defaults;
+  const bool neverPlaced = rec.Left == defaults.Left && rec.Top == defaults.Top &&
+                           rec.Width == defaults.Width && rec.Height == defaults.Height;
+  if (neverPlaced) {
+    // Room for the caption beside the title-bar buttons, and for a row with
+    // a 20-character nick.
+    const QFontMetrics title(QApplication::font());
+    const QFontMetrics list(ListView1_->font());
+    const int width = std::max(title.horizontalAdvance(windowTitle()) + 120,
+                               23 + list.horizontalAdvance(QString(20, u'W')) + 25 + 24);
+    return FirstStartGeometry(primaryArea, QSize(width, 460));
+  }
+  QList<QRect> screens;
+  for (const QScreen* screen : QGuiApplication::screens()) screens << screen->availableGeometry();
+  return ClampToScreens(QRect(rec.Left, rec.Top, rec.Width, rec.Height), screens, primaryArea);
+}
+
 void TMainForm::ApplyWindowSettings(const TSettingsRec& rec) {
   window_ = rec;
   setWindowFlag(Qt::WindowStaysOnTopHint, rec.StayOnTop);
   setWindowTitle(FromUtf8(rec.Caption));
-  move(rec.Left, rec.Top);
-  resize(rec.Width, rec.Height);
+  const QRect placed = PlacedGeometry(rec);
+  move(placed.topLeft());
+  resize(placed.size());
   if (rec.KeepAlive)
     KeepAliveTimer_->start();
   else
@@ -407,9 +493,17 @@ void TMainForm::SetPanel(int iconIndex, const QString& text) {
 void TMainForm::SetTrayTip(int iconIndex, const QString& tip) {
   // Trays here take long tips; cutting one could cut off the reason.
   trayTip_ = tip;
+  trayIconIndex_ = iconIndex;
+  RefreshTrayIcon();
+}
+
+void TMainForm::RefreshTrayIcon() {
+  const int unread = unread_->Count();
+  const QIcon status = icons_.value(trayIconIndex_);
+  trayIconImage_ = unread > 0 ? UnreadBadge(status, unread) : status;
   if (!tray_) return;
-  tray_->setIcon(icons_.value(iconIndex));
-  tray_->setToolTip(trayTip_);
+  tray_->setIcon(trayIconImage_);
+  tray_->setToolTip(unread > 0 ? trayTip_ + '\n' + T(texts::kUnreadTip).arg(unread) : trayTip_);
 }
 
 void TMainForm::ApplyStatus(std::uint32_t status) {
@@ -443,8 +537,10 @@ void TMainForm::ApplyStatus(std::uint32_t status) {
     client.AutoAwayMessage =
         ToUtf8(ExpandAwayText(FromUtf8(*message), QDateTime::currentDateTime()));
 
-  // Signing on shows connecting until the server has said yes.
+  // Signing on shows connecting until the server has said yes; the menu
+  // marks the status asked for.
   if (!client.LoggedIn()) {
+    MarkStatus(static_cast<std::int32_t>(code));
     if (client.Connecting()) {
       StatusBar1_->SetIcon(icons_.value(ICON_CONNECTING), ICON_CONNECTING);
       SetTrayTip(ICON_CONNECTING, T(texts::kConnectingTip));
@@ -456,6 +552,7 @@ void TMainForm::ApplyStatus(std::uint32_t status) {
 
 void TMainForm::ShowStatusIcon(std::uint32_t status) {
   const int icon = StatusIconIndex(icq::NormalizeStatus(status));
+  MarkStatus(static_cast<std::int32_t>(icq::NormalizeStatus(status)));
   StatusBar1_->SetIcon(icons_.value(icon), icon);
   SetTrayTip(icon, T(texts::kIcqTip).arg(QString::fromStdString(icq::StatusText(status))));
 }
@@ -472,13 +569,19 @@ void TMainForm::StatusClick(std::int32_t code) {
     ApplyStatus(static_cast<std::uint32_t>(code));
     lastStatus_ = code;
   }
-  for (const TStatusItem& s : kStatusItems)
-    if (s.Code == code)
-      popupStatus_->setDefaultAction(
-          popupStatus_->findChild<QAction*>(QString::fromUtf8(s.Name)));
+  MarkStatus(code);
   TSettingsRec rec = LoadSettingsOrWarn();
   rec.LastStatus = lastStatus_;
   SaveSettingsOrWarn(rec);
+}
+
+void TMainForm::MarkStatus(std::int32_t code) {
+  const TStatusItem* chosen = &kStatusItems[5];  // offline
+  for (const TStatusItem& s : kStatusItems)
+    if (s.Code == code) chosen = &s;
+  QAction* action = popupStatus_->findChild<QAction*>(QString::fromUtf8(chosen->Name));
+  popupStatus_->setDefaultAction(action);
+  action->setChecked(true);
 }
 
 bool TMainForm::LoggedIn() { return ICQClient1_->LoggedIn(); }
@@ -603,13 +706,21 @@ void TMainForm::ListView1Edited(QListWidgetItem* row, const QString& text, bool 
     ShowFileError(this, *error);
 }
 
+// Asked first, since nothing brings a removed contact back; the row goes
+// at once.
 void TMainForm::RemoveContact1Click() {
-  const QListWidgetItem* row = SelectedRow();
+  QListWidgetItem* row = SelectedRow();
   if (!row) return;
-  const std::uint32_t uin = RowUin(*row).toUInt();
+  const QString uinText = RowUin(*row);
+  if (!AskYesNo(this, T(texts::kRemoveAskTitle),
+                T(texts::kRemoveAsk).arg(SubItem(*row, SI_NICK), uinText)))
+    return;
+  const std::uint32_t uin = uinText.toUInt();
   if (const TFileStatus error = DeleteContact(dataDir_, uin)) ShowFileError(this, *error);
   ICQClient1_->RemoveContact(uin);
-  ShowMessageBox(nullptr, T(texts::kRemovedTitle), T(texts::kRemoved));
+  // The row may have gone meanwhile (a reload while the question was open).
+  if (QListWidgetItem* still = FindContactRow(*ListView1_, uinText))
+    RemoveContactRow(*ListView1_, still);
 }
 
 void TMainForm::IdleTimerTimer() {

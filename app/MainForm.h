@@ -26,7 +26,7 @@
 #include <vector>
 
 class QAction;
-class QGroupBox;
+class QActionGroup;
 class QMenu;
 class QSystemTrayIcon;
 class QTimer;
@@ -35,6 +35,7 @@ namespace velmo {
 
 class TClientBridge;
 class TFailureNotice;
+class TUnreadMessages;
 class TOptionsForm;
 class TPasswdForm;
 class TPktDumpForm;
@@ -125,6 +126,9 @@ class TMainForm final : public QWidget, private TAutoAwayTarget {
   QSystemTrayIcon* TrayIcon() const { return tray_; }
   // Shown after a failure the user can mend.
   TFailureNotice& FailureNotice() { return *failureNotice_; }
+  // Received windows not looked at yet, and the tray icon that shows them.
+  TUnreadMessages& Unread() { return *unread_; }
+  QIcon TrayIconImage() const { return trayIconImage_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -143,6 +147,13 @@ class TMainForm final : public QWidget, private TAutoAwayTarget {
   // The panel's icon and the tray icon and tip of a status reached.
   void ShowStatusIcon(std::uint32_t status);
   void SetAllOffline();
+  // Checks the status menu's item of a status code (-1: offline).
+  void MarkStatus(std::int32_t code);
+  // The saved place and size, or a usable first one, on a screen that exists.
+  QRect PlacedGeometry(const TSettingsRec& rec) const;
+  // Ends the program from any state, whatever hide-on-close says.
+  void Exit();
+  void PopupAtStatusBar(QMenu* menu);
   void RepaintRow(QListWidgetItem* row);
 
   // Menu actions on the selected row.
@@ -193,6 +204,11 @@ class TMainForm final : public QWidget, private TAutoAwayTarget {
 
   // Per-event windows still open; closed with the main window.
   void Track(QWidget* window);
+  // A window the network opened: it never takes the keyboard; it asks for
+  // attention, or waits in the tray when the user chose so.
+  void TrackIncoming(QWidget* window);
+  void RefreshTrayIcon();
+  void TrayActivated(int reason);
   // The one window of a kind, created when not open, brought forward.
   template <class TForm>
   TForm& ShowSingle(QPointer<TForm>& slot);
@@ -207,16 +223,19 @@ class TMainForm final : public QWidget, private TAutoAwayTarget {
 
   TContactListView* ListView1_ = nullptr;
   TStatusPanel* StatusBar1_ = nullptr;
-  QGroupBox* GroupBox1_ = nullptr;
   TFailureNotice* failureNotice_ = nullptr;
   QSystemTrayIcon* tray_ = nullptr;
   QString trayTip_;
+  int trayIconIndex_ = 5;
+  QIcon trayIconImage_;
+  TUnreadMessages* unread_ = nullptr;
   // The last engine error the user must know, shown with a failed connection.
   QString lastError_;
   QMenu* popupListMenu_ = nullptr;
   QMenu* popupMenu_ = nullptr;
   QMenu* popupTray_ = nullptr;
   QMenu* popupStatus_ = nullptr;
+  QActionGroup* statusGroup_ = nullptr;
   QAction* ReadAwayMessage1_ = nullptr;
   QTimer* AutoAwayTimer_ = nullptr;
   QTimer* KeepAliveTimer_ = nullptr;

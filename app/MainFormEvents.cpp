@@ -79,7 +79,7 @@ void TMainForm::BindClientEvents() {
   connect(b, &TClientBridge::SMSReply, this,
           [this](const std::string& source, const std::string& sender, const std::string& time,
                  const std::string& text) {
-            Track(new TRecvSMSForm(*this, Q(source), Q(sender), Q(time), Q(text)));
+            TrackIncoming(new TRecvSMSForm(*this, Q(source), Q(sender), Q(time), Q(text)));
           });
   connect(b, &TClientBridge::SMSAck, this,
           [this](const std::string& source, const std::string& network,
@@ -130,6 +130,7 @@ void TMainForm::ICQClient1ConnectionFailed() {
                              ? T(texts::kConnectFailed)
                              : T(texts::kConnectFailed) + ' ' + failure.Reason);
   SetAllOffline();
+  MarkStatus(-1);
   AutoAwayTimer_->stop();
   ApplyClientSettings(LoadSettingsOrWarn());
   QString tipText = T(texts::kConnectFailedTipText);
@@ -217,12 +218,13 @@ void TMainForm::ICQClient1ServerListRecv(const std::vector<icq::TSrvContactRec>&
 
 void TMainForm::OpenRecvMessage(const std::string& msg, const std::string& uin,
                                 const QString& date) {
-  Track(new TRecvMsgForm(*this, QString::fromStdString(uin), Q(msg), date));
+  TrackIncoming(new TRecvMsgForm(*this, QString::fromStdString(uin), Q(msg), date));
 }
 
 void TMainForm::OpenRecvURL(const std::string& description, const std::string& url,
                             const std::string& uin, const QString& date) {
-  Track(new TRecvURLForm(*this, QString::fromStdString(uin), Q(url), Q(description), date));
+  TrackIncoming(
+      new TRecvURLForm(*this, QString::fromStdString(uin), Q(url), Q(description), date));
 }
 
 void TMainForm::ShowNotice(const QString& text) { Track(new TUserRegForm(text)); }

@@ -10,8 +10,9 @@
 namespace velmo {
 
 TUserInfoForm* TMainForm::FindInfoWindow(const QString& uin) const {
+  // A closed window is hidden until its deletion comes round.
   for (const QPointer<TUserInfoForm>& window : InfoWindows_)
-    if (window && window->Uin() == uin) return window.data();
+    if (window && !window->isHidden() && window->Uin() == uin) return window.data();
   return nullptr;
 }
 

@@ -9,6 +9,12 @@ void ShowMessageBox(QWidget* parent, const QString& title, const QString& text) 
   box.exec();
 }
 
+bool AskYesNo(QWidget* parent, const QString& title, const QString& text) {
+  QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+  box.setDefaultButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
+}
+
 void ShowFileError(QWidget* parent, const TFileError& error) {
   ShowMessageBox(parent, QStringLiteral("Error"),
                  QStringLiteral("Fayl xetasi: %1").arg(error.Text()));

@@ -12,6 +12,9 @@ namespace velmo {
 
 void ShowMessageBox(QWidget* parent, const QString& title, const QString& text);
 
+// A question with Yes and No; true for Yes.
+bool AskYesNo(QWidget* parent, const QString& title, const QString& text);
+
 // A file that could not be read or written: names the file and the reason.
 void ShowFileError(QWidget* parent, const TFileError& error);
 

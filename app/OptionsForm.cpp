@@ -39,6 +39,8 @@ const char* const kOnTop = "Hÿmiøÿ gşğñÿí";
 const char* const kTitle = "Baøëûã:";
 const char* const kHide = "ßñàñ ñÿùèôÿíè áàüëàäûãäà îíó ıizlÿt";
 const char* const kTranspGroup = " Shaffafliq (Ancaq Windows 2000/XP) ";
+const char* const kMessagesGroup = " Gelen Mesajlar ";
+const char* const kWaitInTray = "Tray-de gozlesin (pencere acilmasin)";
 const char* const kTransparent = "ßlaqÿ listini øÿffaf et";
 const char* const kTranspPercent = "%1%";
 // Network.
@@ -180,6 +182,7 @@ TOptionsForm::TOptionsForm(TMainForm& main) : QWidget(nullptr, Qt::Window), main
   for (int i = 0; i < kMessageCount; ++i)
     messages_[i] = FromUtf8(main_.WindowSettings().*fields[i]);
   AssignSettings(main_.LoadSettingsOrWarn());
+  cbWaitInTray_->setChecked(TSideSettings(main_.DataDir()).IncomingWaitsInTray());
   cbAwayMsgsChange();
 
   TreeView_->expandAll();
@@ -216,11 +219,16 @@ QWidget* TOptionsForm::WindowPage() {
 
   auto* title = new QFormLayout;
   title->addRow(Az(texts::kTitle), edTitleText_);
+  cbWaitInTray_ = Named(new QCheckBox(QString::fromUtf8(texts::kWaitInTray)), "cbWaitInTray");
+  auto* messages = new QGroupBox(QString::fromUtf8(texts::kMessagesGroup));
+  auto* messagesLayout = new QVBoxLayout(messages);
+  messagesLayout->addWidget(cbWaitInTray_);
   auto* layout = new QVBoxLayout(page);
   layout->addWidget(cbOnTop_);
   layout->addLayout(title);
   layout->addWidget(cbHide_);
   layout->addWidget(group);
+  layout->addWidget(messages);
   layout->addStretch(1);
   connect(cbTransparent_, &QCheckBox::toggled, this, &TOptionsForm::cbTransparentClick);
   connect(tbTransparent_, &QSlider::valueChanged, this, &TOptionsForm::tbTransparentChange);
@@ -488,6 +496,7 @@ void TOptionsForm::btnApplyClick() {
   const TSettingsRec rec = SettingsFromControls();
   TSideSettings side(main_.DataDir());
   side.SetWireCodePage(ChosenCodePage());
+  side.SetIncomingWaitsInTray(cbWaitInTray_->isChecked());
   if (const TFileStatus error = side.Save()) ShowFileError(this, *error);
   main_.ApplyClientSettings(rec);
   main_.ApplyWindowSettings(rec);

@@ -82,6 +82,7 @@ class TOptionsForm final : public QWidget {
   QCheckBox* cbTransparent_ = nullptr;
   QSlider* tbTransparent_ = nullptr;
   QLabel* lblTransp_ = nullptr;
+  QCheckBox* cbWaitInTray_ = nullptr;
 
   QComboBox* cbProxyType_ = nullptr;
   QLineEdit* edProxyHost_ = nullptr;

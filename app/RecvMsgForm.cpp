@@ -48,13 +48,9 @@ TRecvMsgForm::TRecvMsgForm(TMainForm& main, const QString& uin, const QString& m
   connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
   SetEscapeCloses(true);
   resize(360, 260);
-}
-
-void TRecvMsgForm::showEvent(QShowEvent* event) {
-  TMessageWindow::showEvent(event);
-  if (written_) return;
-  written_ = true;
-  main_.WriteHistory(uin_, message_, THistoryDirection::Incoming, nick_, dateText_);
+  // Kept at once, with the time it arrived: the window may wait unread in
+  // the tray, and a live message carries no date of its own.
+  main_.WriteHistory(uin_, message_, THistoryDirection::Incoming, nick_, ReceivedWhen(dateText_));
 }
 
 void TRecvMsgForm::btnReplyClick() {

@@ -1,5 +1,5 @@
 #pragma once
-// A received text message; written to the contact's history when shown.
+// A received text message; written to the contact's history as it arrives.
 
 #include "app/MessageWindow.h"
 
@@ -18,15 +18,11 @@ class TRecvMsgForm final : public TMessageWindow {
 
   QString Message() const { return message_; }
 
- protected:
-  void showEvent(QShowEvent* event) override;
-
  private:
   void btnReplyClick();
 
   QString message_;
   QString dateText_;
-  bool written_ = false;
   QTextBrowser* RichEdit1_;
 };
 

@@ -43,6 +43,14 @@ void TSideSettings::SetNotificationsEnabled(bool enabled) {
   ini_->setValue(QStringLiteral("Notifications/Enabled"), enabled);
 }
 
+bool TSideSettings::IncomingWaitsInTray() const {
+  return ini_->value(QStringLiteral("Messages/WaitInTray"), false).toBool();
+}
+
+void TSideSettings::SetIncomingWaitsInTray(bool wait) {
+  ini_->setValue(QStringLiteral("Messages/WaitInTray"), wait);
+}
+
 TFileStatus TSideSettings::Save() {
   // QSettings writes through a temporary file and renames it.
   ini_->sync();

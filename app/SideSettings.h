@@ -35,6 +35,11 @@ class TSideSettings {
   bool NotificationsEnabled() const;
   void SetNotificationsEnabled(bool enabled);
 
+  // Incoming message windows wait hidden until the tray is clicked, rather
+  // than open without taking the keyboard.
+  bool IncomingWaitsInTray() const;
+  void SetIncomingWaitsInTray(bool wait);
+
   // Writes the file aside and renames it over the old one, owner-only.
   [[nodiscard]] TFileStatus Save();
 

@@ -23,7 +23,8 @@
 
 namespace apptest {
 
-// Answers every message box that opens, remembering "title|text".
+// Answers every message box that opens with `Answer`, remembering
+// "title|text".
 class TBoxCatcher final : public QObject {
  public:
   TBoxCatcher() {
@@ -33,13 +34,14 @@ class TBoxCatcher final : public QObject {
         auto* box = qobject_cast<QMessageBox*>(w);
         if (box && box->isVisible()) {
           Seen << box->windowTitle() + "|" + box->text();
-          box->done(QMessageBox::Ok);
+          box->done(Answer);
         }
       }
     });
     timer_.start();
   }
   QStringList Seen;
+  QMessageBox::StandardButton Answer = QMessageBox::Ok;
 
  private:
   QTimer timer_;

@@ -3,6 +3,8 @@
 
 #include "MainFormFixture.h"
 #include "app/FailureNotice.h"
+#include "app/SendMsgForm.h"
+#include "app/SmsForms.h"
 #include "app/OptionsForm.h"
 #include "app/PktDumpForm.h"
 #include "app/SideSettings.h"
@@ -491,20 +493,35 @@ class TestMainForm : public QObject {
     QCOMPARE(ReadFile(f.Dir.path() + "/contacts.dat"), before);
   }
 
-  void removeClearsTheSlotAndTellsTheUser() {
+  // Removing asks first; "No" changes nothing, "Yes" clears the slot, the
+  // engine's list and the row.
+  void removeAsksThenTakesTheRow_data() {
+    QTest::addColumn<bool>("confirmed");
+    QTest::newRow("no") << false;
+    QTest::newRow("yes") << true;
+  }
+  void removeAsksThenTakesTheRow() {
+    QFETCH(bool, confirmed);
     TMainFormFixture f;
     f.WriteContacts({{1111, "Aysel"}, {2222, "Bob"}});
     f.Start();
     f.Select("1111");
+    f.Boxes.Answer = confirmed ? QMessageBox::Yes : QMessageBox::No;
     f.Trigger("RemoveContact1");
-    QCOMPARE(f.Boxes.Seen, QStringList("Message|Emeliyyat sona yetdi. Yenilenme ICQ serverine "
-                                       "yeniden qoshulduqda bash verecek!"));
-    QCOMPARE(f.Form->Client().ContactList, std::vector<std::string>{"2222"});
-    QCOMPARE(QFileInfo(f.Dir.path() + "/contacts.dat").size(), 2 * TContactRec::Size);
+    QCOMPARE(f.Boxes.Seen, QStringList("Sil|Aysel (1111) elaqe listinden silinsin?"));
     std::vector<TContactRec> stored;
     QVERIFY(!LoadContacts(f.Dir.path(), stored));
+    QCOMPARE(QFileInfo(f.Dir.path() + "/contacts.dat").size(), 2 * TContactRec::Size);
+    if (!confirmed) {
+      QCOMPARE(stored.size(), size_t(2));
+      QCOMPARE(f.Form->Client().ContactList.size(), size_t(2));
+      QVERIFY(f.Row("1111"));
+      return;
+    }
     QCOMPARE(stored.size(), size_t(1));
-    QVERIFY(f.Row("1111"));  // stays until the list is loaded again
+    QCOMPARE(f.Form->Client().ContactList, std::vector<std::string>{"2222"});
+    QVERIFY(!f.Row("1111"));
+    QCOMPARE(f.Form->ContactList().count(), 1);
   }
 
   void historyOfContactWithoutEntriesSaysSo() {
@@ -536,6 +553,106 @@ class TestMainForm : public QObject {
     QCOMPARE(SubItem(*f.Row("2222"), SI_IDLE), QString("0"));
   }
 
+  // The status menu marks where the user is, also after signing on by
+  // itself at start, and offline after a failure.
+  void statusMenuMarksTheCurrentStatus() {
+    TMainFormFixture f;
+    f.WriteAccount(1000, 0x11);
+    f.Start();
+    const auto marked = [&f] {
+      auto* menu = f.Form->findChild<QMenu*>("popupStatus");
+      for (QAction* a : menu->actions())
+        if (a->isChecked()) return a->objectName() + (menu->defaultAction() == a ? "*" : "");
+      return QString();
+    };
+    QCOMPARE(marked(), QString("Occupied2*"));
+    QTRY_VERIFY_WITH_TIMEOUT(f.Form->Client().LoggedIn(), 10000);
+    QCOMPARE(marked(), QString("Occupied2*"));
+    f.Trigger("Away2");
+    QCOMPARE(marked(), QString("Away2*"));
+    f.Server->closeConnection(ServerRole::Messaging);
+    QTRY_COMPARE_WITH_TIMEOUT(marked(), QString("Offline2*"), 10000);
+  }
+
+  // A first start opens wide enough for the caption and a 20-character
+  // nick, inside the primary screen; a saved place off every screen comes
+  // back onto the primary one.
+  void windowOpensUsableAndOnAScreen() {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    {
+      TMainFormFixture f;
+      f.Start();
+      const QFontMetrics nick(f.Form->ContactList().font());
+      QVERIFY(f.Form->width() >= nick.horizontalAdvance(QString(20, 'W')) + 23);
+      QVERIFY(f.Form->width() >= f.Form->fontMetrics().horizontalAdvance("Velmo") + 100);
+      QVERIFY(screen.contains(f.Form->geometry()));
+      QVERIFY(f.Form->height() >= 300);
+    }
+    TMainFormFixture f;
+    TSettingsRec rec;
+    rec.Left = screen.right() + 4000;
+    rec.Top = 20;
+    rec.Width = 220;
+    rec.Height = 400;
+    QVERIFY(!SaveSettings(f.Dir.path(), rec));
+    f.Start();
+    QCOMPARE(f.Form->size(), QSize(220, 400));
+    QVERIFY(screen.contains(f.Form->geometry()));
+  }
+
+  // Every action from the keyboard: Enter on a contact writes to it, F10
+  // and F9 open the main and status menus, the menu key the contact's.
+  void keyboardReachesTheActions() {
+    TMainFormFixture f;
+    f.WriteContacts({{1111, "Aysel"}});
+    f.Start();
+    f.Form->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), f.Form.get());
+    f.Select("1111");
+    f.Form->ContactList().setFocus();
+    QTest::keyClick(&f.Form->ContactList(), Qt::Key_Return);
+    QCOMPARE(OpenWindows<TSendMsgForm>().size(), 1);
+    QCOMPARE(OpenWindows<TSendMsgForm>().first()->Uin(), QString("1111"));
+    OpenWindows<TSendMsgForm>().first()->close();
+
+    const struct {
+      Qt::Key Key;
+      Qt::KeyboardModifiers Modifiers;
+      const char* Menu;
+    } keys[] = {{Qt::Key_F10, Qt::NoModifier, "popupMenu"},
+                {Qt::Key_F9, Qt::NoModifier, "popupStatus"},
+                {Qt::Key_Menu, Qt::NoModifier, "popupListMenu"},
+                {Qt::Key_F10, Qt::ShiftModifier, "popupListMenu"}};
+    for (const auto& k : keys) {
+      f.Form->activateWindow();
+      QTRY_COMPARE(QApplication::activeWindow(), f.Form.get());
+      auto* menu = f.Form->findChild<QMenu*>(k.Menu);
+      QTest::keyClick(&f.Form->ContactList(), k.Key, k.Modifiers);
+      QTRY_VERIFY2(menu->isVisible(), k.Menu);
+      menu->close();
+    }
+  }
+
+  // Escape closes every secondary window, not only the message windows.
+  void escapeClosesSecondaryWindows() {
+    TMainFormFixture f;
+    f.Start();
+    f.Trigger("PktDump1");
+    f.Trigger("sendsms");
+    QList<QWidget*> windows{&f.Form->PktDump(), OpenWindows<TSendSMSForm>().value(0)};
+    QVERIFY(windows[1]);
+    for (QWidget* window : windows) {
+      window->activateWindow();
+      QTRY_COMPARE(QApplication::activeWindow(), window);
+      QWidget* focus = window->focusWidget() ? window->focusWidget() : window;
+      QTest::keyClick(focus, Qt::Key_Escape);
+      QTRY_VERIFY(!window->isVisible());
+    }
+    // The main window stays.
+    QTest::keyClick(&f.Form->ContactList(), Qt::Key_Escape);
+    QVERIFY(f.Form->isVisible());
+  }
+
   void packetDumpOpensFromMenuAndShortcut() {
     TMainFormFixture f;
     f.Start();
@@ -547,6 +664,22 @@ class TestMainForm : public QObject {
     auto* action = f.Form->findChild<QAction*>("PktDump1");
     QCOMPARE(action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
     QVERIFY(f.Form->actions().contains(action));
+  }
+
+  // Exit ends the program even while hiding on close would keep it: the
+  // event loop ends without waiting for another Exit. Kept last: once the
+  // program is told to exit, no later event loop of the process would run.
+  void exitEndsTheProgramFromAnyState() {
+    TMainFormFixture f;
+    f.WriteAccount();
+    f.Start();
+    QVERIFY(f.Form->isVisible());
+    auto* exit = f.Form->findChild<QAction*>("Exit2");
+    QCOMPARE(exit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    QEventLoop loop;
+    QTimer::singleShot(0, f.Form.get(), [&f] { f.Trigger("Exit2"); });
+    QTimer::singleShot(5000, &loop, [&loop] { loop.exit(1); });
+    QCOMPARE(loop.exec(), 0);
   }
 
  private:

@@ -11,6 +11,7 @@
 #include "app/UrlForms.h"
 
 #include <QLabel>
+#include <QRegularExpression>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -92,10 +93,12 @@ class TestMessageWindows : public QObject {
     auto* body = Child<QTextBrowser>(window, "RichEdit1");
     QCOMPARE(body->toPlainText(), QString("Salam! Bax: www.example.org\nsag ol"));
     QVERIFY(body->toHtml().contains("href=\"http://www.example.org\""));
-    const QString date = stored ? FormatOnlineTime(UtcToLocal(sent)) : QString();
-    QCOMPARE(f.HistoryText(uin.toUtf8().constData()),
-             QString("Kimden: %1 (%2) [%3]\r\n").arg(nick, uin, date) + kRule +
-                 "\r\nSalam! Bax: www.example.org\r\nsag ol\r\n\r\n");
+    // A live message is kept with the time it arrived.
+    QString history = f.HistoryText(uin.toUtf8().constData());
+    if (!stored) history.replace(QRegularExpression("\\[\\w{3} \\w{3} \\d\\d \\d\\d:\\d\\d:\\d\\d \\d{4}\\]"), "[now]");
+    const QString date = stored ? FormatOnlineTime(UtcToLocal(sent)) : QString("now");
+    QCOMPARE(history, QString("Kimden: %1 (%2) [%3]\r\n").arg(nick, uin, date) + kRule +
+                          "\r\nSalam! Bax: www.example.org\r\nsag ol\r\n\r\n");
   }
 
   void messageFromTheServerOpensWindow() {
@@ -108,7 +111,8 @@ class TestMessageWindows : public QObject {
                            {oscartest::ServerAction::snac(4, 7, PlainMessage("1111", "Salam"))}));
     QTRY_VERIFY_WITH_TIMEOUT(OnlyWindow<TRecvMsgForm>(), 10000);
     QCOMPARE(OnlyWindow<TRecvMsgForm>()->windowTitle(), QString("Mesaj: Aysel (1111)"));
-    QVERIFY(f.HistoryText("1111").startsWith("Kimden: Aysel (1111) []\r\n"));
+    QVERIFY(f.HistoryText("1111").startsWith("Kimden: Aysel (1111) [" +
+                                             FormatOnlineTime(NowLocalDays()).left(10)));
   }
 
   void sendWindowSendsAndWritesHistory() {

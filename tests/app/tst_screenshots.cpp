@@ -3,11 +3,13 @@
 
 #include "InfoReplies.h"
 #include "MainFormFixture.h"
+#include "app/FailureNotice.h"
 #include "app/InfoMsgsForm.h"
 #include "app/OptionsForm.h"
 #include "app/PktDumpForm.h"
 #include "app/RecvMsgForm.h"
 #include "app/UserInfoForm.h"
+#include "app/UnreadMessages.h"
 #include "app/UserSearchForm.h"
 #include "icq/core/Presence.h"
 
@@ -71,6 +73,36 @@ class TestScreenshots : public QObject {
     QCOMPARE(requests.size(), 1);
     QTest::qWait(200);
     QVERIFY(requests.first()->grab().save(out + "/authorization-request.png"));
+  }
+
+  // A newcomer's first window, a failure with its reason and the notice,
+  // and the tray icon with messages waiting unread.
+  void dailyUse() {
+    const QString out = qEnvironmentVariable("VELMO_SCREENSHOT_DIR");
+    if (out.isEmpty()) QSKIP("VELMO_SCREENSHOT_DIR is not set");
+    {
+      TMainFormFixture f;
+      f.WriteContacts({{1111, "Aysel"}, {2222, "Bob"}, {3333, "Kamran Quliyev (ish)"}});
+      f.Start();
+      for (TOptionsForm* options : OpenWindows<TOptionsForm>()) options->close();
+      QTest::qWait(200);
+      QVERIFY(f.Form->grab().save(out + "/first-start.png"));
+    }
+    TMainFormFixture f;
+    f.WriteAccount();
+    f.WriteContacts({{1111, "Aysel"}, {2222, "Bob"}});
+    f.Start();
+    f.Form->resize(240, 420);
+    f.Form->Client().ICQPort = 1;  // nobody listens: refused
+    f.Trigger("Online2");
+    QTRY_VERIFY_WITH_TIMEOUT(f.Form->FailureNotice().isVisible(), 10000);
+    QTest::qWait(200);
+    QVERIFY(f.Form->grab().save(out + "/failure-reason.png"));
+
+    f.Form->Client().OnMessageRecv("Salam!", "1111");
+    f.Form->Client().OnMessageRecv("Axshama gelirsen?", "2222");
+    QTRY_COMPARE(f.Form->Unread().Count(), 2);
+    QVERIFY(f.Form->TrayIconImage().pixmap(64, 64).save(out + "/unread-tray.png"));
   }
 
   void searchWithResults() {
