@@ -130,12 +130,16 @@ TEST(VelmoCli, MessageOverADirectConnection) {
   EXPECT_EQ(peertest::UnscrambleMsg(*ack)->Seq, 42);
 
   bob->Write("away-text Bu gun yoxam\n");
+  // Commands run in order: once the peers answer is out, the text is set.
+  // The peer's request travels another road and could overtake it.
+  ASSERT_TRUE(NextPeers(*bob).contains("peers"));
   peer.SendBody(peertest::Scrambled(peertest::PeerMsgBody(2030, 43, 0x03E8, {0, 0, 1, 0, 0})));
   auto reply = peer.ReadBody();
   ASSERT_TRUE(reply);
   const auto decoded = peertest::UnscrambleMsg(*reply);
   ASSERT_TRUE(decoded);
   EXPECT_EQ(decoded->Seq, 43);
+  ASSERT_GE(decoded->Payload.size(), 5u);
   const std::string payload(decoded->Payload.begin() + 4, decoded->Payload.end() - 1);
   EXPECT_EQ(payload, "Bu gun yoxam");
 
