@@ -69,7 +69,7 @@ QString TimeZoneText(int halfHours) {
   if (halfHours == 0) return QString();
   const int count = std::abs(halfHours);
   // West of UTC counts positive, so the sign turns round.
-  return QStringLiteral("GMT %1%2:%3")
+  return QStringLiteral("GTM %1%2:%3")
       .arg(halfHours > 0 ? QLatin1Char('-') : QLatin1Char('+'))
       .arg(count / 2)
       .arg(count % 2 ? QLatin1String("30") : QLatin1String("00"));

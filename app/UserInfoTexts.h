@@ -22,7 +22,8 @@ QString IdleText(unsigned minutes);
 // The directory's time zone: a signed count of half hours west of UTC,
 // carried in one byte.
 inline int TimeZoneHalfHours(std::uint8_t wire) { return static_cast<std::int8_t>(wire); }
-// "GMT +3:30" for -7; empty for 0 (no zone given).
+// "GTM +3:30" for -7; empty for 0 (no zone given). "GTM" is the label's
+// established text.
 QString TimeZoneText(int halfHours);
 // The wall time in that zone; invalid when no such zone exists.
 QDateTime TimeInZone(const QDateTime& utc, int halfHours);

@@ -7,6 +7,7 @@
 #include <iostream>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "cli/AutoReconnect.h"
 #include "cli/EventPrinter.h"
@@ -26,7 +27,9 @@ struct TCliSession::TImpl {
         Out(out),
         Err(err) {
     ApplyCliOptions(options, Client);
-    const TLineSink print = [&out](const std::string& line) { out << line << '\n' << std::flush; };
+    // Output is flushed once the loop has nothing more to do, not per line.
+    const TLineSink print = [&out](const std::string& line) { out << line << '\n'; };
+    Loop.OnIdle = [&out] { out.flush(); };
     BindEventPrinter(Client, options.Dump, print);
     if (options.Reconnect) Reconnect = std::make_unique<TAutoReconnect>(Client, Loop, print);
     TrackContactStatus();
@@ -52,34 +55,50 @@ struct TCliSession::TImpl {
 
   // Main thread: log off when a session stands, then leave the loop.
   void Finish() {
+    Finished = true;
     if (Client.LoggedIn()) Client.LogOff();
     Reader.RequestTerminate();
     Loop.Stop();
   }
 
-  // Worker thread: one line of input.
-  void Line(const std::string& line) {
-    std::string error;
-    auto action = Commands.Parse(line, error);
-    if (!action) {
-      if (!error.empty()) Err << "velmo-cli: " << error << std::endl;
-      return;
+  // One input line: its command, or the refusal to print.
+  struct TParsedLine {
+    std::optional<TCliAction> Action;
+    std::string Error;
+  };
+
+  // Main thread: the lines of one read, in order; nothing after "quit".
+  void RunLines(const std::vector<TParsedLine>& lines) {
+    TCliContext context{Client, [this] { Finish(); },
+                        [this](const std::string& uin) { return KnownStatus(uin); },
+                        [this](const std::string& text) {
+                          Err << "velmo-cli: " << text << std::endl;
+                        },
+                        [this](const std::string& line) { Out << line << '\n'; }};
+    for (const TParsedLine& line : lines) {
+      if (Finished) return;
+      if (line.Action)
+        (*line.Action)(context);
+      else if (!line.Error.empty())
+        Err << "velmo-cli: " << line.Error << std::endl;
     }
-    Reader.Synchronize([this, run = std::move(*action)] {
-      TCliContext context{Client, [this] { Finish(); },
-                          [this](const std::string& uin) { return KnownStatus(uin); },
-                          [this](const std::string& text) {
-                            Err << "velmo-cli: " << text << std::endl;
-                          },
-                          [this](const std::string& line) { Out << line << '\n' << std::flush; }};
-      run(context);
-    });
   }
 
-  // Worker thread: reads lines until the end of input or termination.
+  // Worker thread: reads lines until the end of input or termination. The
+  // lines of each read go to the main thread together, without waiting for
+  // them to run, so that a long input is not held up line by line.
   void ReadInput(int fd) {
     std::string pending;
-    char chunk[4096];
+    char chunk[65536];
+    const auto post = [this](std::vector<TParsedLine> lines) {
+      if (!lines.empty())
+        Loop.Post([this, lines = std::move(lines)] { RunLines(lines); });
+    };
+    const auto parse = [this](const std::string& line) {
+      TParsedLine parsed;
+      parsed.Action = Commands.Parse(line, parsed.Error);
+      return parsed;
+    };
     while (!Reader.Terminated()) {
       const auto wait = Reader.Wait(fd, POLLIN, -1);
       if (wait == icq::TWorker::TWait::Woken) continue;
@@ -87,20 +106,22 @@ struct TCliSession::TImpl {
       if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
       if (n <= 0) break;
       pending.append(chunk, static_cast<size_t>(n));
-      for (size_t end; (end = pending.find('\n')) != std::string::npos;) {
-        Line(pending.substr(0, end));
-        pending.erase(0, end + 1);
-        if (Reader.Terminated()) return;
-      }
+      std::vector<TParsedLine> lines;
+      size_t start = 0;
+      for (size_t end; (end = pending.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(parse(pending.substr(start, end - start)));
+      pending.erase(0, start);
+      post(std::move(lines));
     }
     if (Reader.Terminated()) return;
-    if (!pending.empty()) Line(pending);
+    if (!pending.empty()) post({parse(pending)});
     Reader.Synchronize([this] { Finish(); });
   }
 
   // The client's sockets are released through the loop, so it runs once
-  // more after the client is gone.
+  // more after the client is gone; input not yet run is dropped.
   ~TImpl() {
+    Finished = true;
     Reader.Stop();
     ClientOwner.reset();
     Reconnect.reset();
@@ -117,6 +138,7 @@ struct TCliSession::TImpl {
   std::ostream& Out;
   std::ostream& Err;
   std::map<std::string, uint32_t> LastStatus;  // UIN -> status, main thread only
+  bool Finished = false;                       // main thread only
 };
 
 TCliSession::TCliSession(const TCliOptions& options, std::ostream& out, std::ostream& err)
@@ -128,6 +150,7 @@ int TCliSession::Run(int inputFd) {
   Impl->Reader.Start([impl = Impl.get(), inputFd] { impl->ReadInput(inputFd); });
   Impl->Loop.Run();
   Impl->Reader.Stop();
+  Impl->Out.flush();
   return 0;
 }
 

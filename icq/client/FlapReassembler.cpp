@@ -14,6 +14,20 @@ TFlapReassembler::TResult TFlapReassembler::Feed(const uint8_t* data, size_t len
                                                  const TFrameFn& onFrame) {
   size_t pos = 0;
   while (pos < len) {
+    // A frame that lies whole in the read is handed on where it lies.
+    if (FCount == 0 && len - pos >= kFlapHeaderSize) {
+      const uint8_t* frame = data + pos;
+      const size_t dataLen = static_cast<size_t>(frame[4] << 8 | frame[5]);
+      if (dataLen > kMaxFlapDataLen) return TResult::TooLong;
+      if (len - pos >= kFlapHeaderSize + dataLen) {
+        if (frame[0] != kFlapMarker) return TResult::Malformed;
+        const TFlapHeader header{frame[0], frame[1], static_cast<uint16_t>(frame[2] << 8 | frame[3]),
+                                 static_cast<uint16_t>(dataLen)};
+        pos += kFlapHeaderSize + dataLen;
+        if (!onFrame(header, frame, kFlapHeaderSize + dataLen)) return TResult::Stopped;
+        continue;
+      }
+    }
     // Take what the header or the announced data still needs, not more.
     const size_t want = FHeaderParsed ? kFlapHeaderSize + FHeader.Len - FCount
                                       : kFlapHeaderSize - FCount;

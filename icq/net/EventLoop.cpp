@@ -53,9 +53,17 @@ bool TEventLoop::RunUntil(const std::function<bool()>& Done, std::chrono::millis
 
 void TEventLoop::Run() {
   std::unique_lock lock(Lock);
+  bool ranSinceIdle = false;
   while (!StopRequested) {
+    if (Queue.empty() && ranSinceIdle && OnIdle) {
+      ranSinceIdle = false;
+      lock.unlock();
+      OnIdle();
+      lock.lock();
+      continue;
+    }
     Posted.wait(lock, [&] { return StopRequested || !Queue.empty(); });
-    if (!StopRequested) RunOne(lock);
+    if (!StopRequested && RunOne(lock)) ranSinceIdle = true;
   }
   StopRequested = false;
 }

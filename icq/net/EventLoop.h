@@ -28,7 +28,11 @@ class TEventLoop : public TMainThread {
   bool RunUntil(const std::function<bool()>& Done, std::chrono::milliseconds Timeout);
 
   // Runs tasks until Stop is called (from any thread or from a task).
+  // Whenever the queue has run empty after tasks, OnIdle runs once before
+  // the loop waits: the place for work worth doing once per burst, such as
+  // flushing buffered output.
   void Run();
+  std::function<void()> OnIdle;
   void Stop();
 
  private:

@@ -66,6 +66,9 @@ struct TCustomSocket::TCore {
   TWorker Worker;
   TNetBuffer OutQueue;
   bool DataSentNotified = false;  // guarded by OutQueue's lock
+  // The worker has been woken for data and has not yet found the queue
+  // empty: further data needs no wake-up of its own. Guarded by the lock.
+  bool WakePending = false;
   int Fd = -1;
   bool Outgoing = false;
   std::string Host;
@@ -138,12 +141,17 @@ void TCustomSocket::Close() {
 
 void TCustomSocket::SendData(const void* Buffer, size_t Length) {
   if (Length == 0) return;
+  bool wake;
   {
     std::lock_guard lock(Core->OutQueue);
     Core->DataSentNotified = false;
     Core->OutQueue.AppendBlock(Buffer, Length);
+    wake = !Core->WakePending;
+    Core->WakePending = true;
   }
-  Core->Worker.Wake();
+  // One wake-up per batch: frames queued while the worker is busy sending
+  // leave with the batch it takes next.
+  if (wake) Core->Worker.Wake();
 }
 
 void TCustomSocket::SendText(const std::string& Text) { SendData(Text.data(), Text.size()); }
@@ -278,17 +286,27 @@ void TCustomSocket::RunWorker(TCore& Core, TCustomSocket* Owner) {
   }
 }
 
-// Sends the queue block by block; notifies once when it runs empty. False
-// when the worker must end.
+// Sends the queue in batches, as much as one send call takes at a time, in
+// order; notifies once when it runs empty. False when the worker must end.
 bool TCustomSocket::PumpQueue(TCore& Core, TCustomSocket* Owner) {
   TWorker& worker = Core.Worker;
-  uint8_t area[kAreaSize];
+  // Room for one more whole block past a nearly full batch.
+  uint8_t area[2 * kAreaSize];
   for (;;) {
-    size_t count;
+    size_t count = 0;
     bool drained = false;
     {
+      // The blocks of the batch leave the queue now: should the send fail,
+      // the connection ends with them anyway.
       std::lock_guard lock(Core.OutQueue);
-      count = Core.OutQueue.Peek(area);
+      while (count < kAreaSize) {
+        const size_t n = Core.OutQueue.Peek(area + count);
+        if (n == 0) break;
+        Core.OutQueue.Consume(n);
+        Core.OutQueue.DropHead();
+        count += n;
+      }
+      if (count == 0) Core.WakePending = false;
       // Marked before the hand-over so that data queued by the handler
       // itself is announced again once it has left.
       if (count == 0 && !Core.DataSentNotified) Core.DataSentNotified = drained = true;
@@ -314,8 +332,6 @@ bool TCustomSocket::PumpQueue(TCore& Core, TCustomSocket* Owner) {
       if (!worker.Terminated()) Notify(Core, Owner, TNote{TNote::Error, ETX_SEND, err});
       return false;
     }
-    std::lock_guard lock(Core.OutQueue);
-    if (Core.OutQueue.Consume(count)) Core.OutQueue.DropHead();
   }
 }
 

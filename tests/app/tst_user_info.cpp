@@ -121,7 +121,7 @@ class TestUserInfo : public QObject {
         {"StreetLabel", "Nizami 5", true, false},
         {"ZipLabel", "AZ1000", true, false},
         {"CellularLabel", "050 555 12 12", true, false},
-        {"TimeZoneLabel", "GMT +3:30", true, false},
+        {"TimeZoneLabel", "GTM +3:30", true, false},
         {"AgeLabel", "25", true, false},
         {"GenderLabel", "Female", true, false},
         {"HomePageLabel", "www.example.org", true, true},
@@ -176,10 +176,10 @@ class TestUserInfo : public QObject {
       const char* Text;
       int SecondsAhead;  // of UTC
     };
-    const TCase cases[] = {{0xF9, "GMT +3:30", 3 * 3600 + 1800},
-                           {10, "GMT -5:00", -5 * 3600},
+    const TCase cases[] = {{0xF9, "GTM +3:30", 3 * 3600 + 1800},
+                           {10, "GTM -5:00", -5 * 3600},
                            {0, "<not specified>", 0},
-                           {0x17, "GMT -11:30", -(11 * 3600 + 1800)}};
+                           {0x17, "GTM -11:30", -(11 * 3600 + 1800)}};
     for (const TCase& c : cases) {
       f.Server->push(ServerRole::Messaging,
                      Actions{GeneralReply(request->requestSeq(), c.Wire, "", true)});
@@ -417,9 +417,9 @@ class TestUserInfo : public QObject {
         {ClientVersionText(1, 0xFFFFFFFF), "0.1.2.0 alpha"},
         {ClientVersionText(0x00030400, 0xFFFFFFFF), "0.3.4.0"},
         {ClientVersionText(0xFF030400, 0xFFFFFFFF), "127.3.4.0 alpha"},
-        {TimeZoneText(-7), "GMT +3:30"},
-        {TimeZoneText(10), "GMT -5:00"},
-        {TimeZoneText(-1), "GMT +0:30"},
+        {TimeZoneText(-7), "GTM +3:30"},
+        {TimeZoneText(10), "GTM -5:00"},
+        {TimeZoneText(-1), "GTM +0:30"},
         {TimeZoneText(0), ""},
         {BirthDateText(1980, 13, 5), "5, 1980"},
         {BirthDateText(1990, 5, 17), "May 17, 1990"},

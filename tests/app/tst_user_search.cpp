@@ -34,15 +34,10 @@ TWindow* TheWindow() {
   return windows.size() == 1 ? windows.first() : nullptr;
 }
 
-// A text as the meta service writes it: LE length with the NUL, text, NUL.
-ByteWriter& Z(ByteWriter& w, const std::string& text) {
-  return w.le16(text.size() + 1).text(text).u8(0);
-}
-
 // A search field holding a text: tag, length of what follows, the text.
 ByteWriter& Tagged(ByteWriter& w, std::uint16_t tag, const std::string& text) {
   w.le16(tag).le16(text.size() + 3);
-  return Z(w, text);
+  return w.zText(text);
 }
 
 struct TFoundUser {
@@ -62,7 +57,7 @@ Bytes MetaReply(std::uint16_t seq, std::uint16_t subtype, const Bytes& afterSubt
 Bytes FoundReply(std::uint16_t seq, bool last, const TFoundUser& u) {
   ByteWriter w;
   w.u8(10).le16(0).le32(u.Uin);
-  for (const std::string* text : {&u.Nick, &u.First, &u.Last, &u.Email}) Z(w, *text);
+  for (const std::string* text : {&u.Nick, &u.First, &u.Last, &u.Email}) w.zText(*text);
   w.u8(u.Auth).le16(u.Status).u8(u.Gender).u8(u.Age);
   return MetaReply(seq, last ? 430 : 420, w.data());
 }

@@ -12,11 +12,6 @@ using oscartest::Bytes;
 
 constexpr uint8_t kOk = 10;
 
-// A text as the meta service writes it: LE length with the NUL, text, NUL.
-ByteWriter& Z(ByteWriter& w, const std::string& text) {
-  return w.le16(text.size() + 1).text(text).u8(0);
-}
-
 class Directory : public OnlineClient {
  protected:
   // Asks for UIN's details and returns the request's meta sequence.
@@ -33,7 +28,7 @@ class Directory : public OnlineClient {
   Bytes About(uint16_t seq, const std::string& text) {
     ByteWriter w;
     w.u8(kOk);
-    return MetaReply(seq, 230, Z(w, text).data());
+    return MetaReply(seq, 230, w.zText(text).data());
   }
   size_t InfoRequests = 0;
 };
@@ -67,34 +62,34 @@ TEST_F(Directory, UserDetailRepliesAreDecoded) {
   general.u8(kOk);
   for (const char* text : {"Nick", "First", "Last", "n@x.az", "Baku", "AB", "123", "456",
                            "Street 1", "789", "AZ1000"})
-    Z(general, text);
+    general.zText(text);
   general.le16(90).u8(4).u8(1);
   ByteWriter work;
   work.u8(kOk);
-  for (const char* text : {"WCity", "WState", "WPhone", "WFax", "WAddr", "WZip"}) Z(work, text);
+  for (const char* text : {"WCity", "WState", "WPhone", "WFax", "WAddr", "WZip"}) work.zText(text);
   work.le16(7);
-  for (const char* text : {"Corp", "Dept", "Boss"}) Z(work, text);
+  for (const char* text : {"Corp", "Dept", "Boss"}) work.zText(text);
   work.le16(7);
-  Z(work, "http://corp");
+  work.zText("http://corp");
   ByteWriter more;
   more.u8(kOk).le16(30).u8(2);
-  Z(more, "http://home").le16(1990).u8(5).u8(17).u8(12).u8(7).u8(0);
+  more.zText("http://home").le16(1990).u8(5).u8(17).u8(12).u8(7).u8(0);
   ByteWriter emails;
   emails.u8(kOk).u8(2).u8(0);
-  Z(emails, "a@x").u8(1);
-  Z(emails, "b@y");
+  emails.zText("a@x").u8(1);
+  emails.zText("b@y");
   ByteWriter noInterests;
   noInterests.u8(kOk).u8(0);
   ByteWriter interests;
   interests.u8(kOk).u8(1).le16(100);
-  Z(interests, "paint");
+  interests.zText("paint");
   ByteWriter background;
   background.u8(kOk).u8(1).le16(300);
-  Z(background, "school").u8(1).le16(200);
-  Z(background, "");
+  background.zText("school").u8(1).le16(200);
+  background.zText("");
   ByteWriter badBackground;  // a code above 8190 ends the reply
   badBackground.u8(kOk).u8(1).le16(9000);
-  Z(badBackground, "x").u8(0);
+  badBackground.zText("x").u8(0);
 
   EXPECT_EQ(Feed({MetaReply(seq, 200, general.data()), MetaReply(seq, 210, work.data()),
                   MetaReply(seq, 220, more.data()), MetaReply(seq, 235, emails.data()),
@@ -123,7 +118,7 @@ TEST_F(Directory, CutReplyRaisesNothing) {
   const uint16_t seq = RequestInfo(1111);
   ByteWriter about;
   about.u8(kOk);
-  Bytes cut = Z(about, "about me").take();
+  Bytes cut = about.zText("about me").take();
   cut.resize(cut.size() - 3);
   const uint32_t before = h.Client.MalformedFrames();
   EXPECT_EQ(Feed({MetaReply(seq, 230, cut)}), Events{});
@@ -163,7 +158,7 @@ TEST_F(Directory, RepliesWithAResultOtherThanTenAreFailures) {
       // Fields a success would carry follow, so only the result byte decides.
       ByteWriter payload;
       payload.u8(result);
-      Z(Z(payload, "Nick"), "First").le32(0).le32(0);
+      payload.zText("Nick").zText("First").le32(0).le32(0);
       EXPECT_EQ(Feed({MetaReply(seq, c.Subtype, payload.data())}), c.Expected)
           << "subtype " << c.Subtype << " result " << int(result);
     }
@@ -174,7 +169,7 @@ TEST_F(Directory, SearchResultsCarryTheLastResultFlag) {
   const auto found = [&](uint16_t subtype, uint32_t uin, uint8_t auth) {
     ByteWriter w;
     w.u8(kOk).le16(0x30).le32(uin);
-    for (const char* text : {"Nick", "Ann", "Lee", "ann@x"}) Z(w, text);
+    for (const char* text : {"Nick", "Ann", "Lee", "ann@x"}) w.zText(text);
     w.u8(auth).le16(1).u8(1).u8(25);
     return MetaReply(3, subtype, w.data());
   };
@@ -182,7 +177,7 @@ TEST_F(Directory, SearchResultsCarryTheLastResultFlag) {
   random.u8(kOk).le32(4242);
   ByteWriter shortInfo;
   shortInfo.u8(kOk);
-  for (const char* text : {"N", "F", "L", "e"}) Z(shortInfo, text);
+  for (const char* text : {"N", "F", "L", "e"}) shortInfo.zText(text);
   shortInfo.u8(0);
   EXPECT_EQ(Feed({found(420, 7001, 0), found(430, 7002, 1), MetaReply(3, 870, random.data()),
                   MetaReply(3, 260, shortInfo.data())}),
