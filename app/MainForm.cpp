@@ -1,5 +1,6 @@
 #include "app/MainForm.h"
 
+#include "app/BringToFront.h"
 #include "app/ClientBridge.h"
 #include "app/ContactRows.h"
 #include "app/ContactsFile.h"
@@ -7,6 +8,7 @@
 #include "app/EscapeCloses.h"
 #include "app/ErrorLanguage.h"
 #include "app/FailureNotice.h"
+#include "app/HistoryForm.h"
 #include "app/LinkText.h"
 #include "app/MessageBox.h"
 #include "app/PktDumpForm.h"
@@ -684,13 +686,23 @@ void TMainForm::ReadAwayMessage1Click() {
 }
 
 void TMainForm::ViewHistory1Click() {
-  const QListWidgetItem* row = SelectedRow();
-  if (!row) return;
-  const QString path = HistoryFilePath(dataDir_, RowUin(*row));
-  if (QFileInfo::exists(path))
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-  else
-    ShowMessageBox(this, T(texts::kNoHistoryTitle), T(texts::kNoHistory));
+  if (const QListWidgetItem* row = SelectedRow()) ShowHistory(RowUin(*row));
+}
+
+// Read inside the program: a text file handed to the desktop may find
+// nothing that opens it.
+THistoryForm* TMainForm::ShowHistory(const QString& uin) {
+  QPointer<THistoryForm>& slot = historyWindows_[uin];
+  if (!slot) {
+    if (!QFileInfo::exists(HistoryFilePath(dataDir_, uin))) {
+      ShowMessageBox(this, T(texts::kNoHistoryTitle), T(texts::kNoHistory));
+      return nullptr;
+    }
+    slot = new THistoryForm(dataDir_, uin, NickOf(uin));
+    Track(slot);
+  }
+  BringToFront(*slot);
+  return slot;
 }
 
 void TMainForm::Rename1Click() {
@@ -737,6 +749,9 @@ void TMainForm::WriteHistory(const QString& uin, const QString& text, THistoryDi
                              const QString& nick, const QString& dateText) {
   if (const TFileStatus error = AppendHistory(dataDir_, uin, text, direction, nick, dateText))
     ShowFileError(this, *error);
+  else if (const auto open = historyWindows_.find(uin);
+           open != historyWindows_.end() && open->second)
+    open->second->Reload();
 }
 
 void TMainForm::OpenWebAddress(const QString& address) {

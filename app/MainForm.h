@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,6 +36,7 @@ namespace velmo {
 
 class TClientBridge;
 class TFailureNotice;
+class THistoryForm;
 class TUnreadMessages;
 class TOptionsForm;
 class TPasswdForm;
@@ -86,6 +88,9 @@ class TMainForm final : public QWidget, private TAutoAwayTarget {
 
   void OpenSendMessage(const QString& uin, const QString& nick, bool replyCaption);
   void OpenSendURL(const QString& uin, const QString& nick);
+  // The contact's history window, opened or brought up; null (after
+  // telling the user) when the contact has no history yet.
+  THistoryForm* ShowHistory(const QString& uin);
   void ShowPktDump();
   // The information window of a UIN, opened or brought up (MainFormUserInfo.cpp);
   // `ownDetails` adds the link to change them on the network's site.
@@ -271,6 +276,8 @@ class TMainForm final : public QWidget, private TAutoAwayTarget {
   std::string newPassword_;
   std::string registrationPassword_;
   std::vector<QPointer<QWidget>> windows_;
+  // The open history window of each contact.
+  std::map<QString, QPointer<THistoryForm>> historyWindows_;
   // Open information windows, one per UIN.
   std::vector<QPointer<TUserInfoForm>> InfoWindows_;
 };

@@ -3,6 +3,7 @@
 
 #include "MainFormFixture.h"
 #include "app/FailureNotice.h"
+#include "app/HistoryForm.h"
 #include "app/SendMsgForm.h"
 #include "app/SmsForms.h"
 #include "app/OptionsForm.h"
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QPainter>
+#include <QTextBrowser>
 #include <QTreeWidget>
 
 using namespace apptest;
@@ -522,6 +524,42 @@ class TestMainForm : public QObject {
     QCOMPARE(f.Form->Client().ContactList, std::vector<std::string>{"2222"});
     QVERIFY(!f.Row("1111"));
     QCOMPARE(f.Form->ContactList().count(), 1);
+  }
+
+  // "Arxiv" reads the history inside the program: one window per contact,
+  // newest at the bottom, searchable, following new entries.
+  void historyWindowShowsAndFollowsTheContactsHistory() {
+    TMainFormFixture f;
+    f.WriteContacts({{1111, "Aysel"}});
+    f.Start();
+    f.Form->Client().OnMessageRecv("birinci mesaj", "1111");
+    f.Form->Client().OnMessageRecv("ikinci mesaj", "1111");
+    f.Select("1111");
+    f.Trigger("ViewHistory1");
+    QList<THistoryForm*> open = OpenWindows<THistoryForm>();
+    QCOMPARE(open.size(), 1);
+    THistoryForm* history = open.first();
+    QCOMPARE(history->windowTitle(), QString("Arxiv: Aysel (1111)"));
+    const QString text = history->Text()->toPlainText();
+    QVERIFY(text.indexOf("birinci") < text.indexOf("ikinci"));
+    QVERIFY(text.startsWith("Kimden: Aysel (1111) [") && !text.contains("[]"));
+    QVERIFY(history->Text()->textCursor().atEnd());
+
+    f.Trigger("ViewHistory1");
+    QCOMPARE(OpenWindows<THistoryForm>().size(), 1);  // the same window
+
+    QVERIFY(history->FindNext("mesaj"));
+    QCOMPARE(history->Text()->textCursor().selectedText(), QString("mesaj"));
+    const int newest = history->Text()->textCursor().position();
+    QVERIFY(history->FindNext("mesaj"));
+    QVERIFY(history->Text()->textCursor().position() < newest);  // upwards
+    QVERIFY(history->FindNext("mesaj"));
+    QCOMPARE(history->Text()->textCursor().position(), newest);  // wrapped
+    QVERIFY(!history->FindNext("yoxdur"));
+
+    f.Form->Client().OnMessageRecv("ucuncu mesaj", "1111");
+    QVERIFY(history->Text()->toPlainText().contains("ucuncu mesaj"));
+    QVERIFY(f.Boxes.Seen.isEmpty());
   }
 
   void historyOfContactWithoutEntriesSaysSo() {

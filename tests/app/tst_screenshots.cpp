@@ -4,6 +4,7 @@
 #include "InfoReplies.h"
 #include "MainFormFixture.h"
 #include "app/FailureNotice.h"
+#include "app/HistoryForm.h"
 #include "app/InfoMsgsForm.h"
 #include "app/OptionsForm.h"
 #include "app/PktDumpForm.h"
@@ -103,6 +104,12 @@ class TestScreenshots : public QObject {
     f.Form->Client().OnMessageRecv("Axshama gelirsen?", "2222");
     QTRY_COMPARE(f.Form->Unread().Count(), 2);
     QVERIFY(f.Form->TrayIconImage().pixmap(64, 64).save(out + "/unread-tray.png"));
+
+    f.Form->Client().OnMessageRecv("Bu gun 7-de, kafede. Gecikme!", "1111");
+    THistoryForm* history = f.Form->ShowHistory("1111");
+    QVERIFY(history);
+    QTest::qWait(200);
+    QVERIFY(history->grab().save(out + "/history-window.png"));
   }
 
   void searchWithResults() {

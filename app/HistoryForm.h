@@ -1,0 +1,34 @@
+#pragma once
+// A contact's message history inside the program: the history file as it
+// stands, newest at the bottom, with a search field (Enter finds the next
+// match upwards, wrapping). One per contact; it follows new entries.
+
+#include <QWidget>
+
+class QLineEdit;
+class QTextBrowser;
+
+namespace velmo {
+
+class THistoryForm final : public QWidget {
+  Q_OBJECT
+
+ public:
+  THistoryForm(const QString& dataDir, const QString& uin, const QString& nick);
+
+  const QString& Uin() const { return uin_; }
+  // Reads the file again and shows its end.
+  void Reload();
+  // Selects the next match of `text` above the current one; false when
+  // the history holds none.
+  bool FindNext(const QString& text);
+  QTextBrowser* Text() const { return text_; }
+
+ private:
+  QString dataDir_;
+  QString uin_;
+  QTextBrowser* text_;
+  QLineEdit* search_;
+};
+
+}  // namespace velmo
