@@ -28,8 +28,7 @@ const char* const kAdd = "&ßëàâÿ Åò";
 const char* const kCancel = "&×ûõûø";
 }  // namespace texts
 
-TAddUserForm::TAddUserForm(TMainForm& main, std::uint32_t uin, const QString& nick,
-                           QWidget* opener)
+TAddUserForm::TAddUserForm(TMainForm& main, std::uint32_t uin, const QString& nick, QWidget* opener)
     : QWidget(nullptr, Qt::Window), main_(main), uin_(uin), opener_(opener) {
   setObjectName(QStringLiteral("TAddUserForm"));
   setAttribute(Qt::WA_DeleteOnClose);

@@ -3,8 +3,8 @@
 namespace velmo {
 
 TAutoAwaySettings AutoAwaySettingsOf(const TSettingsRec& rec) {
-  return TAutoAwaySettings{rec.AwayOnScreenSaver, rec.AwayOnLock,  rec.AutoAway,
-                           rec.AutoNA,            rec.AwayMinutes, rec.NAMinutes};
+  return TAutoAwaySettings{rec.AwayOnScreenSaver, rec.AwayOnLock, rec.AutoAway, rec.AutoNA,
+                           rec.AwayMinutes,       rec.NAMinutes};
 }
 
 TAutoAway::TAutoAway(TAutoAwayTarget& target, TIdleSource& idle, TScreenStateSource& screen,

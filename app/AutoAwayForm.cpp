@@ -19,8 +19,8 @@ TAutoAwayForm::TAutoAwayForm(const QString& uin, const QString& message, bool ad
     : QWidget(nullptr, Qt::Window) {
   setObjectName(QStringLiteral("TAutoAwayForm"));
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QString::fromUtf8(advanced ? texts::kAdvancedCaption : texts::kAwayCaption)
-                     .arg(uin));
+  setWindowTitle(
+      QString::fromUtf8(advanced ? texts::kAdvancedCaption : texts::kAwayCaption).arg(uin));
   AwayMemo_ = new QPlainTextEdit(message);
   AwayMemo_->setObjectName(QStringLiteral("AwayMemo"));
   AwayMemo_->setReadOnly(true);

@@ -18,8 +18,7 @@ void Forward(std::function<void(TArgs...)>& event, TClientBridge* bridge,
 
 }  // namespace
 
-TClientBridge::TClientBridge(icq::TICQClient& c, QObject* parent)
-    : QObject(parent), client_(c) {
+TClientBridge::TClientBridge(icq::TICQClient& c, QObject* parent) : QObject(parent), client_(c) {
   Forward(c.OnLogin, this, &TClientBridge::Login);
   Forward(c.OnLogOff, this, &TClientBridge::LogOff);
   Forward(c.OnMessageRecv, this, &TClientBridge::MessageRecv);

@@ -25,8 +25,7 @@ QPixmap BlendedIcon(const QIcon& icon, int percent) {
 
 class TContactRowDelegate final : public QStyledItemDelegate {
  public:
-  explicit TContactRowDelegate(TContactListView& view)
-      : QStyledItemDelegate(&view), view_(view) {}
+  explicit TContactRowDelegate(TContactListView& view) : QStyledItemDelegate(&view), view_(view) {}
 
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
     return QSize(option.rect.width(), TContactListView::kRowHeight);
@@ -43,8 +42,7 @@ class TContactRowDelegate final : public QStyledItemDelegate {
     font.setPixelSize(11);
     const QFontMetrics metrics(font);
     const QRect r = option.rect;
-    const QRect paintRect(r.left() + 21, r.top(), metrics.horizontalAdvance(nick) + 4,
-                          r.height());
+    const QRect paintRect(r.left() + 21, r.top(), metrics.horizontalAdvance(nick) + 4, r.height());
 
     const TStatusIcon icon = view_.RowIcon(*row);
     const bool selected = option.state & QStyle::State_Selected;
@@ -78,8 +76,8 @@ class TContactRowDelegate final : public QStyledItemDelegate {
 
 }  // namespace
 
-TContactListView::TContactListView(const QList<QIcon>& statusIcons,
-                                   std::function<bool()> loggedIn, QWidget* parent)
+TContactListView::TContactListView(const QList<QIcon>& statusIcons, std::function<bool()> loggedIn,
+                                   QWidget* parent)
     : QListWidget(parent), icons_(statusIcons), loggedIn_(std::move(loggedIn)) {
   setItemDelegate(new TContactRowDelegate(*this));
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -99,8 +99,8 @@ void TDesktopNotifier::Notify(const QString& uin, const QString& text) {
                           {QStringLiteral("category"), QStringLiteral("im.received")}};
   // Services may read the body as markup.
   call << QStringLiteral("Velmo") << uint(0) << QStringLiteral("velmo") << title
-       << body.toHtmlEscaped() << QStringList{QStringLiteral("default"), T(texts::kOpen)}
-       << hints << int(-1);
+       << body.toHtmlEscaped() << QStringList{QStringLiteral("default"), T(texts::kOpen)} << hints
+       << int(-1);
   auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call, kCallTimeoutMs), this);
   connect(watcher, &QDBusPendingCallWatcher::finished, this,
           [this, uin, title, body](QDBusPendingCallWatcher* finished) {

@@ -2,8 +2,6 @@
 
 namespace velmo {
 
-QString TFileError::Text() const {
-  return QStringLiteral("%1: %2").arg(FileName, Reason);
-}
+QString TFileError::Text() const { return QStringLiteral("%1: %2").arg(FileName, Reason); }
 
 }  // namespace velmo

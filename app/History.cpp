@@ -32,12 +32,12 @@ TFileStatus AppendHistory(const QString& dataDir, const QString& uinText,
                              ? QStringLiteral("Kimden: %1 (%2) [%3]")
                              : QStringLiteral("Kime: %1 (%2) [%3]");
   const QString eol = QStringLiteral("\r\n");
-  const QString entry = header.arg(nick, uinText, dateText) + eol +
-                        QString(41, u'-') + eol + messageText + eol + eol;
+  const QString entry =
+      header.arg(nick, uinText, dateText) + eol + QString(41, u'-') + eol + messageText + eol + eol;
   const QByteArray bytes = entry.toUtf8();
 
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Append) ||
-      file.write(bytes) != bytes.size() || !file.flush())
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(bytes) != bytes.size() ||
+      !file.flush())
     return TFileError{file.fileName(), file.errorString()};
   return std::nullopt;
 }

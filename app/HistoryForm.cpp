@@ -40,10 +40,10 @@ THistoryForm::THistoryForm(const QString& dataDir, const QString& uin, const QSt
 
 void THistoryForm::Reload() {
   QFile file(HistoryFilePath(dataDir_, uin_));
-  text_->setPlainText(file.open(QIODevice::ReadOnly)
-                          ? QString::fromUtf8(file.readAll()).replace(QStringLiteral("\r\n"),
-                                                                      QStringLiteral("\n"))
-                          : QString());
+  text_->setPlainText(
+      file.open(QIODevice::ReadOnly)
+          ? QString::fromUtf8(file.readAll()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+          : QString());
   text_->moveCursor(QTextCursor::End);
   text_->verticalScrollBar()->setValue(text_->verticalScrollBar()->maximum());
 }

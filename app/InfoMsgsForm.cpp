@@ -121,8 +121,8 @@ TInfoMsgsForm* TInfoMsgsForm::AuthRequest(TMainForm& main, const QString& uin,
 
 TInfoMsgsForm* TInfoMsgsForm::AuthResponse(TMainForm& main, const QString& uin, bool granted,
                                            const QString& reason) {
-  const QString message = granted ? T(texts::kAuthGranted).arg(uin)
-                                  : T(texts::kAuthDenied).arg(uin, reason);
+  const QString message =
+      granted ? T(texts::kAuthGranted).arg(uin) : T(texts::kAuthDenied).arg(uin, reason);
   auto* form = new TInfoMsgsForm(main, uin, T(texts::kAuthCaption).arg(uin), message);
   form->ShowOnly({form->btnClose_, form->sbAddUser_, form->sbUserInfo_});
   return form;

@@ -33,8 +33,7 @@ QString LinkifiedHtml(const QString& text) {
     const QString href = link.startsWith(QStringLiteral("www."), Qt::CaseInsensitive)
                              ? QStringLiteral("http://") + link
                              : link;
-    html += QStringLiteral("<a href=\"%1\">%2</a>")
-                .arg(href.toHtmlEscaped(), link.toHtmlEscaped());
+    html += QStringLiteral("<a href=\"%1\">%2</a>").arg(href.toHtmlEscaped(), link.toHtmlEscaped());
     done = match.capturedEnd();
   }
   html += EscapedWithBreaks(text.mid(done));

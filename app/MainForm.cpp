@@ -5,8 +5,8 @@
 #include "app/ContactRows.h"
 #include "app/ContactsFile.h"
 #include "app/DateTimeText.h"
-#include "app/EscapeCloses.h"
 #include "app/ErrorLanguage.h"
+#include "app/EscapeCloses.h"
 #include "app/FailureNotice.h"
 #include "app/HistoryForm.h"
 #include "app/LinkText.h"
@@ -21,19 +21,19 @@
 #include "app/UnreadBadge.h"
 #include "app/UnreadMessages.h"
 #include "app/UrlForms.h"
-#include "app/WindowPlacement.h"
 #include "app/UserSearchWPForm.h"
+#include "app/WindowPlacement.h"
 #include "icq/core/CodePage.h"
 #include "icq/core/Presence.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
-#include <QActionGroup>
 #include <QFileInfo>
 #include <QMenu>
-#include <QScreen>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QShortcut>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -314,11 +314,11 @@ void TMainForm::CreateMenus() {
   QAction* dump = item(popupMenu_, "PktDump1", texts::kPktDump, [this] { ShowPktDump(); });
   dump->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
   addAction(dump);  // the shortcut works while the menu is closed
-  key(item(popupMenu_, "Exit2", texts::kExit, [this] { Exit(); }), QKeySequence(Qt::CTRL | Qt::Key_Q));
+  key(item(popupMenu_, "Exit2", texts::kExit, [this] { Exit(); }),
+      QKeySequence(Qt::CTRL | Qt::Key_Q));
 
   popupTray_ = menu("popupTray");
-  QAction* hideShow =
-      item(popupTray_, "HideShow1", texts::kHideShow, [this] { HideShow1Click(); });
+  QAction* hideShow = item(popupTray_, "HideShow1", texts::kHideShow, [this] { HideShow1Click(); });
   popupTray_->setDefaultAction(hideShow);
   QMenu* trayHelp = popupTray_->addMenu(T(texts::kHelp));
   trayHelp->setObjectName(QStringLiteral("Help1"));
@@ -329,7 +329,8 @@ void TMainForm::CreateMenus() {
   popupStatus_ = menu("popupStatus");
   statusGroup_ = new QActionGroup(this);
   for (const TStatusItem& s : kStatusItems) {
-    QAction* a = item(popupStatus_, s.Name, s.Caption, [this, code = s.Code] { StatusClick(code); });
+    QAction* a =
+        item(popupStatus_, s.Name, s.Caption, [this, code = s.Code] { StatusClick(code); });
     a->setCheckable(true);
     statusGroup_->addAction(a);
     if (s.Code < 0) {
@@ -353,8 +354,8 @@ void TMainForm::CreateMenus() {
   opener("OpenContactMenu", {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)},
          [this] {
            if (QListWidgetItem* row = SelectedRow())
-             popupListMenu_->popup(ListView1_->viewport()->mapToGlobal(
-                 ListView1_->visualItemRect(row).bottomLeft()));
+             popupListMenu_->popup(
+                 ListView1_->viewport()->mapToGlobal(ListView1_->visualItemRect(row).bottomLeft()));
          });
   StatusBar1_->setToolTip(QStringLiteral("F9: status, F10: menyu"));
 }

@@ -192,8 +192,8 @@ class TMainForm final : public QWidget, private TAutoAwayTarget {
   void ICQClient1OnlineInfo(const icq::TOnlineInfo& info);
   void ICQClient1ServerListRecv(const std::vector<icq::TSrvContactRec>& list);
   void OpenRecvMessage(const std::string& msg, const std::string& uin, const QString& date);
-  void OpenRecvURL(const std::string& description, const std::string& url,
-                   const std::string& uin, const QString& date);
+  void OpenRecvURL(const std::string& description, const std::string& url, const std::string& uin,
+                   const QString& date);
   void ShowNotice(const QString& text);
 
   // Account events and their windows (MainFormAccounts.cpp).

@@ -33,15 +33,13 @@ QString Q(const std::string& text) { return FromUtf8(text); }
 void TMainForm::BindAccountEvents() {
   TClientBridge* b = bridge_.get();
   connect(b, &TClientBridge::NewUINRegistered, this, &TMainForm::ICQClient1NewUINRegistered);
-  connect(b, &TClientBridge::NewUINRefused, this,
-          [this] { ShowNotice(T(texts::kNewUinRefused)); });
+  connect(b, &TClientBridge::NewUINRefused, this, [this] { ShowNotice(T(texts::kNewUinRefused)); });
   connect(b, &TClientBridge::UnregisterOk, this, &TMainForm::ICQClient1UnregisterOk);
   connect(b, &TClientBridge::UnregisterBadPassword, this,
           [this] { ShowNotice(T(texts::kUnregisterBadPassword)); });
   connect(b, &TClientBridge::InfoChanged, this, &TMainForm::ICQClient1InfoChanged);
-  connect(b, &TClientBridge::AddedYou, this, [this](const std::string& uin) {
-    Track(TInfoMsgsForm::AddedYou(*this, Q(uin)));
-  });
+  connect(b, &TClientBridge::AddedYou, this,
+          [this](const std::string& uin) { Track(TInfoMsgsForm::AddedYou(*this, Q(uin))); });
   connect(b, &TClientBridge::AuthRequest, this,
           [this](const std::string& uin, const std::string& reason) {
             Track(TInfoMsgsForm::AuthRequest(*this, Q(uin), Q(reason)));
@@ -50,9 +48,8 @@ void TMainForm::BindAccountEvents() {
           [this](const std::string& uin, bool granted, const std::string& reason) {
             Track(TInfoMsgsForm::AuthResponse(*this, Q(uin), granted, Q(reason)));
           });
-  connect(b, &TClientBridge::AuthorizationChangedOk, this, [this] {
-    Track(TInfoMsgsForm::AuthorizationChanged(*this, authorizationSet_));
-  });
+  connect(b, &TClientBridge::AuthorizationChangedOk, this,
+          [this] { Track(TInfoMsgsForm::AuthorizationChanged(*this, authorizationSet_)); });
 }
 
 // ---- Windows ----

@@ -2,18 +2,18 @@
 
 #include "app/AutoAwayForm.h"
 #include "app/ClientBridge.h"
-#include "app/ContactRows.h"
 #include "app/ConnectionFailure.h"
+#include "app/ContactRows.h"
 #include "app/DateTimeText.h"
 #include "app/FailureNotice.h"
 #include "app/MainForm.h"
-#include "app/UserRegForm.h"
 #include "app/PktDumpForm.h"
 #include "app/RecvMsgForm.h"
 #include "app/SmsForms.h"
 #include "app/StatusPanel.h"
 #include "app/TextBridge.h"
 #include "app/UrlForms.h"
+#include "app/UserRegForm.h"
 #include "icq/client/ClientEventList.h"
 #include "icq/core/Presence.h"
 
@@ -82,8 +82,8 @@ void TMainForm::BindClientEvents() {
             TrackIncoming(new TRecvSMSForm(*this, Q(source), Q(sender), Q(time), Q(text)));
           });
   connect(b, &TClientBridge::SMSAck, this,
-          [this](const std::string& source, const std::string& network,
-                 const std::string& msgId, bool deliverable) {
+          [this](const std::string& source, const std::string& network, const std::string& msgId,
+                 bool deliverable) {
             ShowNotice(T(texts::kSmsAck).arg(Q(source), Q(network), Q(msgId)) +
                        T(deliverable ? texts::kSmsDeliverable : texts::kSmsNotDelivered));
           });
@@ -92,11 +92,11 @@ void TMainForm::BindClientEvents() {
           [this](const std::string& uin, std::uint16_t, std::uint8_t, const std::string& msg) {
             Track(new TAutoAwayForm(Q(uin), Q(msg), false));
           });
-  connect(b, &TClientBridge::AdvancedMsgAck, this,
-          [this](const std::string& uin, std::uint16_t, std::uint8_t,
-                 const std::string& acceptMsg) {
-            Track(new TAutoAwayForm(Q(uin), Q(acceptMsg), true));
-          });
+  connect(
+      b, &TClientBridge::AdvancedMsgAck, this,
+      [this](const std::string& uin, std::uint16_t, std::uint8_t, const std::string& acceptMsg) {
+        Track(new TAutoAwayForm(Q(uin), Q(acceptMsg), true));
+      });
   // The packet dump, the user-information, search and account windows
   // connect to the bridge themselves.
 }
@@ -121,9 +121,9 @@ void TMainForm::ICQClient1LogOff() {
 void TMainForm::ICQClient1ConnectionFailed() {
   const icq::TSessionEnd end = ICQClient1_->SessionEnd();
   const TConnectionFailure failure =
-      end == icq::SE_LOG_OFF ? TConnectionFailure{}
-                             : DescribeFailure(end, lastError_,
-                                               FromUtf8(ICQClient1_->UnreachableMsg()));
+      end == icq::SE_LOG_OFF
+          ? TConnectionFailure{}
+          : DescribeFailure(end, lastError_, FromUtf8(ICQClient1_->UnreachableMsg()));
   lastError_.clear();
   // The reason, when there is one, stays beside the failure.
   SetPanel(ICON_OFFLINE, failure.Reason.isEmpty()
@@ -152,8 +152,10 @@ void TMainForm::PlanReconnect(const QString& failureTipText) {
     return;
   }
   ReconnectTimer_->start(static_cast<int>(wait->count()));
-  const QString at = T(texts::kRetryAt).arg(QTime::currentTime().addMSecs(
-      static_cast<int>(wait->count())).toString(QStringLiteral("HH:mm:ss")));
+  const QString at = T(texts::kRetryAt)
+                         .arg(QTime::currentTime()
+                                  .addMSecs(static_cast<int>(wait->count()))
+                                  .toString(QStringLiteral("HH:mm:ss")));
   StatusBar1_->SetText(StatusBar1_->Text() + ' ' + at);
   SetTrayTip(ICON_OFFLINE, T(texts::kConnectFailedTip).arg(failureTipText + ", " + at));
 }
@@ -223,8 +225,7 @@ void TMainForm::OpenRecvMessage(const std::string& msg, const std::string& uin,
 
 void TMainForm::OpenRecvURL(const std::string& description, const std::string& url,
                             const std::string& uin, const QString& date) {
-  TrackIncoming(
-      new TRecvURLForm(*this, QString::fromStdString(uin), Q(url), Q(description), date));
+  TrackIncoming(new TRecvURLForm(*this, QString::fromStdString(uin), Q(url), Q(description), date));
 }
 
 void TMainForm::ShowNotice(const QString& text) { Track(new TUserRegForm(text)); }

@@ -3,8 +3,8 @@
 #include "app/BringToFront.h"
 #include "app/ContactRows.h"
 #include "app/ContactsFile.h"
-#include "app/MessageBox.h"
 #include "app/MainForm.h"
+#include "app/MessageBox.h"
 #include "app/UserInfoForm.h"
 
 namespace velmo {

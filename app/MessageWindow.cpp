@@ -3,9 +3,9 @@
 #include "app/DateTimeText.h"
 
 #include <QKeyEvent>
-#include <QVBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
+#include <QVBoxLayout>
 
 namespace velmo {
 

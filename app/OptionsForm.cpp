@@ -31,7 +31,7 @@
 namespace velmo {
 namespace texts {
 const char* const kCaption = "Xususiyyetler";
-const char* const kNodes[] = {"ßëàãÿ Listi ", "Pÿncÿrÿ", "Øÿbÿkÿ", "ICQ",
+const char* const kNodes[] = {"ßëàãÿ Listi ", "Pÿncÿrÿ",   "Øÿbÿkÿ",         "ICQ",
                               "Status",       "Auto Away", "Status Mesajlar"};
 const char* const kEmptyHint = "Elaqÿ listindÿn alt giriø se÷in";
 // Window.
@@ -90,8 +90,8 @@ constexpr int kDefaultNAMinutes = 20;
 constexpr int kMaxMessageChars = 100;
 
 // Proxy kinds in the order of the combo's items.
-constexpr icq::TProxyType kProxyKinds[] = {icq::P_SOCKS4, icq::P_SOCKS5, icq::P_HTTP,
-                                           icq::P_HTTPS, icq::P_NONE};
+constexpr icq::TProxyType kProxyKinds[] = {icq::P_SOCKS4, icq::P_SOCKS5, icq::P_HTTP, icq::P_HTTPS,
+                                           icq::P_NONE};
 
 QString Az(const char* text) { return AzCaption(text); }
 
@@ -109,8 +109,7 @@ QLineEdit* LimitedEdit(const char* name, int maxChars) {
 
 QLabel* LinkLabel(const char* name, const char* caption, const char* address) {
   auto* label = Named(new QLabel(QStringLiteral("<a href=\"%1\">%2</a>")
-                                     .arg(QString::fromUtf8(address),
-                                          Az(caption).toHtmlEscaped())),
+                                     .arg(QString::fromUtf8(address), Az(caption).toHtmlEscaped())),
                       name);
   label->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
   label->setCursor(Qt::PointingHandCursor);
@@ -257,8 +256,9 @@ QWidget* TOptionsForm::NetworkPage() {
   auto* portDefault = new QLabel(QString::fromUtf8(texts::kProxyPortDefault));
   auto* userLabel = new QLabel(QString::fromUtf8(texts::kUserName));
   auto* passLabel = new QLabel(QString::fromUtf8(texts::kPassword));
-  proxyControls_ = {edProxyHost_, edProxyPort_,  cbProxyAuth_, edProxyUserID_, edProxyPass_,
-                    cbProxyResolve_, hostLabel, portLabel, portDefault, userLabel, passLabel};
+  proxyControls_ = {edProxyHost_, edProxyPort_,    cbProxyAuth_, edProxyUserID_,
+                    edProxyPass_, cbProxyResolve_, hostLabel,    portLabel,
+                    portDefault,  userLabel,       passLabel};
 
   auto* port = new QHBoxLayout;
   port->addWidget(edProxyPort_);
@@ -290,8 +290,7 @@ QWidget* TOptionsForm::ICQPage() {
   SetNumbersOnly(edICQPort_, 5);
   auto* btnReset = Named(new QPushButton(QString::fromUtf8(texts::kReset)), "btnReset");
   cbKeepAlive_ = Named(new QCheckBox(Az(texts::kKeepAlive)), "cbKeepAlive");
-  auto* btnRegister =
-      Named(new QPushButton(QString::fromUtf8(texts::kRegister)), "btnRegister");
+  auto* btnRegister = Named(new QPushButton(QString::fromUtf8(texts::kRegister)), "btnRegister");
   lblICQChange_ = Named(new QLabel(Az(texts::kICQChange)), "lblICQChange");
   lblICQChange_->setWordWrap(true);
 
@@ -440,8 +439,7 @@ TSettingsRec TOptionsForm::SettingsFromControls() const {
   rec.UIN = NumberOr(edUIN_->text(), NK_DWORD, 0);
   rec.Password = ToUtf8(edPasswd_->text());
   rec.ICQServer = ToUtf8(edICQServer_->text());
-  rec.ICQPort =
-      static_cast<std::uint16_t>(NumberOr(edICQPort_->text(), NK_WORD, kDefaultICQPort));
+  rec.ICQPort = static_cast<std::uint16_t>(NumberOr(edICQPort_->text(), NK_WORD, kDefaultICQPort));
 
   rec.KeepAlive = cbKeepAlive_->isChecked();
   rec.AwayOnScreenSaver = cbOnSaver_->isChecked();

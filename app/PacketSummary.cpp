@@ -24,8 +24,8 @@ QString Hex(unsigned value, int digits) {
 QString NonSnacName(std::uint8_t channel, std::uint16_t length, const TFrameReader& frame,
                     bool incoming) {
   if (channel == 1) {
-    const bool identEnd = length > 35 && frame.Byte(6 + length - 2) == 'u' &&
-                          frame.Byte(6 + length - 1) == 's';
+    const bool identEnd =
+        length > 35 && frame.Byte(6 + length - 2) == 'u' && frame.Byte(6 + length - 1) == 's';
     if (identEnd) return QStringLiteral("CLI_IDENT");
     if (length == 264) return QStringLiteral("CLI_COOKIE");
   }

@@ -91,8 +91,8 @@ QTreeWidgetItem* TPktDumpForm::AddRow(const std::uint8_t* buffer, std::uint32_t 
   return row;
 }
 
-void TPktDumpForm::AddPeerPacket(const std::uint8_t* buffer, std::uint32_t length,
-                                 bool incoming, std::uint32_t uin) {
+void TPktDumpForm::AddPeerPacket(const std::uint8_t* buffer, std::uint32_t length, bool incoming,
+                                 std::uint32_t uin) {
   QTreeWidgetItem* row = AddRow(buffer, length, incoming, true);
   row->setText(1, QStringLiteral("Peer %1").arg(uin));
   row->setText(2, QString::number(length >= 2 ? length - 2 : 0));
@@ -121,9 +121,10 @@ void TPktDumpForm::ShowSelected() {
   const TRecord& record = frames_[static_cast<std::size_t>(index)];
   const QByteArray& frame = record.Bytes;
   // The FLAP header's own length, but never past the bytes kept.
-  const int announced =
-      record.Peer ? frame.size()
-      : frame.size() >= 6 ? ((std::uint8_t(frame[4]) << 8) | std::uint8_t(frame[5])) + 6 : 0;
+  const int announced = record.Peer ? frame.size()
+                        : frame.size() >= 6
+                            ? ((std::uint8_t(frame[4]) << 8) | std::uint8_t(frame[5])) + 6
+                            : 0;
   const int shown = std::min<int>(announced, frame.size());
   Memo1_->setPlainText(QString::fromStdString(icq::HexDump(
       reinterpret_cast<const std::uint8_t*>(frame.constData()), static_cast<uint16_t>(shown))));

@@ -8,7 +8,9 @@ namespace {
 
 constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
-TFileError ErrorOf(const QFileDevice& file) { return TFileError{file.fileName(), file.errorString()}; }
+TFileError ErrorOf(const QFileDevice& file) {
+  return TFileError{file.fileName(), file.errorString()};
+}
 
 }  // namespace
 

@@ -42,9 +42,9 @@ enum Offset {
   kFFCMsg = 692,
 };
 
-constexpr int kShortText = 15;    // caption, password
-constexpr int kProxyText = 50;    // proxy strings, server host
-constexpr int kMessageText = 100; // status messages
+constexpr int kShortText = 15;     // caption, password
+constexpr int kProxyText = 50;     // proxy strings, server host
+constexpr int kMessageText = 100;  // status messages
 
 std::string ShiftCodes(const std::string& text, int delta) {
   std::string out = text;
@@ -139,8 +139,8 @@ TSettingsRec SettingsRecFromBytes(const char* bytes) {
 }
 
 TConnectionSettings ConnectionSettingsOf(const TSettingsRec& rec) {
-  const icq::TProxySettings proxy{rec.ProxyType, rec.ProxyHost, rec.ProxyPort, rec.ProxyUserID,
-                                  rec.ProxyPass,  rec.ProxyAuth, rec.ProxyResolve};
+  const icq::TProxySettings proxy{rec.ProxyType, rec.ProxyHost, rec.ProxyPort,   rec.ProxyUserID,
+                                  rec.ProxyPass, rec.ProxyAuth, rec.ProxyResolve};
   return TConnectionSettings{proxy, rec.UIN, rec.Password, rec.ICQServer, rec.ICQPort};
 }
 

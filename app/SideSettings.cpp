@@ -21,14 +21,19 @@ TSideSettings::TSideSettings(const QString& dataDir)
 
 TSideSettings::~TSideSettings() = default;
 
-QString TSideSettings::Nick(std::uint32_t uin) const { return ini_->value(NickKey(uin)).toString(); }
+QString TSideSettings::Nick(std::uint32_t uin) const {
+  return ini_->value(NickKey(uin)).toString();
+}
 
-void TSideSettings::SetNick(std::uint32_t uin, const QString& nick) { ini_->setValue(NickKey(uin), nick); }
+void TSideSettings::SetNick(std::uint32_t uin, const QString& nick) {
+  ini_->setValue(NickKey(uin), nick);
+}
 
 void TSideSettings::RemoveNick(std::uint32_t uin) { ini_->remove(NickKey(uin)); }
 
 QString TSideSettings::WireCodePage() const {
-  return ini_->value(QStringLiteral("Network/CodePage"), QString::fromLatin1(kDefaultCodePage)).toString();
+  return ini_->value(QStringLiteral("Network/CodePage"), QString::fromLatin1(kDefaultCodePage))
+      .toString();
 }
 
 void TSideSettings::SetWireCodePage(const QString& codePage) {

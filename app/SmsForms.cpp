@@ -78,8 +78,7 @@ TRecvSMSForm::TRecvSMSForm(TMainForm& main, const QString& source, const QString
   auto* editPhone = new QLineEdit(smsSender);
   editPhone->setObjectName(QStringLiteral("editPhone"));
   editPhone->setReadOnly(true);
-  auto* memoSMSText =
-      new QPlainTextEdit(QString::fromUtf8(texts::kReceivedText).arg(source, text));
+  auto* memoSMSText = new QPlainTextEdit(QString::fromUtf8(texts::kReceivedText).arg(source, text));
   memoSMSText->setObjectName(QStringLiteral("memoSMSText"));
   memoSMSText->setReadOnly(true);
   // The service's own time of the reply.

@@ -43,8 +43,8 @@ QString FindStatusIconFile(const QString& executableDir) {
   const QString beside = StatusIconFilePath(executableDir);
   if (QFileInfo::exists(beside)) return beside;
   // Relative to bin/ as installed, so that the prefix may move.
-  const QString installed = StatusIconFilePath(
-      executableDir + QStringLiteral("/" VELMO_INSTALLED_DATA_FROM_BIN));
+  const QString installed =
+      StatusIconFilePath(executableDir + QStringLiteral("/" VELMO_INSTALLED_DATA_FROM_BIN));
   return QFileInfo::exists(installed) ? QDir::cleanPath(installed) : beside;
 }
 

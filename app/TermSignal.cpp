@@ -1,10 +1,10 @@
 #include "app/TermSignal.h"
 
+#include <sys/socket.h>
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <csignal>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace velmo {
 namespace {
@@ -22,7 +22,8 @@ void OnSignal(int) {
 void QuitOnTermSignals() {
   if (gSignalPipe[0] != -1) return;
   if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, gSignalPipe) != 0) return;
-  auto* notifier = new QSocketNotifier(gSignalPipe[1], QSocketNotifier::Read, QCoreApplication::instance());
+  auto* notifier =
+      new QSocketNotifier(gSignalPipe[1], QSocketNotifier::Read, QCoreApplication::instance());
   QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
     char byte;
     [[maybe_unused]] const ssize_t got = ::read(gSignalPipe[1], &byte, 1);

@@ -22,7 +22,8 @@ QIcon UnreadBadge(const QIcon& status, int count) {
   font.setPixelSize(count > 9 ? 8 : 11);
   font.setBold(true);
   painter.setFont(font);
-  painter.drawText(dot, Qt::AlignCenter, count > 99 ? QStringLiteral("99") : QString::number(count));
+  painter.drawText(dot, Qt::AlignCenter,
+                   count > 99 ? QStringLiteral("99") : QString::number(count));
   return QIcon(pixmap);
 }
 

@@ -31,7 +31,8 @@ bool TUnreadMessages::eventFilter(QObject* watched, QEvent* event) {
 // A destroyed window's pointer is already null here: those go too.
 void TUnreadMessages::Remove(QObject* window) {
   const std::size_t before = windows_.size();
-  std::erase_if(windows_, [window](const QPointer<QWidget>& w) { return w.isNull() || w == window; });
+  std::erase_if(windows_,
+                [window](const QPointer<QWidget>& w) { return w.isNull() || w == window; });
   if (windows_.size() == before) return;
   emit CountChanged(Count());
 }

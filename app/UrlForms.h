@@ -28,8 +28,8 @@ class TRecvURLForm final : public TMessageWindow {
   Q_OBJECT
 
  public:
-  TRecvURLForm(TMainForm& main, const QString& uin, const QString& url,
-               const QString& description, const QString& dateText);
+  TRecvURLForm(TMainForm& main, const QString& uin, const QString& url, const QString& description,
+               const QString& dateText);
 
  private:
   QString url_;

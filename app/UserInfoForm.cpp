@@ -394,8 +394,7 @@ void TUserInfoForm::LocalTimeTimerTimer() {
     return;
   }
   const QDateTime there = TimeInZone(QDateTime::currentDateTimeUtc(), lastTimeZone_);
-  LocalTimeLabel_->SetValue(there.isValid() ? LongTimeText(there.time())
-                                            : T(texts::kNoLocalTime));
+  LocalTimeLabel_->SetValue(there.isValid() ? LongTimeText(there.time()) : T(texts::kNoLocalTime));
 }
 
 void TUserInfoForm::TimerPingTimer() {

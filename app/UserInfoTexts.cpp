@@ -39,9 +39,9 @@ QString Dotted(unsigned a, unsigned b, unsigned c, unsigned d) {
   return QStringLiteral("%1.%2.%3.%4").arg(a).arg(b).arg(c).arg(d);
 }
 
-const char* const kMonths[] = {"January ", "February ", "March ",     "April ",
-                               "May ",     "June ",     "July ",      "August ",
-                               "September ", "October ", "November ", "December "};
+const char* const kMonths[] = {"January ",   "February ", "March ",    "April ",
+                               "May ",       "June ",     "July ",     "August ",
+                               "September ", "October ",  "November ", "December "};
 
 }  // namespace
 

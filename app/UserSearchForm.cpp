@@ -62,8 +62,8 @@ struct TColumnSpec {
   const char* Caption;
   int Width;
 };
-constexpr TColumnSpec kColumns[] = {{"Nick", 90},  {"Ad", 60},       {"Soyad", 80},
-                                    {"Email", 110}, {"UIN", 95},     {"Cins/Yaø", 70},
+constexpr TColumnSpec kColumns[] = {{"Nick", 90},        {"Ad", 60},  {"Soyad", 80},
+                                    {"Email", 110},      {"UIN", 95}, {"Cins/Yaø", 70},
                                     {"Avtorizasiya", 90}};
 
 // A NumberEdit wider than a UIN, so that too long a number is refused
@@ -186,8 +186,7 @@ TUserSearchForm::TUserSearchForm(TMainForm& main) : QWidget(nullptr, Qt::Window)
   layout->addLayout(columns, 1);
   layout->addWidget(statusBar);
 
-  connect(NumberEdit_, &QLineEdit::textChanged, this,
-          [this] { CheckOnly(SearchByNumberRadio_); });
+  connect(NumberEdit_, &QLineEdit::textChanged, this, [this] { CheckOnly(SearchByNumberRadio_); });
   connect(EmailEdit_, &QLineEdit::textChanged, this, [this] { CheckOnly(SearchByEmailRadio_); });
   for (QLineEdit* edit : {NickEdit_, FirstEdit_, LastEdit_})
     connect(edit, &QLineEdit::textChanged, this, [this] { CheckOnly(SearchByNameRadio_); });
@@ -300,7 +299,8 @@ void TUserSearchForm::AddToList1Click() {
 }
 
 void TUserSearchForm::UsersInfo1Click() {
-  if (const QTreeWidgetItem* row = ListView1_->currentItem()) main_.ShowUserInfo(row->text(COL_UIN));
+  if (const QTreeWidgetItem* row = ListView1_->currentItem())
+    main_.ShowUserInfo(row->text(COL_UIN));
 }
 
 }  // namespace velmo

@@ -34,7 +34,9 @@ inline void Put32(Bytes& out, uint32_t v) {
   Put16(out, v >> 16);
   Put16(out, v & 0xFFFF);
 }
-inline void PutText(Bytes& out, const std::string& text) { out.insert(out.end(), text.begin(), text.end()); }
+inline void PutText(Bytes& out, const std::string& text) {
+  out.insert(out.end(), text.begin(), text.end());
+}
 inline void PutTlv(Bytes& out, uint16_t type, const Bytes& value) {
   Put16(out, type);
   Put16(out, static_cast<uint32_t>(value.size()));
@@ -100,8 +102,9 @@ inline Bytes UserOnlineFrame(uint16_t seq, const std::string& uin, uint32_t stat
   Bytes st;
   Put32(st, status);
   PutTlv(body, 0x06, st);
-  PutTlv(body, 0x0D, Bytes{0x09, 0x46, 0x13, 0x49, 0x4C, 0x7F, 0x11, 0xD1, 0x82, 0x22, 0x44, 0x45,
-                           0x53, 0x54, 0x00, 0x00});
+  PutTlv(body, 0x0D,
+         Bytes{0x09, 0x46, 0x13, 0x49, 0x4C, 0x7F, 0x11, 0xD1, 0x82, 0x22, 0x44, 0x45, 0x53, 0x54,
+               0x00, 0x00});
   PutTlv(body, 0x03, {0x40, 0x00, 0x00, 0x00});
   return Flap(2, seq, SnacData(3, 0x0B, body));
 }

@@ -235,8 +235,8 @@ void BM_IdleCliCpu(benchmark::State& state) {
     close(in[1]);  // end of input: velmo-cli logs off and ends
     waitpid(pid, nullptr, 0);
     close(out[0]);
-    state.counters["cpu_ms_per_10s"] = static_cast<double>(after - before) * 1000.0 /
-                                       static_cast<double>(sysconf(_SC_CLK_TCK));
+    state.counters["cpu_ms_per_10s"] =
+        static_cast<double>(after - before) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
   }
 }
 BENCHMARK(BM_IdleCliCpu)->Unit(benchmark::kSecond)->Iterations(1);

@@ -82,8 +82,9 @@ class TWindowSession {
     bench::Bytes stream;
     for (int i = 0; i < FContacts; ++i) {
       const std::string uin = std::to_string(kFirstUin + static_cast<uint32_t>(i));
-      const bench::Bytes frame = online ? bench::UserOnlineFrame(static_cast<uint16_t>(i), uin, kOnline)
-                                        : bench::UserOfflineFrame(static_cast<uint16_t>(i), uin);
+      const bench::Bytes frame =
+          online ? bench::UserOnlineFrame(static_cast<uint16_t>(i), uin, kOnline)
+                 : bench::UserOfflineFrame(static_cast<uint16_t>(i), uin);
       stream.insert(stream.end(), frame.begin(), frame.end());
     }
     return stream;
@@ -129,7 +130,12 @@ void BM_OnlineBurst(benchmark::State& state) {
   }
   state.counters["cpu_s"] = cpu / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_OnlineBurst)->Arg(1000)->Arg(5000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OnlineBurst)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_IdleMainWindow(benchmark::State& state) {
   TWindowSession session(1000);

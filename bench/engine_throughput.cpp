@@ -125,7 +125,11 @@ void BM_SignOnLargeList(benchmark::State& state) {
   }
   state.counters["uins_at_server"] = static_cast<double>(reached);
 }
-BENCHMARK(BM_SignOnLargeList)->Arg(5000)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SignOnLargeList)
+    ->Arg(5000)
+    ->Iterations(2)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -69,7 +69,12 @@ void BM_IdleConnectedSockets(benchmark::State& state) {
   close(listener);
 }
 
-BENCHMARK(BM_IdleConnectedSockets)->Arg(1)->Arg(50)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_IdleConnectedSockets)
+    ->Arg(1)
+    ->Arg(50)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 

@@ -55,7 +55,8 @@ std::optional<TCliOptions> ParseCliOptions(const std::vector<std::string>& args,
       {"--proxy-port", [&](const std::string& v) { return ParseNumber(v, o.Proxy.ProxyPort); }},
       {"--proxy-user", [&](const std::string& v) { return o.Proxy.ProxyUserID = v, true; }},
       {"--proxy-pass", [&](const std::string& v) { return o.Proxy.ProxyPass = v, true; }},
-      {"--gateway-host", [&](const std::string& v) { return !v.empty() && (o.GatewayHost = v, true); }},
+      {"--gateway-host",
+       [&](const std::string& v) { return !v.empty() && (o.GatewayHost = v, true); }},
       {"--timeout", [&](const std::string& v) { return ParseNumber(v, o.Timeout); }},
       {"--lang", [&](const std::string& v) { return ParseName(v, kLanguages, o.Lang); }},
       {"--codepage",
@@ -66,8 +67,8 @@ std::optional<TCliOptions> ParseCliOptions(const std::vector<std::string>& args,
   };
   const std::map<std::string, bool*> flags = {
       {"--proxy-auth", &o.Proxy.ProxyAuth}, {"--proxy-resolve", &o.Proxy.ProxyResolve},
-      {"--no-direct", &o.NoDirect},   {"--dump", &o.Dump},
-      {"--reconnect", &o.Reconnect},  {"--help", &o.Help},
+      {"--no-direct", &o.NoDirect},         {"--dump", &o.Dump},
+      {"--reconnect", &o.Reconnect},        {"--help", &o.Help},
   };
 
   for (size_t i = 0; i < args.size(); ++i) {
@@ -143,7 +144,9 @@ std::string CliUsage() {
          "  --dump                 also print every frame (OnPktParse)\n"
          "  --help                 this text\n"
          "\n"
-         "commands, one per line: " + TCommandTable::Standard().Help() + "\n"
+         "commands, one per line: " +
+         TCommandTable::Standard().Help() +
+         "\n"
          "STATUS: online, away, na, occupied, dnd, ffc, invisible or a number\n";
 }
 

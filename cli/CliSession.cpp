@@ -38,7 +38,7 @@ struct TCliSession::TImpl {
   // Keeps each contact's last status for "away", printing as before.
   void TrackContactStatus() {
     Client.OnStatusChange = [this, print = Client.OnStatusChange](const std::string& uin,
-                                                                   uint32_t status) {
+                                                                  uint32_t status) {
       LastStatus[uin] = status;
       if (print) print(uin, status);
     };
@@ -69,12 +69,10 @@ struct TCliSession::TImpl {
 
   // Main thread: the lines of one read, in order; nothing after "quit".
   void RunLines(const std::vector<TParsedLine>& lines) {
-    TCliContext context{Client, [this] { Finish(); },
-                        [this](const std::string& uin) { return KnownStatus(uin); },
-                        [this](const std::string& text) {
-                          Err << "velmo-cli: " << text << std::endl;
-                        },
-                        [this](const std::string& line) { Out << line << '\n'; }};
+    TCliContext context{
+        Client, [this] { Finish(); }, [this](const std::string& uin) { return KnownStatus(uin); },
+        [this](const std::string& text) { Err << "velmo-cli: " << text << std::endl; },
+        [this](const std::string& line) { Out << line << '\n'; }};
     for (const TParsedLine& line : lines) {
       if (Finished) return;
       if (line.Action)
@@ -91,8 +89,7 @@ struct TCliSession::TImpl {
     std::string pending;
     char chunk[65536];
     const auto post = [this](std::vector<TParsedLine> lines) {
-      if (!lines.empty())
-        Loop.Post([this, lines = std::move(lines)] { RunLines(lines); });
+      if (!lines.empty()) Loop.Post([this, lines = std::move(lines)] { RunLines(lines); });
     };
     const auto parse = [this](const std::string& line) {
       TParsedLine parsed;

@@ -22,8 +22,8 @@ struct TNamedStatus {
 };
 
 constexpr TNamedStatus kStatuses[] = {
-    {"online", 0x0000}, {"away", 0x0001},     {"na", 0x0005},         {"occupied", 0x0011},
-    {"dnd", 0x0013},    {"ffc", 0x0020},      {"invisible", 0x0100},
+    {"online", 0x0000}, {"away", 0x0001}, {"na", 0x0005},        {"occupied", 0x0011},
+    {"dnd", 0x0013},    {"ffc", 0x0020},  {"invisible", 0x0100},
 };
 
 std::optional<TCliAction> NoArgs(std::function<void(TCliContext&)> fn) { return fn; }
@@ -59,9 +59,7 @@ std::optional<TCliAction> BindStatus(const std::vector<std::string>& args, std::
 }
 
 std::optional<TCliAction> BindRegister(const std::vector<std::string>& args, std::string&) {
-  return [password = args[0]](TCliContext& ctx) {
-    ctx.Client.RegisterNewUIN(password);
-  };
+  return [password = args[0]](TCliContext& ctx) { ctx.Client.RegisterNewUIN(password); };
 }
 
 // ---- Messaging and SMS ----
@@ -75,9 +73,7 @@ std::optional<uint32_t> UinArg(const std::string& word, std::string& error) {
 std::optional<TCliAction> BindMsg(const std::vector<std::string>& args, std::string& error) {
   const auto uin = UinArg(args[0], error);
   if (!uin) return std::nullopt;
-  return [uin = *uin, text = args[1]](TCliContext& ctx) {
-    ctx.Client.SendMessage(uin, text);
-  };
+  return [uin = *uin, text = args[1]](TCliContext& ctx) { ctx.Client.SendMessage(uin, text); };
 }
 
 std::optional<TCliAction> BindUrl(const std::vector<std::string>& args, std::string& error) {
@@ -114,9 +110,7 @@ std::optional<TCliAction> BindAway(const std::vector<std::string>& args, std::st
 }
 
 std::optional<TCliAction> BindSms(const std::vector<std::string>& args, std::string&) {
-  return [phone = args[0], text = args[1]](TCliContext& ctx) {
-    ctx.Client.SendSMS(phone, text);
-  };
+  return [phone = args[0], text = args[1]](TCliContext& ctx) { ctx.Client.SendSMS(phone, text); };
 }
 
 }  // namespace
@@ -211,9 +205,8 @@ TCommandTable TCommandTable::Standard() {
              }});
   table.Add({"sms", 2, 2, "sms PHONE TEXT", BindSms});
   AddDirectCommands(table);
-  table.Add({"quit", 0, 0, "quit", [](const auto&, auto&) {
-               return NoArgs([](TCliContext& ctx) { ctx.Quit(); });
-             }});
+  table.Add({"quit", 0, 0, "quit",
+             [](const auto&, auto&) { return NoArgs([](TCliContext& ctx) { ctx.Quit(); }); }});
   return table;
 }
 

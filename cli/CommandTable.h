@@ -35,8 +35,7 @@ struct TCliCommand {
   size_t MaxArgs = 0;  // the last argument takes the rest of the line
   std::string Usage;
   // Turns checked arguments into an action, or sets Error.
-  std::function<std::optional<TCliAction>(const std::vector<std::string>& Args,
-                                          std::string& Error)>
+  std::function<std::optional<TCliAction>(const std::vector<std::string>& Args, std::string& Error)>
       Bind;
 };
 

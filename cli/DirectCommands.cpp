@@ -28,9 +28,7 @@ std::string PeersJson(const icq::TICQClient& client) {
 void AddDirectCommands(TCommandTable& table) {
   table.Add({"away-text", 1, 1, "away-text TEXT",
              [](const std::vector<std::string>& args, std::string&) -> std::optional<TCliAction> {
-               return [text = args[0]](TCliContext& ctx) {
-                 ctx.Client.AutoAwayMessage = text;
-               };
+               return [text = args[0]](TCliContext& ctx) { ctx.Client.AutoAwayMessage = text; };
              }});
   table.Add({"peers", 0, 0, "peers", [](const auto&, auto&) -> std::optional<TCliAction> {
                return [](TCliContext& ctx) {

@@ -31,10 +31,7 @@ json ToJson(const std::string& text) { return text; }
 json ToJson(icq::TErrorType type) { return icq::ErrorTypeName(type); }
 json ToJson(icq::TInfoType type) { return icq::InfoTypeName(type); }
 template <class T>
-  requires std::is_arithmetic_v<T>
-json ToJson(T value) {
-  return value;
-}
+requires std::is_arithmetic_v<T> json ToJson(T value) { return value; }
 template <icq::THasFields T>
 json ToJson(const T& record);
 template <class T>
@@ -83,8 +80,7 @@ void BindEventPrinter(icq::TICQClient& c, bool dump, TLineSink sink) {
     c.OnPktParse = [emit](const uint8_t* buf, uint32_t len, bool incoming) {
       emit("OnPktParse", {{"Incoming", incoming}, {"Hex", Hex(buf, len)}});
     };
-  c.OnPktDirectParse = [emit, dump](const uint8_t* buf, uint32_t len, bool incoming,
-                                    uint32_t uin) {
+  c.OnPktDirectParse = [emit, dump](const uint8_t* buf, uint32_t len, bool incoming, uint32_t uin) {
     if (dump)
       emit("OnPktDirectParse", {{"Incoming", incoming}, {"UIN", uin}, {"Hex", Hex(buf, len)}});
   };

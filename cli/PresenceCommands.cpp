@@ -35,15 +35,13 @@ std::string Rest(const std::vector<std::string>& args, size_t index) {
 // A command on one UIN and an optional reason after it.
 TCliCommand UinCommand(std::string name, std::string usage, size_t maxArgs,
                        std::function<void(TCliContext&, uint32_t, const std::string&)> run) {
-  return {name, 1, maxArgs, usage,
-          [run](const std::vector<std::string>& args, std::string& error)
-              -> std::optional<TCliAction> {
-            const auto uin = ParseUin(args[0], error);
-            if (!uin) return std::nullopt;
-            return [run, uin = *uin, rest = Rest(args, 1)](TCliContext& ctx) {
-              run(ctx, uin, rest);
-            };
-          }};
+  return {
+      name, 1, maxArgs, usage,
+      [run](const std::vector<std::string>& args, std::string& error) -> std::optional<TCliAction> {
+        const auto uin = ParseUin(args[0], error);
+        if (!uin) return std::nullopt;
+        return [run, uin = *uin, rest = Rest(args, 1)](TCliContext& ctx) { run(ctx, uin, rest); };
+      }};
 }
 
 TCliCommand TextCommand(std::string name, std::string usage,
@@ -114,8 +112,7 @@ bool SetWhitePagesField(TQuery& query, const std::string& key, const std::string
   return false;
 }
 
-std::optional<TCliAction> BindWhitePages(const std::vector<std::string>& args,
-                                         std::string& error) {
+std::optional<TCliAction> BindWhitePages(const std::vector<std::string>& args, std::string& error) {
   TQuery query;
   if (!ParseWhitePagesQuery(SplitWords(args[0], SIZE_MAX), query, error)) return std::nullopt;
   return [query](TCliContext& ctx) { ctx.Client.SearchWhitePages(query); };
@@ -147,10 +144,9 @@ void AddPresenceCommands(TCommandTable& table) {
   table.Add(UinCommand("add", "add UIN", 1, [](TCliContext& ctx, uint32_t uin, const std::string&) {
     ctx.Client.AddContact(uin);
   }));
-  table.Add(UinCommand("remove", "remove UIN", 1,
-                       [](TCliContext& ctx, uint32_t uin, const std::string&) {
-                         ctx.Client.RemoveContact(uin);
-                       }));
+  table.Add(UinCommand(
+      "remove", "remove UIN", 1,
+      [](TCliContext& ctx, uint32_t uin, const std::string&) { ctx.Client.RemoveContact(uin); }));
   table.Add({"roster", 0, 0, "roster", [](const auto&, auto&) -> std::optional<TCliAction> {
                return [](TCliContext& ctx) { ctx.Client.RequestContactList(); };
              }});
@@ -166,61 +162,54 @@ void AddPresenceCommands(TCommandTable& table) {
                        [](TCliContext& ctx, uint32_t uin, const std::string& reason) {
                          ctx.Client.SendAuthResponse(uin, false, reason);
                        }));
-  table.Add(UinCommand("info", "info UIN", 1, [](TCliContext& ctx, uint32_t uin, const std::string&) {
-    ctx.Client.RequestInfo(uin);
-  }));
-  table.Add(UinCommand("search-uin", "search-uin UIN", 1,
-                       [](TCliContext& ctx, uint32_t uin, const std::string&) {
-                         ctx.Client.SearchByUIN(uin);
-                       }));
-  table.Add(TextCommand("search-mail", "search-mail EMAIL",
-                        [](TCliContext& ctx, const std::string& email) {
-                          ctx.Client.SearchByMail(email);
-                        }));
-  table.Add({"search-name", 3, 3, "search-name FIRST LAST NICK (- for an empty field)",
-             [](const std::vector<std::string>& args, std::string& error)
-                 -> std::optional<TCliAction> {
-               if (args[2].find(' ') != std::string::npos) {
-                 error = "usage: search-name FIRST LAST NICK (- for an empty field)";
-                 return std::nullopt;
-               }
-               return [first = Field(args[0]), last = Field(args[1]),
-                       nick = Field(args[2])](TCliContext& ctx) {
-                 ctx.Client.SearchByName(first, last, nick, "");
-               };
-             }});
-  table.Add({"search-random", 1, 1, "search-random GROUP",
-             [](const std::vector<std::string>& args, std::string& error)
-                 -> std::optional<TCliAction> {
-               const auto group = ParseNumber(args[0], 0xFF);
-               if (!group) {
-                 error = "not a group number (0-255): " + args[0];
-                 return std::nullopt;
-               }
-               return [group = static_cast<uint8_t>(*group)](TCliContext& ctx) {
-                 ctx.Client.SearchRandom(group);
-               };
-             }});
+  table.Add(UinCommand(
+      "info", "info UIN", 1,
+      [](TCliContext& ctx, uint32_t uin, const std::string&) { ctx.Client.RequestInfo(uin); }));
+  table.Add(UinCommand(
+      "search-uin", "search-uin UIN", 1,
+      [](TCliContext& ctx, uint32_t uin, const std::string&) { ctx.Client.SearchByUIN(uin); }));
+  table.Add(TextCommand(
+      "search-mail", "search-mail EMAIL",
+      [](TCliContext& ctx, const std::string& email) { ctx.Client.SearchByMail(email); }));
+  table.Add(
+      {"search-name", 3, 3, "search-name FIRST LAST NICK (- for an empty field)",
+       [](const std::vector<std::string>& args, std::string& error) -> std::optional<TCliAction> {
+         if (args[2].find(' ') != std::string::npos) {
+           error = "usage: search-name FIRST LAST NICK (- for an empty field)";
+           return std::nullopt;
+         }
+         return [first = Field(args[0]), last = Field(args[1]), nick = Field(args[2])](
+                    TCliContext& ctx) { ctx.Client.SearchByName(first, last, nick, ""); };
+       }});
+  table.Add(
+      {"search-random", 1, 1, "search-random GROUP",
+       [](const std::vector<std::string>& args, std::string& error) -> std::optional<TCliAction> {
+         const auto group = ParseNumber(args[0], 0xFF);
+         if (!group) {
+           error = "not a group number (0-255): " + args[0];
+           return std::nullopt;
+         }
+         return [group = static_cast<uint8_t>(*group)](TCliContext& ctx) {
+           ctx.Client.SearchRandom(group);
+         };
+       }});
   table.Add({"search-wp", 1, 1, "search-wp KEY=VALUE...", BindWhitePages});
-  table.Add({"setauth", 1, 1, "setauth on|off",
-             [](const std::vector<std::string>& args, std::string& error)
-                 -> std::optional<TCliAction> {
-               if (args[0] != "on" && args[0] != "off") {
-                 error = "usage: setauth on|off";
-                 return std::nullopt;
-               }
-               // Authorisation required and web-aware go together.
-               return [on = args[0] == "on"](TCliContext& ctx) {
-                 ctx.Client.SetAuthorization(on, on);
-               };
-             }});
+  table.Add(
+      {"setauth", 1, 1, "setauth on|off",
+       [](const std::vector<std::string>& args, std::string& error) -> std::optional<TCliAction> {
+         if (args[0] != "on" && args[0] != "off") {
+           error = "usage: setauth on|off";
+           return std::nullopt;
+         }
+         // Authorisation required and web-aware go together.
+         return [on = args[0] == "on"](TCliContext& ctx) { ctx.Client.SetAuthorization(on, on); };
+       }});
   table.Add(TextCommand("password", "password NEW", [](TCliContext& ctx, const std::string& pass) {
     ctx.Client.ChangePassword(pass);
   }));
-  table.Add(TextCommand("unregister", "unregister PASSWORD",
-                        [](TCliContext& ctx, const std::string& pass) {
-                          ctx.Client.UnregisterUIN(pass);
-                        }));
+  table.Add(TextCommand(
+      "unregister", "unregister PASSWORD",
+      [](TCliContext& ctx, const std::string& pass) { ctx.Client.UnregisterUIN(pass); }));
 }
 
 }  // namespace velmo::cli

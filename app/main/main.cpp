@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
   QString dataDir = qEnvironmentVariable("VELMO_DATA_DIR");
   if (dataDir.isEmpty()) {
     dataDir = velmo::StatusIconsBesideExecutable(exeDir) ? velmo::ChooseDataDirectory(exeDir)
-                                                          : velmo::PerUserDataDirectory();
+                                                         : velmo::PerUserDataDirectory();
   }
 
   velmo::TSingleInstance instance(dataDir);

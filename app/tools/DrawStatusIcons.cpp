@@ -19,7 +19,7 @@ namespace {
 enum class TBadge { None, Bar, Hollow, Dot };
 
 struct TIconDrawing {
-  int Number;     // resource number
+  int Number;  // resource number
   QColor Petals;
   QColor Centre;
   TBadge Badge;

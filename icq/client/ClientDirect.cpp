@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "icq/client/ICQClient.h"
-#include "icq/packets/incoming/MessageContent.h"
 #include "icq/core/CodePage.h"
 #include "icq/core/PacketBuffer.h"
 #include "icq/core/TextFormat.h"
 #include "icq/direct/DirectControl.h"
 #include "icq/direct/PeerPackets.h"
 #include "icq/direct/PeerScramble.h"
+#include "icq/packets/incoming/MessageContent.h"
 
 namespace icq {
 
@@ -37,8 +37,7 @@ void TICQClient::StartDirectControl() {
   Direct->OnError = [this](TicqBaseDC*, TErrorType type, const std::string& msg) {
     if (OnError) OnError(type, msg);
   };
-  Direct->OnPeerDump = [this](const uint8_t* buffer, uint32_t length, bool incoming,
-                              uint32_t uin) {
+  Direct->OnPeerDump = [this](const uint8_t* buffer, uint32_t length, bool incoming, uint32_t uin) {
     if (OnPktDirectParse) OnPktDirectParse(buffer, length, incoming, uin);
   };
   Direct->OnPeerPacket = [this](TMySocket*, uint32_t uin, uint32_t length, const uint8_t* packet) {
@@ -65,8 +64,7 @@ void TICQClient::RegisterDirectPeer(uint32_t uin, uint32_t cookie, uint16_t port
 void TICQClient::HandleDirectPacket(uint32_t uin, const uint8_t* packet, uint32_t length) {
   if (length < 2) return;
   std::vector<uint8_t> body(packet + 2, packet + length);
-  if (!UnscramblePeerPacket(body.data(), static_cast<uint32_t>(body.size()), kPeerVersion))
-    return;
+  if (!UnscramblePeerPacket(body.data(), static_cast<uint32_t>(body.size()), kPeerVersion)) return;
   const std::optional<TPeerMsgHeader> header = ParsePeerMsgHeader(body.data(), body.size());
   if (!header) return;
   TPacketBuffer pkt;
@@ -135,8 +133,7 @@ void TICQClient::HandleDirectPacket(uint32_t uin, const uint8_t* packet, uint32_
           if (OnFTRequest) OnFTRequest(request);
           return;  // answered by accepting or declining the file
         }
-        case TPluginKind::Other:
-          break;
+        case TPluginKind::Other: break;
       }
     }
   }

@@ -79,9 +79,7 @@ std::vector<std::pair<uint16_t, int>> TICQClient::RoutedMetaReplies() {
 
 void TICQClient::HandlePacket(const TFlapHeader& header, const uint8_t* data) {
   switch (header.Channel) {
-    case kChannelSignOn:
-      HandleGreeting(header.Len);
-      return;
+    case kChannelSignOn: HandleGreeting(header.Len); return;
     case kChannelSnac: {
       TWireReader reader(data, header.Len);
       if (!DispatchSnac(reader)) ++FMalformedFrames;
@@ -92,8 +90,7 @@ void TICQClient::HandlePacket(const TFlapHeader& header, const uint8_t* data) {
       HandleClose(reader);
       return;
     }
-    default:
-      return;  // keep-alives and unknown channels
+    default: return;  // keep-alives and unknown channels
   }
 }
 

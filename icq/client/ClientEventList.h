@@ -17,17 +17,19 @@ namespace icq {
 
 // A type whose fields ForEachField visits.
 template <class T>
-concept THasFields = requires(const T& r) { ForEachField(r, [](const char*, const auto&) {}); };
+concept THasFields = requires(const T& r) {
+  ForEachField(r, [](const char*, const auto&) {});
+};
 
 namespace detail {
 
 template <class TVisitor, class... TArgs, class... TNames>
 void DescribeEvent(TVisitor& visitor, const char* name, std::function<void(TArgs...)>& event,
                    TNames... names) {
-  static_assert(sizeof...(TNames) == sizeof...(TArgs) ||
-                    (sizeof...(TNames) == 0 && sizeof...(TArgs) == 1 &&
-                     (THasFields<std::remove_cvref_t<TArgs>> && ...)),
-                "every parameter needs its name, or the event takes one record");
+  static_assert(
+      sizeof...(TNames) == sizeof...(TArgs) || (sizeof...(TNames) == 0 && sizeof...(TArgs) == 1 &&
+                                                (THasFields<std::remove_cvref_t<TArgs>> && ...)),
+      "every parameter needs its name, or the event takes one record");
   visitor(name, event, std::array<const char*, sizeof...(TNames)>{names...});
 }
 
@@ -36,7 +38,7 @@ void DescribeEvent(TVisitor& visitor, const char* name, std::function<void(TArgs
 // Calls Visitor(Name, Event, ParameterNames) for each event of Client, in
 // the order of their declaration. Event is the client's std::function.
 template <class TClient, class TVisitor>
-  requires std::same_as<std::remove_const_t<TClient>, TICQClient>
+requires std::same_as<std::remove_const_t<TClient>, TICQClient>
 void ForEachEvent(TClient& c, TVisitor&& v) {
   using detail::DescribeEvent;
   DescribeEvent(v, "OnLogin", c.OnLogin);
@@ -45,11 +47,9 @@ void ForEachEvent(TClient& c, TVisitor&& v) {
   DescribeEvent(v, "OnWPagerRecv", c.OnWPagerRecv, "PSender", "PEmail", "PSenderIP", "Msg");
   DescribeEvent(v, "OnURLRecv", c.OnURLRecv, "Description", "URL", "UIN");
   DescribeEvent(v, "OnOfflineMsgRecv", c.OnOfflineMsgRecv, "DateTime", "Msg", "UIN");
-  DescribeEvent(v, "OnOfflineURLRecv", c.OnOfflineURLRecv, "DateTime", "Description", "URL",
-                "UIN");
+  DescribeEvent(v, "OnOfflineURLRecv", c.OnOfflineURLRecv, "DateTime", "Description", "URL", "UIN");
   DescribeEvent(v, "OnPktParse", c.OnPktParse, "Buffer", "BufLen", "Incoming");
-  DescribeEvent(v, "OnPktDirectParse", c.OnPktDirectParse, "Buffer", "BufLen", "Incoming",
-                "UIN");
+  DescribeEvent(v, "OnPktDirectParse", c.OnPktDirectParse, "Buffer", "BufLen", "Incoming", "UIN");
   DescribeEvent(v, "OnConnectionFailed", c.OnConnectionFailed);
   DescribeEvent(v, "OnStatusChange", c.OnStatusChange, "UIN", "Status");
   DescribeEvent(v, "OnUserOffline", c.OnUserOffline, "UIN");
@@ -60,14 +60,12 @@ void ForEachEvent(TClient& c, TVisitor&& v) {
   DescribeEvent(v, "OnUserInfoAbout", c.OnUserInfoAbout, "UIN", "About");
   DescribeEvent(v, "OnUserInfoInterests", c.OnUserInfoInterests, "UIN", "Interests");
   DescribeEvent(v, "OnUserInfoMoreEmails", c.OnUserInfoMoreEmails, "UIN", "Emails");
-  DescribeEvent(v, "OnUserInfoBackground", c.OnUserInfoBackground, "UIN", "Pasts",
-                "Affiliations");
+  DescribeEvent(v, "OnUserInfoBackground", c.OnUserInfoBackground, "UIN", "Pasts", "Affiliations");
   DescribeEvent(v, "OnUserInfoShort", c.OnUserInfoShort);
   DescribeEvent(v, "OnUserFound", c.OnUserFound);
   DescribeEvent(v, "OnUserNotFound", c.OnUserNotFound);
   DescribeEvent(v, "OnServerListRecv", c.OnServerListRecv, "SrvContactList");
-  DescribeEvent(v, "OnAdvancedMsgAck", c.OnAdvancedMsgAck, "UIN", "ID", "AcceptType",
-                "AcceptMsg");
+  DescribeEvent(v, "OnAdvancedMsgAck", c.OnAdvancedMsgAck, "UIN", "ID", "AcceptType", "AcceptMsg");
   DescribeEvent(v, "OnMsgAck", c.OnMsgAck, "UIN", "ID");
   DescribeEvent(v, "OnNewUINRegistered", c.OnNewUINRegistered, "UIN");
   DescribeEvent(v, "OnNewUINRefused", c.OnNewUINRefused);
@@ -92,8 +90,7 @@ void ForEachEvent(TClient& c, TVisitor&& v) {
   DescribeEvent(v, "OnFTStart", c.OnFTStart, "StartRec", "FileName", "FileSize", "Speed");
   DescribeEvent(v, "OnFTFileData", c.OnFTFileData, "UIN", "Data", "DataLen", "LastPacket");
   DescribeEvent(v, "OnSendFileStart", c.OnSendFileStart, "UIN", "SendFileRec");
-  DescribeEvent(v, "OnSendFileData", c.OnSendFileData, "UIN", "Data", "DataLen",
-                "IsLastPacket");
+  DescribeEvent(v, "OnSendFileData", c.OnSendFileData, "UIN", "Data", "DataLen", "IsLastPacket");
   DescribeEvent(v, "OnSendFileFinish", c.OnSendFileFinish, "UIN", "SendFileRec", "Aborted");
 }
 

@@ -14,33 +14,52 @@ namespace icq {
 
 // OnUserGeneralInfo: the general details of a user (directory reply).
 struct TUserGeneralInfo {
-  std::string UIN, NickName, FirstName, LastName, Email, City, State, Phone, Fax, Street,
-      Cellular, Zip, Country;
+  std::string UIN, NickName, FirstName, LastName, Email, City, State, Phone, Fax, Street, Cellular,
+      Zip, Country;
   uint8_t TimeZone = 0;
   bool PublishEmail = false;
 };
 
 template <class TVisitor>
 void ForEachField(const TUserGeneralInfo& r, TVisitor&& v) {
-  v("UIN", r.UIN); v("NickName", r.NickName); v("FirstName", r.FirstName);
-  v("LastName", r.LastName); v("Email", r.Email); v("City", r.City); v("State", r.State);
-  v("Phone", r.Phone); v("Fax", r.Fax); v("Street", r.Street); v("Cellular", r.Cellular);
-  v("Zip", r.Zip); v("Country", r.Country); v("TimeZone", r.TimeZone);
+  v("UIN", r.UIN);
+  v("NickName", r.NickName);
+  v("FirstName", r.FirstName);
+  v("LastName", r.LastName);
+  v("Email", r.Email);
+  v("City", r.City);
+  v("State", r.State);
+  v("Phone", r.Phone);
+  v("Fax", r.Fax);
+  v("Street", r.Street);
+  v("Cellular", r.Cellular);
+  v("Zip", r.Zip);
+  v("Country", r.Country);
+  v("TimeZone", r.TimeZone);
   v("PublishEmail", r.PublishEmail);
 }
 
 // OnUserWorkInfo: where a user works (directory reply).
 struct TUserWorkInfo {
-  std::string UIN, WCity, WState, WPhone, WFax, WAddress, WZip, WCountry, WCompany,
-      WDepartment, WPosition, WOccupation, WHomePage;
+  std::string UIN, WCity, WState, WPhone, WFax, WAddress, WZip, WCountry, WCompany, WDepartment,
+      WPosition, WOccupation, WHomePage;
 };
 
 template <class TVisitor>
 void ForEachField(const TUserWorkInfo& r, TVisitor&& v) {
-  v("UIN", r.UIN); v("WCity", r.WCity); v("WState", r.WState); v("WPhone", r.WPhone);
-  v("WFax", r.WFax); v("WAddress", r.WAddress); v("WZip", r.WZip); v("WCountry", r.WCountry);
-  v("WCompany", r.WCompany); v("WDepartment", r.WDepartment); v("WPosition", r.WPosition);
-  v("WOccupation", r.WOccupation); v("WHomePage", r.WHomePage);
+  v("UIN", r.UIN);
+  v("WCity", r.WCity);
+  v("WState", r.WState);
+  v("WPhone", r.WPhone);
+  v("WFax", r.WFax);
+  v("WAddress", r.WAddress);
+  v("WZip", r.WZip);
+  v("WCountry", r.WCountry);
+  v("WCompany", r.WCompany);
+  v("WDepartment", r.WDepartment);
+  v("WPosition", r.WPosition);
+  v("WOccupation", r.WOccupation);
+  v("WHomePage", r.WHomePage);
 }
 
 // OnUserInfoMore: age, gender, home page, birthday and languages.
@@ -55,9 +74,16 @@ struct TUserInfoMore {
 
 template <class TVisitor>
 void ForEachField(const TUserInfoMore& r, TVisitor&& v) {
-  v("UIN", r.UIN); v("Age", r.Age); v("Gender", r.Gender); v("HomePage", r.HomePage);
-  v("BirthYear", r.BirthYear); v("BirthMonth", r.BirthMonth); v("BirthDay", r.BirthDay);
-  v("Lang1", r.Lang1); v("Lang2", r.Lang2); v("Lang3", r.Lang3);
+  v("UIN", r.UIN);
+  v("Age", r.Age);
+  v("Gender", r.Gender);
+  v("HomePage", r.HomePage);
+  v("BirthYear", r.BirthYear);
+  v("BirthMonth", r.BirthMonth);
+  v("BirthDay", r.BirthDay);
+  v("Lang1", r.Lang1);
+  v("Lang2", r.Lang2);
+  v("Lang3", r.Lang3);
 }
 
 // OnUserInfoShort: the short details; UserFound false leaves the texts empty.
@@ -69,8 +95,12 @@ struct TUserInfoShort {
 
 template <class TVisitor>
 void ForEachField(const TUserInfoShort& r, TVisitor&& v) {
-  v("UIN", r.UIN); v("NickName", r.NickName); v("FirstName", r.FirstName);
-  v("LastName", r.LastName); v("Email", r.Email); v("UserFound", r.UserFound);
+  v("UIN", r.UIN);
+  v("NickName", r.NickName);
+  v("FirstName", r.FirstName);
+  v("LastName", r.LastName);
+  v("Email", r.Email);
+  v("UserFound", r.UserFound);
   v("AuthRequired", r.AuthRequired);
 }
 
@@ -86,9 +116,16 @@ struct TUserFound {
 
 template <class TVisitor>
 void ForEachField(const TUserFound& r, TVisitor&& v) {
-  v("UIN", r.UIN); v("Nick", r.Nick); v("FirstName", r.FirstName); v("LastName", r.LastName);
-  v("Email", r.Email); v("Status", r.Status); v("Gender", r.Gender); v("Age", r.Age);
-  v("SearchComplete", r.SearchComplete); v("Authorize", r.Authorize);
+  v("UIN", r.UIN);
+  v("Nick", r.Nick);
+  v("FirstName", r.FirstName);
+  v("LastName", r.LastName);
+  v("Email", r.Email);
+  v("Status", r.Status);
+  v("Gender", r.Gender);
+  v("Age", r.Age);
+  v("SearchComplete", r.SearchComplete);
+  v("Authorize", r.Authorize);
 }
 
 // OnOnlineInfo: a contact's addresses and client details (dotted addresses).
@@ -105,10 +142,16 @@ struct TOnlineInfo {
 
 template <class TVisitor>
 void ForEachField(const TOnlineInfo& r, TVisitor&& v) {
-  v("UIN", r.UIN); v("Port", r.Port); v("InternalIP", r.InternalIP);
-  v("ExternalIP", r.ExternalIP); v("OnlineTime", r.OnlineTime); v("Idle", r.Idle);
-  v("ICQVersion", r.ICQVersion); v("MirandaVersion", r.MirandaVersion);
-  v("ProtoVer", r.ProtoVer); v("UserCaps", r.UserCaps);
+  v("UIN", r.UIN);
+  v("Port", r.Port);
+  v("InternalIP", r.InternalIP);
+  v("ExternalIP", r.ExternalIP);
+  v("OnlineTime", r.OnlineTime);
+  v("Idle", r.Idle);
+  v("ICQVersion", r.ICQVersion);
+  v("MirandaVersion", r.MirandaVersion);
+  v("ProtoVer", r.ProtoVer);
+  v("UserCaps", r.UserCaps);
 }
 
 // OnFTInit: a file transfer begins (forwarded from direct connections).
@@ -119,8 +162,11 @@ struct TFTInit {
 
 template <class TVisitor>
 void ForEachField(const TFTInit& r, TVisitor&& v) {
-  v("UIN", r.UIN); v("FileCount", r.FileCount); v("TotalBytes", r.TotalBytes);
-  v("Speed", r.Speed); v("NickName", r.NickName);
+  v("UIN", r.UIN);
+  v("FileCount", r.FileCount);
+  v("TotalBytes", r.TotalBytes);
+  v("Speed", r.Speed);
+  v("NickName", r.NickName);
 }
 
 }  // namespace icq

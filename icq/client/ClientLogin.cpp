@@ -28,8 +28,7 @@ std::vector<uint32_t> ContactUins(const std::vector<std::string>& lines) {
   for (const auto& line : lines) {
     uint32_t uin = 0;
     const auto [ptr, ec] = std::from_chars(line.data(), line.data() + line.size(), uin);
-    if (!line.empty() && ec == std::errc() && ptr == line.data() + line.size())
-      uins.push_back(uin);
+    if (!line.empty() && ec == std::errc() && ptr == line.data() + line.size()) uins.push_back(uin);
   }
   return uins;
 }
@@ -199,8 +198,8 @@ bool TICQClient::HandleRates(TWireReader&) {
   NextSignOnStep();
   using TBuilder = void (*)(TPacketBuffer&, uint16_t&);
   static constexpr TBuilder kReplies[] = {
-      BuildCliAckRates,    BuildCliSetIcbm,  BuildCliReqInfo, BuildCliReqLocation,
-      BuildCliReqBuddy,    BuildCliReqIcbm,  BuildCliReqBos,
+      BuildCliAckRates, BuildCliSetIcbm, BuildCliReqInfo, BuildCliReqLocation,
+      BuildCliReqBuddy, BuildCliReqIcbm, BuildCliReqBos,
   };
   TPacketBuffer pkt;
   for (const TBuilder build : kReplies) {
@@ -261,8 +260,7 @@ bool TICQClient::HandleRegRefused(TWireReader&) {
 
 bool TICQClient::HandleNewUIN(TWireReader& r) {
   const auto reply = ParseNewUin(r);
-  if (reply && reply->Carried && OnNewUINRegistered)
-    OnNewUINRegistered(std::to_string(reply->UIN));
+  if (reply && reply->Carried && OnNewUINRegistered) OnNewUINRegistered(std::to_string(reply->UIN));
   FinishRegistration();
   return reply.has_value();
 }

@@ -57,8 +57,7 @@ void TICQClient::SendMessage(uint32_t uin, const std::string& msg) {
 void TICQClient::SendURL(uint32_t uin, const std::string& url, const std::string& description) {
   if (!FLoggedIn) return;
   TPacketBuffer pkt;
-  BuildCliSendMsgUrl(pkt, FlapSeq, 0, RandomBelow(kCookieRandomBound), uin, UIN, description,
-                     url);
+  BuildCliSendMsgUrl(pkt, FlapSeq, 0, RandomBelow(kCookieRandomBound), uin, UIN, description, url);
   SendFrame(pkt);
 }
 
@@ -111,9 +110,7 @@ void TICQClient::HandleAdvancedMsg(const TRecvMsg& msg, const TAdvancedMsg& adva
     case TAdvancedKind::FileRequest:
       if (OnFTRequest) OnFTRequest(FileRequestFrom(msg, advanced));
       return;
-    case TAdvancedKind::Plugin:
-      HandleAdvancedPlugin(msg, advanced);
-      return;
+    case TAdvancedKind::Plugin: HandleAdvancedPlugin(msg, advanced); return;
     case TAdvancedKind::Text:
       SendMsgAck(msg, advanced, false);
       if (!advanced.Text.empty()) RaiseTextMessage(advanced.Type, advanced.Text, msg.UIN);

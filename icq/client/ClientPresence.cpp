@@ -20,9 +20,9 @@ constexpr size_t kShortStringMax = 255;
 
 // Four bytes in network order as dotted decimal.
 std::string DottedAddress(uint32_t networkOrderBE) {
-  return std::to_string(networkOrderBE >> 24) + "." + std::to_string((networkOrderBE >> 16) & 0xFF) +
-         "." + std::to_string((networkOrderBE >> 8) & 0xFF) + "." +
-         std::to_string(networkOrderBE & 0xFF);
+  return std::to_string(networkOrderBE >> 24) + "." +
+         std::to_string((networkOrderBE >> 16) & 0xFF) + "." +
+         std::to_string((networkOrderBE >> 8) & 0xFF) + "." + std::to_string(networkOrderBE & 0xFF);
 }
 
 // An item name that is a UIN; anything else (or too large) is 0.
@@ -157,7 +157,11 @@ bool TICQClient::HandleReplyRoster(TWireReader& r) {
   std::vector<TSrvContactRec> list;
   for (const TRosterItem& item : roster->Items) {
     switch (item.ItemType) {
-      case 0: case 1: case 2: case 3: case 14: break;
+      case 0:
+      case 1:
+      case 2:
+      case 3:
+      case 14: break;
       default: continue;  // item kinds this client does not keep
     }
     TSrvContactRec rec;

@@ -47,8 +47,13 @@ struct TSrvContactRec {
 // records of ClientEvents.h do.
 template <class TVisitor>
 void ForEachField(const TSrvContactRec& r, TVisitor&& v) {
-  v("UIN", r.UIN); v("Name", r.Name); v("ItemType", r.ItemType); v("ItemID", r.ItemID);
-  v("GroupID", r.GroupID); v("SMSNumber", r.SMSNumber); v("Authorized", r.Authorized);
+  v("UIN", r.UIN);
+  v("Name", r.Name);
+  v("ItemType", r.ItemType);
+  v("ItemID", r.ItemID);
+  v("GroupID", r.GroupID);
+  v("SMSNumber", r.SMSNumber);
+  v("Authorized", r.Authorized);
 }
 
 // A file offered by another user (through the server or directly).
@@ -66,9 +71,15 @@ struct TFTRequestRec {
 
 template <class TVisitor>
 void ForEachField(const TFTRequestRec& r, TVisitor&& v) {
-  v("ReqType", r.ReqType); v("ID1", r.ID1); v("ID2", r.ID2); v("UIN", r.UIN);
-  v("Description", r.Description); v("FileName", r.FileName); v("FileSize", r.FileSize);
-  v("Seq", r.Seq); v("Port", r.Port);
+  v("ReqType", r.ReqType);
+  v("ID1", r.ID1);
+  v("ID2", r.ID2);
+  v("UIN", r.UIN);
+  v("Description", r.Description);
+  v("FileName", r.FileName);
+  v("FileSize", r.FileSize);
+  v("Seq", r.Seq);
+  v("Port", r.Port);
 }
 
 // File-transfer records forwarded from the direct-connection manager; no
@@ -81,7 +92,9 @@ struct TFTStartRec {
 
 template <class TVisitor>
 void ForEachField(const TFTStartRec& r, TVisitor&& v) {
-  v("UIN", r.UIN); v("FilesCount", r.FilesCount); v("TotalSize", r.TotalSize);
+  v("UIN", r.UIN);
+  v("FilesCount", r.FilesCount);
+  v("TotalSize", r.TotalSize);
 }
 
 struct TSendFileRec {
@@ -92,7 +105,9 @@ struct TSendFileRec {
 
 template <class TVisitor>
 void ForEachField(const TSendFileRec& r, TVisitor&& v) {
-  v("UIN", r.UIN); v("FileName", r.FileName); v("FileSize", r.FileSize);
+  v("UIN", r.UIN);
+  v("FileName", r.FileName);
+  v("FileSize", r.FileSize);
 }
 
 }  // namespace icq

@@ -21,7 +21,8 @@ TFlapReassembler::TResult TFlapReassembler::Feed(const uint8_t* data, size_t len
       if (dataLen > kMaxFlapDataLen) return TResult::TooLong;
       if (len - pos >= kFlapHeaderSize + dataLen) {
         if (frame[0] != kFlapMarker) return TResult::Malformed;
-        const TFlapHeader header{frame[0], frame[1], static_cast<uint16_t>(frame[2] << 8 | frame[3]),
+        const TFlapHeader header{frame[0], frame[1],
+                                 static_cast<uint16_t>(frame[2] << 8 | frame[3]),
                                  static_cast<uint16_t>(dataLen)};
         pos += kFlapHeaderSize + dataLen;
         if (!onFrame(header, frame, kFlapHeaderSize + dataLen)) return TResult::Stopped;
@@ -29,8 +30,8 @@ TFlapReassembler::TResult TFlapReassembler::Feed(const uint8_t* data, size_t len
       }
     }
     // Take what the header or the announced data still needs, not more.
-    const size_t want = FHeaderParsed ? kFlapHeaderSize + FHeader.Len - FCount
-                                      : kFlapHeaderSize - FCount;
+    const size_t want =
+        FHeaderParsed ? kFlapHeaderSize + FHeader.Len - FCount : kFlapHeaderSize - FCount;
     const size_t take = std::min(want, len - pos);
     std::memcpy(FBuffer.data() + FCount, data + pos, take);
     FCount += take;

@@ -36,8 +36,8 @@ TICQClient::TICQClient(TMainThread& mainThread) : FMainThread(mainThread) {
   Timer->SetOnTimer([this] { WatchdogTick(); });
   Timer->SetEnabled(false);
 
-  FRandom.seed(static_cast<uint32_t>(
-      std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+  FRandom.seed(
+      static_cast<uint32_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count()));
   FlapSeq = static_cast<uint16_t>(RandomBelow(43690));
 }
 
@@ -97,11 +97,12 @@ void TICQClient::SendListFrames(size_t (*Build)(TPacketBuffer&, uint16_t&, std::
   } while (sent < Entries.size());
 }
 
-template void TICQClient::SendListFrames(
-    size_t (*)(TPacketBuffer&, uint16_t&, std::span<const uint32_t>), std::span<const uint32_t>);
-template void TICQClient::SendListFrames(
-    size_t (*)(TPacketBuffer&, uint16_t&, std::span<const std::string>),
-    std::span<const std::string>);
+template void TICQClient::SendListFrames(size_t (*)(TPacketBuffer&, uint16_t&,
+                                                    std::span<const uint32_t>),
+                                         std::span<const uint32_t>);
+template void TICQClient::SendListFrames(size_t (*)(TPacketBuffer&, uint16_t&,
+                                                    std::span<const std::string>),
+                                         std::span<const std::string>);
 
 void TICQClient::RaiseError(TErrorType type, int code) {
   if (OnError) OnError(type, ErrorTextToUtf8(FErrorLanguage, ErrorText(FErrorLanguage, code)));

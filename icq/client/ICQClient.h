@@ -23,10 +23,10 @@
 #include "icq/client/ClientTypes.h"
 #include "icq/client/ICQNet.h"
 #include "icq/client/MyTimer.h"
-#include "icq/net/ProxySettings.h"
 #include "icq/core/Presence.h"
 #include "icq/core/SnacIds.h"
 #include "icq/core/Types.h"
+#include "icq/net/ProxySettings.h"
 
 namespace icq {
 
@@ -54,12 +54,12 @@ class TICQClient {
   // ProxyType ... ProxyResolve, for the server connection.
   TProxySettings Proxy;
   bool ConvertToPlaintext = false;
-  std::vector<std::string> ContactList;    // one decimal UIN per line
+  std::vector<std::string> ContactList;  // one decimal UIN per line
   std::vector<std::string> VisibleList;
   std::vector<std::string> InvisibleList;
   std::string AutoAwayMessage;
   bool DisableDirectConnections = false;
-  uint8_t ConnectionTimeout = 0;           // seconds; 0 disables the watchdog
+  uint8_t ConnectionTimeout = 0;  // seconds; 0 disables the watchdog
   // Gateway host of the HTTP-gateway kind ("host" or "host:port").
   std::string GatewayHost = kDefaultGatewayHost;
 
@@ -111,8 +111,8 @@ class TICQClient {
       OnURLRecv;
   std::function<void(TDateTime DateTime, const std::string& Msg, const std::string& UIN)>
       OnOfflineMsgRecv;
-  std::function<void(TDateTime DateTime, const std::string& Description,
-                     const std::string& URL, const std::string& UIN)>
+  std::function<void(TDateTime DateTime, const std::string& Description, const std::string& URL,
+                     const std::string& UIN)>
       OnOfflineURLRecv;
   std::function<void(const uint8_t* Buffer, uint32_t BufLen, bool Incoming)> OnPktParse;
   std::function<void(const uint8_t* Buffer, uint32_t BufLen, bool Incoming, uint32_t UIN)>
@@ -127,8 +127,7 @@ class TICQClient {
   std::function<void(const std::string& UIN, const std::string& About)> OnUserInfoAbout;
   std::function<void(const std::string& UIN, std::vector<std::string> Interests)>
       OnUserInfoInterests;
-  std::function<void(const std::string& UIN, std::vector<std::string> Emails)>
-      OnUserInfoMoreEmails;
+  std::function<void(const std::string& UIN, std::vector<std::string> Emails)> OnUserInfoMoreEmails;
   std::function<void(const std::string& UIN, std::vector<std::string> Pasts,
                      std::vector<std::string> Affiliations)>
       OnUserInfoBackground;
@@ -168,16 +167,15 @@ class TICQClient {
   std::function<void(uint16_t ErrorCode)> OnSSLChangeResponse;
   std::function<void(const TFTRequestRec& RequestRec)> OnFTRequest;
   std::function<void(const TFTInit& Init)> OnFTInit;
-  std::function<void(const TFTStartRec& StartRec, const std::string& FileName,
-                     uint32_t FileSize, uint32_t Speed)>
+  std::function<void(const TFTStartRec& StartRec, const std::string& FileName, uint32_t FileSize,
+                     uint32_t Speed)>
       OnFTStart;
   std::function<void(uint32_t UIN, const uint8_t* Data, uint32_t DataLen, bool LastPacket)>
       OnFTFileData;
   std::function<void(uint32_t UIN, const TSendFileRec& SendFileRec)> OnSendFileStart;
   std::function<void(uint32_t UIN, uint8_t* Data, uint32_t& DataLen, bool& IsLastPacket)>
       OnSendFileData;
-  std::function<void(uint32_t UIN, const TSendFileRec& SendFileRec, bool Aborted)>
-      OnSendFileFinish;
+  std::function<void(uint32_t UIN, const TSendFileRec& SendFileRec, bool Aborted)> OnSendFileFinish;
 
   // ---- Session ----
   void Login(uint32_t Status, bool BirthDay = false);
@@ -214,9 +212,8 @@ class TICQClient {
     std::string FirstName, LastName, NickName, Email;
     uint32_t MinAge = 0, MaxAge = 0;
     uint8_t Gender = 0;
-    std::string Language, City, Country, Company, Department, Position, Occupation,
-        Organization, OrganizationKeywords, PastAffiliation, PastAffiliationKeywords,
-        Keywords;
+    std::string Language, City, Country, Company, Department, Position, Occupation, Organization,
+        OrganizationKeywords, PastAffiliation, PastAffiliationKeywords, Keywords;
     bool OnlineOnly = false;
   };
   void SearchWhitePages(const TWhitePagesQuery& Query);

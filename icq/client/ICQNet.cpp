@@ -212,8 +212,8 @@ void TICQNet::SocketConnect(TEventSocket* sender) {
     return;
   }
   if (HelloSent) {
-    sender->SendText(
-        BuildGatewayRequest("GET", GatewayUrl("/monitor?sid=" + GatewaySid), GatewayHost, Proxy, 0));
+    sender->SendText(BuildGatewayRequest("GET", GatewayUrl("/monitor?sid=" + GatewaySid),
+                                         GatewayHost, Proxy, 0));
   } else {
     HelloSent = true;
     sender->SendText(BuildGatewayRequest("GET", "http://" + GatewayFixedHost + "/hello",
@@ -289,8 +289,8 @@ void TICQNet::ProtocolFailure(int textCode) {
 // ---- HTTP gateway ----
 
 void TICQNet::ParseGatewayStream(const uint8_t* data, size_t len) {
-  ForEachGatewayPacket(data, len,
-                       [this](const TGatewayPacket& packet) { return HandleGatewayPacket(packet); });
+  ForEachGatewayPacket(
+      data, len, [this](const TGatewayPacket& packet) { return HandleGatewayPacket(packet); });
 }
 
 bool TICQNet::HandleGatewayPacket(const TGatewayPacket& packet) {
@@ -305,15 +305,13 @@ bool TICQNet::HandleGatewayPacket(const TGatewayPacket& packet) {
       ReconnectSender();
       return true;
     }
-    case GW_FLAP_DATA:
-      return ParseFlapStream(packet.Body + 12, packet.BodyLen - 12);
+    case GW_FLAP_DATA: return ParseFlapStream(packet.Body + 12, packet.BodyLen - 12);
     case GW_CLOSE:
       CloseSockets();
       if (OnError) OnError(ERR_PROXY, ErrorText(ErrorLanguage, ETX_HTTP_PROXY_INIT));
       if (OnConnectError) OnConnectError();
       return false;
-    default:
-      return true;
+    default: return true;
   }
 }
 

@@ -26,8 +26,8 @@ struct TCodePageMap {
 
   char FromCodePoint(char32_t Cp) const {
     if (Cp < 0x80) return static_cast<char>(Cp);
-    auto It = std::lower_bound(FromUnicode.begin(), FromUnicode.end(),
-                               std::make_pair(Cp, uint8_t{0}));
+    auto It =
+        std::lower_bound(FromUnicode.begin(), FromUnicode.end(), std::make_pair(Cp, uint8_t{0}));
     if (It != FromUnicode.end() && It->first == Cp) return static_cast<char>(It->second);
     return kDefaultChar;
   }
@@ -52,8 +52,8 @@ std::shared_ptr<const TCodePageMap> BuildMap(const std::string& Name) {
       Map->ToUnicode[B] = kReplacement;
       continue;
     }
-    char32_t Cp = (char32_t{Out[0]} << 24) | (char32_t{Out[1]} << 16) |
-                  (char32_t{Out[2]} << 8) | Out[3];
+    char32_t Cp =
+        (char32_t{Out[0]} << 24) | (char32_t{Out[1]} << 16) | (char32_t{Out[2]} << 8) | Out[3];
     if (B < 0x80 && Cp != static_cast<char32_t>(B)) Usable = false;
     Map->ToUnicode[B] = Cp;
     if (B >= 0x80) Map->FromUnicode.emplace_back(Cp, static_cast<uint8_t>(B));

@@ -47,9 +47,9 @@ std::string CodePageTextToUtf8(const std::string& CodePage, std::string_view Tex
 std::string Utf8TextToCodePage(const std::string& CodePage, std::string_view Text);
 
 // Character sets of a channel-1 message fragment.
-constexpr uint16_t kCharSetAscii = 0;   // the sender's code page
+constexpr uint16_t kCharSetAscii = 0;  // the sender's code page
 constexpr uint16_t kCharSetUcs2Be = 2;
-constexpr uint16_t kCharSetLocal = 3;   // the sender's code page
+constexpr uint16_t kCharSetLocal = 3;  // the sender's code page
 
 // A received fragment to UTF-8. Sets other than these three carry UTF-8 when
 // the bytes are UTF-8 and the code page otherwise.

@@ -83,9 +83,7 @@ void PutBytes(TPacketBuffer& Pkt, const void* Bytes, size_t Count) {
   Pkt.Len = static_cast<uint16_t>(Pkt.Len + N);
 }
 
-void PutText(TPacketBuffer& Pkt, std::string_view Text) {
-  PutBytes(Pkt, Text.data(), Text.size());
-}
+void PutText(TPacketBuffer& Pkt, std::string_view Text) { PutBytes(Pkt, Text.data(), Text.size()); }
 
 void PutByteLenText(TPacketBuffer& Pkt, std::string_view Text) {
   PutIntBE(Pkt, static_cast<uint32_t>(Text.size() & 0xFF), 1);
@@ -154,8 +152,8 @@ void PutFlapHeader(TPacketBuffer& Pkt, uint8_t Channel, uint16_t& FlapSeq) {
   PutIntBE(Pkt, 0, 2);
 }
 
-void PutSnacHeader(TPacketBuffer& Pkt, uint16_t Family, uint16_t SubType,
-                   uint16_t Flags, uint32_t RequestId) {
+void PutSnacHeader(TPacketBuffer& Pkt, uint16_t Family, uint16_t SubType, uint16_t Flags,
+                   uint32_t RequestId) {
   PutIntBE(Pkt, Family, 2);
   PutIntBE(Pkt, SubType, 2);
   PutIntBE(Pkt, Flags, 2);

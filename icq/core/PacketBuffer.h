@@ -62,8 +62,8 @@ void PutTlvText(TPacketBuffer& Pkt, uint16_t Type, std::string_view Text);
 void PutTlvBytes(TPacketBuffer& Pkt, uint16_t Type, uint16_t Count, const void* Bytes);
 // Starts a frame at offset 0; FlapSeq is taken, then incremented (wrapping).
 void PutFlapHeader(TPacketBuffer& Pkt, uint8_t Channel, uint16_t& FlapSeq);
-void PutSnacHeader(TPacketBuffer& Pkt, uint16_t Family, uint16_t SubType,
-                   uint16_t Flags, uint32_t RequestId);
+void PutSnacHeader(TPacketBuffer& Pkt, uint16_t Family, uint16_t SubType, uint16_t Flags,
+                   uint32_t RequestId);
 // Writes the FLAP data length (Len - 6) into bytes 4-5.
 void FinishFlap(TPacketBuffer& Pkt);
 
@@ -80,8 +80,7 @@ constexpr uint16_t SwapWord(uint16_t Value) {
   return static_cast<uint16_t>((Value >> 8) | (Value << 8));
 }
 constexpr uint32_t SwapDword(uint32_t Value) {
-  return (Value >> 24) | ((Value >> 8) & 0xFF00) | ((Value << 8) & 0xFF0000) |
-         (Value << 24);
+  return (Value >> 24) | ((Value >> 8) & 0xFF00) | ((Value << 8) & 0xFF0000) | (Value << 24);
 }
 
 // Parsing, at the cursor Len. Past the read guard integers read as 0 and

@@ -125,8 +125,7 @@ class TRtfParser {
     if (P_ < S_.size() && S_[P_] == '{') ParseGroup();  // glued group: dropped
 
     std::string_view Trailing;
-    if (P_ < S_.size() && S_[P_] != '\\' && S_[P_] != '{' && S_[P_] != '}' &&
-        !IsLower(S_[P_])) {
+    if (P_ < S_.size() && S_[P_] != '\\' && S_[P_] != '{' && S_[P_] != '}' && !IsLower(S_[P_])) {
       size_t TextStart = ++P_;  // the delimiter is consumed
       while (P_ < S_.size() && S_[P_] != '\\' && S_[P_] != '{' && S_[P_] != '}') ++P_;
       Trailing = S_.substr(TextStart, P_ - TextStart);
@@ -142,8 +141,8 @@ class TRtfParser {
       Trailing = {};
     }
     // Font and style table entries end with ";" right before their "}".
-    bool TableEntry = !Trailing.empty() && Trailing.back() == ';' && P_ < S_.size() &&
-                      S_[P_] == '}';
+    bool TableEntry =
+        !Trailing.empty() && Trailing.back() == ';' && P_ < S_.size() && S_[P_] == '}';
     if (!TableEntry) Out += Trailing;
   }
 

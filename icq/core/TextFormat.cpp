@@ -128,10 +128,14 @@ uint32_t HexValue(std::string_view Text) {
   uint32_t Value = 0;
   for (char C : Text) {
     int Digit;
-    if (C >= '0' && C <= '9') Digit = C - '0';
-    else if (C >= 'a' && C <= 'f') Digit = C - 'a' + 10;
-    else if (C >= 'A' && C <= 'F') Digit = C - 'A' + 10;
-    else break;
+    if (C >= '0' && C <= '9')
+      Digit = C - '0';
+    else if (C >= 'a' && C <= 'f')
+      Digit = C - 'a' + 10;
+    else if (C >= 'A' && C <= 'F')
+      Digit = C - 'A' + 10;
+    else
+      break;
     Value = (Value << 4) | static_cast<uint32_t>(Digit);
   }
   return Value;

@@ -156,8 +156,8 @@ bool TicqDCM::ConnectToUser(uint32_t UIN) {
   TUserRecord* record = FindUser(UIN);
   if (record == nullptr) return false;
   CloseConnection(record->Slots[0]);
-  auto connection = std::make_shared<TicqDCnormal>(*this, std::make_unique<TMySocket>(FMain),
-                                                   false, record);
+  auto connection =
+      std::make_shared<TicqDCnormal>(*this, std::make_unique<TMySocket>(FMain), false, record);
   connection->RemoteUIN = UIN;
   FConnections.push_back(connection);
   record->Slots[0] = connection.get();

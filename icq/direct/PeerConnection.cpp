@@ -124,7 +124,8 @@ void TicqBaseDC::DataReceived(const uint8_t* Buffer, uint32_t Length) {
     FRecvCount = 0;
     FExpected = 0;
     if (!HandlePacket(FRecv.data(), count) && !FDropped) {
-      if (auto handler = FManager.OnPeerPacket) handler(FSocket.get(), FRecord->UIN, count, FRecv.data());
+      if (auto handler = FManager.OnPeerPacket)
+        handler(FSocket.get(), FRecord->UIN, count, FRecv.data());
     }
   }
 }
@@ -143,10 +144,8 @@ bool TicqBaseDC::HandlePacket(const uint8_t* Packet, uint32_t Count) {
       }
       if (!FDropped) FRecord->Established = true;
       return true;
-    case PEER_INIT:
-      return HandlePeerInit(body, length);
-    default:
-      return false;
+    case PEER_INIT: return HandlePeerInit(body, length);
+    default: return false;
   }
 }
 
@@ -180,8 +179,7 @@ bool TicqBaseDC::HandlePeerInit(const uint8_t* Body, uint32_t Length) {
     DoError(ERR_INTERNAL, kPeerErrVersion);
     if (FDropped) return true;
   }
-  const bool genuine = init->RecipientUIN == FManager.OwnUIN() &&
-                       init->SenderUIN == RemoteUIN &&
+  const bool genuine = init->RecipientUIN == FManager.OwnUIN() && init->SenderUIN == RemoteUIN &&
                        static_cast<uint16_t>(init->Port) == static_cast<uint16_t>(init->Port2) &&
                        init->Cookie == FRecord->Cookie;
   if (!genuine) {

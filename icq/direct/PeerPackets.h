@@ -65,8 +65,7 @@ void BuildPeerInit2(TPacketBuffer& Pkt, bool Accepting);
 // Acknowledgement of a message, scrambled.
 void BuildPeerAck(TPacketBuffer& Pkt, uint16_t Seq);
 // The auto-message answering a request of TypeWord, scrambled.
-void BuildPeerAutoReply(TPacketBuffer& Pkt, std::string_view Text, uint16_t TypeWord,
-                        uint16_t Seq);
+void BuildPeerAutoReply(TPacketBuffer& Pkt, std::string_view Text, uint16_t TypeWord, uint16_t Seq);
 // A message header (check value 0, status 0) before its payload, unscrambled.
 void PutPeerMsgHeader(TPacketBuffer& Pkt, uint16_t Command, uint16_t Seq, uint16_t TypeWord);
 

@@ -3,7 +3,8 @@
 namespace icq {
 
 std::string Base64Encode(const std::string& Bytes) {
-  static const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  static const char kAlphabet[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
   std::string out;
   out.reserve((Bytes.size() + 2) / 3 * 4);
   for (size_t i = 0; i < Bytes.size(); i += 3) {

@@ -41,7 +41,8 @@ bool TEventLoop::RunUntil(const std::function<bool()>& Done, std::chrono::millis
     lock.lock();
     if (done) return true;
     // Done() may also turn true by another thread's doing: look again now and then.
-    auto until = std::min(deadline, std::chrono::steady_clock::now() + std::chrono::milliseconds(10));
+    auto until =
+        std::min(deadline, std::chrono::steady_clock::now() + std::chrono::milliseconds(10));
     if (Posted.wait_until(lock, until, [&] { return !Queue.empty(); })) {
       RunOne(lock);
     } else if (std::chrono::steady_clock::now() >= deadline) {

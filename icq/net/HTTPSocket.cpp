@@ -8,13 +8,15 @@
 
 namespace icq {
 
-std::string BuildGatewayRequest(const std::string& Method, const std::string& URL, const std::string& HostHeader,
-                                const TProxySettings& Proxy, uint32_t ContentLength) {
+std::string BuildGatewayRequest(const std::string& Method, const std::string& URL,
+                                const std::string& HostHeader, const TProxySettings& Proxy,
+                                uint32_t ContentLength) {
   std::string r = Method + " " + URL + " HTTP/1.0\r\n";
   r += "user-agent: Mozilla/4.08 [en] (WinNT; U ;Nav)\r\n";
   if (ContentLength > 0) r += "content-length: " + std::to_string(ContentLength) + "\r\n";
   if (Proxy.ProxyAuth)
-    r += "Proxy-Authorization: Basic " + Base64Encode(Proxy.ProxyUserID + ":" + Proxy.ProxyPass) + "\r\n";
+    r += "Proxy-Authorization: Basic " + Base64Encode(Proxy.ProxyUserID + ":" + Proxy.ProxyPass) +
+         "\r\n";
   r += "cache-control: no-store, no-cache\r\n";
   r += "host: " + HostHeader + "\r\n";
   r += "connection: close\r\n";

@@ -31,7 +31,8 @@ class THTTPSocket : public TEventSocket {
 
 // The text of a gateway request through a proxy; header names as the gateway
 // expects them. Only the proxy's credentials are taken from Proxy.
-std::string BuildGatewayRequest(const std::string& Method, const std::string& URL, const std::string& HostHeader,
-                                const TProxySettings& Proxy, uint32_t ContentLength);
+std::string BuildGatewayRequest(const std::string& Method, const std::string& URL,
+                                const std::string& HostHeader, const TProxySettings& Proxy,
+                                uint32_t ContentLength);
 
 }  // namespace icq

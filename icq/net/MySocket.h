@@ -39,7 +39,8 @@ class TMySocket {
   std::function<void(TMySocket* Sender)> OnConnectError;
   std::function<void(TMySocket* Sender)> OnDisconnect;  // the socket is closed after it
   std::function<void(TMySocket* Sender, TErrorType ErrorType, const std::string& ErrorMsg)> OnError;
-  std::function<void(TMySocket* Sender, int Handle, const uint8_t* Buffer, uint32_t BufLen)> OnDataReceived;
+  std::function<void(TMySocket* Sender, int Handle, const uint8_t* Buffer, uint32_t BufLen)>
+      OnDataReceived;
   std::function<void(TMySocket* Sender)> OnConnect;
   std::function<void(TMySocket* Sender)> OnDataSent;
 

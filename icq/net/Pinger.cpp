@@ -24,8 +24,8 @@ std::atomic<bool> PingRunning{false};
 constexpr size_t kReplyBufferSize = 512;
 
 bool RefusedBySystem(int error) {
-  return error == EACCES || error == EPERM || error == EPROTONOSUPPORT ||
-         error == EAFNOSUPPORT || error == ESOCKTNOSUPPORT;
+  return error == EACCES || error == EPERM || error == EPROTONOSUPPORT || error == EAFNOSUPPORT ||
+         error == ESOCKTNOSUPPORT;
 }
 
 class TIcmpSocket {

@@ -51,11 +51,13 @@ uint64_t HttpContentLength(std::string_view Header, uint64_t Limit) {
   for (Pos += 2; Pos < Header.size();) {
     size_t End = Header.find("\r\n", Pos);
     if (End == std::string_view::npos) End = Header.size();
-    if (End - Pos >= kName.size() && strncasecmp(Header.data() + Pos, kName.data(), kName.size()) == 0) {
+    if (End - Pos >= kName.size() &&
+        strncasecmp(Header.data() + Pos, kName.data(), kName.size()) == 0) {
       size_t P = Pos + kName.size();
       while (P < End && (Header[P] == ' ' || Header[P] == '\t')) ++P;
       uint64_t Length = 0;
-      while (P < End && IsDigit(Header[P]) && Length <= Limit) Length = Length * 10 + (Header[P++] - '0');
+      while (P < End && IsDigit(Header[P]) && Length <= Limit)
+        Length = Length * 10 + (Header[P++] - '0');
       return Length;
     }
     Pos = End + 2;

@@ -91,7 +91,8 @@ bool TSOCKS4Socket::CheckLimits() {
 void TSOCKS4Socket::SendRequest() {
   std::string request = {4, 1};
   PutPort(request, DestPort);
-  PutAddress(request, Proxy.ProxyResolve ? htonl(1) : DestAddr);  // 0.0.0.1 asks the proxy to resolve
+  PutAddress(request,
+             Proxy.ProxyResolve ? htonl(1) : DestAddr);  // 0.0.0.1 asks the proxy to resolve
   if (Proxy.ProxyAuth) request += Proxy.ProxyUserID;
   request += '\0';
   SendText(request);
@@ -113,8 +114,9 @@ bool TSOCKS4Socket::ReplyByte() {
 bool TSOCKS5Socket::CheckLimits() {
   const std::string& user = Proxy.ProxyUserID;
   const std::string& pass = Proxy.ProxyPass;
-  if (Proxy.ProxyAuth && (user.size() > kSocks5MaxCredential || pass.size() > kSocks5MaxCredential ||
-                          user.size() + pass.size() > kSocks5MaxCredentials)) {
+  if (Proxy.ProxyAuth &&
+      (user.size() > kSocks5MaxCredential || pass.size() > kSocks5MaxCredential ||
+       user.size() + pass.size() > kSocks5MaxCredentials)) {
     FailWith(kCredentialsTooLong);
     return false;
   }
@@ -200,7 +202,8 @@ void THTTPSSocket::DoConnect() {
   SendText("CONNECT " + destination + ":" + std::to_string(DestPort) + " HTTP/1.0\r\n");
   SendText("User-Agent: Mozilla/4.08 [en] (WinNT; U ;Nav)\r\n");
   if (Proxy.ProxyAuth)
-    SendText("Proxy-Authorization: Basic " + Base64Encode(Proxy.ProxyUserID + ":" + Proxy.ProxyPass) + "\r\n");
+    SendText("Proxy-Authorization: Basic " +
+             Base64Encode(Proxy.ProxyUserID + ":" + Proxy.ProxyPass) + "\r\n");
   SendText("\r\n");
 }
 

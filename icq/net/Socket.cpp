@@ -44,7 +44,8 @@ uint32_t ResolveHost(const std::string& Name) {
   hints.ai_family = AF_INET;
   hints.ai_socktype = SOCK_STREAM;
   addrinfo* list = nullptr;
-  if (Name.empty() || getaddrinfo(Name.c_str(), nullptr, &hints, &list) != 0 || !list) return kNoAddress;
+  if (Name.empty() || getaddrinfo(Name.c_str(), nullptr, &hints, &list) != 0 || !list)
+    return kNoAddress;
   uint32_t address = reinterpret_cast<sockaddr_in*>(list->ai_addr)->sin_addr.s_addr;
   freeaddrinfo(list);
   return address;
@@ -80,10 +81,11 @@ struct TCustomSocket::TCore {
 // One notification as carried from the worker to the main thread.
 struct TCustomSocket::TNote {
   enum TEvent { Error, Connect, ConnectError, Disconnect, DataReceived, DataSent };
-  explicit TNote(TEvent Event, int TextCode = 0, int Errno = 0) : Event(Event), TextCode(TextCode), Errno(Errno) {}
+  explicit TNote(TEvent Event, int TextCode = 0, int Errno = 0)
+      : Event(Event), TextCode(TextCode), Errno(Errno) {}
   TEvent Event;
-  int TextCode;  // Error, ConnectError
-  int Errno;     // for LastError
+  int TextCode;                   // Error, ConnectError
+  int Errno;                      // for LastError
   const uint8_t* Data = nullptr;  // DataReceived
   uint32_t Length = 0;
   uint32_t Address = kNoAddress;  // Connect
@@ -189,9 +191,7 @@ void TCustomSocket::Deliver(const TNote& Note) {
       if (Note.DestAddr) DestinationResolved(*Note.DestAddr);
       DoConnect();
       break;
-    case TNote::Disconnect:
-      DoDisconnect();
-      break;
+    case TNote::Disconnect: DoDisconnect(); break;
     case TNote::DataReceived:
       RecvData = Note.Data;
       RecvLen = Note.Length;
@@ -199,9 +199,7 @@ void TCustomSocket::Deliver(const TNote& Note) {
       RecvData = nullptr;
       RecvLen = 0;
       break;
-    case TNote::DataSent:
-      DoDataSent();
-      break;
+    case TNote::DataSent: DoDataSent(); break;
   }
 }
 

@@ -68,13 +68,13 @@ class TCustomSocket {
   TKeepAlive KeepAlive;
 
   // State, read on the main thread.
-  int Handle = -1;                 // -1 when none (or closed)
-  uint32_t Address = kNoAddress;   // Host as resolved by the worker
+  int Handle = -1;                // -1 when none (or closed)
+  uint32_t Address = kNoAddress;  // Host as resolved by the worker
   bool Outgoing = false;
   bool Started = false;
   bool Connected = false;
-  int LastError = 0;               // errno (or resolver code) of the last failure; 0 for handshake failures
-  std::string ErrorMsg;            // text of the last failure, in ErrorLanguage
+  int LastError = 0;     // errno (or resolver code) of the last failure; 0 for handshake failures
+  std::string ErrorMsg;  // text of the last failure, in ErrorLanguage
   const uint8_t* RecvData = nullptr;  // chunk being delivered; valid during DoDataReceived only
   uint32_t RecvLen = 0;
 
@@ -121,7 +121,7 @@ class TProxySocket : public TCustomSocket {
   uint16_t DestPort = 0;
   // Credentials and name resolution; Host:Port above is where to connect.
   TProxySettings Proxy;
-  bool Ready = false;          // no handshake pending: data events reach the owner
+  bool Ready = false;  // no handshake pending: data events reach the owner
 
  protected:
   std::string DestinationToResolve() const override {
@@ -135,7 +135,8 @@ class TEventSocket : public TProxySocket {
   using TProxySocket::TProxySocket;
 
   std::function<void(TEventSocket* Sender)> OnConnect;
-  std::function<void(TEventSocket* Sender, TErrorType ErrorType, const std::string& ErrorMsg)> OnError;
+  std::function<void(TEventSocket* Sender, TErrorType ErrorType, const std::string& ErrorMsg)>
+      OnError;
   std::function<void(TEventSocket* Sender)> OnDisconnect;
   std::function<void(TEventSocket* Sender)> OnConnectError;
   std::function<void(TEventSocket* Sender, const uint8_t* Buffer, uint32_t BufLen)> OnDataReceived;

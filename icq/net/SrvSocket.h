@@ -28,7 +28,8 @@ class TSrvSocket {
   TICQLangType ErrorLanguage = LANG_EN;
   // The receiver owns the new connection. Unset: accepted connections are closed.
   std::function<void(TSrvSocket* Sender, std::unique_ptr<TMySocket> Socket)> OnClientConnected;
-  std::function<void(TTCPServer* Sender, TErrorType ErrorType, const std::string& ErrorMsg)> OnError;
+  std::function<void(TTCPServer* Sender, TErrorType ErrorType, const std::string& ErrorMsg)>
+      OnError;
 
  private:
   void Accepted(int Handle);

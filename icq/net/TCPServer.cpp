@@ -26,7 +26,8 @@ bool BindAny(int Fd, uint16_t Port) {
 
 // Failures that concern one caller only; the server keeps listening.
 bool TransientAcceptError(int Error) {
-  return Error == EAGAIN || Error == EWOULDBLOCK || Error == EINTR || Error == ECONNABORTED || Error == EPROTO;
+  return Error == EAGAIN || Error == EWOULDBLOCK || Error == EINTR || Error == ECONNABORTED ||
+         Error == EPROTO;
 }
 
 }  // namespace
@@ -52,7 +53,8 @@ uint32_t LocalAddress() {
   addrinfo* list = nullptr;
   if (getaddrinfo(name, nullptr, &hints, &list) != 0 || !list) return 0xFFFFFFFFu;
   uint32_t address = 0xFFFFFFFFu;
-  for (addrinfo* a = list; a; a = a->ai_next) address = reinterpret_cast<sockaddr_in*>(a->ai_addr)->sin_addr.s_addr;
+  for (addrinfo* a = list; a; a = a->ai_next)
+    address = reinterpret_cast<sockaddr_in*>(a->ai_addr)->sin_addr.s_addr;
   freeaddrinfo(list);
   return address;
 }

@@ -42,7 +42,8 @@ class TTCPServer {
   int LastError = 0;
   std::string ErrorMsg;
   TICQLangType ErrorLanguage = LANG_EN;
-  std::function<void(TTCPServer* Sender, TErrorType ErrorType, const std::string& ErrorMsg)> OnError;
+  std::function<void(TTCPServer* Sender, TErrorType ErrorType, const std::string& ErrorMsg)>
+      OnError;
   // The handler owns the accepted descriptor; unset means it is closed.
   std::function<void(TTCPServer* Sender, int Handle)> OnAccept;
 

@@ -69,4 +69,3 @@ TWorker::TWait TWorker::Wait(int Fd, short Events, int TimeoutMs) const {
 }
 
 }  // namespace icq
-

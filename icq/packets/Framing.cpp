@@ -8,14 +8,13 @@ constexpr uint16_t kEnvelopeTlvLengthPos = kFlapHeaderSize + kSnacHeaderSize + 2
 constexpr uint16_t kEnvelopeDataLengthPos = kEnvelopeTlvLengthPos + 2;
 }  // namespace
 
-void BeginSnacPacket(TPacketBuffer& Pkt, uint16_t& FlapSeq, TSnacId Snac,
-                     uint32_t RequestId) {
+void BeginSnacPacket(TPacketBuffer& Pkt, uint16_t& FlapSeq, TSnacId Snac, uint32_t RequestId) {
   PutFlapHeader(Pkt, kChannelSnac, FlapSeq);
   PutSnacHeader(Pkt, Snac.Family, Snac.SubType, 0, RequestId);
 }
 
-void BeginServerRequest(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq,
-                        uint32_t OwnUin, uint16_t RequestType) {
+void BeginServerRequest(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq, uint32_t OwnUin,
+                        uint16_t RequestType) {
   BeginSnacPacket(Pkt, FlapSeq, snac::CLI_TOICQSRV, MetaSeq == 2 ? 0x00010002 : 0);
   BeginTlv(Pkt, 0x0001);
   BeginLength(Pkt);

@@ -21,14 +21,13 @@ inline constexpr uint16_t kMetaRequest = 2000;
 
 // FLAP header on channel 2 and a SNAC header with flags 0; the caller appends
 // the body and calls FinishFlap.
-void BeginSnacPacket(TPacketBuffer& Pkt, uint16_t& FlapSeq, TSnacId Snac,
-                     uint32_t RequestId = 0);
+void BeginSnacPacket(TPacketBuffer& Pkt, uint16_t& FlapSeq, TSnacId Snac, uint32_t RequestId = 0);
 
 // CLI_TOICQSRV up to the request data, numbered with MetaSeq, which is then
 // incremented. The first request of a session (MetaSeq 2) gets request id
 // 0x00010002. Close with FinishServerRequest after the request data.
-void BeginServerRequest(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq,
-                        uint32_t OwnUin, uint16_t RequestType);
+void BeginServerRequest(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq, uint32_t OwnUin,
+                        uint16_t RequestType);
 void FinishServerRequest(TPacketBuffer& Pkt);
 
 }  // namespace icq

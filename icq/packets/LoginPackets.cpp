@@ -56,8 +56,7 @@ void BuildCliHello(TPacketBuffer& Pkt, uint16_t& FlapSeq) {
   FinishFlap(Pkt);
 }
 
-void BuildCliIdent(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint32_t Uin,
-                   std::string_view Password) {
+void BuildCliIdent(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint32_t Uin, std::string_view Password) {
   PutFlapHeader(Pkt, kChannelSignOn, FlapSeq);
   PutIntBE(Pkt, 1, 4);
   PutTlvText(Pkt, 0x0001, std::to_string(Uin));  // short enough for no allocation
@@ -181,9 +180,8 @@ void BuildCliSetStatusShort(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint32_t Stat
   FinishFlap(Pkt);
 }
 
-void BuildCliSetStatus(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint32_t Status,
-                       uint32_t InternalIp, uint16_t DirectPort, TProxyType Proxy,
-                       uint32_t DirectCookie) {
+void BuildCliSetStatus(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint32_t Status, uint32_t InternalIp,
+                       uint16_t DirectPort, TProxyType Proxy, uint32_t DirectCookie) {
   BeginSnacPacket(Pkt, FlapSeq, snac::CLI_SETSTATUS);
   PutTlvInt(Pkt, 0x0006, 4, Status);
   PutTlvInt(Pkt, 0x0008, 2, 0);

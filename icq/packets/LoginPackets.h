@@ -13,8 +13,7 @@ namespace icq {
 // Sign-on channel, no SNAC header. The password is UTF-8 and goes out in the
 // code page.
 void BuildCliHello(TPacketBuffer& Pkt, uint16_t& FlapSeq);
-void BuildCliIdent(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint32_t Uin,
-                   std::string_view Password);
+void BuildCliIdent(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint32_t Uin, std::string_view Password);
 void BuildCliCookie(TPacketBuffer& Pkt, uint16_t& FlapSeq, std::string_view Cookie);
 // Empty frame on channel 1: logging off, and after unregistering.
 void BuildLogOffFrame(TPacketBuffer& Pkt, uint16_t& FlapSeq);
@@ -42,8 +41,7 @@ void BuildCliSetStatusShort(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint32_t Stat
 // Status with the direct-connection data. InternalIp is in host order and
 // goes out first octet first (192.168.0.1 = 0xC0A80001); pass IP, port and
 // cookie 0 when direct connections are off, port 0 behind a proxy.
-void BuildCliSetStatus(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint32_t Status,
-                       uint32_t InternalIp, uint16_t DirectPort, TProxyType Proxy,
-                       uint32_t DirectCookie);
+void BuildCliSetStatus(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint32_t Status, uint32_t InternalIp,
+                       uint16_t DirectPort, TProxyType Proxy, uint32_t DirectCookie);
 
 }  // namespace icq

@@ -85,8 +85,8 @@ uint8_t AutoMessageKind(uint32_t ContactStatus) {
   }
 }
 
-void BuildCliSendMsgText(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint32_t Cookie1,
-                         uint32_t Cookie2, uint32_t Uin, std::string_view Text) {
+void BuildCliSendMsgText(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint32_t Cookie1, uint32_t Cookie2,
+                         uint32_t Uin, std::string_view Text) {
   BeginSendMsg(Pkt, FlapSeq, Cookie1, Cookie2, 0x0001, Uin);
   uint16_t Message = BeginTlv(Pkt, 0x0002);
   PutTlvInt(Pkt, 0x0501, 1, 0x01);
@@ -101,12 +101,11 @@ void BuildCliSendMsgText(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint32_t Cookie1
   FinishFlap(Pkt);
 }
 
-void BuildCliSendMsgUrl(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint32_t Cookie1,
-                        uint32_t Cookie2, uint32_t Uin, uint32_t OwnUin,
-                        std::string_view Description, std::string_view Url) {
+void BuildCliSendMsgUrl(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint32_t Cookie1, uint32_t Cookie2,
+                        uint32_t Uin, uint32_t OwnUin, std::string_view Description,
+                        std::string_view Url) {
   BeginSendMsg(Pkt, FlapSeq, Cookie1, Cookie2, 0x0004, Uin);
-  PutChannel4Body(Pkt, OwnUin, kMsgTypeUrl, Utf8TextToAnsi(Description), Utf8TextToAnsi(Url),
-                  true);
+  PutChannel4Body(Pkt, OwnUin, kMsgTypeUrl, Utf8TextToAnsi(Description), Utf8TextToAnsi(Url), true);
   FinishFlap(Pkt);
 }
 
@@ -177,8 +176,7 @@ void BuildCliSendMsgAdvanced(TPacketBuffer& Pkt, uint16_t& FlapSeq, const TAdvan
 }
 
 void BuildCliSendAutoMsgRequest(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint32_t OwnStatus,
-                                uint32_t Uin, uint16_t MsgId, uint8_t Kind,
-                                uint32_t TickCount) {
+                                uint32_t Uin, uint16_t MsgId, uint8_t Kind, uint32_t TickCount) {
   TAdvancedMessage Msg;
   Msg.OwnStatus = OwnStatus;
   Msg.InnerSeq = 0xFFFF;
@@ -215,7 +213,8 @@ void BuildCliRemoveContact(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint32_t Uin) 
   FinishFlap(Pkt);
 }
 
-size_t BuildCliAddVisible(TPacketBuffer& Pkt, uint16_t& FlapSeq, std::span<const std::string> Uins) {
+size_t BuildCliAddVisible(TPacketBuffer& Pkt, uint16_t& FlapSeq,
+                          std::span<const std::string> Uins) {
   BeginSnacPacket(Pkt, FlapSeq, snac::CLI_ADDVISIBLE);
   const size_t Taken = PutByteLenTexts(Pkt, Uins);
   FinishFlap(Pkt);
@@ -230,8 +229,7 @@ size_t BuildCliAddInvisible(TPacketBuffer& Pkt, uint16_t& FlapSeq,
   return Taken;
 }
 
-void BuildCliReqAuth(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint32_t Uin,
-                     std::string_view Reason) {
+void BuildCliReqAuth(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint32_t Uin, std::string_view Reason) {
   BeginSnacPacket(Pkt, FlapSeq, snac::CLI_REQAUTH, 0x18);
   PutDecimalText(Pkt, Uin);
   PutWordLenText(Pkt, ValidUtf8(Reason));

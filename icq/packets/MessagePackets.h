@@ -20,20 +20,20 @@ uint8_t AutoMessageKind(uint32_t ContactStatus);
 // out in the code page with "?" for a character it lacks.
 
 // Channel 1, plain text. Cookie1 and Cookie2 form the 8-byte cookie.
-void BuildCliSendMsgText(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint32_t Cookie1,
-                         uint32_t Cookie2, uint32_t Uin, std::string_view Text);
+void BuildCliSendMsgText(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint32_t Cookie1, uint32_t Cookie2,
+                         uint32_t Uin, std::string_view Text);
 // Channel 4, URL message: description, 0xFE, URL.
-void BuildCliSendMsgUrl(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint32_t Cookie1,
-                        uint32_t Cookie2, uint32_t Uin, uint32_t OwnUin,
-                        std::string_view Description, std::string_view Url);
+void BuildCliSendMsgUrl(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint32_t Cookie1, uint32_t Cookie2,
+                        uint32_t Uin, uint32_t OwnUin, std::string_view Description,
+                        std::string_view Url);
 // Channel 4, notice that the recipient was added to the sender's list.
 void BuildCliSendMsgAddedYou(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint32_t Cookie1,
                              uint32_t Cookie2, uint32_t Uin, uint32_t OwnUin);
 
 struct TAdvancedMessage {
-  uint32_t OwnStatus = 0;     // normalised before it is sent
+  uint32_t OwnStatus = 0;  // normalised before it is sent
   uint16_t InnerSeq = 0;
-  uint32_t Uin = 0;           // recipient
+  uint32_t Uin = 0;  // recipient
   uint16_t MsgId = 0;
   uint8_t MsgType = 0;
   uint8_t MsgFlags = 0;
@@ -41,7 +41,7 @@ struct TAdvancedMessage {
   std::span<const uint8_t> Extra;  // sent for types other than 1
   bool RichText = false;           // appends the rich-text marker
   uint16_t Tlv0AValue = 1;
-  uint32_t TickCount = 0;          // milliseconds, the cookie's first half
+  uint32_t TickCount = 0;  // milliseconds, the cookie's first half
 };
 
 // Channel 2, advanced (rendezvous) message.
@@ -49,8 +49,7 @@ void BuildCliSendMsgAdvanced(TPacketBuffer& Pkt, uint16_t& FlapSeq, const TAdvan
 // The one advanced message the client sends: a request for the contact's
 // away message, Kind from AutoMessageKind, MsgId a random value below 0xFFFF.
 void BuildCliSendAutoMsgRequest(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint32_t OwnStatus,
-                                uint32_t Uin, uint16_t MsgId, uint8_t Kind,
-                                uint32_t TickCount);
+                                uint32_t Uin, uint16_t MsgId, uint8_t Kind, uint32_t TickCount);
 
 // Server-side lists; an empty list gives the SNAC header alone. A list
 // longer than one packet holds goes out as several: each list builder takes

@@ -42,8 +42,8 @@ constexpr uint16_t kTagAffiliation = 0x01FE;
 constexpr uint16_t kTagKeywords = 0x0226;
 constexpr uint16_t kTagOnlineOnly = 0x0230;
 
-void BeginMetaRequest(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq,
-                      uint32_t OwnUin, uint16_t SubType) {
+void BeginMetaRequest(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq, uint32_t OwnUin,
+                      uint16_t SubType) {
   BeginServerRequest(Pkt, FlapSeq, MetaSeq, OwnUin, kMetaRequest);
   PutIntLE(Pkt, SubType, 2);
 }
@@ -80,8 +80,8 @@ void PutNameFields(TPacketBuffer& Pkt, std::string_view FirstName, std::string_v
   PutTextField(Pkt, kTagEmail, Email);
 }
 
-void BuildSimpleRequest(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq,
-                        uint32_t OwnUin, uint16_t RequestType) {
+void BuildSimpleRequest(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq, uint32_t OwnUin,
+                        uint16_t RequestType) {
   BeginServerRequest(Pkt, FlapSeq, MetaSeq, OwnUin, RequestType);
   FinishServerRequest(Pkt);
 }
@@ -105,8 +105,8 @@ void BuildCliMetaReqFullInfo(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& Me
   FinishServerRequest(Pkt);
 }
 
-void BuildCliSetAuth(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq,
-                     uint32_t OwnUin, bool AuthRequired, bool WebAware) {
+void BuildCliSetAuth(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq, uint32_t OwnUin,
+                     bool AuthRequired, bool WebAware) {
   BeginMetaRequest(Pkt, FlapSeq, MetaSeq, OwnUin, kSubSetAuth);
   PutIntBE(Pkt, AuthRequired ? 0 : 1, 1);
   PutIntBE(Pkt, WebAware ? 1 : 0, 1);
@@ -114,23 +114,23 @@ void BuildCliSetAuth(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq,
   FinishServerRequest(Pkt);
 }
 
-void BuildCliMetaSetPass(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq,
-                         uint32_t OwnUin, std::string_view NewPassword) {
+void BuildCliMetaSetPass(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq, uint32_t OwnUin,
+                         std::string_view NewPassword) {
   BeginMetaRequest(Pkt, FlapSeq, MetaSeq, OwnUin, kSubSetPass);
   PutZText(Pkt, Utf8TextToAnsi(NewPassword));
   FinishServerRequest(Pkt);
 }
 
-void BuildCliMetaUnreg(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq,
-                       uint32_t OwnUin, std::string_view Password) {
+void BuildCliMetaUnreg(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq, uint32_t OwnUin,
+                       std::string_view Password) {
   BeginMetaRequest(Pkt, FlapSeq, MetaSeq, OwnUin, kSubUnregister);
   PutIntLE(Pkt, OwnUin, 4);
   PutZText(Pkt, Utf8TextToAnsi(Password));
   FinishServerRequest(Pkt);
 }
 
-void BuildCliSearchByUin(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq,
-                         uint32_t OwnUin, uint32_t Uin) {
+void BuildCliSearchByUin(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq, uint32_t OwnUin,
+                         uint32_t Uin) {
   BeginMetaRequest(Pkt, FlapSeq, MetaSeq, OwnUin, kSubSearchByUin);
   PutIntLE(Pkt, kTagUin, 2);
   PutIntLE(Pkt, 4, 2);
@@ -138,25 +138,24 @@ void BuildCliSearchByUin(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSe
   FinishServerRequest(Pkt);
 }
 
-void BuildCliSearchByMail(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq,
-                          uint32_t OwnUin, std::string_view Email) {
+void BuildCliSearchByMail(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq, uint32_t OwnUin,
+                          std::string_view Email) {
   BeginMetaRequest(Pkt, FlapSeq, MetaSeq, OwnUin, kSubSearchByMail);
   PutIntLE(Pkt, kTagEmail, 2);  // sent even for an empty address
   PutTaggedZText(Pkt, Utf8TextToAnsi(Email));
   FinishServerRequest(Pkt);
 }
 
-void BuildCliSearchByName(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq,
-                          uint32_t OwnUin, std::string_view FirstName,
-                          std::string_view LastName, std::string_view NickName,
-                          std::string_view Email) {
+void BuildCliSearchByName(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq, uint32_t OwnUin,
+                          std::string_view FirstName, std::string_view LastName,
+                          std::string_view NickName, std::string_view Email) {
   BeginMetaRequest(Pkt, FlapSeq, MetaSeq, OwnUin, kSubSearchByPersInf);
   PutNameFields(Pkt, FirstName, LastName, NickName, Email);
   FinishServerRequest(Pkt);
 }
 
-void BuildCliSearchRandom(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq,
-                          uint32_t OwnUin, uint16_t ChatGroup) {
+void BuildCliSearchRandom(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq, uint32_t OwnUin,
+                          uint16_t ChatGroup) {
   BeginMetaRequest(Pkt, FlapSeq, MetaSeq, OwnUin, kSubSearchRandom);
   PutIntLE(Pkt, ChatGroup, 2);
   FinishServerRequest(Pkt);
@@ -184,8 +183,7 @@ void BuildCliSearchWhitePages(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& M
   PutTextField(Pkt, kTagDepartment, Q.Department);
   PutWordField(Pkt, kTagOccupation, OccupationCodeByName(Q.Occupation));
   PutTextField(Pkt, kTagPosition, Q.Position);
-  PutCodeWithKeywords(Pkt, kTagPast, PastCodeByName(Q.PastAffiliation),
-                      Q.PastAffiliationKeywords);
+  PutCodeWithKeywords(Pkt, kTagPast, PastCodeByName(Q.PastAffiliation), Q.PastAffiliationKeywords);
   PutCodeWithKeywords(Pkt, kTagAffiliation, AffiliationCodeByName(Q.Organization),
                       Q.OrganizationKeywords);
   PutTextField(Pkt, kTagKeywords, Q.Keywords);
@@ -197,9 +195,9 @@ void BuildCliSearchWhitePages(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& M
   FinishServerRequest(Pkt);
 }
 
-void BuildCliSendSms(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq,
-                     uint32_t OwnUin, std::string_view Phone, std::string_view Text,
-                     std::string_view TimeText, unsigned CodePage) {
+void BuildCliSendSms(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq, uint32_t OwnUin,
+                     std::string_view Phone, std::string_view Text, std::string_view TimeText,
+                     unsigned CodePage) {
   std::string Xml;
   Xml.reserve(320 + Phone.size() + Text.size() * 3);
   Xml += "<icq_sms_message><destination>";
@@ -210,8 +208,9 @@ void BuildCliSendSms(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq,
   Xml += std::to_string(CodePage);
   Xml += "</codepage><senders_UIN>";
   Xml += std::to_string(OwnUin);
-  Xml += "</senders_UIN><senders_name>TICQClient</senders_name>"
-         "<delivery_receipt>Yes</delivery_receipt><time>";
+  Xml +=
+      "</senders_UIN><senders_name>TICQClient</senders_name>"
+      "<delivery_receipt>Yes</delivery_receipt><time>";
   Xml += TimeText;
   Xml += "</time></icq_sms_message>";
   Xml += '\0';  // the TLV's length counts the terminator
@@ -228,10 +227,10 @@ void BuildCliSendSms(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq,
 }
 
 void BuildCliRegisterUser(TPacketBuffer& Pkt, uint16_t& FlapSeq, std::string_view Password) {
-  static constexpr uint8_t kHead[] = {0x00, 0x00, 0x00, 0x00, 0x28, 0x00, 0x03, 0x00,
-                                      0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
-                                      0x9E, 0x27, 0x00, 0x00, 0x9E, 0x27, 0x00, 0x00,
-                                      0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  static constexpr uint8_t kHead[] = {0x00, 0x00, 0x00, 0x00, 0x28, 0x00, 0x03, 0x00, 0x00, 0x00,
+                                      0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x9E, 0x27, 0x00, 0x00,
+                                      0x9E, 0x27, 0x00, 0x00, 0,    0,    0,    0,    0,    0,
+                                      0,    0,    0,    0,    0,    0,    0,    0,    0,    0};
   static constexpr uint8_t kTail[] = {0x9E, 0x27, 0x00, 0x00, 0x00, 0x00, 0x03, 0x02};
   BeginSnacPacket(Pkt, FlapSeq, snac::CLI_REGISTERUSER);
   uint16_t Tlv = BeginTlv(Pkt, 0x0001);

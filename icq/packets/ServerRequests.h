@@ -21,22 +21,21 @@ void BuildCliAckOfflineMsgs(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& Met
 // Full user details (2000/1202).
 void BuildCliMetaReqFullInfo(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq,
                              uint32_t OwnUin, uint32_t Uin);
-void BuildCliSetAuth(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq,
-                     uint32_t OwnUin, bool AuthRequired, bool WebAware);
-void BuildCliMetaSetPass(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq,
-                         uint32_t OwnUin, std::string_view NewPassword);
-void BuildCliMetaUnreg(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq,
-                       uint32_t OwnUin, std::string_view Password);
-void BuildCliSearchByUin(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq,
-                         uint32_t OwnUin, uint32_t Uin);
-void BuildCliSearchByMail(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq,
-                          uint32_t OwnUin, std::string_view Email);
-void BuildCliSearchByName(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq,
-                          uint32_t OwnUin, std::string_view FirstName,
-                          std::string_view LastName, std::string_view NickName,
+void BuildCliSetAuth(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq, uint32_t OwnUin,
+                     bool AuthRequired, bool WebAware);
+void BuildCliMetaSetPass(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq, uint32_t OwnUin,
+                         std::string_view NewPassword);
+void BuildCliMetaUnreg(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq, uint32_t OwnUin,
+                       std::string_view Password);
+void BuildCliSearchByUin(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq, uint32_t OwnUin,
+                         uint32_t Uin);
+void BuildCliSearchByMail(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq, uint32_t OwnUin,
                           std::string_view Email);
-void BuildCliSearchRandom(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq,
-                          uint32_t OwnUin, uint16_t ChatGroup);
+void BuildCliSearchByName(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq, uint32_t OwnUin,
+                          std::string_view FirstName, std::string_view LastName,
+                          std::string_view NickName, std::string_view Email);
+void BuildCliSearchRandom(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq, uint32_t OwnUin,
+                          uint16_t ChatGroup);
 
 // White-pages criteria as the user picked them. Language, Country,
 // Occupation, Organization and PastAffiliation are table names; a name not in
@@ -58,9 +57,9 @@ void BuildCliSearchWhitePages(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& M
 // SMS through the server: Phone and Text go out in UTF-8, XML-escaped. TimeText is UtcStampText(),
 // CodePage the code page's number (AnsiCodePageNumber()). The caller sends no
 // SMS with an empty text.
-void BuildCliSendSms(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq,
-                     uint32_t OwnUin, std::string_view Phone, std::string_view Text,
-                     std::string_view TimeText, unsigned CodePage);
+void BuildCliSendSms(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq, uint32_t OwnUin,
+                     std::string_view Phone, std::string_view Text, std::string_view TimeText,
+                     unsigned CodePage);
 
 // Asks the login server for a new UIN with this password (no envelope).
 void BuildCliRegisterUser(TPacketBuffer& Pkt, uint16_t& FlapSeq, std::string_view Password);

@@ -1,12 +1,12 @@
 #pragma once
 // Small helpers for tests that lay out files byte by byte.
 
+#include <sys/stat.h>
 #include <QByteArray>
 #include <QFile>
 #include <QString>
 #include <cstdint>
 #include <initializer_list>
-#include <sys/stat.h>
 
 namespace fixtures {
 

@@ -23,8 +23,8 @@ inline oscartest::ServerAction GeneralReply(std::uint16_t seq, std::uint8_t time
                                             std::string_view email, bool publishEmail) {
   oscartest::ByteWriter w;
   w.zText("Aysel").zText("Aysel").zText("Mammadova").zText(email);
-  for (std::string_view text : {"Baku", "", "555-1234", "555-4321", "Nizami 5", "050 555 12 12",
-                                "AZ1000"})
+  for (std::string_view text :
+       {"Baku", "", "555-1234", "555-4321", "Nizami 5", "050 555 12 12", "AZ1000"})
     w.zText(text);
   w.le16(994).u8(timeZone).u8(publishEmail ? 1 : 0);
   return InfoMetaReply(seq, 200, w.data());

@@ -52,8 +52,7 @@ template <class TWindow>
 QList<TWindow*> OpenWindows() {
   QList<TWindow*> found;
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* window = qobject_cast<TWindow*>(w); window && window->isVisible())
-      found << window;
+    if (auto* window = qobject_cast<TWindow*>(w); window && window->isVisible()) found << window;
   return found;
 }
 

@@ -65,8 +65,7 @@ class TestAccountDialogs : public QObject {
     QTest::addColumn<QString>("notice");
     QTest::addColumn<QByteArray>("storedAfter");
     QTest::newRow("confirmed") << true << "Parolunuz Dayishildi!" << QByteArray("newpw");
-    QTest::newRow("refused") << false << "Server parolu deyishe bilmir..."
-                             << QByteArray("secret");
+    QTest::newRow("refused") << false << "Server parolu deyishe bilmir..." << QByteArray("secret");
   }
 
   void passwordChangeIsStoredOnceConfirmed() {
@@ -95,15 +94,14 @@ class TestAccountDialogs : public QObject {
     Click(form, "btnOK");
     QTRY_VERIFY(!TheWindow<TPasswdForm>());
 
-    const auto request =
-        f.AwaitFrame(ServerRole::Messaging, FrameMatch::serverRequest(2000, 1070));
+    const auto request = f.AwaitFrame(ServerRole::Messaging, FrameMatch::serverRequest(2000, 1070));
     QVERIFY(request);
     QCOMPARE(Stored(f).Password, std::string("secret"));  // not before the answer
     const Bytes meta{0xAA, 0x00, static_cast<std::uint8_t>(confirmed ? 0x0A : 0x32)};
-    QVERIFY(f.Server->push(ServerRole::Messaging,
-                           {ServerAction::snac(0x15, 0x03,
-                                               oscartest::serverReplyData(
-                                                   1000, 2010, request->requestSeq(), meta))}));
+    QVERIFY(f.Server->push(
+        ServerRole::Messaging,
+        {ServerAction::snac(0x15, 0x03,
+                            oscartest::serverReplyData(1000, 2010, request->requestSeq(), meta))}));
     QTRY_COMPARE_WITH_TIMEOUT(NoticeTexts(), QStringList(notice), 10000);
     QCOMPARE(Stored(f).Password, storedAfter.toStdString());
     QCOMPARE(f.Form->Client().Password, storedAfter.toStdString());
@@ -166,8 +164,8 @@ class TestAccountDialogs : public QObject {
     Type(form, "Edit1", "abc123");
     Type(form, "Edit2", "abc123");
     Click(form, "Button1");
-    QTRY_COMPARE_WITH_TIMEOUT(Widget<QLineEdit>(options, "edUIN")->text(),
-                              QString("123456789"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(Widget<QLineEdit>(options, "edUIN")->text(), QString("123456789"),
+                              10000);
     QCOMPARE(Widget<QLineEdit>(options, "edPasswd")->text(), QString("abc123"));
     Click(options, "btnOK");
     QTRY_VERIFY_WITH_TIMEOUT(f.Form->Client().LoggedIn(), 10000);

@@ -9,8 +9,8 @@ namespace {
 
 using Statuses = std::vector<std::uint32_t>;
 
-constexpr std::uint32_t kOnline = 0x00, kAway = 0x01, kNA = 0x05, kOccupied = 0x11,
-                        kDND = 0x13, kFFC = 0x20, kInvisible = 0x100;
+constexpr std::uint32_t kOnline = 0x00, kAway = 0x01, kNA = 0x05, kOccupied = 0x11, kDND = 0x13,
+                        kFFC = 0x20, kInvisible = 0x100;
 
 // The desktop and the client as the tick sees them; time only moves when
 // the test says so.
@@ -26,10 +26,22 @@ struct FakeDesktop final : TIdleSource, TScreenStateSource, TCursorSource, TCloc
   int queries = 0;
 
   std::uint64_t NowMs() override { return nowMs; }
-  std::optional<std::uint64_t> LastInputMs() override { ++queries; return lastInputMs; }
-  bool ScreenSaverActive() override { ++queries; return saver; }
-  bool SessionLocked() override { ++queries; return locked; }
-  QPoint CursorPos() override { ++queries; return cursor; }
+  std::optional<std::uint64_t> LastInputMs() override {
+    ++queries;
+    return lastInputMs;
+  }
+  bool ScreenSaverActive() override {
+    ++queries;
+    return saver;
+  }
+  bool SessionLocked() override {
+    ++queries;
+    return locked;
+  }
+  QPoint CursorPos() override {
+    ++queries;
+    return cursor;
+  }
   bool LoggedIn() override { return loggedIn; }
   std::uint32_t NormalizedStatus() override { return status; }
   void ApplyStatus(std::uint32_t s) override {

@@ -65,9 +65,9 @@ class TstClientBridge : public QObject {
     icq::TEventLoop loop;
     icq::TICQClient client(loop);
     TClientBridge bridge(client);
-    const icq::TUserGeneralInfo sent{"1111", "Nick", "First",  "Last", "e@x",   "Baku", "AB",
-                                     "123",  "456",  "Street", "789",  "AZ100", "Turkey", 4,
-                                     true};
+    const icq::TUserGeneralInfo sent{"1111", "Nick",  "First",  "Last", "e@x",
+                                     "Baku", "AB",    "123",    "456",  "Street",
+                                     "789",  "AZ100", "Turkey", 4,      true};
     std::vector<std::vector<std::string>> received;
     connect(&bridge, &TClientBridge::UserGeneralInfo, this,
             [&](const icq::TUserGeneralInfo& info) { received.push_back(Fields(info)); });

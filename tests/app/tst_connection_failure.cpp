@@ -36,21 +36,27 @@ class TestConnectionFailure : public QObject {
     QTest::addColumn<QString>("unreachable");
     QTest::addColumn<QString>("reason");
     QTest::addColumn<bool>("fixable");
-    QTest::newRow("bad password") << int(icq::SE_BAD_PASSWORD) << "Bad password" << ""
+    QTest::newRow("bad password") << int(icq::SE_BAD_PASSWORD) << "Bad password"
+                                  << ""
                                   << "Bad password" << true;
     QTest::newRow("unknown host") << int(icq::SE_DROPPED) << "Could not resolve host"
-                                  << "Could not resolve host" << "Could not resolve host" << true;
-    QTest::newRow("refused, no engine error")
-        << int(icq::SE_DROPPED) << "" << "Could not connect" << "Could not connect" << true;
-    QTest::newRow("too often") << int(icq::SE_TOO_OFTEN) << "Too often logins" << ""
+                                  << "Could not resolve host"
+                                  << "Could not resolve host" << true;
+    QTest::newRow("refused, no engine error") << int(icq::SE_DROPPED) << ""
+                                              << "Could not connect"
+                                              << "Could not connect" << true;
+    QTest::newRow("too often") << int(icq::SE_TOO_OFTEN) << "Too often logins"
+                               << ""
                                << "Too often logins" << false;
-    QTest::newRow("timed out") << int(icq::SE_DROPPED) << "Connection timed out" << ""
+    QTest::newRow("timed out") << int(icq::SE_DROPPED) << "Connection timed out"
+                               << ""
                                << "Connection timed out" << false;
-    QTest::newRow("closed by the server")
-        << int(icq::SE_DROPPED) << "" << "" << "Server elaqeni kesdi" << false;
-    QTest::newRow("another client")
-        << int(icq::SE_OTHER_CLIENT) << "" << "" << "Bu UIN ile bashqa yerden qoshuldular"
-        << false;
+    QTest::newRow("closed by the server") << int(icq::SE_DROPPED) << ""
+                                          << ""
+                                          << "Server elaqeni kesdi" << false;
+    QTest::newRow("another client") << int(icq::SE_OTHER_CLIENT) << ""
+                                    << ""
+                                    << "Bu UIN ile bashqa yerden qoshuldular" << false;
   }
   void failureReasonAndWhetherTheUserCanMendIt() {
     QFETCH(int, end);

@@ -1,5 +1,5 @@
-#include "app/ContactsFile.h"
 #include "FileFixtures.h"
+#include "app/ContactsFile.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -13,14 +13,14 @@ namespace {
 
 QByteArray HandRecord() {
   QByteArray b(TContactRec::Size, '\0');
-  Put(b, 0, {0x4E, 0x61, 0xBC, 0x00});                      // UIN 12345678
-  Put(b, 4, {0xFF, 0xFF, 0xFF, 0xFF});                      // offline
+  Put(b, 0, {0x4E, 0x61, 0xBC, 0x00});  // UIN 12345678
+  Put(b, 4, {0xFF, 0xFF, 0xFF, 0xFF});  // offline
   PutText(b, 8, "10.0.0.2");
   PutText(b, 24, "203.0.113.9");
-  Put(b, 40, {0xD2, 0x04, 8, 3});                           // Port 1234, ProtoVer, UserCaps
+  Put(b, 40, {0xD2, 0x04, 8, 3});                                // Port 1234, ProtoVer, UserCaps
   Put(b, 48, {0x00, 0x00, 0x00, 0x00, 0x10, 0x8E, 0xE2, 0x40});  // 38000.5
-  Put(b, 56, {0x78, 0x56, 0x34, 0x12});                     // Client
-  Put(b, 60, {0x04, 0x00, 0x03, 0x00});                     // MirandaVersion
+  Put(b, 56, {0x78, 0x56, 0x34, 0x12});                          // Client
+  Put(b, 60, {0x04, 0x00, 0x03, 0x00});                          // MirandaVersion
   PutText(b, 64, "Aysel");
   return b;
 }
@@ -47,7 +47,9 @@ TContactRec Contact(std::uint32_t uin, const char* nick) {
   return r;
 }
 
-QByteArray Bytes(std::uint32_t uin, const char* nick) { return ContactRecToBytes(Contact(uin, nick)); }
+QByteArray Bytes(std::uint32_t uin, const char* nick) {
+  return ContactRecToBytes(Contact(uin, nick));
+}
 
 // What a deleted slot holds: zero UIN, offline status, nothing else.
 QByteArray DeletedSlot() {
@@ -91,8 +93,9 @@ class TestContactsFile : public QObject {
 
   void loadSkipsDeletedSlotsAndTornTail() {
     QTemporaryDir dir;
-    QVERIFY(fixtures::WriteAll(ContactsFilePath(dir.path()),
-                               HandRecord() + DeletedSlot() + Bytes(42, "Bob") + QByteArray(40, 'x')));
+    QVERIFY(
+        fixtures::WriteAll(ContactsFilePath(dir.path()),
+                           HandRecord() + DeletedSlot() + Bytes(42, "Bob") + QByteArray(40, 'x')));
     std::vector<TContactRec> contacts;
     QVERIFY(!LoadContacts(dir.path(), contacts));
     QCOMPARE(contacts.size(), size_t{2});
@@ -149,7 +152,8 @@ class TestContactsFile : public QObject {
     const QString path = ContactsFilePath(dir.path());
     QVERIFY(fixtures::WriteAll(path, Bytes(1, "one") + QByteArray(30, 'x')));
     QVERIFY(!SaveContact(dir.path(), 5, Contact(5, "five")));
-    QCOMPARE(fixtures::ReadAll(path).left(2 * TContactRec::Size), Bytes(1, "one") + Bytes(5, "five"));
+    QCOMPARE(fixtures::ReadAll(path).left(2 * TContactRec::Size),
+             Bytes(1, "one") + Bytes(5, "five"));
     QCOMPARE(LoadedUins(dir.path()), (std::vector<std::uint32_t>{1, 5}));
   }
 

@@ -1,9 +1,9 @@
 // The real desktop sources of the auto-away tick, against a private X
 // server and a private session bus that the test starts and stops itself.
 
+#include "ChildProcess.h"
 #include "app/ScreenSaverState.h"
 #include "app/X11IdleSource.h"
-#include "ChildProcess.h"
 
 #include <QDBusConnection>
 #include <QProcess>
@@ -90,8 +90,8 @@ class TestDesktopSources : public QObject {
 
   void screenSaverStateOverTheSessionBus() {
     QProcess daemon;
-    const QString address = StartAndReadLine(
-        daemon, "dbus-daemon", {"--session", "--nofork", "--print-address=1"});
+    const QString address =
+        StartAndReadLine(daemon, "dbus-daemon", {"--session", "--nofork", "--print-address=1"});
     QVERIFY2(!address.isEmpty(), "dbus-daemon did not start");
     qputenv("DBUS_SESSION_BUS_ADDRESS", address.toLocal8Bit());
 

@@ -1,5 +1,5 @@
-#include "app/History.h"
 #include "FileFixtures.h"
+#include "app/History.h"
 
 #include <QDir>
 #include <QTemporaryDir>

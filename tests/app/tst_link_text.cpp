@@ -12,10 +12,13 @@ class TestLinkText : public QObject {
   void detectsLinks_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("html");
-    QTest::newRow("plain") << "a < b & c" << "a &lt; b &amp; c";
-    QTest::newRow("web") << "bax http://x.az/a?b=1&c=2."
-                         << "bax <a href=\"http://x.az/a?b=1&amp;c=2\">http://x.az/a?b=1&amp;c=2</a>.";
-    QTest::newRow("www") << "(www.x.az)" << "(<a href=\"http://www.x.az\">www.x.az</a>)";
+    QTest::newRow("plain") << "a < b & c"
+                           << "a &lt; b &amp; c";
+    QTest::newRow("web")
+        << "bax http://x.az/a?b=1&c=2."
+        << "bax <a href=\"http://x.az/a?b=1&amp;c=2\">http://x.az/a?b=1&amp;c=2</a>.";
+    QTest::newRow("www") << "(www.x.az)"
+                         << "(<a href=\"http://www.x.az\">www.x.az</a>)";
     QTest::newRow("mail and lines") << "mailto:a@b.az\r\nok"
                                     << "<a href=\"mailto:a@b.az\">mailto:a@b.az</a><br>ok";
     QTest::newRow("quote ends link") << "http://x.az/\"onclick"
@@ -30,12 +33,18 @@ class TestLinkText : public QObject {
   void opensOnlyWebAndMailAddresses_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("url");  // empty: refused
-    QTest::newRow("http") << " http://x.az/p " << "http://x.az/p";
-    QTest::newRow("bare host") << "www.x.az" << "http://www.x.az";
-    QTest::newRow("mail") << "mailto:a@b.az" << "mailto:a@b.az";
-    QTest::newRow("local file") << "file:///etc/passwd" << "";
-    QTest::newRow("other scheme") << "javascript:alert(1)" << "";
-    QTest::newRow("empty") << "  " << "";
+    QTest::newRow("http") << " http://x.az/p "
+                          << "http://x.az/p";
+    QTest::newRow("bare host") << "www.x.az"
+                               << "http://www.x.az";
+    QTest::newRow("mail") << "mailto:a@b.az"
+                          << "mailto:a@b.az";
+    QTest::newRow("local file") << "file:///etc/passwd"
+                                << "";
+    QTest::newRow("other scheme") << "javascript:alert(1)"
+                                  << "";
+    QTest::newRow("empty") << "  "
+                           << "";
   }
   void opensOnlyWebAndMailAddresses() {
     QFETCH(QString, text);

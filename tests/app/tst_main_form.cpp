@@ -4,18 +4,18 @@
 #include "MainFormFixture.h"
 #include "app/FailureNotice.h"
 #include "app/HistoryForm.h"
-#include "app/SendMsgForm.h"
-#include "app/SmsForms.h"
 #include "app/OptionsForm.h"
 #include "app/PktDumpForm.h"
+#include "app/SendMsgForm.h"
 #include "app/SideSettings.h"
+#include "app/SmsForms.h"
 #include "app/StatusPanel.h"
 #include "icq/core/CodePage.h"
 #include "icq/core/Presence.h"
 
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTextBrowser>
 #include <QTreeWidget>
 
@@ -180,8 +180,8 @@ class TestMainForm : public QObject {
       QCOMPARE(SubItem(*f.Row(uin), SI_STATUS), QString("4294967295"));
       QCOMPARE(f.Form->ContactList().RowIcon(*f.Row(uin)), ICON_OFFLINE);
     }
-    QTRY_VERIFY_WITH_TIMEOUT(
-        f.Server->waitForClose(messaging->id, std::chrono::milliseconds(0)), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(f.Server->waitForClose(messaging->id, std::chrono::milliseconds(0)),
+                             10000);
     QVERIFY(!f.Form->findChild<QTimer*>("AutoAwayTimer")->isActive());
     TSettingsRec stored;
     QVERIFY(!LoadSettings(f.Dir.path(), stored));
@@ -196,11 +196,14 @@ class TestMainForm : public QObject {
     QTest::addColumn<QString>("reason");
     QTest::addColumn<bool>("retried");
     QTest::addColumn<bool>("fixable");
-    QTest::newRow("bad password") << "bad password" << "Bad password" << false << true;
-    QTest::newRow("refused") << "refused" << "Could not connect" << true << true;
-    QTest::newRow("silent") << "silent" << "Connection timed out" << true << false;
-    QTest::newRow("closed by the server")
-        << "closed" << "Server elaqeni kesdi" << true << false;
+    QTest::newRow("bad password") << "bad password"
+                                  << "Bad password" << false << true;
+    QTest::newRow("refused") << "refused"
+                             << "Could not connect" << true << true;
+    QTest::newRow("silent") << "silent"
+                            << "Connection timed out" << true << false;
+    QTest::newRow("closed by the server") << "closed"
+                                          << "Server elaqeni kesdi" << true << false;
   }
   void failedConnectionShowsItsReason() {
     QFETCH(QString, failure);
@@ -228,9 +231,8 @@ class TestMainForm : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(withoutTime(f.Form->PanelText()),
                               "Qoshulma Alinmadi! " + reason + retry, 10000);
     QCOMPARE(f.Form->PanelIcon(), int(ICON_OFFLINE));
-    QCOMPARE(withoutTime(f.Form->TrayTip()),
-             "ICQ - Qoshulma Alinmadi: " + reason +
-                 (retried ? ", Yeniden qoshulma: HH:MM:SS " : " "));
+    QCOMPARE(withoutTime(f.Form->TrayTip()), "ICQ - Qoshulma Alinmadi: " + reason +
+                                                 (retried ? ", Yeniden qoshulma: HH:MM:SS " : " "));
     QVERIFY(f.Boxes.Seen.isEmpty());  // the reason goes to the panel, not to a box
     TFailureNotice& notice = f.Form->FailureNotice();
     QCOMPARE(notice.isVisible(), fixable);
@@ -328,8 +330,10 @@ class TestMainForm : public QObject {
     const struct {
       std::uint32_t status;
       TStatusIcon icon;
-    } cases[] = {{icq::S_AWAY, ICON_AWAY},         {icq::S_OCCUPIED, ICON_OCCUPIED},
-                 {icq::S_FFC | 0x00080000, ICON_FFC}, {icq::S_INVISIBLE, ICON_INVISIBLE},
+    } cases[] = {{icq::S_AWAY, ICON_AWAY},
+                 {icq::S_OCCUPIED, ICON_OCCUPIED},
+                 {icq::S_FFC | 0x00080000, ICON_FFC},
+                 {icq::S_INVISIBLE, ICON_INVISIBLE},
                  {icq::S_ONLINE, ICON_ONLINE}};
     for (const auto& c : cases) {
       f.Form->Client().OnStatusChange("1111", c.status);
@@ -348,8 +352,8 @@ class TestMainForm : public QObject {
     f.WriteContacts({{1111, "Aysel"}});
     f.Start();
     f.Login();
-    QVERIFY(f.Server->push(ServerRole::Messaging,
-                           {oscartest::ServerAction::snac(3, 0x0B, UserOnline("1111", icq::S_NA))}));
+    QVERIFY(f.Server->push(ServerRole::Messaging, {oscartest::ServerAction::snac(
+                                                      3, 0x0B, UserOnline("1111", icq::S_NA))}));
     QTRY_COMPARE_WITH_TIMEOUT(f.Form->ContactList().RowIcon(*f.Row("1111")), ICON_NA, 10000);
     QCOMPARE(RowIconPixels(f.Form->ContactList(), f.Row("1111")),
              IconPixels(f.Form->ContactList().StatusIcons(), ICON_NA, Qt::white));
@@ -400,7 +404,8 @@ class TestMainForm : public QObject {
     QTest::newRow("letters Windows-1251 lacks")
         << QString::fromUtf8("Ləman") << QString::fromUtf8("Ləman") << QString::fromUtf8("L?man");
     QTest::newRow("longer than the record's field")
-        << QString::fromUtf8("Aysel Məmmədova-Hüseynova") << QString::fromUtf8("Aysel Məmmədova-Hüseynova")
+        << QString::fromUtf8("Aysel Məmmədova-Hüseynova")
+        << QString::fromUtf8("Aysel Məmmədova-Hüseynova")
         << QString::fromUtf8("Aysel M?mm?dova-H?se");
     QTest::newRow("Cyrillic") << QString::fromUtf8("Лейла") << QString::fromUtf8("Лейла")
                               << QString::fromUtf8("Лейла");

@@ -4,16 +4,16 @@
 #include "MainFormFixture.h"
 #include "app/AutoAwayForm.h"
 #include "app/DateTimeText.h"
-#include "app/UserRegForm.h"
 #include "app/RecvMsgForm.h"
 #include "app/SendMsgForm.h"
 #include "app/SmsForms.h"
 #include "app/UrlForms.h"
+#include "app/UserRegForm.h"
 
 #include <QLabel>
-#include <QRegularExpression>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextBrowser>
 
 using namespace apptest;
@@ -67,10 +67,14 @@ class TestMessageWindows : public QObject {
     QTest::addColumn<bool>("stored");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("nick");
-    QTest::newRow("contact") << "1111" << false << "Mesaj: Aysel (1111)" << "Aysel";
-    QTest::newRow("not in the list") << "7777" << false << "Mesaj: 7777" << "7777";
-    QTest::newRow("nick is the UIN") << "3333" << false << "Mesaj: 3333" << "3333";
-    QTest::newRow("stored message") << "1111" << true << "Mesaj: Aysel (1111)" << "Aysel";
+    QTest::newRow("contact") << "1111" << false << "Mesaj: Aysel (1111)"
+                             << "Aysel";
+    QTest::newRow("not in the list") << "7777" << false << "Mesaj: 7777"
+                                     << "7777";
+    QTest::newRow("nick is the UIN") << "3333" << false << "Mesaj: 3333"
+                                     << "3333";
+    QTest::newRow("stored message") << "1111" << true << "Mesaj: Aysel (1111)"
+                                    << "Aysel";
   }
   void receivedMessageOpensWindowAndWritesHistory() {
     QFETCH(QString, uin);
@@ -95,7 +99,9 @@ class TestMessageWindows : public QObject {
     QVERIFY(body->toHtml().contains("href=\"http://www.example.org\""));
     // A live message is kept with the time it arrived.
     QString history = f.HistoryText(uin.toUtf8().constData());
-    if (!stored) history.replace(QRegularExpression("\\[\\w{3} \\w{3} \\d\\d \\d\\d:\\d\\d:\\d\\d \\d{4}\\]"), "[now]");
+    if (!stored)
+      history.replace(QRegularExpression("\\[\\w{3} \\w{3} \\d\\d \\d\\d:\\d\\d:\\d\\d \\d{4}\\]"),
+                      "[now]");
     const QString date = stored ? FormatOnlineTime(UtcToLocal(sent)) : QString("now");
     QCOMPARE(history, QString("Kimden: %1 (%2) [%3]\r\n").arg(nick, uin, date) + kRule +
                           "\r\nSalam! Bax: www.example.org\r\nsag ol\r\n\r\n");
@@ -171,15 +177,16 @@ class TestMessageWindows : public QObject {
     QTRY_VERIFY(OpenWindows<TSendMsgForm>().isEmpty());
     QVERIFY(f.HistoryText("1111").endsWith(kRule + "\r\n" + text + "\r\n\r\n"));
     QTRY_VERIFY_WITH_TIMEOUT(f.SentFrame(oscartest::FrameMatch::snac(4, 6)), 10000);
-    const auto sent = f.Server->waitForFrame(ServerRole::Messaging, oscartest::FrameMatch::snac(4, 6),
-                                             std::chrono::milliseconds(0));
+    const auto sent = f.Server->waitForFrame(
+        ServerRole::Messaging, oscartest::FrameMatch::snac(4, 6), std::chrono::milliseconds(0));
     QVERIFY(sent);
     const std::string wire = oscartest::toHex(sent->snacData());
     QVERIFY2(wire.find("00 02 00 00 " + ucs2) != std::string::npos, wire.c_str());  // set 2
 
-    QVERIFY(f.Server->push(ServerRole::Messaging,
-                           {oscartest::ServerAction::snac(
-                               4, 7, PlainMessage("1111", oscartest::bytesText(oscartest::hexBytes(ucs2)), 2))}));
+    QVERIFY(f.Server->push(
+        ServerRole::Messaging,
+        {oscartest::ServerAction::snac(
+            4, 7, PlainMessage("1111", oscartest::bytesText(oscartest::hexBytes(ucs2)), 2))}));
     QTRY_VERIFY_WITH_TIMEOUT(OnlyWindow<TRecvMsgForm>(), 10000);
     QCOMPARE(Child<QTextBrowser>(OnlyWindow<TRecvMsgForm>(), "RichEdit1")->toPlainText(), text);
     QVERIFY(f.HistoryText("1111").endsWith(kRule + "\r\n" + text + "\r\n\r\n"));
@@ -289,8 +296,8 @@ class TestMessageWindows : public QObject {
     for (TAutoAwayForm* w : OpenWindows<TAutoAwayForm>())
       captions << w->windowTitle() + "=" + w->Message();
     captions.sort();
-    QCOMPARE(captions, QStringList({"1111: away-message=Yoxam",
-                                    "2222: adv-away-message=Meshgulam"}));
+    QCOMPARE(captions,
+             QStringList({"1111: away-message=Yoxam", "2222: adv-away-message=Meshgulam"}));
   }
 
   // A history file that cannot be written is named to the user; the
@@ -304,9 +311,9 @@ class TestMessageWindows : public QObject {
     f.Form->Client().OnMessageRecv("Salam", "1111");
     QVERIFY(OnlyWindow<TRecvMsgForm>());
     QCOMPARE(f.Boxes.Seen.size(), 1);
-    QVERIFY2(f.Boxes.Seen[0].startsWith("Error|") &&
-                 f.Boxes.Seen[0].contains(f.Dir.path() + "/History"),
-             qPrintable(f.Boxes.Seen[0]));
+    QVERIFY2(
+        f.Boxes.Seen[0].startsWith("Error|") && f.Boxes.Seen[0].contains(f.Dir.path() + "/History"),
+        qPrintable(f.Boxes.Seen[0]));
   }
 };
 

@@ -51,19 +51,45 @@ class TestOptionsForm : public QObject {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("field");
     QTest::addColumn<qulonglong>("stored");
-    QTest::newRow("proxy port too large") << "edProxyPort" << "70000" << "ProxyPort" << 1080ull;
-    QTest::newRow("proxy port empty") << "edProxyPort" << "" << "ProxyPort" << 1080ull;
-    QTest::newRow("proxy port") << "edProxyPort" << "3128" << "ProxyPort" << 3128ull;
-    QTest::newRow("UIN past 32 bits") << "edUIN" << "4294967296" << "UIN" << 0ull;
-    QTest::newRow("largest UIN") << "edUIN" << "4294967295" << "UIN" << 4294967295ull;
-    QTest::newRow("UIN letters refused") << "edUIN" << "12ab-3" << "UIN" << 123ull;
-    QTest::newRow("UIN eleven digits cut") << "edUIN" << "12345678901" << "UIN" << 1234567890ull;
-    QTest::newRow("ICQ port too large") << "edICQPort" << "65536" << "ICQPort" << 5190ull;
-    QTest::newRow("ICQ port") << "edICQPort" << "443" << "ICQPort" << 443ull;
-    QTest::newRow("away minutes empty") << "edAwayTime" << "" << "AwayMinutes" << 5ull;
-    QTest::newRow("away minutes") << "edAwayTime" << "12" << "AwayMinutes" << 12ull;
-    QTest::newRow("N/A minutes empty") << "edNATime" << "" << "NAMinutes" << 20ull;
-    QTest::newRow("N/A minutes") << "edNATime" << "9999" << "NAMinutes" << 9999ull;
+    QTest::newRow("proxy port too large") << "edProxyPort"
+                                          << "70000"
+                                          << "ProxyPort" << 1080ull;
+    QTest::newRow("proxy port empty") << "edProxyPort"
+                                      << ""
+                                      << "ProxyPort" << 1080ull;
+    QTest::newRow("proxy port") << "edProxyPort"
+                                << "3128"
+                                << "ProxyPort" << 3128ull;
+    QTest::newRow("UIN past 32 bits") << "edUIN"
+                                      << "4294967296"
+                                      << "UIN" << 0ull;
+    QTest::newRow("largest UIN") << "edUIN"
+                                 << "4294967295"
+                                 << "UIN" << 4294967295ull;
+    QTest::newRow("UIN letters refused") << "edUIN"
+                                         << "12ab-3"
+                                         << "UIN" << 123ull;
+    QTest::newRow("UIN eleven digits cut") << "edUIN"
+                                           << "12345678901"
+                                           << "UIN" << 1234567890ull;
+    QTest::newRow("ICQ port too large") << "edICQPort"
+                                        << "65536"
+                                        << "ICQPort" << 5190ull;
+    QTest::newRow("ICQ port") << "edICQPort"
+                              << "443"
+                              << "ICQPort" << 443ull;
+    QTest::newRow("away minutes empty") << "edAwayTime"
+                                        << ""
+                                        << "AwayMinutes" << 5ull;
+    QTest::newRow("away minutes") << "edAwayTime"
+                                  << "12"
+                                  << "AwayMinutes" << 12ull;
+    QTest::newRow("N/A minutes empty") << "edNATime"
+                                       << ""
+                                       << "NAMinutes" << 20ull;
+    QTest::newRow("N/A minutes") << "edNATime"
+                                 << "9999"
+                                 << "NAMinutes" << 9999ull;
   }
 
   void numberFieldsFallBackToTheirDefaults() {

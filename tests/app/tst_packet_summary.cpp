@@ -13,8 +13,12 @@ namespace {
 
 std::vector<std::uint8_t> Flap(std::uint8_t channel, std::uint16_t seq,
                                std::vector<std::uint8_t> data) {
-  std::vector<std::uint8_t> frame = {0x2A, channel, std::uint8_t(seq >> 8), std::uint8_t(seq),
-                                     std::uint8_t(data.size() >> 8), std::uint8_t(data.size())};
+  std::vector<std::uint8_t> frame = {0x2A,
+                                     channel,
+                                     std::uint8_t(seq >> 8),
+                                     std::uint8_t(seq),
+                                     std::uint8_t(data.size() >> 8),
+                                     std::uint8_t(data.size())};
   frame.insert(frame.end(), data.begin(), data.end());
   return frame;
 }

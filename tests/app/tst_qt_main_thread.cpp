@@ -28,9 +28,8 @@ class TestQtMainThread : public QObject {
     icq::THandOff handOff(main);
     std::atomic<bool> synchronized{false};
     QThread* ranOn = nullptr;
-    std::thread worker([&] {
-      synchronized = handOff.Synchronize([&] { ranOn = QThread::currentThread(); });
-    });
+    std::thread worker(
+        [&] { synchronized = handOff.Synchronize([&] { ranOn = QThread::currentThread(); }); });
     QTRY_VERIFY(synchronized);
     worker.join();
     QCOMPARE(ranOn, QThread::currentThread());

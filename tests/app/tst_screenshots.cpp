@@ -9,8 +9,8 @@
 #include "app/OptionsForm.h"
 #include "app/PktDumpForm.h"
 #include "app/RecvMsgForm.h"
-#include "app/UserInfoForm.h"
 #include "app/UnreadMessages.h"
+#include "app/UserInfoForm.h"
 #include "app/UserSearchForm.h"
 #include "icq/core/Presence.h"
 
@@ -31,8 +31,12 @@ class TestScreenshots : public QObject {
     if (out.isEmpty()) QSKIP("VELMO_SCREENSHOT_DIR is not set");
     TMainFormFixture f;
     f.WriteAccount();
-    f.WriteContacts({{1111, "Aysel"}, {2222, "Bob"}, {3333, "Kamran"}, {4444, "Nigar"},
-                     {5555, "Elvin"}, {6666, "Orxan"}});
+    f.WriteContacts({{1111, "Aysel"},
+                     {2222, "Bob"},
+                     {3333, "Kamran"},
+                     {4444, "Nigar"},
+                     {5555, "Elvin"},
+                     {6666, "Orxan"}});
     f.Start();
     f.Form->resize(180, 420);
     f.Login();
@@ -141,11 +145,9 @@ class TestScreenshots : public QObject {
     TMainFormFixture f;
     f.WriteAccount();
     f.WriteContacts({{2222, "Aysel"}});
-    f.Server->answer(oscartest::ServerRole::Messaging,
-                     oscartest::FrameMatch::serverRequest(2000, 1202),
-                     [](const oscartest::ClientFrame& request) {
-                       return SixReplies(request.requestSeq());
-                     });
+    f.Server->answer(
+        oscartest::ServerRole::Messaging, oscartest::FrameMatch::serverRequest(2000, 1202),
+        [](const oscartest::ClientFrame& request) { return SixReplies(request.requestSeq()); });
     f.Start();
     f.Login();
     f.Form->ShowUserInfo(QStringLiteral("2222"));

@@ -1,5 +1,5 @@
-#include "app/SettingsFile.h"
 #include "FileFixtures.h"
+#include "app/SettingsFile.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -14,26 +14,26 @@ namespace {
 // A record laid out by hand from the field table, with its decoded form.
 QByteArray HandRecord() {
   QByteArray b(TSettingsRec::Size, '\0');
-  Put(b, 0, {0x11, 0, 0, 0});               // LastStatus occupied
-  Put(b, 4, {0});                           // StayOnTop
-  PutText(b, 5, "Chat");                    // Caption
-  Put(b, 21, {1, 0});                       // HideOnClose, Transparent
-  Put(b, 24, {85, 0, 0, 0});                // Transparency
-  Put(b, 28, {0xF6, 0xFF, 0xFF, 0xFF});     // Left -10
-  Put(b, 32, {20, 0, 0, 0});                // Top
-  Put(b, 36, {0x2C, 0x01, 0, 0});           // Height 300
-  Put(b, 40, {120, 0, 0, 0});               // Width
-  Put(b, 44, {2, 1});                       // ProxyType SOCKS5, ProxyAuth
+  Put(b, 0, {0x11, 0, 0, 0});            // LastStatus occupied
+  Put(b, 4, {0});                        // StayOnTop
+  PutText(b, 5, "Chat");                 // Caption
+  Put(b, 21, {1, 0});                    // HideOnClose, Transparent
+  Put(b, 24, {85, 0, 0, 0});             // Transparency
+  Put(b, 28, {0xF6, 0xFF, 0xFF, 0xFF});  // Left -10
+  Put(b, 32, {20, 0, 0, 0});             // Top
+  Put(b, 36, {0x2C, 0x01, 0, 0});        // Height 300
+  Put(b, 40, {120, 0, 0, 0});            // Width
+  Put(b, 44, {2, 1});                    // ProxyType SOCKS5, ProxyAuth
   PutText(b, 46, "proxy.lan");
   PutText(b, 97, "pw");
   PutText(b, 148, "me");
-  Put(b, 200, {0x39, 0x04, 1});             // ProxyPort 1081, ProxyResolve
-  Put(b, 204, {0x4E, 0x61, 0xBC, 0x00});    // UIN 12345678
-  PutText(b, 208, "fgh");                   // Password "abc", scrambled
+  Put(b, 200, {0x39, 0x04, 1});           // ProxyPort 1081, ProxyResolve
+  Put(b, 204, {0x4E, 0x61, 0xBC, 0x00});  // UIN 12345678
+  PutText(b, 208, "fgh");                 // Password "abc", scrambled
   PutText(b, 224, "127.0.0.1");
-  Put(b, 276, {0x47, 0x14});                // ICQPort 5191
-  Put(b, 278, {1, 0, 1, 0, 1});             // KeepAlive .. AutoNA
-  Put(b, 284, {7, 0, 30, 0});               // AwayMinutes, NAMinutes
+  Put(b, 276, {0x47, 0x14});     // ICQPort 5191
+  Put(b, 278, {1, 0, 1, 0, 1});  // KeepAlive .. AutoNA
+  Put(b, 284, {7, 0, 30, 0});    // AwayMinutes, NAMinutes
   PutText(b, 288, "A");
   PutText(b, 389, "N");
   PutText(b, 490, "D");
@@ -101,7 +101,8 @@ class TestSettingsFile : public QObject {
   // Every string of the proxy is a std::string: a swapped pair would compile.
   void connectionSettingsCarryEachField() {
     const TConnectionSettings c = ConnectionSettingsOf(HandRecordDecoded());
-    QVERIFY(c.Proxy == (icq::TProxySettings{icq::P_SOCKS5, "proxy.lan", 1081, "me", "pw", true, true}));
+    QVERIFY(c.Proxy ==
+            (icq::TProxySettings{icq::P_SOCKS5, "proxy.lan", 1081, "me", "pw", true, true}));
     QCOMPARE(c.UIN, 12345678u);
     QCOMPARE(c.Password, std::string("abc"));
     QCOMPARE(c.ICQServer, std::string("127.0.0.1"));
@@ -120,8 +121,8 @@ class TestSettingsFile : public QObject {
     QTest::newRow("ICQServer") << 224 << QByteArray("\x0Dlogin.icq.com", 14);
     QTest::newRow("ICQPort 5190") << 276 << QByteArray("\x46\x14", 2);
     QTest::newRow("away flags, minutes") << 278 << QByteArray("\0\1\1\1\1\0\5\0\x14\0", 10);
-    QTest::newRow("NAMsg") << 389
-                           << QByteArray("\x38Man yerimde deyilem!\r\n\r\nN/A statusundayam: %time% %date%");
+    QTest::newRow("NAMsg")
+        << 389 << QByteArray("\x38Man yerimde deyilem!\r\n\r\nN/A statusundayam: %time% %date%");
   }
   void defaultsAsStored() {
     QFETCH(int, offset);

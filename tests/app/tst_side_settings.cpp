@@ -1,5 +1,5 @@
-#include "app/SideSettings.h"
 #include "FileFixtures.h"
+#include "app/SideSettings.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -20,8 +20,8 @@ class TestSingleInstance : public QObject {
  private slots:
   void initTestCase() {
     // The sockets live in the runtime directory; keep them in ours.
-    QFile::setPermissions(runtime_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                               QFileDevice::ExeOwner);
+    QFile::setPermissions(runtime_.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime_.path()));
   }
 

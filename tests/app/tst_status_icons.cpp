@@ -1,5 +1,5 @@
-#include "app/StatusIcons.h"
 #include "FileFixtures.h"
+#include "app/StatusIcons.h"
 
 #include <QDir>
 #include <QImage>

@@ -98,8 +98,7 @@ class TestUserInfo : public QObject {
     TUserInfoForm* window = f.Open("2222");
     QVERIFY(window);
     QCOMPARE(window->windowTitle(), QStringLiteral("2222 Istifadeci Haqda"));
-    const auto request =
-        f.AwaitFrame(ServerRole::Messaging, FrameMatch::serverRequest(2000, 1202));
+    const auto request = f.AwaitFrame(ServerRole::Messaging, FrameMatch::serverRequest(2000, 1202));
     QVERIFY(request);
     QCOMPARE(toHex(request->requestData()), toHex(InfoRequestData(2222)));
     QTRY_VERIFY(!window->Refreshing());
@@ -168,8 +167,7 @@ class TestUserInfo : public QObject {
     f.Prepare();
     TUserInfoForm* window = f.Open("2222");
     QVERIFY(window);
-    const auto request =
-        f.AwaitFrame(ServerRole::Messaging, FrameMatch::serverRequest(2000, 1202));
+    const auto request = f.AwaitFrame(ServerRole::Messaging, FrameMatch::serverRequest(2000, 1202));
     QVERIFY(request);
     struct TCase {
       std::uint8_t Wire;
@@ -193,14 +191,13 @@ class TestUserInfo : public QObject {
       }
       // The clock may tick between reading the label and the expectation.
       const auto expected = [&c] {
-        return LongTimeText(
-            QDateTime::currentDateTimeUtc().addSecs(c.SecondsAhead).time());
+        return LongTimeText(QDateTime::currentDateTimeUtc().addSecs(c.SecondsAhead).time());
       };
-      QTRY_VERIFY2(local->text() == expected() || local->text() == LongTimeText(
-                                                       QDateTime::currentDateTimeUtc()
-                                                           .addSecs(c.SecondsAhead - 1)
-                                                           .time()),
-                   qPrintable(local->text() + " / " + expected()));
+      QTRY_VERIFY2(
+          local->text() == expected() ||
+              local->text() ==
+                  LongTimeText(QDateTime::currentDateTimeUtc().addSecs(c.SecondsAhead - 1).time()),
+          qPrintable(local->text() + " / " + expected()));
     }
     // No published address: its own placeholder.
     f.Server->push(ServerRole::Messaging,
@@ -331,8 +328,7 @@ class TestUserInfo : public QObject {
     info->trigger();
     TUserInfoForm* window = f.Form->FindInfoWindow("4444");
     QVERIFY(window);
-    const auto request =
-        f.AwaitFrame(ServerRole::Messaging, FrameMatch::serverRequest(2000, 1202));
+    const auto request = f.AwaitFrame(ServerRole::Messaging, FrameMatch::serverRequest(2000, 1202));
     QVERIFY(request);
     QCOMPARE(toHex(request->requestData()), toHex(InfoRequestData(4444)));
     // Not on the list: nothing of it is stored.
@@ -351,8 +347,7 @@ class TestUserInfo : public QObject {
     QVERIFY(first && second);
     QVERIFY(first->Refreshing() && second->Refreshing());
     QVERIFY(Widget<QLabel>(first, "lblAnim")->isVisible());
-    const auto request =
-        f.AwaitFrame(ServerRole::Messaging, FrameMatch::serverRequest(2000, 1202));
+    const auto request = f.AwaitFrame(ServerRole::Messaging, FrameMatch::serverRequest(2000, 1202));
     QVERIFY(request);
     QCOMPARE(toHex(request->requestData()), toHex(InfoRequestData(2222)));
     Actions replies = SixReplies(request->requestSeq());

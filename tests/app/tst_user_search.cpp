@@ -18,8 +18,8 @@
 
 using namespace apptest;
 using namespace velmo;
-using oscartest::ByteWriter;
 using oscartest::Bytes;
+using oscartest::ByteWriter;
 using oscartest::FrameMatch;
 using oscartest::ServerAction;
 using oscartest::ServerRole;
@@ -85,9 +85,9 @@ class TSearchFixture : public TMainFormFixture {
     QElapsedTimer waited;
     waited.start();
     while (waited.elapsed() < 10000) {
-      if (auto frame = Server->waitForFrame(ServerRole::Messaging,
-                                            FrameMatch::serverRequest(2000, subtype),
-                                            std::chrono::milliseconds(0), occurrence))
+      if (auto frame =
+              Server->waitForFrame(ServerRole::Messaging, FrameMatch::serverRequest(2000, subtype),
+                                   std::chrono::milliseconds(0), occurrence))
         return frame;
       QTest::qWait(10);
     }
@@ -110,8 +110,8 @@ class TSearchFixture : public TMainFormFixture {
   QRadioButton* Radio(const char* name) { return Widget<QRadioButton>(Search, name); }
   QString CheckedRadio() {
     QStringList checked;
-    for (const char* name : {"SearchByNumberRadio", "SearchByEmailRadio", "SearchByNameRadio",
-                             "RandomSearchRadio"})
+    for (const char* name :
+         {"SearchByNumberRadio", "SearchByEmailRadio", "SearchByNameRadio", "RandomSearchRadio"})
       if (Radio(name)->isChecked()) checked << name;
     return checked.join(',');
   }
@@ -125,8 +125,8 @@ class TSearchFixture : public TMainFormFixture {
 
   // Adds the result row of `uin` through the results menu.
   TAddUserForm* AddFromResults(const QString& uin) {
-    const QList<QTreeWidgetItem*> rows = Results()->findItems(uin, Qt::MatchExactly,
-                                                              TUserSearchForm::COL_UIN);
+    const QList<QTreeWidgetItem*> rows =
+        Results()->findItems(uin, Qt::MatchExactly, TUserSearchForm::COL_UIN);
     if (rows.size() != 1) return nullptr;
     Results()->setCurrentItem(rows.first());
     auto* menu = Widget<QMenu>(Search, "UserSearchPopup");
@@ -147,8 +147,7 @@ class TestUserSearch : public QObject {
     f.Open(false);
     QCOMPARE(f.Radio("SearchByNumberRadio")->text(), QString("ICQ nömrə ilə axtarış"));
     QCOMPARE(f.Radio("RandomSearchRadio")->text(), QString("Təsadüfi axtarış"));
-    QCOMPARE(f.Results()->headerItem()->text(TUserSearchForm::COL_GENDER_AGE),
-             QString("Cins/Yaş"));
+    QCOMPARE(f.Results()->headerItem()->text(TUserSearchForm::COL_GENDER_AGE), QString("Cins/Yaş"));
     QCOMPARE(Widget<QPushButton>(f.Search, "AdvancedButton")->text(), QString("Başqa >>"));
   }
 
@@ -187,8 +186,8 @@ class TestUserSearch : public QObject {
     QVERIFY(wp.isVisible());
     // An empty first entry, selected, then the table in its order.
     const std::tuple<const char*, int, const char*> combos[] = {
-        {"AgeCB", 7, "60 and above"}, {"GenderCB", 3, "Kişi"},
-        {"LanguageCB", 74, "Unknown"}, {"CountryCB", 244, "Unknown"},
+        {"AgeCB", 7, "60 and above"},           {"GenderCB", 3, "Kişi"},
+        {"LanguageCB", 74, "Unknown"},          {"CountryCB", 244, "Unknown"},
         {"OccupationCB", 18, "Medical/Health"}, {"PastAffilCB", 9, "Other"},
         {"OrganizationCB", 21, "Other"}};
     for (const auto& [name, count, last] : combos) {
@@ -220,21 +219,50 @@ class TestUserSearch : public QObject {
     Tagged(email, 0x015E, "ann@x.az");
     Tagged(Tagged(name, 0x014A, "Lee"), 0x0154, "Ann");
     Tagged(wp, 0x0154, "Ann")
-        .le16(0x017C).le16(1).u8(2)
-        .le16(0x0168).le16(4).le16(60).le16(10000)
-        .le16(0x01A4).le16(2).le16(994)
-        .le16(0x0186).le16(2).le16(68)
-        .le16(0x0230).le16(1).u8(1);
+        .le16(0x017C)
+        .le16(1)
+        .u8(2)
+        .le16(0x0168)
+        .le16(4)
+        .le16(60)
+        .le16(10000)
+        .le16(0x01A4)
+        .le16(2)
+        .le16(994)
+        .le16(0x0186)
+        .le16(2)
+        .le16(68)
+        .le16(0x0230)
+        .le16(1)
+        .u8(1);
     const TCase cases[] = {
-        {"number", [&] { clear(); Type(f.Search, "NumberEdit", "4242"); }, 1385,
-         ByteWriter().le16(0x0136).le16(4).le32(4242).take(), false},
-        {"email", [&] { clear(); Type(f.Search, "EmailEdit", "ann@x.az"); }, 1395, email.take(),
-         false},
-        {"name", [&] { clear(); Type(f.Search, "NickEdit", "Ann"); Type(f.Search, "LastEdit", "Lee"); },
+        {"number",
+         [&] {
+           clear();
+           Type(f.Search, "NumberEdit", "4242");
+         },
+         1385, ByteWriter().le16(0x0136).le16(4).le32(4242).take(), false},
+        {"email",
+         [&] {
+           clear();
+           Type(f.Search, "EmailEdit", "ann@x.az");
+         },
+         1395, email.take(), false},
+        {"name",
+         [&] {
+           clear();
+           Type(f.Search, "NickEdit", "Ann");
+           Type(f.Search, "LastEdit", "Lee");
+         },
          1375, name.take(), false},
-        {"random", [&] { clear(); TSearchFixture::Choose(Widget<QComboBox>(f.Search, "RandomComboBox"), 2); },
+        {"random",
+         [&] {
+           clear();
+           TSearchFixture::Choose(Widget<QComboBox>(f.Search, "RandomComboBox"), 2);
+         },
          1870, ByteWriter().le16(3).take(), true},
-        {"white pages", [&] {
+        {"white pages",
+         [&] {
            Click(f.Search, "AdvancedButton");
            TUserSearchWPForm& page = f.Form->UserSearchWP();
            Type(&page, "NickNameEdit", "Ann");
@@ -243,7 +271,8 @@ class TestUserSearch : public QObject {
            Widget<QComboBox>(&page, "CountryCB")->setCurrentText("Azerbaijan");
            Widget<QComboBox>(&page, "LanguageCB")->setCurrentText("Azerbaijani");
            Widget<QCheckBox>(&page, "OnlineCB")->setChecked(true);
-         }, 1375, wp.take(), false},
+         },
+         1375, wp.take(), false},
     };
     std::map<std::uint16_t, std::size_t> sent;
     for (const TCase& c : cases) {
@@ -270,7 +299,8 @@ class TestUserSearch : public QObject {
       } else {
         f.Reply({FoundReply(seq, false, kAnn), FoundReply(seq, true, kBob)});
         QTRY_COMPARE_WITH_TIMEOUT(f.Results()->topLevelItemCount(), 2, 10000);
-        QCOMPARE(f.RowTexts(0), QStringList({"Ann", "Anna", "Lee", "ann@x.az", "5555", "Q-30", "Yes"}));
+        QCOMPARE(f.RowTexts(0),
+                 QStringList({"Ann", "Anna", "Lee", "ann@x.az", "5555", "Q-30", "Yes"}));
         QCOMPARE(f.RowTexts(1), QStringList({"Bob", "", "", "", "6666", "", "No"}));
         const QList<QIcon>& icons = f.Form->StatusIcons();
         QCOMPARE(f.Results()->topLevelItem(0)->icon(0).cacheKey(), icons[ICON_ONLINE].cacheKey());
@@ -335,7 +365,8 @@ class TestUserSearch : public QObject {
     Type(f.Search, "NumberEdit", "");
     Type(f.Search, "EmailEdit", "ann@x.az");
     Click(f.Search, "Button1");
-    QCOMPARE(f.Boxes.Seen, QStringList({"Axtar|Axtarishda Sehv Var!", "Axtar|Axtarishda Sehv Var!"}));
+    QCOMPARE(f.Boxes.Seen,
+             QStringList({"Axtar|Axtarishda Sehv Var!", "Axtar|Axtarishda Sehv Var!"}));
     QCOMPARE(f.Button(), QString("Axtar"));
     f.Boxes.Seen.clear();
 
@@ -345,7 +376,8 @@ class TestUserSearch : public QObject {
     Type(f.Search, "NumberEdit", "");
     f.Radio("SearchByNumberRadio")->click();  // chosen, but no number
     Click(f.Search, "Button1");
-    QCOMPARE(f.Boxes.Seen, QStringList({"Axtar|Axtarishda Sehv Var!", "Axtar|Axtarishda Sehv Var!"}));
+    QCOMPARE(f.Boxes.Seen,
+             QStringList({"Axtar|Axtarishda Sehv Var!", "Axtar|Axtarishda Sehv Var!"}));
     QCOMPARE(f.Button(), QString("Axtar"));
     QCOMPARE(f.Search->StatusText(), QString());
 

@@ -39,7 +39,8 @@ TEST(VelmoCli, LogsInChangesStatusAndLogsOff) {
   EXPECT_EQ(NextEvent(cli), json({{"event", "OnLogin"}}));
 
   cli.Write("status away\n");
-  const auto status = server.waitForFrame(ServerRole::Messaging, FrameMatch::snac(0x01, 0x1E), 10s, 2);
+  const auto status =
+      server.waitForFrame(ServerRole::Messaging, FrameMatch::snac(0x01, 0x1E), 10s, 2);
   ASSERT_TRUE(status) << "the status change reaches the server";
   EXPECT_EQ(oscartest::toHex(status->snacData()), "00 06 00 04 00 00 00 01");
 
@@ -64,12 +65,14 @@ TEST(VelmoCli, ReportsALoginErrorAndDumpsFrames) {
   TChildProcess cli(CliArgs(server, {"--dump"}));
   cli.Write("login online\n");
   const json greeting = NextEvent(cli, true);
-  EXPECT_EQ(greeting, json({{"event", "OnPktParse"}, {"Incoming", true}, {"Hex", "2a010001000400000001"}}))
+  EXPECT_EQ(greeting,
+            json({{"event", "OnPktParse"}, {"Incoming", true}, {"Hex", "2a010001000400000001"}}))
       << "the server's greeting, as it came";
   const json ident = NextEvent(cli, true);
   EXPECT_EQ(ident["Incoming"], false);
   EXPECT_EQ(ident["Hex"].get<std::string>().substr(0, 4), "2a01");
-  EXPECT_EQ(NextLine(cli), R"({"event":"OnError","ErrorType":"ERR_LOGIN","ErrorMsg":"Bad password"})");
+  EXPECT_EQ(NextLine(cli),
+            R"({"event":"OnError","ErrorType":"ERR_LOGIN","ErrorMsg":"Bad password"})");
   EXPECT_EQ(NextEvent(cli), json({{"event", "OnConnectionFailed"}}));
   cli.Write("quit\n");
   EXPECT_EQ(cli.Wait(10s), 0);

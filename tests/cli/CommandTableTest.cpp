@@ -18,10 +18,20 @@ TEST(CommandTable, SplitsWordsAndKeepsTheRestInTheLast) {
 
 TEST(CommandTable, ReadsStatusWordsAndNumbers) {
   const std::vector<std::pair<std::string, std::optional<uint32_t>>> cases = {
-      {"online", 0},      {"away", 1},       {"na", 5},          {"occupied", 0x11},
-      {"dnd", 0x13},      {"ffc", 0x20},     {"invisible", 0x100}, {"17", 17},
-      {"0x80011", 0x80011}, {"4294967296", std::nullopt}, {"-1", std::nullopt},
-      {"0x", std::nullopt}, {"Away", std::nullopt}, {"", std::nullopt}};
+      {"online", 0},
+      {"away", 1},
+      {"na", 5},
+      {"occupied", 0x11},
+      {"dnd", 0x13},
+      {"ffc", 0x20},
+      {"invisible", 0x100},
+      {"17", 17},
+      {"0x80011", 0x80011},
+      {"4294967296", std::nullopt},
+      {"-1", std::nullopt},
+      {"0x", std::nullopt},
+      {"Away", std::nullopt},
+      {"", std::nullopt}};
   for (const auto& [word, expected] : cases) EXPECT_EQ(ParseStatus(word), expected) << word;
 }
 
@@ -52,12 +62,37 @@ TEST(CommandTable, RefusesWhatItCannotRun) {
 
 TEST(CliOptions, ParsesEveryOptionAndRefusesBadOnes) {
   std::string error;
-  const auto options = ParseCliOptions(
-      {"--server", "h", "--port=6000", "--uin", "42", "--password", "p w", "--proxy", "socks5",
-       "--proxy-host", "ph", "--proxy-port", "1080", "--proxy-user", "u", "--proxy-pass", "q",
-       "--proxy-auth", "--proxy-resolve", "--gateway-host", "g:81", "--timeout", "9",
-       "--no-direct", "--lang", "hu", "--codepage", "Windows-1254", "--dump", "--reconnect"},
-      error);
+  const auto options = ParseCliOptions({"--server",
+                                        "h",
+                                        "--port=6000",
+                                        "--uin",
+                                        "42",
+                                        "--password",
+                                        "p w",
+                                        "--proxy",
+                                        "socks5",
+                                        "--proxy-host",
+                                        "ph",
+                                        "--proxy-port",
+                                        "1080",
+                                        "--proxy-user",
+                                        "u",
+                                        "--proxy-pass",
+                                        "q",
+                                        "--proxy-auth",
+                                        "--proxy-resolve",
+                                        "--gateway-host",
+                                        "g:81",
+                                        "--timeout",
+                                        "9",
+                                        "--no-direct",
+                                        "--lang",
+                                        "hu",
+                                        "--codepage",
+                                        "Windows-1254",
+                                        "--dump",
+                                        "--reconnect"},
+                                       error);
   ASSERT_TRUE(options) << error;
   EXPECT_EQ(*options->Server, "h");
   EXPECT_EQ(*options->Port, 6000);

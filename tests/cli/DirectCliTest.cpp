@@ -25,7 +25,8 @@ using oscartest::OscarTestServer;
 using oscartest::ServerAction;
 using oscartest::ServerRole;
 
-std::unique_ptr<TChildProcess> StartDirectCli(const OscarTestServer& server, const std::string& uin) {
+std::unique_ptr<TChildProcess> StartDirectCli(const OscarTestServer& server,
+                                              const std::string& uin) {
   auto args = CliArgs(server, {}, uin);
   args.erase(std::find(args.begin(), args.end(), "--no-direct"));
   return std::make_unique<TChildProcess>(args);
@@ -98,8 +99,10 @@ TEST(VelmoCli, MessageOverADirectConnection) {
   ASSERT_NE(bobStatus.Port, 0);
   ASSERT_NE(aliceStatus.Port, bobStatus.Port);
 
-  server.pushTo(bobStatus.Connection, {ServerAction::snac(3, 0x0B, UserOnline("111111", aliceStatus))});
-  server.pushTo(aliceStatus.Connection, {ServerAction::snac(3, 0x0B, UserOnline("222222", bobStatus))});
+  server.pushTo(bobStatus.Connection,
+                {ServerAction::snac(3, 0x0B, UserOnline("111111", aliceStatus))});
+  server.pushTo(aliceStatus.Connection,
+                {ServerAction::snac(3, 0x0B, UserOnline("222222", bobStatus))});
   ASSERT_FALSE(NextEvent(*bob, "OnOnlineInfo").is_null());
   ASSERT_FALSE(NextEvent(*alice, "OnOnlineInfo").is_null());
   const json expected = {{"peers",

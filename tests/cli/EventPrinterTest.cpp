@@ -37,9 +37,8 @@ TEST_P(EventPrinter, PrintsOneLineWithTheEventsFields) {
   EXPECT_EQ(Print(false, GetParam().Raise), std::vector<std::string>{GetParam().Line});
 }
 
-const icq::TUserGeneralInfo kGeneral{"1111", "Nick",   "Аня", "Last", "e@x", "Baku",
-                                     "AB",   "123",    "456",          "St 1", "789", "AZ1000",
-                                     "Turkey", 4,      true};
+const icq::TUserGeneralInfo kGeneral{"1111", "Nick", "Аня", "Last",   "e@x",    "Baku", "AB", "123",
+                                     "456",  "St 1", "789", "AZ1000", "Turkey", 4,      true};
 
 INSTANTIATE_TEST_SUITE_P(
     Events, EventPrinter,
@@ -52,8 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](auto& c) { c.OnOfflineURLRecv(25569.5, "d", "http://a", "2222"); },
                    R"({"event":"OnOfflineURLRecv","DateTime":25569.5,"Description":"d",)"
                    R"("URL":"http://a","UIN":"2222"})"},
-        TPrintCase{"BytesAsNumbers",
-                   [](auto& c) { c.OnAdvancedMsgAck("1111", 7, 2, "busy"); },
+        TPrintCase{"BytesAsNumbers", [](auto& c) { c.OnAdvancedMsgAck("1111", 7, 2, "busy"); },
                    R"({"event":"OnAdvancedMsgAck","UIN":"1111","ID":7,"AcceptType":2,)"
                    R"("AcceptMsg":"busy"})"},
         TPrintCase{"RecordFieldsAtTopLevel", [](auto& c) { c.OnUserGeneralInfo(kGeneral); },
@@ -63,14 +61,15 @@ INSTANTIATE_TEST_SUITE_P(
                    R"("Zip":"AZ1000","Country":"Turkey","TimeZone":4,"PublishEmail":true})"},
         TPrintCase{"OnlineInfo",
                    [](auto& c) {
-                     c.OnOnlineInfo({"1111", 5000, "10.0.0.1", "0.0.0.0", 25569.0, 3, 9, 11, 8,
-                                     6});
+                     c.OnOnlineInfo({"1111", 5000, "10.0.0.1", "0.0.0.0", 25569.0, 3, 9, 11, 8, 6});
                    },
                    R"({"event":"OnOnlineInfo","UIN":"1111","Port":5000,"InternalIP":"10.0.0.1",)"
                    R"("ExternalIP":"0.0.0.0","OnlineTime":25569.0,"Idle":3,"ICQVersion":9,)"
                    R"("MirandaVersion":11,"ProtoVer":8,"UserCaps":6})"},
         TPrintCase{"ListOfTexts",
-                   [](auto& c) { c.OnUserInfoBackground("1111", {"a", "b"}, {}); },
+                   [](auto& c) {
+                     c.OnUserInfoBackground("1111", {"a", "b"}, {});
+                   },
                    R"({"event":"OnUserInfoBackground","UIN":"1111","Pasts":["a","b"],)"
                    R"("Affiliations":[]})"},
         TPrintCase{"ListOfRecords",
@@ -81,14 +80,15 @@ INSTANTIATE_TEST_SUITE_P(
                    R"("ItemType":0,"ItemID":7,"GroupID":1,"SMSNumber":"+994",)"
                    R"("Authorized":false}]})"},
         TPrintCase{"NestedRecord",
-                   [](auto& c) { c.OnFTRequest({1, 2, 3, 4444, "hol", "a.jpg", 1000, 5, 6}); },
+                   [](auto& c) {
+                     c.OnFTRequest({1, 2, 3, 4444, "hol", "a.jpg", 1000, 5, 6});
+                   },
                    R"({"event":"OnFTRequest","RequestRec":{"ReqType":1,"ID1":2,"ID2":3,)"
                    R"("UIN":4444,"Description":"hol","FileName":"a.jpg","FileSize":1000,)"
                    R"("Seq":5,"Port":6}})"},
         TPrintCase{"EnumerationByName", [](auto& c) { c.OnInfoChanged(icq::INFO_ABOUT, true); },
                    R"({"event":"OnInfoChanged","InfoType":"INFO_ABOUT","ChangedOk":true})"},
-        TPrintCase{"ErrorTextLikeAnyOther",
-                   [](auto& c) { c.OnError(icq::ERR_LOGIN, "Ungültig"); },
+        TPrintCase{"ErrorTextLikeAnyOther", [](auto& c) { c.OnError(icq::ERR_LOGIN, "Ungültig"); },
                    R"({"event":"OnError","ErrorType":"ERR_LOGIN","ErrorMsg":"Ungültig"})"},
         TPrintCase{"ByteViewLeftOut",
                    [](auto& c) {

@@ -21,11 +21,15 @@ using oscartest::ServerRole;
 TEST(MessagingCommands, RefuseBadUinsAndMissingArguments) {
   const TCommandTable table = TCommandTable::Standard();
   const std::vector<std::pair<std::string, std::string>> refused = {
-      {"msg 12x4 hi", "not a UIN: 12x4"},     {"msg 0 hi", "not a UIN: 0"},
-      {"msg 4294967296 hi", "not a UIN"},     {"msg 1234", "usage: msg UIN TEXT"},
+      {"msg 12x4 hi", "not a UIN: 12x4"},
+      {"msg 0 hi", "not a UIN: 0"},
+      {"msg 4294967296 hi", "not a UIN"},
+      {"msg 1234", "usage: msg UIN TEXT"},
       {"url 1234 http://a", "usage: url UIN URL DESCRIPTION"},
-      {"added", "usage: added UIN"},         {"away -5", "not a UIN: -5"},
-      {"offline now", "usage: offline"},     {"sms +99450", "usage: sms PHONE TEXT"},
+      {"added", "usage: added UIN"},
+      {"away -5", "not a UIN: -5"},
+      {"offline now", "usage: offline"},
+      {"sms +99450", "usage: sms PHONE TEXT"},
   };
   for (const auto& [line, message] : refused) {
     std::string error;
@@ -56,7 +60,8 @@ TEST(MessagingCommands, ReachTheServerInTheCodePage) {
   cli.Write("offline\n");
   EXPECT_TRUE(server.waitForFrame(ServerRole::Messaging, FrameMatch::serverRequest(60), 10s));
   cli.Write("sms +99450 hi\n");
-  EXPECT_TRUE(server.waitForFrame(ServerRole::Messaging, FrameMatch::serverRequest(2000, 5250), 10s));
+  EXPECT_TRUE(
+      server.waitForFrame(ServerRole::Messaging, FrameMatch::serverRequest(2000, 5250), 10s));
 
   // An incoming message comes back as a JSON line in UTF-8.
   oscartest::ByteWriter body;

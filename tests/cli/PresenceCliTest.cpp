@@ -62,10 +62,10 @@ TEST(PresenceCommands, RefuseBadArgumentsAndAcceptGoodOnes) {
 TEST(PresenceCommands, WhitePagesValuesMayHoldBlanks) {
   icq::TICQClient::TWhitePagesQuery query;
   std::string error;
-  ASSERT_TRUE(velmo::cli::ParseWhitePagesQuery(
-      {"City=New", "York", "Country=Turkey", "MinAge=18", "MaxAge=22", "Gender=2",
-       "Keywords=a=b", "OnlineOnly=on"},
-      query, error))
+  ASSERT_TRUE(
+      velmo::cli::ParseWhitePagesQuery({"City=New", "York", "Country=Turkey", "MinAge=18",
+                                        "MaxAge=22", "Gender=2", "Keywords=a=b", "OnlineOnly=on"},
+                                       query, error))
       << error;
   EXPECT_EQ(query.City, "New York");
   EXPECT_EQ(query.Country, "Turkey");

@@ -36,7 +36,7 @@ std::optional<Bytes> RelayedMessage(const ClientFrame& sent, const std::string& 
   r.skip(r.u8());  // recipient
   if (r.be16() != 2) return std::nullopt;
   r.be16();
-  r.skip(4 + 1);   // capabilities fragment
+  r.skip(4 + 1);  // capabilities fragment
   if (r.be16() != 0x0101) return std::nullopt;
   const size_t length = r.be16();
   const uint16_t charSet = r.be16();
@@ -86,7 +86,8 @@ class TRelay {
         if (sessions.size() < 2 || i > 1) continue;
         const int other = sessions[1 - i].id;
         auto& done = Done[sessions[i].id];
-        for (; done < sessions[i].frames.size(); ++done) Forward(sessions[i].frames[done], Uins[i], other);
+        for (; done < sessions[i].frames.size(); ++done)
+          Forward(sessions[i].frames[done], Uins[i], other);
       }
       if (sessions.size() < 2)
         for (const auto& session : sessions) Done[session.id] = session.frames.size();
@@ -176,7 +177,8 @@ TEST(VelmoCli, TwoUsersExchangeUnicodeAndCodePageMessagesAndSeeStatusChanges) {
       "00 2c 00 20 01 31 00 6c 01 31 00 71 00 20 00 e7 00 61 00 79 00 20 20 14 00 20 04 1f "
       "04 40 04 38 04 32 04 35 04 42 00 20 d8 3d dc 4b";
   std::vector<std::pair<uint16_t, std::string>> sent;
-  for (const auto& [charSet, text] : SentTexts(server)) sent.emplace_back(charSet, oscartest::toHex(text));
+  for (const auto& [charSet, text] : SentTexts(server))
+    sent.emplace_back(charSet, oscartest::toHex(text));
   std::sort(sent.begin(), sent.end());
   EXPECT_EQ(sent, (std::vector<std::pair<uint16_t, std::string>>{
                       {0, "cf f0 e8 e2 e5 f2 2c 20 ec e8 f0"}, {2, ucs2}, {2, ucs2}}));

@@ -25,7 +25,8 @@ class DirectMessaging : public MessagingSession {
     h.Client.OnDirectPacketAck = [this](uint16_t id) {
       h.Events.push_back("OnDirectPacketAck " + std::to_string(id));
     };
-    h.Client.OnPktDirectParse = [this](const uint8_t* buffer, uint32_t, bool incoming, uint32_t uin) {
+    h.Client.OnPktDirectParse = [this](const uint8_t* buffer, uint32_t, bool incoming,
+                                       uint32_t uin) {
       Dumped.push_back(std::to_string(uin) + (incoming ? " in " : " out ") +
                        std::to_string(buffer[2]));
     };
@@ -92,7 +93,8 @@ TEST_F(DirectMessaging, PlainMessageRaisesOneEventAndOneAcknowledgement) {
 
 TEST_F(DirectMessaging, AutoMessageRequestIsAnsweredWithTheAwayTextOnly) {
   auto peer = Established();
-  peer->SendBody(peertest::Scrambled(peertest::PeerMsgBody(2030, 77, 0x03E8, hexBytes("00 00 01 00 00"))));
+  peer->SendBody(
+      peertest::Scrambled(peertest::PeerMsgBody(2030, 77, 0x03E8, hexBytes("00 00 01 00 00"))));
   auto reply = peer->ReadBody();
   ASSERT_TRUE(reply);
   auto decoded = peertest::UnscrambleMsg(*reply);
@@ -100,7 +102,8 @@ TEST_F(DirectMessaging, AutoMessageRequestIsAnsweredWithTheAwayTextOnly) {
   EXPECT_EQ(decoded->Command, 2010);
   EXPECT_EQ(decoded->Seq, 77);
   EXPECT_EQ(decoded->TypeWord, 0x03E8);
-  EXPECT_EQ(oscartest::toHex(decoded->Payload), oscartest::toHex(hexBytes("00 00") + ZText("Nahardayam")));
+  EXPECT_EQ(oscartest::toHex(decoded->Payload),
+            oscartest::toHex(hexBytes("00 00") + ZText("Nahardayam")));
   EXPECT_TRUE(peer->Quiet());
   EXPECT_TRUE(Received().empty());
 }
@@ -117,7 +120,8 @@ TEST_F(DirectMessaging, AcknowledgementsCancelsAndForgeriesAreNotAnswered) {
   Bytes tampered = peertest::Scrambled(unscrambled);
   tampered[1] ^= 0x01;  // the check value
   const TUnansweredCase cases[] = {
-      {"acknowledgement", peertest::Scrambled(peertest::PeerMsgBody(2010, 9, 1, Bytes(13, 0))),
+      {"acknowledgement",
+       peertest::Scrambled(peertest::PeerMsgBody(2010, 9, 1, Bytes(13, 0))),
        {"OnDirectPacketAck 9"}},
       {"cancel", peertest::Scrambled(peertest::PeerMsgBody(2000, 9, 1, {})), {}},
       {"not scrambled", unscrambled, {}},
@@ -153,12 +157,22 @@ TEST_F(DirectMessaging, PluginMessagesUseTheMessageContents) {
     bool Acked;
   };
   const Case cases[] = {
-      {"contacts", plugin("Contacts", text32("2\xFE" "111\xFE" "Ali\xFE" "222\xFE" "Veli\xFE")),
-       {"OnContactListRecv 4444 111=Ali,222=Veli"}, true},
-      {"request for contacts", plugin("Request For Contacts", text32("please")),
-       {"OnContactListRequest 4444 please"}, true},
-      {"url", plugin("Web Page Address (URL)", text32("site\xFEhttp://x.az")),
-       {"OnURLRecv 4444 site|http://x.az"}, true},
+      {"contacts",
+       plugin("Contacts", text32("2\xFE"
+                                 "111\xFE"
+                                 "Ali\xFE"
+                                 "222\xFE"
+                                 "Veli\xFE")),
+       {"OnContactListRecv 4444 111=Ali,222=Veli"},
+       true},
+      {"request for contacts",
+       plugin("Request For Contacts", text32("please")),
+       {"OnContactListRequest 4444 please"},
+       true},
+      {"url",
+       plugin("Web Page Address (URL)", text32("site\xFEhttp://x.az")),
+       {"OnURLRecv 4444 site|http://x.az"},
+       true},
       {"unknown plug-in", plugin("Greeting Card", {}), {}, true},
   };
   for (const Case& c : cases) {
@@ -186,15 +200,18 @@ TEST_F(DirectMessaging, TruncatedMessagesAreReadWithinThePacket) {
   };
   const Bytes kinds[] = {
       peertest::PeerMsgBody(2030, 1, 1, hexBytes("00 00 ff 7f 41 42")),
-      peertest::PeerMsgBody(2030, 2, 0x1A, Bytes(25, 0) + hexBytes("08 00 00 00") +
-                                               oscartest::textBytes("Contacts") + text32("1\xFE")),
-      peertest::PeerMsgBody(2030, 3, 0x1A, Bytes(25, 0) + hexBytes("04 00 00 00") +
-                                               oscartest::textBytes("File") + text32("x")),
+      peertest::PeerMsgBody(2030, 2, 0x1A,
+                            Bytes(25, 0) + hexBytes("08 00 00 00") +
+                                oscartest::textBytes("Contacts") + text32("1\xFE")),
+      peertest::PeerMsgBody(
+          2030, 3, 0x1A,
+          Bytes(25, 0) + hexBytes("04 00 00 00") + oscartest::textBytes("File") + text32("x")),
       peertest::PeerMsgBody(2010, 4, 1, Bytes(40, 'F') + hexBytes("46 69") + Bytes(30, 0xFF)),
   };
   for (const Bytes& whole : kinds)
     for (size_t length = 12; length <= whole.size(); ++length)
-      peer->SendBody(peertest::Scrambled(Bytes(whole.begin(), whole.begin() + static_cast<long>(length))));
+      peer->SendBody(
+          peertest::Scrambled(Bytes(whole.begin(), whole.begin() + static_cast<long>(length))));
   peer->SendBody(peertest::ScrambledTextMessage(9, "sync"));
   EXPECT_TRUE(h.WaitForEvent("OnMessageRecv 4444 sync"));
 }

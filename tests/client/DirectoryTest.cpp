@@ -7,8 +7,8 @@ namespace clienttest {
 namespace {
 
 using Events = std::vector<std::string>;
-using oscartest::ByteWriter;
 using oscartest::Bytes;
+using oscartest::ByteWriter;
 
 constexpr uint8_t kOk = 10;
 
@@ -47,9 +47,10 @@ TEST_F(Directory, RepliesAnsweredInReverseOrderKeepTheirUins) {
 TEST_F(Directory, ReusedSequenceBelongsToTheNewestRequest) {
   h.Client.RequestOfflineMessages();
   const uint16_t before = RequestInfo(1111);
-  server.push(ServerRole::Messaging,
-              oscartest::snacFrame(++Seq, 0x15, 0x03,
-                                   oscartest::serverReplyData(123456, 66, 2, oscartest::hexBytes("00"))));
+  server.push(
+      ServerRole::Messaging,
+      oscartest::snacFrame(++Seq, 0x15, 0x03,
+                           oscartest::serverReplyData(123456, 66, 2, oscartest::hexBytes("00"))));
   ASSERT_TRUE(Next(FrameMatch::serverRequest(62)));
   const uint16_t after = RequestInfo(2222);
   ASSERT_EQ(before, after);
@@ -60,8 +61,8 @@ TEST_F(Directory, UserDetailRepliesAreDecoded) {
   const uint16_t seq = RequestInfo(1111);
   ByteWriter general;
   general.u8(kOk);
-  for (const char* text : {"Nick", "First", "Last", "n@x.az", "Baku", "AB", "123", "456",
-                           "Street 1", "789", "AZ1000"})
+  for (const char* text :
+       {"Nick", "First", "Last", "n@x.az", "Baku", "AB", "123", "456", "Street 1", "789", "AZ1000"})
     general.zText(text);
   general.le16(90).u8(4).u8(1);
   ByteWriter work;
@@ -91,25 +92,25 @@ TEST_F(Directory, UserDetailRepliesAreDecoded) {
   badBackground.u8(kOk).u8(1).le16(9000);
   badBackground.zText("x").u8(0);
 
-  EXPECT_EQ(Feed({MetaReply(seq, 200, general.data()), MetaReply(seq, 210, work.data()),
-                  MetaReply(seq, 220, more.data()), MetaReply(seq, 235, emails.data()),
-                  MetaReply(seq, 240, noInterests.data()), MetaReply(seq, 240, interests.data()),
-                  MetaReply(seq, 250, background.data()),
-                  MetaReply(seq, 250, badBackground.data())}),
-            (Events{
-                "OnUserGeneralInfo UIN=1111 NickName=Nick FirstName=First LastName=Last "
-                "Email=n@x.az City=Baku State=AB Phone=123 Fax=456 Street=Street 1 Cellular=789 "
-                "Zip=AZ1000 Country=Turkey TimeZone=4 PublishEmail=true",
-                "OnUserWorkInfo UIN=1111 WCity=WCity WState=WState WPhone=WPhone WFax=WFax "
-                "WAddress=WAddr WZip=WZip WCountry=Russia WCompany=Corp WDepartment=Dept "
-                "WPosition=Boss WOccupation=Education WHomePage=http://corp",
-                "OnUserInfoMore UIN=1111 Age=30 Gender=2 HomePage=http://home BirthYear=1990 "
-                "BirthMonth=5 BirthDay=17 Lang1=English Lang2=Chinese Lang3=",
-                "OnUserInfoMoreEmails 1111 [a@x|b@y]",
-                "OnUserInfoInterests 1111 []",
-                "OnUserInfoInterests 1111 [Art=paint]",
-                "OnUserInfoBackground 1111 [Elementary School=school] [Alumni Org.=]",
-            }));
+  EXPECT_EQ(
+      Feed({MetaReply(seq, 200, general.data()), MetaReply(seq, 210, work.data()),
+            MetaReply(seq, 220, more.data()), MetaReply(seq, 235, emails.data()),
+            MetaReply(seq, 240, noInterests.data()), MetaReply(seq, 240, interests.data()),
+            MetaReply(seq, 250, background.data()), MetaReply(seq, 250, badBackground.data())}),
+      (Events{
+          "OnUserGeneralInfo UIN=1111 NickName=Nick FirstName=First LastName=Last "
+          "Email=n@x.az City=Baku State=AB Phone=123 Fax=456 Street=Street 1 Cellular=789 "
+          "Zip=AZ1000 Country=Turkey TimeZone=4 PublishEmail=true",
+          "OnUserWorkInfo UIN=1111 WCity=WCity WState=WState WPhone=WPhone WFax=WFax "
+          "WAddress=WAddr WZip=WZip WCountry=Russia WCompany=Corp WDepartment=Dept "
+          "WPosition=Boss WOccupation=Education WHomePage=http://corp",
+          "OnUserInfoMore UIN=1111 Age=30 Gender=2 HomePage=http://home BirthYear=1990 "
+          "BirthMonth=5 BirthDay=17 Lang1=English Lang2=Chinese Lang3=",
+          "OnUserInfoMoreEmails 1111 [a@x|b@y]",
+          "OnUserInfoInterests 1111 []",
+          "OnUserInfoInterests 1111 [Art=paint]",
+          "OnUserInfoBackground 1111 [Elementary School=school] [Alumni Org.=]",
+      }));
 }
 
 // A reply cut in its fields is malformed: no event with the missing fields
@@ -229,8 +230,7 @@ TEST_F(Directory, RequestsCarryTheirCriteria) {
   query.OnlineOnly = true;
   EXPECT_EQ(requestData([&] { h.Client.SearchWhitePages(query); }, 1375),
             "5f 05 68 01 04 00 3c 00 10 27 a4 01 02 00 5a 00 30 02 01 00 01");
-  EXPECT_EQ(requestData([&] { h.Client.SetAuthorization(true, true); }, 1060),
-            "24 04 00 01 01 00");
+  EXPECT_EQ(requestData([&] { h.Client.SetAuthorization(true, true); }, 1060), "24 04 00 01 01 00");
   EXPECT_EQ(requestData([&] { h.Client.ChangePassword("pw"); }, 1070), "2e 04 03 00 70 77 00");
   EXPECT_EQ(requestData([&] { h.Client.UnregisterUIN("pw"); }, 1220),
             "c4 04 40 e2 01 00 03 00 70 77 00");

@@ -19,15 +19,13 @@ inline void PutValue(std::ostream& out, bool value) { out << (value ? "true" : "
 inline void PutValue(std::ostream& out, icq::TErrorType type) { out << icq::ErrorTypeName(type); }
 inline void PutValue(std::ostream& out, icq::TInfoType type) { out << icq::InfoTypeName(type); }
 template <class T>
-  requires std::is_arithmetic_v<T>
+requires std::is_arithmetic_v<T>
 void PutValue(std::ostream& out, T value) {
   out << +value;  // bytes as numbers
 }
 template <class T>
-  requires std::is_pointer_v<T>
-void PutValue(std::ostream& out, T) {
-  out << "<bytes>";
-}
+requires std::is_pointer_v<T>
+void PutValue(std::ostream& out, T) { out << "<bytes>"; }
 template <icq::THasFields T>
 void PutValue(std::ostream& out, const T& record);
 template <class T>

@@ -28,14 +28,13 @@ TFeedResult Feed(const Bytes& stream, std::vector<size_t> reads) {
   reads.push_back(stream.size());
   for (size_t size : reads) {
     size = std::min(size, stream.size() - pos);
-    out.Result = reassembler.Feed(stream.data() + pos, size,
-                                  [&](const icq::TFlapHeader& h, const uint8_t* frame, size_t len) {
-                                    out.Frames.push_back(std::to_string(h.Channel) + " " +
-                                                         std::to_string(h.Seq) + " " +
-                                                         std::to_string(h.Len) + " | " +
-                                                         toHex(Bytes(frame, frame + len)));
-                                    return true;
-                                  });
+    out.Result = reassembler.Feed(
+        stream.data() + pos, size,
+        [&](const icq::TFlapHeader& h, const uint8_t* frame, size_t len) {
+          out.Frames.push_back(std::to_string(h.Channel) + " " + std::to_string(h.Seq) + " " +
+                               std::to_string(h.Len) + " | " + toHex(Bytes(frame, frame + len)));
+          return true;
+        });
     pos += size;
     if (out.Result != TFlapReassembler::TResult::Ok || pos == stream.size()) break;
   }
@@ -43,7 +42,8 @@ TFeedResult Feed(const Bytes& stream, std::vector<size_t> reads) {
 }
 
 TEST(FlapReassembler, FramesComeOutWholeWhateverTheReads) {
-  const Bytes stream = hexBytes("2a 02 01 02 00 03 aa bb cc  2a 05 ff ff 00 00  2a 01 00 07 00 01 dd");
+  const Bytes stream =
+      hexBytes("2a 02 01 02 00 03 aa bb cc  2a 05 ff ff 00 00  2a 01 00 07 00 01 dd");
   const std::vector<std::string> expected = {
       "2 258 3 | 2a 02 01 02 00 03 aa bb cc",
       "5 65535 0 | 2a 05 ff ff 00 00",
@@ -72,7 +72,8 @@ TEST(FlapReassembler, AcceptsTheLargestFrameAndRefusesOneByteMore) {
 }
 
 TEST(FlapReassembler, JudgesTheMarkerOnceTheFrameIsComplete) {
-  const auto out = Feed(hexBytes("2a 05 00 01 00 00  2b 02 00 02 00 02 aa bb  2a 05 00 03 00 00"), {8});
+  const auto out =
+      Feed(hexBytes("2a 05 00 01 00 00  2b 02 00 02 00 02 aa bb  2a 05 00 03 00 00"), {8});
   EXPECT_EQ(out.Frames, std::vector<std::string>{"5 1 0 | 2a 05 00 01 00 00"});
   EXPECT_EQ(out.Result, TFlapReassembler::TResult::Malformed);
 }

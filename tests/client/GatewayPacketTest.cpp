@@ -15,8 +15,7 @@ using oscartest::toHex;
 std::vector<std::string> Walk(const Bytes& body) {
   std::vector<std::string> out;
   icq::ForEachGatewayPacket(body.data(), body.size(), [&](const icq::TGatewayPacket& p) {
-    out.push_back(std::to_string(p.Type) + " " +
-                  toHex(Bytes(p.Body + 12, p.Body + p.BodyLen)));
+    out.push_back(std::to_string(p.Type) + " " + toHex(Bytes(p.Body + 12, p.Body + p.BodyLen)));
     return true;
   });
   return out;

@@ -9,8 +9,8 @@
 namespace clienttest {
 namespace {
 
-using oscartest::ByteWriter;
 using oscartest::Bytes;
+using oscartest::ByteWriter;
 using oscartest::hexBytes;
 
 // SNAC data (header included) of every frame these handlers read.
@@ -42,12 +42,12 @@ std::vector<Bytes> SampleSnacs() {
   ByteWriter payload;
   payload.u8(10).u8(2).le16(100);
   for (int i = 0; i < 12; ++i) payload.le16(4).text("abc").u8(0).le16(90).u8(1);
-  for (const uint16_t subtype : {100, 120, 130, 160, 170, 180, 200, 210, 220, 230, 235, 240,
-                                 250, 260, 420, 430, 870}) {
+  for (const uint16_t subtype :
+       {100, 120, 130, 160, 170, 180, 200, 210, 220, 230, 235, 240, 250, 260, 420, 430, 870}) {
     ByteWriter meta;
     meta.le16(subtype).bytes(payload.data());
-    samples.push_back(oscartest::snac(0x15, 0x03,
-                                      oscartest::serverReplyData(123456, 2010, 3, meta.data())));
+    samples.push_back(
+        oscartest::snac(0x15, 0x03, oscartest::serverReplyData(123456, 2010, 3, meta.data())));
   }
   return samples;
 }

@@ -172,8 +172,7 @@ TEST(LoginFailureReason, UnreachableServerIsNamed) {
     std::string Expected;
   };
   for (const TCase& c : {TCase{"refused", icq::LANG_EN, true, "Could not connect"},
-                         TCase{"refused, Russian", icq::LANG_RU, true,
-                               "Невозможно подключиться"},
+                         TCase{"refused, Russian", icq::LANG_RU, true, "Невозможно подключиться"},
                          TCase{"reached, bad password", icq::LANG_EN, false, ""}}) {
     SCOPED_TRACE(c.Name);
     OscarTestServer server;

@@ -48,8 +48,7 @@ inline const std::string kAddInvisibleEmpty = "2a 02 __ __ 00 0a 00 09 00 07 00 
 inline const std::string kAddVisible4444 =
     "2a 02 __ __ 00 0f 00 09 00 05 00 00 00 00 00 00 04 34 34 34 34";
 inline const std::string kAddVisibleEmpty = "2a 02 __ __ 00 0a 00 09 00 05 00 00 00 00 00 00";
-inline const std::string kIdleOff =
-    "2a 02 __ __ 00 0e 00 01 00 11 00 00 00 00 00 00 00 00 00 00";
+inline const std::string kIdleOff = "2a 02 __ __ 00 0e 00 01 00 11 00 00 00 00 00 00 00 00 00 00";
 inline const std::string kIdleOn = "2a 02 __ __ 00 0e 00 01 00 11 00 00 00 00 00 00 00 00 00 3c";
 inline const std::string kReady =
     "2a 02 __ __ 00 5a 00 01 00 02 00 00 00 00 00 00"
@@ -74,9 +73,9 @@ inline std::string ShortStatus(const std::string& status) {
 // Everything the client sends on the messaging connection up to CLI_READY,
 // with Uploads (lists, idle flag, status) in the middle.
 inline std::vector<std::string> MessagingSequence(const std::vector<std::string>& uploads) {
-  std::vector<std::string> frames = {kCookieFrame, kFamilies,   kRatesRequest, kAckRates,
-                                     kSetIcbm,     kReqInfo,    kReqLocation,  kReqBuddy,
-                                     kReqIcbm,     kReqBos,     kSetUserInfo};
+  std::vector<std::string> frames = {kCookieFrame, kFamilies, kRatesRequest, kAckRates,
+                                     kSetIcbm,     kReqInfo,  kReqLocation,  kReqBuddy,
+                                     kReqIcbm,     kReqBos,   kSetUserInfo};
   frames.insert(frames.end(), uploads.begin(), uploads.end());
   frames.push_back(kReady);
   return frames;

@@ -29,14 +29,15 @@ TEST(Login, SignOnFramesOnTheLoginServer) {
   ASSERT_EQ(login.role, ServerRole::Login);
   ASSERT_EQ(login.frames.size(), 2u);
   // CLI_IDENT for 123456 / "secret" (roasted: 80 43 e2 b6 5c f2).
-  EXPECT_EQ(HexWithoutSeq(login.frames[0]),
-            "2a 01 __ __ 00 81 00 00 00 01"
-            " 00 01 00 06 31 32 33 34 35 36"
-            " 00 02 00 06 80 43 e2 b6 5c f2"
-            " 00 03 00 33 49 43 51 20 49 6e 63 2e 20 2d 20 50 72 6f 64 75 63 74 20 6f 66 20"
-            " 49 43 51 20 28 54 4d 29 2e 32 30 30 33 62 2e 35 2e 35 36 2e 31 2e 33 39 31 36 2e 38 35"
-            " 00 16 00 02 01 0a 00 17 00 02 00 05 00 18 00 02 00 25 00 19 00 02 00 01"
-            " 00 1a 00 02 0e 90 00 14 00 04 00 00 00 55 00 0f 00 02 65 6e 00 0e 00 02 75 73");
+  EXPECT_EQ(
+      HexWithoutSeq(login.frames[0]),
+      "2a 01 __ __ 00 81 00 00 00 01"
+      " 00 01 00 06 31 32 33 34 35 36"
+      " 00 02 00 06 80 43 e2 b6 5c f2"
+      " 00 03 00 33 49 43 51 20 49 6e 63 2e 20 2d 20 50 72 6f 64 75 63 74 20 6f 66 20"
+      " 49 43 51 20 28 54 4d 29 2e 32 30 30 33 62 2e 35 2e 35 36 2e 31 2e 33 39 31 36 2e 38 35"
+      " 00 16 00 02 01 0a 00 17 00 02 00 05 00 18 00 02 00 25 00 19 00 02 00 01"
+      " 00 1a 00 02 0e 90 00 14 00 04 00 00 00 55 00 0f 00 02 65 6e 00 0e 00 02 75 73");
   EXPECT_EQ(HexWithoutSeq(login.frames[1]), "2a 04 __ __ 00 00") << "CLI_GOODBYE";
 
   const auto messaging = server.waitForConnection(ServerRole::Messaging);
@@ -87,19 +88,32 @@ TEST_P(LoginSession, UploadsListsIdleAndStatusThenReady) {
   ExpectConsecutiveSequence(server.connections());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LoginSession,
-    ::testing::Values(
-        TSessionCase{"OnlineWithContactsAndInvisibleList", icq::S_ONLINE, false,
-                     {"1111", "2222"}, {"4444"}, {"3333"},
-                     {kAddContact1111And2222, kAddInvisible3333, kIdleOff,
-                      FullStatus("00 00 00 00")}},
-        TSessionCase{"AwayOnBirthdayWithEmptyLists", icq::S_AWAY, true, {}, {}, {},
-                     {kAddInvisibleEmpty, kIdleOn, FullStatus("00 08 00 01")}},
-        TSessionCase{"InvisibleSkipsAContactThatIsNoNumber", icq::S_INVISIBLE, false,
-                     {"1111", "not-a-uin"}, {"4444"}, {"3333"},
-                     {kAddContact1111, kAddVisible4444, kIdleOff, FullStatus("00 00 01 00")}}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, LoginSession,
+                         ::testing::Values(TSessionCase{"OnlineWithContactsAndInvisibleList",
+                                                        icq::S_ONLINE,
+                                                        false,
+                                                        {"1111", "2222"},
+                                                        {"4444"},
+                                                        {"3333"},
+                                                        {kAddContact1111And2222, kAddInvisible3333,
+                                                         kIdleOff, FullStatus("00 00 00 00")}},
+                                           TSessionCase{"AwayOnBirthdayWithEmptyLists",
+                                                        icq::S_AWAY,
+                                                        true,
+                                                        {},
+                                                        {},
+                                                        {},
+                                                        {kAddInvisibleEmpty, kIdleOn,
+                                                         FullStatus("00 08 00 01")}},
+                                           TSessionCase{"InvisibleSkipsAContactThatIsNoNumber",
+                                                        icq::S_INVISIBLE,
+                                                        false,
+                                                        {"1111", "not-a-uin"},
+                                                        {"4444"},
+                                                        {"3333"},
+                                                        {kAddContact1111, kAddVisible4444, kIdleOff,
+                                                         FullStatus("00 00 01 00")}}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 // Lists longer than one packet holds go out over as many frames as they
 // need, whole, at sign-on and when going invisible.
@@ -219,8 +233,8 @@ TEST(Registration, NewUinIsReported) {
   const int id = server.connections().front().id;
   ASSERT_TRUE(h.WaitUntil([&] { return server.waitForClose(id, 0ms); }));
   h.Settle();
-  EXPECT_EQ(h.Events, (std::vector<std::string>{"OnNewUINRegistered 123456789",
-                                                "OnConnectionFailed"}));
+  EXPECT_EQ(h.Events,
+            (std::vector<std::string>{"OnNewUINRegistered 123456789", "OnConnectionFailed"}));
   EXPECT_EQ(h.Client.SessionEnd(), icq::SE_REGISTRATION) << "nothing to retry";
   const auto frames = server.connections().front().frames;
   ASSERT_EQ(frames.size(), 3u);

@@ -40,7 +40,11 @@ std::vector<TFrame> IncomingFrames() {
       {4, 7, plugin("Request For Contacts")},
       {4, 7, plugin("Contacts")},
       {4, 7, plugin("Web Page Address (URL)")},
-      {4, 7, OldStyleMessage(13, "A\xFE\xFE\xFE" "e\xFE" "IP: 1\r\nm")},
+      {4, 7,
+       OldStyleMessage(13,
+                       "A\xFE\xFE\xFE"
+                       "e\xFE"
+                       "IP: 1\r\nm")},
       {4, 7, OldStyleMessage(0x1A, "", smsReply.take())},
       {4, 0x0B, relayed.take()},
       {4, 0x0C, hexBytes("11 22 33 44 55 66 77 88 00 01 04 32 32 32 32")},

@@ -10,8 +10,8 @@
 
 namespace clienttest {
 
-using oscartest::ByteWriter;
 using oscartest::Bytes;
+using oscartest::ByteWriter;
 using oscartest::hexBytes;
 using oscartest::snacFrame;
 
@@ -49,7 +49,9 @@ class MessagingSession : public LoggedInClient {
     auto& e = h.Events;
     using S = const std::string&;
     c.OnMessageRecv = [&e](S msg, S uin) { e.push_back("OnMessageRecv " + uin + " " + msg); };
-    c.OnURLRecv = [&e](S d, S url, S uin) { e.push_back("OnURLRecv " + uin + " " + d + "|" + url); };
+    c.OnURLRecv = [&e](S d, S url, S uin) {
+      e.push_back("OnURLRecv " + uin + " " + d + "|" + url);
+    };
     c.OnWPagerRecv = [&e](S sender, S email, S ip, S msg) {
       e.push_back("OnWPagerRecv " + sender + "|" + email + "|" + ip + "|" + msg);
     };
@@ -80,9 +82,9 @@ class MessagingSession : public LoggedInClient {
     };
     c.OnFTRequest = [&e](const icq::TFTRequestRec& r) {
       e.push_back("OnFTRequest " + std::to_string(r.ReqType) + " " + std::to_string(r.ID1) + " " +
-                  std::to_string(r.ID2) + " " + std::to_string(r.UIN) + " " + r.Description +
-                  "|" + r.FileName + "|" + std::to_string(r.FileSize) + "|" +
-                  std::to_string(r.Seq) + "|" + std::to_string(r.Port));
+                  std::to_string(r.ID2) + " " + std::to_string(r.UIN) + " " + r.Description + "|" +
+                  r.FileName + "|" + std::to_string(r.FileSize) + "|" + std::to_string(r.Seq) +
+                  "|" + std::to_string(r.Port));
     };
     // Answers the client sends show in the order of the events.
     c.OnPktParse = [&e](const uint8_t* b, uint32_t len, bool incoming) {
@@ -107,7 +109,6 @@ class MessagingSession : public LoggedInClient {
     std::snprintf(text, sizeof text, "%.4f", when);
     return text;
   }
-
 };
 
 }  // namespace clienttest

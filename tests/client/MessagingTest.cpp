@@ -73,7 +73,12 @@ Bytes FilePluginRest() {
   return w.take();
 }
 
-const std::string kContactsText = "2\xFE" "5555\xFE" "Ann\xFE" "6666\xFE" "Bob\xFE";
+const std::string kContactsText =
+    "2\xFE"
+    "5555\xFE"
+    "Ann\xFE"
+    "6666\xFE"
+    "Bob\xFE";
 
 class AdvancedMessages : public MessagingSession,
                          public ::testing::WithParamInterface<TAdvancedCase> {};
@@ -98,42 +103,111 @@ TEST_P(AdvancedMessages, AreAcknowledgedInOrderWithTheEvent) {
 INSTANTIATE_TEST_SUITE_P(
     Branches, AdvancedMessages,
     ::testing::Values(
-        TAdvancedCase{"TextAckFirst", 1, 0, false, ZText("hello"), "",
-                      {"sent CLI_ACKMSG", "OnMessageRecv 2222 hello"}, kEmptyReply},
-        TAdvancedCase{"EmptyTextOnlyAcknowledged", 1, 0, false, hexBytes("01 00 00"), "",
-                      {"sent CLI_ACKMSG"}, kEmptyReply},
-        TAdvancedCase{"Url", 4, 0, false, ZText("site\xFEhttp://a.org"), "",
-                      {"sent CLI_ACKMSG", "OnURLRecv 2222 site|http://a.org"}, kEmptyReply},
-        TAdvancedCase{"AwayRequestAnswered", 0xE8, 3, true, hexBytes("01 00 00"),
-                      "gone fishing", {"sent CLI_ACKMSG"},
+        TAdvancedCase{"TextAckFirst",
+                      1,
+                      0,
+                      false,
+                      ZText("hello"),
+                      "",
+                      {"sent CLI_ACKMSG", "OnMessageRecv 2222 hello"},
+                      kEmptyReply},
+        TAdvancedCase{"EmptyTextOnlyAcknowledged",
+                      1,
+                      0,
+                      false,
+                      hexBytes("01 00 00"),
+                      "",
+                      {"sent CLI_ACKMSG"},
+                      kEmptyReply},
+        TAdvancedCase{"Url",
+                      4,
+                      0,
+                      false,
+                      ZText("site\xFEhttp://a.org"),
+                      "",
+                      {"sent CLI_ACKMSG", "OnURLRecv 2222 site|http://a.org"},
+                      kEmptyReply},
+        TAdvancedCase{"AwayRequestAnswered",
+                      0xE8,
+                      3,
+                      true,
+                      hexBytes("01 00 00"),
+                      "gone fishing",
+                      {"sent CLI_ACKMSG"},
                       "0d 00 67 6f 6e 65 20 66 69 73 68 69 6e 67 00"},
-        TAdvancedCase{"EmptyAwayMessageIsTwoZeros", 0xEA, 3, true, hexBytes("01 00 00"), "",
-                      {"sent CLI_ACKMSG"}, "00 00"},
-        TAdvancedCase{"AutoMessageReplyEventFirst", 0xE8, 3, false, ZText("back soon"), "x",
+        TAdvancedCase{"EmptyAwayMessageIsTwoZeros",
+                      0xEA,
+                      3,
+                      true,
+                      hexBytes("01 00 00"),
+                      "",
+                      {"sent CLI_ACKMSG"},
+                      "00 00"},
+        TAdvancedCase{"AutoMessageReplyEventFirst",
+                      0xE8,
+                      3,
+                      false,
+                      ZText("back soon"),
+                      "x",
                       {"OnAutoMsgResponse 2222 21862 232 back soon", "sent CLI_ACKMSG"},
                       kEmptyReply},
-        TAdvancedCase{"FileRequestNotAcknowledged", 3, 0, false, FileRequestBody(), "",
-                      {"OnFTRequest 1 287454020 21862 2222 holiday|a.jpg|1000|258|0"}, ""},
-        TAdvancedCase{"FilePlugin", 0x1A, 0, false, PluginBody("File", FilePluginRest()), "",
-                      {"OnFTRequest 1 287454020 21862 2222 photos|b.png|2048|258|4660"}, ""},
-        TAdvancedCase{"RequestForContactsIsNoContactList", 0x1A, 0, false,
+        TAdvancedCase{"FileRequestNotAcknowledged",
+                      3,
+                      0,
+                      false,
+                      FileRequestBody(),
+                      "",
+                      {"OnFTRequest 1 287454020 21862 2222 holiday|a.jpg|1000|258|0"},
+                      ""},
+        TAdvancedCase{"FilePlugin",
+                      0x1A,
+                      0,
+                      false,
+                      PluginBody("File", FilePluginRest()),
+                      "",
+                      {"OnFTRequest 1 287454020 21862 2222 photos|b.png|2048|258|4660"},
+                      ""},
+        TAdvancedCase{"RequestForContactsIsNoContactList",
+                      0x1A,
+                      0,
+                      false,
                       PluginBody("Request For Contacts", Concat(Bytes(19, 0), LongText("please"))),
-                      "", {"OnContactListRequest 2222 please", "sent CLI_ACKMSG"}, kEmptyReply},
-        TAdvancedCase{"Contacts", 0x1A, 0, false,
-                      PluginBody("Contacts", Concat(Bytes(4, 0), LongText(kContactsText))), "",
+                      "",
+                      {"OnContactListRequest 2222 please", "sent CLI_ACKMSG"},
+                      kEmptyReply},
+        TAdvancedCase{"Contacts",
+                      0x1A,
+                      0,
+                      false,
+                      PluginBody("Contacts", Concat(Bytes(4, 0), LongText(kContactsText))),
+                      "",
                       {"OnContactListRecv 2222 5555=Ann,6666=Bob", "sent CLI_ACKMSG"},
                       kEmptyReply},
-        TAdvancedCase{"ContactsInRussian", 0x1A, 0, false,
+        TAdvancedCase{"ContactsInRussian",
+                      0x1A,
+                      0,
+                      false,
                       PluginBody("\xCA\xEE\xED\xF2\xE0\xEA\xF2\xFB",
                                  Concat(Bytes(4, 0), LongText(kContactsText))),
-                      "", {"OnContactListRecv 2222 5555=Ann,6666=Bob", "sent CLI_ACKMSG"},
+                      "",
+                      {"OnContactListRecv 2222 5555=Ann,6666=Bob", "sent CLI_ACKMSG"},
                       kEmptyReply},
-        TAdvancedCase{"UrlPlugin", 0x1A, 0, false,
+        TAdvancedCase{"UrlPlugin",
+                      0x1A,
+                      0,
+                      false,
                       PluginBody("Web Page Address (URL)",
                                  Concat(Bytes(19, 0), LongText("site\xFEhttp://b.org"))),
-                      "", {"OnURLRecv 2222 site|http://b.org", "sent CLI_ACKMSG"}, kEmptyReply},
-        TAdvancedCase{"UnknownPluginOnlyAcknowledged", 0x1A, 0, false,
-                      PluginBody("Greeting Card", Bytes(30, 0)), "", {"sent CLI_ACKMSG"},
+                      "",
+                      {"OnURLRecv 2222 site|http://b.org", "sent CLI_ACKMSG"},
+                      kEmptyReply},
+        TAdvancedCase{"UnknownPluginOnlyAcknowledged",
+                      0x1A,
+                      0,
+                      false,
+                      PluginBody("Greeting Card", Bytes(30, 0)),
+                      "",
+                      {"sent CLI_ACKMSG"},
                       kEmptyReply}),
     [](const auto& info) { return std::string(info.param.Name); });
 
@@ -176,33 +250,43 @@ TEST_P(OldStyleMessages, RaiseTheirEvent) {
 
 INSTANTIATE_TEST_SUITE_P(
     Types, OldStyleMessages,
-    ::testing::Values(
-        TOldStyleCase{"Text", 1, "hi", {"OnMessageRecv 3333 hi"}},
-        TOldStyleCase{"Url", 4, "docs\xFEhttp://c.org", {"OnURLRecv 3333 docs|http://c.org"}},
-        // Split in the code page, then each part to UTF-8 (0xFE is also "ю").
-        TOldStyleCase{"UrlInTheCodePage", 4, "\xF1\xE0\xE9\xF2\xFEhttp://c.org/\xFE",
-                      {"OnURLRecv 3333 сайт|http://c.org/ю"}},
-        TOldStyleCase{"WebPager", 13,
-                      "Ann\xFE\xFE\xFE" "ann@x.org\xFE" "3\xFE" "Sender IP: 10.0.0.1\r\nHello there",
-                      {"OnWPagerRecv Ann|ann@x.org|10.0.0.1|Hello there"}},
-        TOldStyleCase{"WebPagerWithoutName", 13,
-                      "\xFE\xFE\xFE" "e@x.org\xFE" "3\xFE" "Sender IP: 1.2.3.4\r\nHi",
-                      {"OnWPagerRecv |e@x.org|1.2.3.4|Hi"}},
-        TOldStyleCase{"FlagsMakeItAnotherType", 0x8001, "hi", {}},
-        TOldStyleCase{"EmptyText", 1, "", {}}),
+    ::testing::Values(TOldStyleCase{"Text", 1, "hi", {"OnMessageRecv 3333 hi"}},
+                      TOldStyleCase{
+                          "Url", 4, "docs\xFEhttp://c.org", {"OnURLRecv 3333 docs|http://c.org"}},
+                      // Split in the code page, then each part to UTF-8 (0xFE is also "ю").
+                      TOldStyleCase{"UrlInTheCodePage",
+                                    4,
+                                    "\xF1\xE0\xE9\xF2\xFEhttp://c.org/\xFE",
+                                    {"OnURLRecv 3333 сайт|http://c.org/ю"}},
+                      TOldStyleCase{"WebPager",
+                                    13,
+                                    "Ann\xFE\xFE\xFE"
+                                    "ann@x.org\xFE"
+                                    "3\xFE"
+                                    "Sender IP: 10.0.0.1\r\nHello there",
+                                    {"OnWPagerRecv Ann|ann@x.org|10.0.0.1|Hello there"}},
+                      TOldStyleCase{"WebPagerWithoutName",
+                                    13,
+                                    "\xFE\xFE\xFE"
+                                    "e@x.org\xFE"
+                                    "3\xFE"
+                                    "Sender IP: 1.2.3.4\r\nHi",
+                                    {"OnWPagerRecv |e@x.org|1.2.3.4|Hi"}},
+                      TOldStyleCase{"FlagsMakeItAnotherType", 0x8001, "hi", {}},
+                      TOldStyleCase{"EmptyText", 1, "", {}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(MessagingSession, AcknowledgementsOfOtherClientsAndOfTheServer) {
-  Push(0x04, 0x0B, RelayedAck(1, 0, ZText("unread")));       // status 0: no text read
+  Push(0x04, 0x0B, RelayedAck(1, 0, ZText("unread")));  // status 0: no text read
   Push(0x04, 0x0B, RelayedAck(1, 4, ZText("I am away")));
-  Push(0x04, 0x0B, RelayedAck(1, 1, ZText("refused")));      // other statuses: nothing
+  Push(0x04, 0x0B, RelayedAck(1, 1, ZText("refused")));  // other statuses: nothing
   Push(0x04, 0x0B, RelayedAck(0xE8, 0, ZText("out to lunch")));
   Push(0x04, 0x0C, hexBytes("11 22 33 44 55 66 77 88 00 01 04 32 32 32 32"));
   Sync();
-  EXPECT_EQ(h.Events, (std::vector<std::string>{"OnAdvancedMsgAck 2222 21862 0 ",
-                                                "OnAdvancedMsgAck 2222 21862 4 I am away",
-                                                "OnAutoMsgResponse 2222 21862 232 out to lunch",
-                                                "OnMsgAck 2222 30600"}));
+  EXPECT_EQ(h.Events,
+            (std::vector<std::string>{
+                "OnAdvancedMsgAck 2222 21862 0 ", "OnAdvancedMsgAck 2222 21862 4 I am away",
+                "OnAutoMsgResponse 2222 21862 232 out to lunch", "OnMsgAck 2222 30600"}));
 }
 
 TEST_F(MessagingSession, OfflineMessagesThenExactlyOneAcknowledgement) {
@@ -212,17 +296,20 @@ TEST_F(MessagingSession, OfflineMessagesThenExactlyOneAcknowledgement) {
   Push(0x15, 0x03, serverReplyData(123456, 65, 2, OfflineMessage(4, "news\xFEhttp://d.org")));
   Push(0x15, 0x03,
        serverReplyData(123456, 65, 2,
-                       OfflineMessage(13, "Bo\xFE\xFE\xFE" "b@x\xFE" "3\xFE" "IP: 5.6.7.8\r\nyo")));
+                       OfflineMessage(13,
+                                      "Bo\xFE\xFE\xFE"
+                                      "b@x\xFE"
+                                      "3\xFE"
+                                      "IP: 5.6.7.8\r\nyo")));
   Push(0x15, 0x03, serverReplyData(123456, 65, 2, OfflineMessage(12, "")));
   Push(0x15, 0x03, serverReplyData(123456, 66, 2, hexBytes("00")));
   ASSERT_TRUE(Next(FrameMatch::serverRequest(62)));
   Sync();
   h.Settle(100ms);
-  EXPECT_EQ(h.Events,
-            (std::vector<std::string>{"OnOfflineMsgRecv 4444 38425.6458 while you slept а",
-                                      "OnOfflineURLRecv 4444 38425.6458 news|http://d.org",
-                                      "OnWPagerRecv Bo|b@x|5.6.7.8|yo",
-                                      "sent CLI_ACKOFFLINEMSGS"}));
+  EXPECT_EQ(h.Events, (std::vector<std::string>{
+                          "OnOfflineMsgRecv 4444 38425.6458 while you slept а",
+                          "OnOfflineURLRecv 4444 38425.6458 news|http://d.org",
+                          "OnWPagerRecv Bo|b@x|5.6.7.8|yo", "sent CLI_ACKOFFLINEMSGS"}));
   EXPECT_FALSE(server.waitForFrame(ServerRole::Messaging, FrameMatch::serverRequest(62), 0ms, 2));
 }
 
@@ -235,7 +322,8 @@ TEST_F(MessagingSession, SendingMethodsPutTheirMessageOnTheWire) {
   const auto connections = server.connections();
   std::vector<Bytes> sent;
   for (const auto& frame : connections.back().frames)
-    if (frame.isSnac() && frame.family() == 4 && frame.subtype() == 6) sent.push_back(frame.snacData());
+    if (frame.isSnac() && frame.family() == 4 && frame.subtype() == 6)
+      sent.push_back(frame.snacData());
   ASSERT_EQ(sent.size(), 4u);
   const uint16_t channels[] = {1, 4, 4, 2};
   for (size_t i = 0; i < 3; ++i) {
@@ -271,7 +359,8 @@ TEST_F(MessagingSession, TextTooLongForOnePacketIsRefusedNotCut) {
   EXPECT_NE(toHex(first->snacData()).find("68 69"), std::string::npos) << "only the short one left";
   const auto frames = server.connections().back().frames;
   ASSERT_GE(frames.size(), 2u);
-  EXPECT_EQ(frames.back().sequence(), static_cast<uint16_t>(frames[frames.size() - 2].sequence() + 1))
+  EXPECT_EQ(frames.back().sequence(),
+            static_cast<uint16_t>(frames[frames.size() - 2].sequence() + 1))
       << "the refused packet leaves no gap in the FLAP sequence";
 }
 

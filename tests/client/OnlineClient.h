@@ -56,7 +56,9 @@ inline void RecordListAndDirectoryEvents(TClientHarness& h) {
     ev.push_back("OnAuthResponse " + uin + (granted ? " granted " : " refused ") + reason);
   };
   c.OnAddedYou = [&ev](S uin) { ev.push_back("OnAddedYou " + uin); };
-  c.OnUserInfoAbout = [&ev](S uin, S about) { ev.push_back("OnUserInfoAbout " + uin + " " + about); };
+  c.OnUserInfoAbout = [&ev](S uin, S about) {
+    ev.push_back("OnUserInfoAbout " + uin + " " + about);
+  };
   c.OnUserInfoMoreEmails = [&ev](S uin, std::vector<std::string> emails) {
     ev.push_back("OnUserInfoMoreEmails " + uin + " " + JoinLines(emails));
   };
@@ -85,8 +87,7 @@ class OnlineClient : public LoggedInClient {
   // so that everything they raised has been recorded.
   std::vector<std::string> Feed(const std::vector<oscartest::Bytes>& snacs) {
     for (const auto& frame : snacs) server.push(ServerRole::Messaging, frame);
-    server.push(ServerRole::Messaging,
-                ServerSnac(0x03, 0x0C, oscartest::hexBytes("03 39 39 39")));
+    server.push(ServerRole::Messaging, ServerSnac(0x03, 0x0C, oscartest::hexBytes("03 39 39 39")));
     EXPECT_TRUE(h.WaitForEvent("OnUserOffline 999"));
     std::vector<std::string> events;
     events.swap(h.Events);

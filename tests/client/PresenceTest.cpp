@@ -62,7 +62,8 @@ TEST_F(OnlineClient, MalformedFramesRaiseNothingAndAreCounted) {
             Events{});
   EXPECT_EQ(h.Client.MalformedFrames(), before + 3);
   // A SNAC this client does not route is not malformed, nor is a whole one.
-  EXPECT_EQ(Feed({Snac(0x0B, 0x02, "00 3c"), Snac(0x03, 0x0C, "02 37 37")}), Events{"OnUserOffline 77"});
+  EXPECT_EQ(Feed({Snac(0x0B, 0x02, "00 3c"), Snac(0x03, 0x0C, "02 37 37")}),
+            Events{"OnUserOffline 77"});
   EXPECT_EQ(h.Client.MalformedFrames(), before + 3);
 }
 
@@ -86,9 +87,10 @@ TEST_F(OnlineClient, RosterKeepsKnownItemTypesAndDecodesNames) {
       " 00 04 33 33 33 33 00 00 00 0d 00 0e 00 06 01 31 00 08 41 42"
       // contact 4444 "Bob"
       " 00 04 34 34 34 34 00 01 00 0e 00 00 00 07 01 31 00 03 42 6f 62";
-  const Events expected{"OnServerListRecv [0/1/10 1111 'Саша' sms '+123' "
-                        "unauthorized|1/1/0 1 'Friends' sms ''|2/0/12 0 '' sms ''|"
-                        "14/0/13 3333 '' sms ''|0/1/14 4444 'Bob' sms '']"};
+  const Events expected{
+      "OnServerListRecv [0/1/10 1111 'Саша' sms '+123' "
+      "unauthorized|1/1/0 1 'Friends' sms ''|2/0/12 0 '' sms ''|"
+      "14/0/13 3333 '' sms ''|0/1/14 4444 'Bob' sms '']"};
   // The extra block is there exactly when flag 0x8000 says so, with any length.
   EXPECT_EQ(Feed({Snac(0x13, 0x06, "00 06 00 01 00 02 00 07 00 " + items, 0x8000)}), expected);
   EXPECT_EQ(Feed({Snac(0x13, 0x06, "00 " + items)}), expected) << "no flag, no block";
@@ -109,9 +111,9 @@ TEST_F(OnlineClient, RosterRaisesOnlyTheItemsItHolds) {
 }
 
 TEST_F(OnlineClient, UpdateAckReportsUnknownCodesAsTen) {
-  const std::pair<std::string, uint16_t> cases[] = {
-      {"00 00", 0}, {"00 02", 2}, {"00 03", 3}, {"00 0e", 14},
-      {"00 0a", 10}, {"00 05", 10}, {"ff ff", 10}};
+  const std::pair<std::string, uint16_t> cases[] = {{"00 00", 0},  {"00 02", 2},  {"00 03", 3},
+                                                    {"00 0e", 14}, {"00 0a", 10}, {"00 05", 10},
+                                                    {"ff ff", 10}};
   for (const auto& [code, reported] : cases) {
     EXPECT_EQ(Feed({Snac(0x13, 0x0E, "00 06 00 01 00 02 00 07 " + code, 0x8000)}),
               Events{"OnSSLChangeResponse " + std::to_string(reported)})
@@ -134,8 +136,8 @@ TEST_F(OnlineClient, AuthorisationRequestsRepliesAndAddedYou) {
           Snac(0x13, 0x1C, "04 37 37 37 37"),
       }),
       (Events{"OnAuthRequest 5555 Привет", "OnAuthResponse 5555 granted ok",
-              "OnAuthResponse 5555 refused no", "OnAuthResponse 5555 refused ",
-              "OnAddedYou 6666", "OnAddedYou 7777"}));
+              "OnAuthResponse 5555 refused no", "OnAuthResponse 5555 refused ", "OnAddedYou 6666",
+              "OnAddedYou 7777"}));
 }
 
 TEST_F(OnlineClient, ListAndAuthorisationFramesOnTheWire) {
@@ -153,8 +155,9 @@ TEST_F(OnlineClient, ListAndAuthorisationFramesOnTheWire) {
   EXPECT_EQ(SentBy([&] { h.Client.RequestAuthorization(5555, "Привет"); }),
             Events{"2a 02 __ __ 00 1f 00 13 00 18 00 00 00 00 00 18 04 35 35 35 35"
                    " 00 0c d0 9f d1 80 d0 b8 d0 b2 d0 b5 d1 82 00 00"});
-  EXPECT_EQ(SentBy([&] { h.Client.SendAuthResponse(5555, true, "ignored"); }),
-            Events{"2a 02 __ __ 00 14 00 13 00 1a 00 00 00 00 00 1a 04 35 35 35 35 01 00 00 00 00"});
+  EXPECT_EQ(
+      SentBy([&] { h.Client.SendAuthResponse(5555, true, "ignored"); }),
+      Events{"2a 02 __ __ 00 14 00 13 00 1a 00 00 00 00 00 1a 04 35 35 35 35 01 00 00 00 00"});
   EXPECT_EQ(SentBy([&] { h.Client.SendAuthResponse(5555, false, "no"); }),
             Events{"2a 02 __ __ 00 16 00 13 00 1a 00 00 00 00 00 1a 04 35 35 35 35 00 00 02 6e 6f"
                    " 00 00"});

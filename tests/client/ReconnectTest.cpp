@@ -7,8 +7,8 @@
 namespace clienttest {
 namespace {
 
-using std::chrono::milliseconds;
 using oscartest::LoginAnswer;
+using std::chrono::milliseconds;
 
 // A clock that moves only when told.
 struct TManualClock {
@@ -43,9 +43,8 @@ TEST(ReconnectPolicy, WaitsDoubleUpToFiveMinutesShortenedByTheSpread) {
 
 TEST(ReconnectPolicy, OnlyADroppedConnectionIsRetried) {
   const std::pair<icq::TSessionEnd, bool> cases[] = {
-      {icq::SE_DROPPED, true},        {icq::SE_LOG_OFF, false},
-      {icq::SE_BAD_PASSWORD, false},  {icq::SE_TOO_OFTEN, false},
-      {icq::SE_OTHER_CLIENT, false},  {icq::SE_REGISTRATION, false},
+      {icq::SE_DROPPED, true},    {icq::SE_LOG_OFF, false},      {icq::SE_BAD_PASSWORD, false},
+      {icq::SE_TOO_OFTEN, false}, {icq::SE_OTHER_CLIENT, false}, {icq::SE_REGISTRATION, false},
   };
   for (const auto& [end, retried] : cases) {
     TManualClock clock;
@@ -86,9 +85,8 @@ class ReconnectingClient : public ::testing::Test {
     const size_t failures = h.Count("OnConnectionFailed");
     const size_t logins = h.Count("OnLogin");
     h.Client.Login(icq::S_ONLINE, false);
-    EXPECT_TRUE(h.WaitFor([&] {
-      return h.Count("OnConnectionFailed") > failures || h.Count("OnLogin") > logins;
-    }));
+    EXPECT_TRUE(h.WaitFor(
+        [&] { return h.Count("OnConnectionFailed") > failures || h.Count("OnLogin") > logins; }));
     if (h.Count("OnLogin") == logins) return false;
     policy.Reset();
     return true;

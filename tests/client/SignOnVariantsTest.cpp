@@ -16,15 +16,15 @@
 namespace clienttest {
 namespace {
 
-using oscartest::ByteWriter;
 using oscartest::Bytes;
+using oscartest::ByteWriter;
 using oscartest::hexBytes;
 using oscartest::ServerAction;
 
 const ServerAction kFamilyVersions =
     ServerAction::snac(0x01, 0x18, hexBytes("00 01 00 03 00 13 00 02 00 02 00 01"));
-const ServerAction kMessageOfTheDay =
-    ServerAction::snac(0x01, 0x13, ByteWriter().be16(4).bytes(oscartest::tlvText(0x0B, "Hi")).take());
+const ServerAction kMessageOfTheDay = ServerAction::snac(
+    0x01, 0x13, ByteWriter().be16(4).bytes(oscartest::tlvText(0x0B, "Hi")).take());
 
 struct TServerCase {
   const char* Name;
@@ -53,32 +53,31 @@ TEST_P(SignOnVariant, SignsOnWithOneRatesRequest) {
   const auto connections = server.connections();
   std::vector<std::string> sent;
   for (const auto& frame : connections.back().frames) sent.push_back(HexWithoutSeq(frame));
-  EXPECT_EQ(sent, MessagingSequence({kAddContact1111, kAddInvisibleEmpty, kIdleOff,
-                                     FullStatus("00 00 00 00")}))
+  EXPECT_EQ(sent, MessagingSequence(
+                      {kAddContact1111, kAddInvisibleEmpty, kIdleOff, FullStatus("00 00 00 00")}))
       << "one rates request, whatever the server sent before SRV_RATES";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Servers, SignOnVariant,
-    ::testing::Values(
-        TServerCase{"VersionsAndMessageOfTheDay", [](OscarTestServer&) {}},
-        TServerCase{"NoMessageOfTheDay",
-                    [](OscarTestServer& s) {
-                      s.answer(ServerRole::Messaging, FrameMatch::snac(0x01, 0x17),
-                               {kFamilyVersions});
-                    }},
-        TServerCase{"MessageOfTheDayOnly",
-                    [](OscarTestServer& s) {
-                      s.answer(ServerRole::Messaging, FrameMatch::snac(0x01, 0x17),
-                               {kMessageOfTheDay});
-                    }},
-        TServerCase{"MessageOfTheDayBeforeVersions",
-                    [](OscarTestServer& s) {
-                      s.answer(ServerRole::Messaging, FrameMatch::snac(0x01, 0x17),
-                               {kMessageOfTheDay, kFamilyVersions});
-                    }},
-        TServerCase{"ExtraBlockOnEverySnac",
-                    [](OscarTestServer& s) { s.setSnacExtraBlock(true); }}),
+    ::testing::Values(TServerCase{"VersionsAndMessageOfTheDay", [](OscarTestServer&) {}},
+                      TServerCase{"NoMessageOfTheDay",
+                                  [](OscarTestServer& s) {
+                                    s.answer(ServerRole::Messaging, FrameMatch::snac(0x01, 0x17),
+                                             {kFamilyVersions});
+                                  }},
+                      TServerCase{"MessageOfTheDayOnly",
+                                  [](OscarTestServer& s) {
+                                    s.answer(ServerRole::Messaging, FrameMatch::snac(0x01, 0x17),
+                                             {kMessageOfTheDay});
+                                  }},
+                      TServerCase{"MessageOfTheDayBeforeVersions",
+                                  [](OscarTestServer& s) {
+                                    s.answer(ServerRole::Messaging, FrameMatch::snac(0x01, 0x17),
+                                             {kMessageOfTheDay, kFamilyVersions});
+                                  }},
+                      TServerCase{"ExtraBlockOnEverySnac",
+                                  [](OscarTestServer& s) { s.setSnacExtraBlock(true); }}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // A server that never answers one step of the sign-on or registration.

@@ -13,8 +13,8 @@ TEST_F(MessagingSession, SmsRequestCarriesTheTextInUtf8AndEmptyTextSendsNothing)
   h.Client.SendSMS("+994501234567", "Salam А");
   const auto request = Next(FrameMatch::serverRequest(2000, 5250));
   ASSERT_TRUE(request);
-  EXPECT_FALSE(server.waitForFrame(ServerRole::Messaging, FrameMatch::serverRequest(2000, 5250),
-                                   0ms, 2));
+  EXPECT_FALSE(
+      server.waitForFrame(ServerRole::Messaging, FrameMatch::serverRequest(2000, 5250), 0ms, 2));
   const std::string xml = bytesText(request->requestData());
   for (const char* part :
        {"<destination>+994501234567</destination>", "<text>Salam \xD0\x90</text>",
@@ -45,8 +45,9 @@ TEST_F(MessagingSession, SmsAnswersRaiseTheirEvents) {
   Push(0x15, 0x03, serverReplyData(123456, 2010, 3, SmsAck(10, ack)));
   Push(0x15, 0x03, serverReplyData(123456, 2010, 3, SmsAck(10, "<deliverable>yes</deliverable>")));
   Push(0x15, 0x03, serverReplyData(123456, 2010, 3, SmsAck(0x32, ack)));  // failed: nothing
-  PushMessage(SmsReply("<source>ICQ</source><sender>+99450</sender><time>Mon, 14 Mar</time>"
-                       "<text>\xD0\x90 &amp; b</text>"));
+  PushMessage(
+      SmsReply("<source>ICQ</source><sender>+99450</sender><time>Mon, 14 Mar</time>"
+               "<text>\xD0\x90 &amp; b</text>"));
   PushMessage(SmsReply("<sender>+99450</sender><text>hi</text>"));
   Sync();
   EXPECT_EQ(h.Events, (std::vector<std::string>{

@@ -82,10 +82,9 @@ class Transcript : public ::testing::Test {
                                                               id.first == 0x13 ? 0x8000 : 0));
     const std::string marker = std::to_string(++Markers);
     server.push(ServerRole::Messaging,
-                oscartest::snacFrame(++Seq, 0x03, 0x0C,
-                                     ByteWriter().u8(static_cast<uint32_t>(marker.size()))
-                                         .text(marker)
-                                         .take()));
+                oscartest::snacFrame(
+                    ++Seq, 0x03, 0x0C,
+                    ByteWriter().u8(static_cast<uint32_t>(marker.size())).text(marker).take()));
     ASSERT_TRUE(h.WaitForEvent("OnUserOffline " + marker));
   }
   Bytes Meta(uint16_t type, uint16_t seq, const Bytes& payload) {
@@ -123,44 +122,77 @@ TEST_F(Transcript, LoginMessagingAndDirectorySessionIsUnchanged) {
   // Stored messages and their acknowledgement.
   h.Client.RequestOfflineMessages();
   const auto offline = [](uint16_t typeAndFlags, std::string_view text) {
-    return ByteWriter().le32(4444).le16(2005).u8(3).u8(14).u8(15).u8(30).le16(typeAndFlags)
-        .bytes(ZText(text)).take();
+    return ByteWriter()
+        .le32(4444)
+        .le16(2005)
+        .u8(3)
+        .u8(14)
+        .u8(15)
+        .u8(30)
+        .le16(typeAndFlags)
+        .bytes(ZText(text))
+        .take();
   };
   Feed({{P{0x15, 3}, Meta(65, 2, offline(1, "while you slept"))},
         {P{0x15, 3}, Meta(65, 2, offline(4, "news\xFEhttp://d.org"))},
-        {P{0x15, 3}, Meta(65, 2, offline(13, "Bo\xFE\xFE\xFE" "b@x\xFE" "3\xFE" "IP: 5.6.7.8\r\nyo"))},
+        {P{0x15, 3}, Meta(65, 2,
+                          offline(13,
+                                  "Bo\xFE\xFE\xFE"
+                                  "b@x\xFE"
+                                  "3\xFE"
+                                  "IP: 5.6.7.8\r\nyo"))},
         {P{0x15, 3}, Meta(66, 2, oscartest::hexBytes("00"))}});
 
   // Presence and lists.
   Feed({{P{3, 0x0B},
-         oscartest::hexBytes(
-             "04 31 32 33 34 00 00 00 04 00 06 00 04 00 01 00 01"
-             " 00 0c 00 25 c0 a8 01 02 00 00 13 88 04 00 08 78 56 34 12"
-             " 00 00 00 00 00 00 00 00 ff ff ff 42 00 03 00 01 00 00 00 00 00 00"
-             " 00 0a 00 04 0a 00 00 07"
-             " 00 0d 00 10 09 46 13 49 4c 7f 11 d1 82 22 44 45 53 54 00 00")},
+         oscartest::hexBytes("04 31 32 33 34 00 00 00 04 00 06 00 04 00 01 00 01"
+                             " 00 0c 00 25 c0 a8 01 02 00 00 13 88 04 00 08 78 56 34 12"
+                             " 00 00 00 00 00 00 00 00 ff ff ff 42 00 03 00 01 00 00 00 00 00 00"
+                             " 00 0a 00 04 0a 00 00 07"
+                             " 00 0d 00 10 09 46 13 49 4c 7f 11 d1 82 22 44 45 53 54 00 00")},
         {P{3, 0x0C}, oscartest::hexBytes("05 31 32 33 34 35")},
-        {P{0x13, 6}, oscartest::hexBytes(
-                         "00 06 00 01 00 02 00 07 00 00 03"
-                         " 00 04 31 31 31 31 00 01 00 0a 00 00 00 14"
-                         " 01 31 00 04 d0 a1 d0 b0 00 66 00 00 01 3a 00 04 2b 31 32 33"
-                         " 00 07 46 72 69 65 6e 64 73 00 01 00 00 00 01 00 00"
-                         " 00 04 33 33 33 33 00 00 00 0d 00 04 00 00 00 00")},
+        {P{0x13, 6},
+         oscartest::hexBytes("00 06 00 01 00 02 00 07 00 00 03"
+                             " 00 04 31 31 31 31 00 01 00 0a 00 00 00 14"
+                             " 01 31 00 04 d0 a1 d0 b0 00 66 00 00 01 3a 00 04 2b 31 32 33"
+                             " 00 07 46 72 69 65 6e 64 73 00 01 00 00 00 01 00 00"
+                             " 00 04 33 33 33 33 00 00 00 0d 00 04 00 00 00 00")},
         {P{0x13, 0x0E}, oscartest::hexBytes("00 06 00 01 00 02 00 07 00 0e")},
         {P{0x13, 0x19}, oscartest::hexBytes("00 06 00 01 00 02 00 07 04 35 35 35 35 00 02 68 69")},
-        {P{0x13, 0x1B}, oscartest::hexBytes("00 06 00 01 00 02 00 07 04 35 35 35 35 01 00 02 6f 6b")},
+        {P{0x13, 0x1B},
+         oscartest::hexBytes("00 06 00 01 00 02 00 07 04 35 35 35 35 01 00 02 6f 6b")},
         {P{0x13, 0x1C}, oscartest::hexBytes("00 06 00 01 00 02 00 07 04 36 36 36 36")}});
 
   // Messages on the three channels, with the acknowledgements they get.
-  const Bytes contacts = ByteWriter().bytes(Bytes(4, 0)).le32(15).text("1\xFE" "5555\xFE" "Ann\xFE"
-                                                                       "xx").take();
+  const Bytes contacts = ByteWriter()
+                             .bytes(Bytes(4, 0))
+                             .le32(15)
+                             .text(
+                                 "1\xFE"
+                                 "5555\xFE"
+                                 "Ann\xFE"
+                                 "xx")
+                             .take();
   const Bytes urlRest =
       ByteWriter().bytes(Bytes(19, 0)).le32(17).text("site\xFEhttp://b.org").take();
-  const Bytes fileRest = ByteWriter().bytes(Bytes(19, 0)).le32(6).text("photos").be16(0x1234)
-                             .hex("00 00").be16(5).text("b.png").be32(2048).take();
-  const Bytes smsReply =
-      ByteWriter().bytes(Bytes(20, 0)).le32(10).text("ICQSMS 1.0").bytes(Bytes(7, 0)).le32(44)
-          .text("<source>ICQ</source><text>\xD0\x90 ok</text>xx").take();
+  const Bytes fileRest = ByteWriter()
+                             .bytes(Bytes(19, 0))
+                             .le32(6)
+                             .text("photos")
+                             .be16(0x1234)
+                             .hex("00 00")
+                             .be16(5)
+                             .text("b.png")
+                             .be32(2048)
+                             .take();
+  const Bytes smsReply = ByteWriter()
+                             .bytes(Bytes(20, 0))
+                             .le32(10)
+                             .text("ICQSMS 1.0")
+                             .bytes(Bytes(7, 0))
+                             .le32(44)
+                             .text("<source>ICQ</source><text>\xD0\x90 ok</text>xx")
+                             .take();
   Feed({{P{4, 7}, PlainMessage(0, textBytes("hello"))},
         {P{4, 7}, PlainMessage(2, oscartest::hexBytes("00 48 04 10"),
                                oscartest::hexBytes("00 01 00 02 00 50"), 1)},
@@ -176,10 +208,18 @@ TEST_F(Transcript, LoginMessagingAndDirectorySessionIsUnchanged) {
         {P{4, 7}, AdvancedMessage(0x010B, 0x1A, 0, PluginBody("Greeting Card", Bytes(8, 0)))},
         {P{4, 7}, OldStyleMessage(1, "old style")},
         {P{4, 7}, OldStyleMessage(4, "docs\xFEhttp://c.org")},
-        {P{4, 7}, OldStyleMessage(13, "Ann\xFE\xFE\xFE" "a@x\xFE" "3\xFE" "IP: 10.0.0.1\r\nHi")},
+        {P{4, 7}, OldStyleMessage(13,
+                                  "Ann\xFE\xFE\xFE"
+                                  "a@x\xFE"
+                                  "3\xFE"
+                                  "IP: 10.0.0.1\r\nHi")},
         {P{4, 7}, OldStyleMessage(0x1A, "", smsReply)},
-        {P{4, 0x0B}, ByteWriter().hex(kCookie).hex("00 02 04 32 32 32 32 00 03")
-                         .bytes(ExtensionHead(7, 1, 0)).hex("04 00 00 00").bytes(ZText("away"))
+        {P{4, 0x0B}, ByteWriter()
+                         .hex(kCookie)
+                         .hex("00 02 04 32 32 32 32 00 03")
+                         .bytes(ExtensionHead(7, 1, 0))
+                         .hex("04 00 00 00")
+                         .bytes(ZText("away"))
                          .take()},
         {P{4, 0x0C}, oscartest::hexBytes("11 22 33 44 55 66 77 88 00 01 04 32 32 32 32")}});
 
@@ -201,27 +241,49 @@ TEST_F(Transcript, LoginMessagingAndDirectorySessionIsUnchanged) {
   h.Client.RequestInfo(1111);
   const uint16_t seq = 3;  // offline messages reset the meta sequence to 2
   ByteWriter general;
-  general.u8(10).bytes(Z({"Nick", "First", "Last", "n@x.az", "Baku", "AB", "123", "456", "Str 1",
-                          "789", "AZ1000"}))
-      .le16(90).u8(4).u8(1);
+  general.u8(10)
+      .bytes(Z({"Nick", "First", "Last", "n@x.az", "Baku", "AB", "123", "456", "Str 1", "789",
+                "AZ1000"}))
+      .le16(90)
+      .u8(4)
+      .u8(1);
   ByteWriter work;
-  work.u8(10).bytes(Z({"WCity", "WState", "WPhone", "WFax", "WAddr", "WZip"})).le16(7)
-      .bytes(Z({"Corp", "Dept", "Boss"})).le16(7).bytes(ZText("http://corp"));
+  work.u8(10)
+      .bytes(Z({"WCity", "WState", "WPhone", "WFax", "WAddr", "WZip"}))
+      .le16(7)
+      .bytes(Z({"Corp", "Dept", "Boss"}))
+      .le16(7)
+      .bytes(ZText("http://corp"));
   ByteWriter more;
-  more.u8(10).le16(30).u8(2).bytes(ZText("http://home")).le16(1990).u8(5).u8(17).u8(12).u8(7)
-      .u8(0);
+  more.u8(10).le16(30).u8(2).bytes(ZText("http://home")).le16(1990).u8(5).u8(17).u8(12).u8(7).u8(0);
   ByteWriter found;
-  found.u8(10).le16(0x30).le32(7001).bytes(Z({"Nick", "Ann", "Lee", "ann@x"})).u8(0).le16(1)
-      .u8(1).u8(25);
+  found.u8(10)
+      .le16(0x30)
+      .le32(7001)
+      .bytes(Z({"Nick", "Ann", "Lee", "ann@x"}))
+      .u8(0)
+      .le16(1)
+      .u8(1)
+      .u8(25);
   Feed({{P{0x15, 3}, Info(seq, 200, general.take())},
         {P{0x15, 3}, Info(seq, 210, work.take())},
         {P{0x15, 3}, Info(seq, 220, more.take())},
         {P{0x15, 3}, Info(seq, 230, ByteWriter().u8(10).bytes(ZText("about me")).take())},
         {P{0x15, 3}, Info(seq, 235, ByteWriter().u8(10).u8(1).u8(0).bytes(ZText("a@x")).take())},
-        {P{0x15, 3}, Info(seq, 240, ByteWriter().u8(10).u8(1).le16(100).bytes(ZText("paint")).take())},
-        {P{0x15, 3}, Info(seq, 250, ByteWriter().u8(10).u8(1).le16(300).bytes(ZText("school"))
-                                        .u8(1).le16(200).bytes(ZText("")).take())},
-        {P{0x15, 3}, Info(seq, 260, ByteWriter().u8(10).bytes(Z({"N", "F", "L", "e"})).u8(0).take())},
+        {P{0x15, 3},
+         Info(seq, 240, ByteWriter().u8(10).u8(1).le16(100).bytes(ZText("paint")).take())},
+        {P{0x15, 3}, Info(seq, 250,
+                          ByteWriter()
+                              .u8(10)
+                              .u8(1)
+                              .le16(300)
+                              .bytes(ZText("school"))
+                              .u8(1)
+                              .le16(200)
+                              .bytes(ZText(""))
+                              .take())},
+        {P{0x15, 3},
+         Info(seq, 260, ByteWriter().u8(10).bytes(Z({"N", "F", "L", "e"})).u8(0).take())},
         {P{0x15, 3}, Info(4, 420, found.data())},
         {P{0x15, 3}, Info(4, 430, ByteWriter().u8(0x32).take())},
         {P{0x15, 3}, Info(4, 870, ByteWriter().u8(10).le32(4242).take())},
@@ -229,8 +291,13 @@ TEST_F(Transcript, LoginMessagingAndDirectorySessionIsUnchanged) {
         {P{0x15, 3}, Info(5, 170, ByteWriter().u8(0x32).take())},
         {P{0x15, 3}, Info(5, 160, {})},
         {P{0x15, 3}, Info(5, 1, ByteWriter().u8(10).take())},
-        {P{0x15, 3}, Info(5, 150, ByteWriter().u8(10).bytes(Bytes(12, 0)).le16(30)
-                                      .text("<deliverable>Yes</deliverable>").take())},
+        {P{0x15, 3}, Info(5, 150,
+                          ByteWriter()
+                              .u8(10)
+                              .bytes(Bytes(12, 0))
+                              .le16(30)
+                              .text("<deliverable>Yes</deliverable>")
+                              .take())},
         {P{0x15, 3}, Info(5, 180, ByteWriter().u8(20).take())}});
   h.Client.SearchByUIN(7001);
   h.Client.SearchByMail("a@b");

@@ -18,11 +18,16 @@ inline std::string Bytes(std::string_view Hex) {
   int Pending = -1;
   for (char C : Hex) {
     int V;
-    if (C >= '0' && C <= '9') V = C - '0';
-    else if (C >= 'a' && C <= 'f') V = C - 'a' + 10;
-    else if (C >= 'A' && C <= 'F') V = C - 'A' + 10;
-    else if (C == ' ' || C == '|' || C == '\n') continue;
-    else throw std::invalid_argument("bad hex digit");
+    if (C >= '0' && C <= '9')
+      V = C - '0';
+    else if (C >= 'a' && C <= 'f')
+      V = C - 'a' + 10;
+    else if (C >= 'A' && C <= 'F')
+      V = C - 'A' + 10;
+    else if (C == ' ' || C == '|' || C == '\n')
+      continue;
+    else
+      throw std::invalid_argument("bad hex digit");
     if (Pending < 0) {
       Pending = V;
     } else {

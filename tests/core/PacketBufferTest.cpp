@@ -46,7 +46,8 @@ TEST(PacketBufferPut, AppendsTheWireForms) {
       {"TLV text", [](TPacketBuffer& P) { PutTlvText(P, 0x000F, "en"); }, "00 0F 00 02 65 6E"},
       {"TLV bytes", [](TPacketBuffer& P) { PutTlvBytes(P, 0x0102, 2, "\xAA\xBB"); },
        "01 02 00 02 AA BB"},
-      {"SNAC header", [](TPacketBuffer& P) { PutSnacHeader(P, 0x0004, 0x0006, 0x8000, 0x01020304); },
+      {"SNAC header",
+       [](TPacketBuffer& P) { PutSnacHeader(P, 0x0004, 0x0006, 0x8000, 0x01020304); },
        "00 04 00 06 80 00 01 02 03 04"},
   };
   for (const TPutCase& C : Cases) {
@@ -225,40 +226,129 @@ TEST(PacketBufferOverrun, CutWritesAndShortReadsSetTheFlag) {
   const std::string Full(kPacketCapacity, '\x01');
   const TOverrunCase Cases[] = {
       {"reads within the data", [](TPacketBuffer& P) { TakeWordLenText(P); }, false},
-      {"int past the data", [](TPacketBuffer& P) { TakeWordLenText(P); TakeIntBE(P, 1); }, true},
-      {"int across the end", [](TPacketBuffer& P) { TakeIntLE(P, 2); TakeIntBE(P, 4); }, true},
+      {"int past the data",
+       [](TPacketBuffer& P) {
+         TakeWordLenText(P);
+         TakeIntBE(P, 1);
+       },
+       true},
+      {"int across the end",
+       [](TPacketBuffer& P) {
+         TakeIntLE(P, 2);
+         TakeIntBE(P, 4);
+       },
+       true},
       {"text longer than the data", [](TPacketBuffer& P) { TakeText(P, 5); }, true},
       {"size 0 and count 0 read nothing",
-       [](TPacketBuffer& P) { P.Len = 4; TakeIntBE(P, 0); TakeText(P, 0); }, false},
-      {"length claims more than sent", [](TPacketBuffer& P) { TakeIntBE(P, 1); TakeWordLenText(P); }, true},
+       [](TPacketBuffer& P) {
+         P.Len = 4;
+         TakeIntBE(P, 0);
+         TakeText(P, 0);
+       },
+       false},
+      {"length claims more than sent",
+       [](TPacketBuffer& P) {
+         TakeIntBE(P, 1);
+         TakeWordLenText(P);
+       },
+       true},
       // An empty ZText is two bytes on the wire; its skipped terminator is no read.
       {"empty ZText at the end",
-       [](TPacketBuffer& P) { LoadPacket(P, "\0\0", 2); TakeZText(P); }, false},
-      {"read guard refuses", [&Full](TPacketBuffer& P) {
-         LoadPacket(P, Full.data(), Full.size()); P.Len = 8101; TakeIntBE(P, 1); }, true},
-      {"text stopped by the guard", [&Full](TPacketBuffer& P) {
-         LoadPacket(P, Full.data(), Full.size()); P.Len = 8099; TakeText(P, 5); }, true},
+       [](TPacketBuffer& P) {
+         LoadPacket(P, "\0\0", 2);
+         TakeZText(P);
+       },
+       false},
+      {"read guard refuses",
+       [&Full](TPacketBuffer& P) {
+         LoadPacket(P, Full.data(), Full.size());
+         P.Len = 8101;
+         TakeIntBE(P, 1);
+       },
+       true},
+      {"text stopped by the guard",
+       [&Full](TPacketBuffer& P) {
+         LoadPacket(P, Full.data(), Full.size());
+         P.Len = 8099;
+         TakeText(P, 5);
+       },
+       true},
       {"load cut at the capacity",
-       [&Full](TPacketBuffer& P) { std::string Big = Full + "x"; LoadPacket(P, Big.data(), Big.size()); }, true},
+       [&Full](TPacketBuffer& P) {
+         std::string Big = Full + "x";
+         LoadPacket(P, Big.data(), Big.size());
+       },
+       true},
       {"write filling the buffer exactly",
-       [](TPacketBuffer& P) { ResetPacket(P); P.Len = 8190; PutIntBE(P, 1, 2); }, false},
+       [](TPacketBuffer& P) {
+         ResetPacket(P);
+         P.Len = 8190;
+         PutIntBE(P, 1, 2);
+       },
+       false},
       {"write cut at the capacity",
-       [](TPacketBuffer& P) { ResetPacket(P); P.Len = 8190; PutBytes(P, "0123", 4); }, true},
+       [](TPacketBuffer& P) {
+         ResetPacket(P);
+         P.Len = 8190;
+         PutBytes(P, "0123", 4);
+       },
+       true},
       {"integer cut at the capacity",
-       [](TPacketBuffer& P) { ResetPacket(P); P.Len = 8191; PutIntLE(P, 1, 2); }, true},
+       [](TPacketBuffer& P) {
+         ResetPacket(P);
+         P.Len = 8191;
+         PutIntLE(P, 1, 2);
+       },
+       true},
       {"write into a full buffer",
-       [](TPacketBuffer& P) { ResetPacket(P); P.Len = 8192; PutText(P, "x"); }, true},
+       [](TPacketBuffer& P) {
+         ResetPacket(P);
+         P.Len = 8192;
+         PutText(P, "x");
+       },
+       true},
       {"empty write into a full buffer",
-       [](TPacketBuffer& P) { ResetPacket(P); P.Len = 8192; PutBytes(P, "", 0); }, false},
+       [](TPacketBuffer& P) {
+         ResetPacket(P);
+         P.Len = 8192;
+         PutBytes(P, "", 0);
+       },
+       false},
       // Sticky: later reads that fit do not clear it, a restart does.
       {"sticky after a short read",
-       [](TPacketBuffer& P) { TakeText(P, 9); P.Len = 0; TakeIntBE(P, 2); }, true},
-      {"cleared by ResetPacket", [](TPacketBuffer& P) { TakeText(P, 9); ResetPacket(P); }, false},
-      {"cleared by PutFlapHeader", [](TPacketBuffer& P) {
-         uint16_t Seq = 0; TakeText(P, 9); PutFlapHeader(P, 2, Seq); }, false},
-      {"cleared by LoadPacket", [](TPacketBuffer& P) { TakeText(P, 9); LoadPacket(P, "\x07", 1); }, false},
+       [](TPacketBuffer& P) {
+         TakeText(P, 9);
+         P.Len = 0;
+         TakeIntBE(P, 2);
+       },
+       true},
+      {"cleared by ResetPacket",
+       [](TPacketBuffer& P) {
+         TakeText(P, 9);
+         ResetPacket(P);
+       },
+       false},
+      {"cleared by PutFlapHeader",
+       [](TPacketBuffer& P) {
+         uint16_t Seq = 0;
+         TakeText(P, 9);
+         PutFlapHeader(P, 2, Seq);
+       },
+       false},
+      {"cleared by LoadPacket",
+       [](TPacketBuffer& P) {
+         TakeText(P, 9);
+         LoadPacket(P, "\x07", 1);
+       },
+       false},
       // A restarted buffer is for building: the loaded length no longer limits it.
-      {"reset buffer is not short", [](TPacketBuffer& P) { ResetPacket(P); P.Len = 100; TakeIntBE(P, 4); }, false},
+      {"reset buffer is not short",
+       [](TPacketBuffer& P) {
+         ResetPacket(P);
+         P.Len = 100;
+         TakeIntBE(P, 4);
+       },
+       false},
   };
   const std::string Wire = Bytes("00 02 61 62");
   for (const TOverrunCase& C : Cases) {

@@ -55,12 +55,12 @@ TEST(ReferenceTables, LookupsBothWays) {
 
 TEST(Presence, NormalizeStatus) {
   const std::pair<uint32_t, uint32_t> Cases[] = {
-      {0xFFFFFFFF, S_OFFLINE}, {0x00000000, S_ONLINE},    {0x00000001, S_AWAY},
-      {0x00000005, S_NA},      {0x00000004, S_NA},        {0x00000011, S_OCCUPIED},
-      {0x00000010, S_OCCUPIED}, {0x00000012, S_OCCUPIED}, {0x00000013, S_DND},
-      {0x00000020, S_FFC},     {0x00000100, S_INVISIBLE}, {0x00000101, S_AWAY},
-      {0x00010001, S_AWAY},    {0x00080000, S_ONLINE},    {0x00080013, S_DND},
-      {0x00000002, S_ONLINE},  {0x00000120, S_INVISIBLE},
+      {0xFFFFFFFF, S_OFFLINE},  {0x00000000, S_ONLINE},    {0x00000001, S_AWAY},
+      {0x00000005, S_NA},       {0x00000004, S_NA},        {0x00000011, S_OCCUPIED},
+      {0x00000010, S_OCCUPIED}, {0x00000012, S_OCCUPIED},  {0x00000013, S_DND},
+      {0x00000020, S_FFC},      {0x00000100, S_INVISIBLE}, {0x00000101, S_AWAY},
+      {0x00010001, S_AWAY},     {0x00080000, S_ONLINE},    {0x00080013, S_DND},
+      {0x00000002, S_ONLINE},   {0x00000120, S_INVISIBLE},
   };
   for (auto [Status, Expected] : Cases)
     EXPECT_EQ(NormalizeStatus(Status), Expected) << std::hex << Status;
@@ -68,12 +68,13 @@ TEST(Presence, NormalizeStatus) {
 
 TEST(Presence, StatusText) {
   const std::pair<uint32_t, const char*> Cases[] = {
-      {0x00000000, "Online"}, {0x00020000, "Online"},  {0x00000010, "Online"},
-      {0x00000001, "Away"},   {0x00000005, "N/A"},     {0x00000011, "Occupied"},
-      {0x00000013, "DND"},    {0x00000020, "FFC"},     {0x00000100, "Invisible"},
+      {0x00000000, "Online"}, {0x00020000, "Online"}, {0x00000010, "Online"},
+      {0x00000001, "Away"},   {0x00000005, "N/A"},    {0x00000011, "Occupied"},
+      {0x00000013, "DND"},    {0x00000020, "FFC"},    {0x00000100, "Invisible"},
       {0x00080001, "Away"},
   };
-  for (auto [Status, Expected] : Cases) EXPECT_EQ(StatusText(Status), Expected) << std::hex << Status;
+  for (auto [Status, Expected] : Cases)
+    EXPECT_EQ(StatusText(Status), Expected) << std::hex << Status;
 }
 
 }  // namespace

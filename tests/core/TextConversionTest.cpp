@@ -24,9 +24,11 @@ TEST(RtfToText, SmallDocuments) {
       {"{\\rtf1 \\'C9}", "Й"},
       {"{\\rtf1 \\u1072?}", "а"},
       {"{\\rtf1 \\u8364?}", "€"},
-      {"{\\rtf1 \\u601?\\u-190?}", "əｂ"},  // negative: past 32767
+      {"{\\rtf1 \\u601?\\u-190?}", "əｂ"},     // negative: past 32767
       {"{\\rtf1 \\u55357?\\u56395?!}", "👋!"},  // a surrogate pair
-      {"{\\rtf1 \\u55357?\\u97?}", "\xEF\xBF\xBD" "a"},
+      {"{\\rtf1 \\u55357?\\u97?}",
+       "\xEF\xBF\xBD"
+       "a"},
       {"{\\rtf1 \\u?\\u0?}", "??"},
       {"{\\rtf1 a\\~b}", "a b"},
       {"{\\rtf1 a\\tab b}", "a\tb"},
@@ -80,7 +82,8 @@ TEST_F(CodePageTest, DefaultIsWindows1251) {
 }
 
 TEST_F(CodePageTest, CyrillicRoundTrips) {
-  const std::string Ansi = "\xCF\xF0\xE8\xE2\xE5\xF2, \xEC\xE8\xF0! \xA8\xB8 \xB9";  // Привет, мир! Ёё №
+  const std::string Ansi =
+      "\xCF\xF0\xE8\xE2\xE5\xF2, \xEC\xE8\xF0! \xA8\xB8 \xB9";  // Привет, мир! Ёё №
   const std::string Utf8 = "Привет, мир! Ёё №";
   EXPECT_EQ(AnsiTextToUtf8(Ansi), Utf8);
   EXPECT_EQ(Utf8TextToAnsi(Utf8), Ansi);
@@ -119,8 +122,11 @@ TEST_F(CodePageTest, TextInAndOutOfEveryCharacterSet) {
       {"azerbaijani", "CP1251", "Şəki, ağ", 2,
        Bytes("01 5E 02 59 00 6B 00 69 00 2C 00 20 00 61 01 1F"), "??ki, a?"},
       {"turkish", "CP1251", "Işık", 2, Bytes("00 49 01 5F 01 31 00 6B"), "I??k"},
-      {"turkish in Windows-1254", "CP1254", "Işık çay", 0, "I\xFE\xFDk \xE7" "ay",
-       "I\xFE\xFDk \xE7" "ay"},
+      {"turkish in Windows-1254", "CP1254", "Işık çay", 0,
+       "I\xFE\xFDk \xE7"
+       "ay",
+       "I\xFE\xFDk \xE7"
+       "ay"},
       {"russian in KOI8-R", "KOI8-R", "Мир", 0, "\xED\xC9\xD2", "\xED\xC9\xD2"},
       {"emoji: a surrogate pair", "CP1251", "Hi 👋", 2, Bytes("00 48 00 69 00 20 D8 3D DC 4B"),
        "Hi ?"},
@@ -144,12 +150,15 @@ TEST_F(CodePageTest, TextInAndOutOfEveryCharacterSet) {
     std::string Utf8;
   } Incoming[] = {
       {3, "\xCF\xF0\xE8", "При"},
-      {0, "a\x98" "b", "a" + Bad + "b"},            // undefined in Windows-1251
-      {2, Bytes("D8 3D 00 41"), Bad + "A"},         // unpaired high surrogate
-      {2, Bytes("DC 4B 00 41"), Bad + "A"},         // lone low surrogate
-      {2, Bytes("00 41 00"), "A" + Bad},            // odd byte
+      {0,
+       "a\x98"
+       "b",
+       "a" + Bad + "b"},                             // undefined in Windows-1251
+      {2, Bytes("D8 3D 00 41"), Bad + "A"},          // unpaired high surrogate
+      {2, Bytes("DC 4B 00 41"), Bad + "A"},          // lone low surrogate
+      {2, Bytes("00 41 00"), "A" + Bad},             // odd byte
       {0xFFFF, "d\xC3\xBCnya \xC9\x99", "dünya ə"},  // other sets: UTF-8 as it is
-      {1, "\xCF\xF0\xE8", "При"},                   // ... or else the code page
+      {1, "\xCF\xF0\xE8", "При"},                    // ... or else the code page
   };
   for (const auto& C : Incoming)
     EXPECT_EQ(CharSetTextToUtf8(C.CharSet, C.Wire), C.Utf8)
@@ -157,8 +166,13 @@ TEST_F(CodePageTest, TextInAndOutOfEveryCharacterSet) {
 
   // Bytes that are not UTF-8 going out: "?" in the code page, U+FFFD in UCS-2.
   const std::pair<std::string, std::string> NotUtf8[] = {
-      {"a\xFF" "b", "a?b"}, {"ab\xC3", "ab?"}, {"\xC0\xAF", "??"},
-      {"\xED\xA0\x80", "???"}, {"\xA9", "?"},
+      {"a\xFF"
+       "b",
+       "a?b"},
+      {"ab\xC3", "ab?"},
+      {"\xC0\xAF", "??"},
+      {"\xED\xA0\x80", "???"},
+      {"\xA9", "?"},
   };
   for (const auto& [Utf8, Ansi] : NotUtf8) {
     EXPECT_EQ(Utf8TextToAnsi(Utf8), Ansi) << testhex::Hex(Utf8);
@@ -199,9 +213,9 @@ TEST(XmlTagText, TakesTheFirstElement) {
   EXPECT_EQ(XmlTagText("text", Xml), "first & <one>");
   EXPECT_EQ(XmlTagText("empty", Xml), "");
   EXPECT_EQ(XmlTagText("missing", Xml), "");
-  EXPECT_EQ(XmlTagText("a", "x</a>"), "");          // no opening tag
-  EXPECT_EQ(XmlTagText("a", "<a>open only"), "");   // no closing tag
-  EXPECT_EQ(XmlTagText("a", "</a><a>x</a>"), "");   // closing tag first
+  EXPECT_EQ(XmlTagText("a", "x</a>"), "");         // no opening tag
+  EXPECT_EQ(XmlTagText("a", "<a>open only"), "");  // no closing tag
+  EXPECT_EQ(XmlTagText("a", "</a><a>x</a>"), "");  // closing tag first
   EXPECT_EQ(XmlTagText("q", "<q>&quot;&apos;&amp;amp;&bogus;</q>"), "\"'&amp;&bogus;");
 }
 
@@ -209,11 +223,25 @@ TEST(XmlEscape, EscapesMarkup) { EXPECT_EQ(XmlEscape("a<b & c>"), "a&lt;b &amp; 
 
 TEST(ParseContactList, PairsOfUinAndNick) {
   const std::pair<std::string, std::vector<std::string>> Cases[] = {
-      {"2\xFE" "111\xFE" "Ann\xFE" "222\xFE" "Bob\xFE", {"111=Ann", "222=Bob"}},
-      {"2\xFE" "111\xFE\xFE" "222\xFE" "Bob\xFE", {"222=Bob"}},  // empty nick skipped
-      {"1\xFE" "111\xFE" "Ann", {"111=Ann"}},  // last separator missing
+      {"2\xFE"
+       "111\xFE"
+       "Ann\xFE"
+       "222\xFE"
+       "Bob\xFE",
+       {"111=Ann", "222=Bob"}},
+      {"2\xFE"
+       "111\xFE\xFE"
+       "222\xFE"
+       "Bob\xFE",
+       {"222=Bob"}},  // empty nick skipped
+      {"1\xFE"
+       "111\xFE"
+       "Ann",
+       {"111=Ann"}},  // last separator missing
       {"1\xFE", {}},
-      {"1\xFE" "1", {}},
+      {"1\xFE"
+       "1",
+       {}},
       {"no separator", {}},
   };
   for (const auto& [Text, Expected] : Cases) {

@@ -6,10 +6,10 @@
 #include <array>
 #include <memory>
 
+#include <unistd.h>
 #include "icq/direct/DirectControl.h"
 #include "icq/net/EventLoop.h"
 #include "icq/net/TCPServer.h"
-#include <unistd.h>
 #include "tests/support/PeerClient.h"
 
 using namespace icq;
@@ -117,8 +117,9 @@ TEST_F(DirectControl, HandshakeAnswersWithOwnInitAndEstablishes) {
   EXPECT_FALSE(Dc->SendToUIN(kPeer, TPacketBuffer{}));
 
   peer->SendBody(oscartest::hexBytes("01 00 00 00"));
-  peer->SendBody(oscartest::hexBytes("03 0a 00 00 00 01 00 00 00 00 00 00 00 00 00 00 00"
-                                     " 00 00 00 00 00 00 00 00 00 00 00 00 01 00 04 00"));
+  peer->SendBody(
+      oscartest::hexBytes("03 0a 00 00 00 01 00 00 00 00 00 00 00 00 00 00 00"
+                          " 00 00 00 00 00 00 00 00 00 00 00 00 01 00 04 00"));
   auto init2 = peer->ReadBody();
   ASSERT_TRUE(init2);
   EXPECT_EQ(oscartest::toHex(*init2),
@@ -148,8 +149,8 @@ struct THandshakeCase {
   const char* Name;
   TInitFields Init;
   bool Truncated;
-  bool Ack;        // PEER_INIT_ACK comes back
-  bool OwnInit;    // and our PEER_INIT after it
+  bool Ack;      // PEER_INIT_ACK comes back
+  bool OwnInit;  // and our PEER_INIT after it
   bool Closed;
   const char* Error;  // "" for none
 };
@@ -158,25 +159,69 @@ TEST_F(DirectControl, HandshakeFailures) {
   AddPeer();
   const THandshakeCase cases[] = {
       {"genuine, flag 4", Init(), false, true, true, false, ""},
-      {"flag 1", {.RecipientUIN = kOwn, .Port = kPeerPort, .SenderUIN = kPeer, .Flag = 1,
-                  .Cookie = kCookie}, false, true, true, false, ""},
-      {"flag 2", {.RecipientUIN = kOwn, .Port = kPeerPort, .SenderUIN = kPeer, .Flag = 2,
-                  .Cookie = kCookie}, false, true, true, false, ""},
-      {"flag 3", {.RecipientUIN = kOwn, .Port = kPeerPort, .SenderUIN = kPeer, .Flag = 3,
-                  .Cookie = kCookie}, false, true, false, true, kPeerErrProxyType},
+      {"flag 1",
+       {.RecipientUIN = kOwn, .Port = kPeerPort, .SenderUIN = kPeer, .Flag = 1, .Cookie = kCookie},
+       false,
+       true,
+       true,
+       false,
+       ""},
+      {"flag 2",
+       {.RecipientUIN = kOwn, .Port = kPeerPort, .SenderUIN = kPeer, .Flag = 2, .Cookie = kCookie},
+       false,
+       true,
+       true,
+       false,
+       ""},
+      {"flag 3",
+       {.RecipientUIN = kOwn, .Port = kPeerPort, .SenderUIN = kPeer, .Flag = 3, .Cookie = kCookie},
+       false,
+       true,
+       false,
+       true,
+       kPeerErrProxyType},
       {"cookie mismatch", Init(kPeer, kCookie + 1), false, true, false, true, kPeerErrSecurity},
       {"cookie not reversed", Init(kPeer, 0x44332211), false, true, false, true, kPeerErrSecurity},
-      {"other recipient", {.RecipientUIN = kOwn + 1, .Port = kPeerPort, .SenderUIN = kPeer,
-                           .Cookie = kCookie}, false, true, false, true, kPeerErrSecurity},
-      {"ports differ", {.RecipientUIN = kOwn, .Port = kPeerPort, .SenderUIN = kPeer,
-                        .Port2 = kPeerPort + 1, .Cookie = kCookie}, false, true, false, true,
+      {"other recipient",
+       {.RecipientUIN = kOwn + 1, .Port = kPeerPort, .SenderUIN = kPeer, .Cookie = kCookie},
+       false,
+       true,
+       false,
+       true,
        kPeerErrSecurity},
-      {"ports equal in 16 bits", {.RecipientUIN = kOwn, .Port = kPeerPort, .SenderUIN = kPeer,
-                                  .Port2 = kPeerPort + 0x10000, .Cookie = kCookie},
-       false, true, true, false, ""},
+      {"ports differ",
+       {.RecipientUIN = kOwn,
+        .Port = kPeerPort,
+        .SenderUIN = kPeer,
+        .Port2 = kPeerPort + 1,
+        .Cookie = kCookie},
+       false,
+       true,
+       false,
+       true,
+       kPeerErrSecurity},
+      {"ports equal in 16 bits",
+       {.RecipientUIN = kOwn,
+        .Port = kPeerPort,
+        .SenderUIN = kPeer,
+        .Port2 = kPeerPort + 0x10000,
+        .Cookie = kCookie},
+       false,
+       true,
+       true,
+       false,
+       ""},
       {"unknown UIN", Init(kPeer + 1), false, false, false, true, ""},
-      {"version 6 goes on", {.Version = 6, .RecipientUIN = kOwn, .Port = kPeerPort,
-                             .SenderUIN = kPeer, .Cookie = kCookie}, false, true, true, false,
+      {"version 6 goes on",
+       {.Version = 6,
+        .RecipientUIN = kOwn,
+        .Port = kPeerPort,
+        .SenderUIN = kPeer,
+        .Cookie = kCookie},
+       false,
+       true,
+       true,
+       false,
        kPeerErrVersion},
       {"truncated", Init(), true, false, false, false, kPeerErrPacket},
   };

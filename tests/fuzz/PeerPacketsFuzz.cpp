@@ -25,9 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   std::vector<uint8_t> Body(Data, Data + Size);
   icq::ScramblePeerPacket(Body.data(), Length, icq::kPeerVersion);
   const bool Restored = icq::UnscramblePeerPacket(Body.data(), Length, icq::kPeerVersion);
-  if (Size >= 12 && (!Restored || Body[0] != Data[0] ||
-                     std::memcmp(Body.data() + kCheckWordEnd, Data + kCheckWordEnd,
-                                 Size - kCheckWordEnd) != 0))
+  if (Size >= 12 &&
+      (!Restored || Body[0] != Data[0] ||
+       std::memcmp(Body.data() + kCheckWordEnd, Data + kCheckWordEnd, Size - kCheckWordEnd) != 0))
     std::abort();
   return 0;
 }

@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   std::memcpy(Record.data(), Data, Size < Record.size() ? Size : Record.size());
   const QByteArray Saved = velmo::SettingsRecToBytes(velmo::SettingsRecFromBytes(Record.data()));
   if (Saved.size() != velmo::TSettingsRec::Size) std::abort();
-  const QByteArray Again = velmo::SettingsRecToBytes(velmo::SettingsRecFromBytes(Saved.constData()));
+  const QByteArray Again =
+      velmo::SettingsRecToBytes(velmo::SettingsRecFromBytes(Saved.constData()));
   if (Again != Saved) std::abort();
   return 0;
 }

@@ -26,14 +26,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   const std::string_view Text(reinterpret_cast<const char*>(Data), Size);
   const std::string Utf8 = icq::AnsiTextToUtf8(Text);
   // Windows-1251 leaves only 0x98 undefined.
-  if (Text.find('\x98') == std::string_view::npos && icq::Utf8TextToAnsi(Utf8) != Text) std::abort();
+  if (Text.find('\x98') == std::string_view::npos && icq::Utf8TextToAnsi(Utf8) != Text)
+    std::abort();
   icq::Utf8TextToAnsi(Text);
 
   if (!icq::IsValidUtf8(icq::ValidUtf8(Text))) std::abort();
   if (icq::IsValidUtf8(Text) && icq::ValidUtf8(Text) != Text) std::abort();
   const std::string FromUcs2 = icq::Ucs2BeTextToUtf8(Text);
   if (!icq::IsValidUtf8(FromUcs2)) std::abort();
-  if (Size % 2 == 0 && !HasSurrogates(Text) && icq::Utf8TextToUcs2Be(FromUcs2) != Text) std::abort();
+  if (Size % 2 == 0 && !HasSurrogates(Text) && icq::Utf8TextToUcs2Be(FromUcs2) != Text)
+    std::abort();
   for (uint16_t CharSet = 0; CharSet < 4; ++CharSet)
     if (!icq::IsValidUtf8(icq::CharSetTextToUtf8(CharSet, Text))) std::abort();
 

@@ -9,8 +9,8 @@
 
 namespace incomingtest {
 
-using oscartest::ByteWriter;
 using oscartest::Bytes;
+using oscartest::ByteWriter;
 using oscartest::hexBytes;
 
 inline constexpr const char* kCookie = "11 22 33 44 55 66 00 00";

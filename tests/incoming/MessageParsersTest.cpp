@@ -53,16 +53,16 @@ inline void PrintTo(const TRecvMsg& msg, std::ostream* os) {
   } else if (const auto* old = std::get_if<TOldStyleMsg>(&msg.Body)) {
     out << "type " << old->TypeAndFlags << " '" << old->Text << "'";
     if (old->SmsReply)
-      out << " sms '" << old->SmsSource << "' '" << old->SmsSender << "' '" << old->SmsTime
-          << "' '" << old->SmsText << "'";
+      out << " sms '" << old->SmsSource << "' '" << old->SmsSender << "' '" << old->SmsTime << "' '"
+          << old->SmsText << "'";
   } else {
     out << "nothing";
   }
 }
 
 inline void PrintTo(const TClientAck& ack, std::ostream* os) {
-  *os << ack.UIN << " id " << ack.ID << " type " << +ack.Type << " status " << +ack.Status
-      << " '" << ack.Text << "'";
+  *os << ack.UIN << " id " << ack.ID << " type " << +ack.Type << " status " << +ack.Status << " '"
+      << ack.Text << "'";
 }
 
 inline void PrintTo(const TServerAck& ack, std::ostream* os) { *os << ack.UIN << " id " << ack.ID; }
@@ -79,14 +79,18 @@ namespace {
 
 using namespace icq;
 
-const Bytes kContacts = Concat(Bytes(4, 0), LongText("2\xFE" "5555\xFE" "Ann\xFE" "6666\xFE" "Bob\xFE"));
+const Bytes kContacts = Concat(Bytes(4, 0), LongText("2\xFE"
+                                                     "5555\xFE"
+                                                     "Ann\xFE"
+                                                     "6666\xFE"
+                                                     "Bob\xFE"));
 const Bytes kFilePlugin = [] {
   ByteWriter w;
   w.bytes(Bytes(19, 0)).le32(6).text("photos").be16(0x1234).hex("00 00").be16(5).text("b.png");
   return w.be32(2048).take();
 }();
-const Bytes kFileRequest =
-    Concat(Concat(ZText("holiday"), hexBytes("00 00 00 00")), Concat(ZText("a.jpg"), hexBytes("e8 03 00 00")));
+const Bytes kFileRequest = Concat(Concat(ZText("holiday"), hexBytes("00 00 00 00")),
+                                  Concat(ZText("a.jpg"), hexBytes("e8 03 00 00")));
 const Bytes kSmsReply = [] {
   ByteWriter w;
   w.bytes(Bytes(20, 0)).le32(10).text("ICQSMS 1.0").bytes(Bytes(7, 0));
@@ -116,7 +120,8 @@ const TParserCase kRecvMsgCases[] = {
     {"PlainOtherSetsUtf8", PlainMessage(0xFFFF, hexBytes("48 d0 90 d0 b1")),
      "ch1 from 1111: set 65535 'HАб'"},
     {"PlainAfterUserInfo",
-     PlainMessage(0, oscartest::textBytes("hi"), hexBytes("00 01 00 02 00 50 00 06 00 04 00 00 00 00"), 2),
+     PlainMessage(0, oscartest::textBytes("hi"),
+                  hexBytes("00 01 00 02 00 50 00 06 00 04 00 00 00 00"), 2),
      "ch1 from 1111: set 0 'hi'"},
     {"PlainWithoutMessageTlv", WithByte(PlainMessage(0, oscartest::textBytes("lost")), 19, 3),
      "ch1 from 1111: nothing"},
@@ -137,22 +142,30 @@ const TParserCase kRecvMsgCases[] = {
     {"FilePlugin", AdvancedMessage(5, 0x1A, 0, PluginBody("File", kFilePlugin)),
      "ch2 from 2222: plugin type 26 flags 0 seq 5 '' file 'photos' 'b.png' 2048 port 4660 File ''"},
     {"RequestForContactsIsNoContactList",
-     AdvancedMessage(6, 0x1A, 0, PluginBody("Request For Contacts", Concat(Bytes(19, 0), LongText("please")))),
+     AdvancedMessage(6, 0x1A, 0,
+                     PluginBody("Request For Contacts", Concat(Bytes(19, 0), LongText("please")))),
      "ch2 from 2222: plugin type 26 flags 0 seq 6 '' ContactsRequest 'please'"},
     {"ContactsInRussian",
      AdvancedMessage(7, 0x1A, 0, PluginBody("\xCA\xEE\xED\xF2\xE0\xEA\xF2\xFB", kContacts)),
-     "ch2 from 2222: plugin type 26 flags 0 seq 7 '' Contacts '2\xFE" "5555\xFE" "Ann\xFE"
-     "6666\xFE" "Bob\xFE' [5555=Ann] [6666=Bob]"},
+     "ch2 from 2222: plugin type 26 flags 0 seq 7 '' Contacts '2\xFE"
+     "5555\xFE"
+     "Ann\xFE"
+     "6666\xFE"
+     "Bob\xFE' [5555=Ann] [6666=Bob]"},
     {"UrlPlugin",
-     AdvancedMessage(8, 0x1A, 0, PluginBody("Web Page Address (URL)", Concat(Bytes(19, 0), LongText("a\xFEu")))),
+     AdvancedMessage(
+         8, 0x1A, 0,
+         PluginBody("Web Page Address (URL)", Concat(Bytes(19, 0), LongText("a\xFEu")))),
      "ch2 from 2222: plugin type 26 flags 0 seq 8 '' Url 'a\xFEu'"},
     {"UnknownPlugin", AdvancedMessage(9, 0x1A, 0, PluginBody("Greeting Card", Bytes(30, 0))),
      "ch2 from 2222: plugin type 26 flags 0 seq 9 '' Other ''"},
     {"CancelledRendezvous", WithByte(AdvancedMessage(1, 1, 0, ZText("x")), kRequestType + 1, 1),
      "ch2 from 2222: nothing"},
-    {"ExtensionOfAnotherVersion", WithByte(AdvancedMessage(1, 1, 0, ZText("x")), kExtensionHeader, 26),
+    {"ExtensionOfAnotherVersion",
+     WithByte(AdvancedMessage(1, 1, 0, ZText("x")), kExtensionHeader, 26),
      "ch2 from 2222: nothing"},
-    {"AdvancedTextCountClaimsMore", Cut(AdvancedMessage(1, 1, 0, ZText("hello")), 4 + 3), kMalformed},
+    {"AdvancedTextCountClaimsMore", Cut(AdvancedMessage(1, 1, 0, ZText("hello")), 4 + 3),
+     kMalformed},
     {"OldStyleText", OldStyleMessage(1, "hi"), "ch4 from 3333: type 1 'hi'"},
     {"OldStyleFlagsKeptInTheType", OldStyleMessage(0x8001, "hi"), "ch4 from 3333: type 32769 'hi'"},
     {"SmsReply", OldStyleMessage(0x1A, "", kSmsReply),
@@ -160,12 +173,15 @@ const TParserCase kRecvMsgCases[] = {
     {"PluginThatIsNoSms", OldStyleMessage(0x1A, "", Concat(Bytes(20, 0), LongText("Other"))),
      "ch4 from 3333: type 26 ''"},
     {"OldStyleCut", Cut(OldStyleMessage(1, "hello"), 3), kMalformed},
-    {"UnknownChannel", hexBytes("11 22 33 44 55 66 00 00 00 03 04 31 31 31 31"), "ch3 from 1111: nothing"},
+    {"UnknownChannel", hexBytes("11 22 33 44 55 66 00 00 00 03 04 31 31 31 31"),
+     "ch3 from 1111: nothing"},
     {"CutInTheUin", hexBytes("11 22 33 44 55 66 00 00 00 01 04 31 31"), kMalformed},
 };
 
 class RecvMsg : public ::testing::TestWithParam<TParserCase> {};
-TEST_P(RecvMsg, Parses) { EXPECT_EQ(ParseToText(GetParam().Data, ParseRecvMsg), GetParam().Expected); }
+TEST_P(RecvMsg, Parses) {
+  EXPECT_EQ(ParseToText(GetParam().Data, ParseRecvMsg), GetParam().Expected);
+}
 INSTANTIATE_TEST_SUITE_P(Channels, RecvMsg, ::testing::ValuesIn(kRecvMsgCases), CaseName);
 
 // A message cut anywhere is malformed, or (cut only in what nobody reads)
@@ -184,14 +200,18 @@ TEST(RecvMsgCuts, AreMalformedOrTheWholeMessage) {
 }
 
 const TParserCase kClientAckCases[] = {
-    {"StatusZeroReadsNoText", RelayedAck(1, 0, ZText("unread")), "2222 id 21862 type 1 status 0 ''"},
-    {"AcceptText", RelayedAck(1, 4, ZText("I am away")), "2222 id 21862 type 1 status 4 'I am away'"},
+    {"StatusZeroReadsNoText", RelayedAck(1, 0, ZText("unread")),
+     "2222 id 21862 type 1 status 0 ''"},
+    {"AcceptText", RelayedAck(1, 4, ZText("I am away")),
+     "2222 id 21862 type 1 status 4 'I am away'"},
     {"UnreportedStatusReadsNoText", RelayedAck(1, 1, {}), "2222 id 21862 type 1 status 1 ''"},
     {"AutoMessage", RelayedAck(0xE8, 0, ZText("lunch")), "2222 id 21862 type 232 status 0 'lunch'"},
     {"TextCut", Cut(RelayedAck(1, 4, ZText("I am away")), 3), kMalformed},
 };
 class ClientAck : public ::testing::TestWithParam<TParserCase> {};
-TEST_P(ClientAck, Parses) { EXPECT_EQ(ParseToText(GetParam().Data, ParseClientAck), GetParam().Expected); }
+TEST_P(ClientAck, Parses) {
+  EXPECT_EQ(ParseToText(GetParam().Data, ParseClientAck), GetParam().Expected);
+}
 INSTANTIATE_TEST_SUITE_P(Statuses, ClientAck, ::testing::ValuesIn(kClientAckCases), CaseName);
 
 const TParserCase kOtherCases[] = {
@@ -199,7 +219,9 @@ const TParserCase kOtherCases[] = {
     {"ServerAckCut", hexBytes("11 22 33 44 55 66 77 88 00 01 04 32 32"), kMalformed},
 };
 class ServerAck : public ::testing::TestWithParam<TParserCase> {};
-TEST_P(ServerAck, Parses) { EXPECT_EQ(ParseToText(GetParam().Data, ParseServerAck), GetParam().Expected); }
+TEST_P(ServerAck, Parses) {
+  EXPECT_EQ(ParseToText(GetParam().Data, ParseServerAck), GetParam().Expected);
+}
 INSTANTIATE_TEST_SUITE_P(Acks, ServerAck, ::testing::ValuesIn(kOtherCases), CaseName);
 
 const TParserCase kOfflineCases[] = {
@@ -213,7 +235,9 @@ const TParserCase kOfflineCases[] = {
     {"DateCut", Cut(OfflineMessage(1, ""), 8), kMalformed},
 };
 class OfflineMsg : public ::testing::TestWithParam<TParserCase> {};
-TEST_P(OfflineMsg, Parses) { EXPECT_EQ(ParseToText(GetParam().Data, ParseOfflineMsg), GetParam().Expected); }
+TEST_P(OfflineMsg, Parses) {
+  EXPECT_EQ(ParseToText(GetParam().Data, ParseOfflineMsg), GetParam().Expected);
+}
 INSTANTIATE_TEST_SUITE_P(Stored, OfflineMsg, ::testing::ValuesIn(kOfflineCases), CaseName);
 
 }  // namespace

@@ -20,8 +20,8 @@ inline void PrintTo(const TMetaHeader& h, std::ostream* os) {
 inline void PrintTo(const TMetaGeneral& r, std::ostream* os) {
   *os << (r.Success ? "ok" : "failed") << " " << r.NickName << "|" << r.FirstName << "|"
       << r.LastName << "|" << r.Email << "|" << r.City << "|" << r.State << "|" << r.Phone << "|"
-      << r.Fax << "|" << r.Street << "|" << r.Cellular << "|" << r.Zip << "|" << r.Country
-      << " tz " << +r.TimeZone << (r.PublishEmail ? " publish" : "");
+      << r.Fax << "|" << r.Street << "|" << r.Cellular << "|" << r.Zip << "|" << r.Country << " tz "
+      << +r.TimeZone << (r.PublishEmail ? " publish" : "");
 }
 inline void PrintTo(const TMetaWork& r, std::ostream* os) {
   *os << (r.Success ? "ok" : "failed") << " " << r.WCity << "|" << r.WState << "|" << r.WPhone
@@ -31,8 +31,8 @@ inline void PrintTo(const TMetaWork& r, std::ostream* os) {
 }
 inline void PrintTo(const TMetaMore& r, std::ostream* os) {
   *os << (r.Success ? "ok" : "failed") << " age " << r.Age << " gender " << +r.Gender << " "
-      << r.HomePage << " born " << r.BirthYear << "-" << +r.BirthMonth << "-" << +r.BirthDay
-      << " " << r.Lang1 << "|" << r.Lang2 << "|" << r.Lang3;
+      << r.HomePage << " born " << r.BirthYear << "-" << +r.BirthMonth << "-" << +r.BirthDay << " "
+      << r.Lang1 << "|" << r.Lang2 << "|" << r.Lang3;
 }
 inline void PrintTo(const TMetaAbout& r, std::ostream* os) {
   *os << (r.Success ? "ok" : "failed") << " " << r.About;
@@ -57,8 +57,8 @@ inline void PrintTo(const TMetaShortInfo& r, std::ostream* os) {
       << r.LastName << "|" << r.Email << (r.AuthRequired ? " auth" : "");
 }
 inline void PrintTo(const TMetaFound& r, std::ostream* os) {
-  *os << (r.Success ? "ok" : "failed") << " " << r.UIN << " " << r.Nick << "|" << r.FirstName
-      << "|" << r.LastName << "|" << r.Email << " status " << r.Status << " gender " << +r.Gender
+  *os << (r.Success ? "ok" : "failed") << " " << r.UIN << " " << r.Nick << "|" << r.FirstName << "|"
+      << r.LastName << "|" << r.Email << " status " << r.Status << " gender " << +r.Gender
       << " age " << +r.Age << (r.Authorize ? " authorize" : "");
 }
 inline void PrintTo(const TSmsAck& r, std::ostream* os) {
@@ -88,9 +88,10 @@ Bytes Cut(Bytes bytes, size_t drop) {
   return bytes;
 }
 
-const Bytes kGeneral = Reply(10, {"Nick", "First", "Last", "n@x.az", "Baku", "AB", "123", "456",
-                                  "Street 1", "789", "AZ1000"},
-                             hexBytes("5a 00 04 01"));
+const Bytes kGeneral = Reply(
+    10,
+    {"Nick", "First", "Last", "n@x.az", "Baku", "AB", "123", "456", "Street 1", "789", "AZ1000"},
+    hexBytes("5a 00 04 01"));
 const Bytes kWork = [] {
   ByteWriter w;
   w.bytes(Reply(10, {"WCity", "WState", "WPhone", "WFax", "WAddr", "WZip"})).le16(7);
@@ -105,8 +106,8 @@ const Bytes kMore = [] {
 
 // Each directory reply whole, failed, cut in its last field, and empty.
 TEST(UserDetails, WholeFailedAndCut) {
-  const auto check = [](const char* name, auto parse, const Bytes& whole, const std::string& expected,
-                        const std::string& failed) {
+  const auto check = [](const char* name, auto parse, const Bytes& whole,
+                        const std::string& expected, const std::string& failed) {
     EXPECT_EQ(ParseToText(whole, parse), expected) << name;
     Bytes failure = whole;
     failure[0] = 0x32;
@@ -120,7 +121,8 @@ TEST(UserDetails, WholeFailedAndCut) {
   check("work", ParseMetaWork, kWork,
         "ok WCity|WState|WPhone|WFax|WAddr|WZip|Russia|Corp|Dept|Boss|Education|http://corp",
         "failed |||||||||||");
-  check("more", ParseMetaMore, kMore, "ok age 30 gender 2 http://home born 1990-5-17 English|Chinese|",
+  check("more", ParseMetaMore, kMore,
+        "ok age 30 gender 2 http://home born 1990-5-17 English|Chinese|",
         "failed age 0 gender 0  born 0-0-0 ||");
   check("about", ParseMetaAbout, Reply(10, {"about me"}), "ok about me", "failed ");
   check("emails", ParseMetaMoreEmails,
@@ -130,14 +132,29 @@ TEST(UserDetails, WholeFailedAndCut) {
         ByteWriter().u8(10).u8(1).le16(100).bytes(ZText("paint")).take(), "ok [Art=paint]",
         "failed []");
   check("background", ParseMetaBackground,
-        ByteWriter().u8(10).u8(1).le16(300).bytes(ZText("school")).u8(1).le16(200)
-            .bytes(ZText("club")).take(),
+        ByteWriter()
+            .u8(10)
+            .u8(1)
+            .le16(300)
+            .bytes(ZText("school"))
+            .u8(1)
+            .le16(200)
+            .bytes(ZText("club"))
+            .take(),
         "ok [Elementary School=school] [Alumni Org.=club]", "failed [] []");
   check("short info", ParseMetaShortInfo, Reply(10, {"N", "F", "L", "e"}, hexBytes("00")),
         "ok N|F|L|e auth", "failed |||");
   check("found", ParseMetaFound,
-        ByteWriter().u8(10).le16(0x30).le32(7001).bytes(ZText("Nick")).bytes(ZText("Ann"))
-            .bytes(ZText("Lee")).bytes(ZText("ann@x")).hex("00 01 00 01 19").take(),
+        ByteWriter()
+            .u8(10)
+            .le16(0x30)
+            .le32(7001)
+            .bytes(ZText("Nick"))
+            .bytes(ZText("Ann"))
+            .bytes(ZText("Lee"))
+            .bytes(ZText("ann@x"))
+            .hex("00 01 00 01 19")
+            .take(),
         "ok 7001 Nick|Ann|Lee|ann@x status 1 gender 1 age 25 authorize",
         "failed  ||| status 0 gender 0 age 0");
   check("random", ParseMetaRandom, ByteWriter().u8(10).le32(4242).take(),
@@ -158,8 +175,9 @@ TEST(UserDetails, EdgesOfTheLists) {
 
 TEST(MetaReplies, HeaderResultSmsAndRegistration) {
   // TLV 1, its length, chunk length, UIN 123456, type, sequence, subtype.
-  EXPECT_EQ(ParseToText(hexBytes("00 01 00 10 0e 00 40 e2 01 00 da 07 03 00 c8 00"), ParseMetaHeader),
-            "type 2010 seq 3 subtype 200");
+  EXPECT_EQ(
+      ParseToText(hexBytes("00 01 00 10 0e 00 40 e2 01 00 da 07 03 00 c8 00"), ParseMetaHeader),
+      "type 2010 seq 3 subtype 200");
   EXPECT_EQ(ParseToText(hexBytes("00 01 00 10 0e 00 40 e2 01 00 42 00 02 00"), ParseMetaHeader),
             "type 66 seq 2 subtype 0");
   EXPECT_EQ(ParseToText(hexBytes("00 02 00 10 0e 00 40 e2 01 00 42 00 02 00"), ParseMetaHeader),
@@ -169,11 +187,16 @@ TEST(MetaReplies, HeaderResultSmsAndRegistration) {
   EXPECT_EQ(ParseToText(hexBytes("14"), ParseMetaResult), "20");
   EXPECT_EQ(ParseToText({}, ParseMetaResult), kMalformed);
 
-  const std::string xml = "<source>airbites</source><deliverable>Yes</deliverable>"
-                          "<network>Azercell</network><message_id>42</message_id>";
+  const std::string xml =
+      "<source>airbites</source><deliverable>Yes</deliverable>"
+      "<network>Azercell</network><message_id>42</message_id>";
   const auto smsAck = [](uint8_t result, std::string_view text) {
-    return ByteWriter().u8(result).bytes(Bytes(12, 0)).le16(static_cast<uint32_t>(text.size()))
-        .text(text).take();
+    return ByteWriter()
+        .u8(result)
+        .bytes(Bytes(12, 0))
+        .le16(static_cast<uint32_t>(text.size()))
+        .text(text)
+        .take();
   };
   EXPECT_EQ(ParseToText(smsAck(10, xml), ParseSmsAck), "ok airbites|Azercell|42 deliverable");
   EXPECT_EQ(ParseToText(smsAck(10, "<deliverable>yes</deliverable>"), ParseSmsAck), "ok ||");

@@ -24,12 +24,14 @@ TEST(ErrorText, TextsInTheirCodePages) {
       {LANG_RU, 26, ""},
       {LANG_EN, -1, ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(ErrorText(c.Lang, c.Code), c.Expected) << c.Lang << "/" << c.Code;
+  for (const Case& c : cases)
+    EXPECT_EQ(ErrorText(c.Lang, c.Code), c.Expected) << c.Lang << "/" << c.Code;
 }
 
 TEST(ErrorText, EveryCodeInEveryLanguage) {
   for (TICQLangType lang : {LANG_EN, LANG_RU, LANG_HU, LANG_NO, LANG_DE}) {
-    for (int code = 1; code <= 25; ++code) EXPECT_FALSE(ErrorText(lang, code).empty()) << lang << "/" << code;
+    for (int code = 1; code <= 25; ++code)
+      EXPECT_FALSE(ErrorText(lang, code).empty()) << lang << "/" << code;
     // The status text is appended to code 19.
     std::string status = ErrorText(lang, ETX_HTTP_STATUS);
     EXPECT_EQ(status.substr(status.size() - 2), ": ") << lang;

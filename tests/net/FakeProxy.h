@@ -15,8 +15,8 @@ class TFakeProxy {
  public:
   struct TStep {
     enum { Read, Write, Close } Kind;
-    size_t Count = 0;     // Read: bytes expected
-    std::string Bytes;    // Write: sent one byte at a time
+    size_t Count = 0;   // Read: bytes expected
+    std::string Bytes;  // Write: sent one byte at a time
   };
   static TStep Read(size_t N) { return {TStep::Read, N, {}}; }
   static TStep Write(std::string B) { return {TStep::Write, 0, std::move(B)}; }
@@ -41,7 +41,8 @@ class TFakeProxy {
       // Then whatever arrives goes back, until the client leaves.
       char buf[1024];
       ssize_t n;
-      while (WaitFd(peer, POLLIN, 10000) && (n = recv(peer, buf, sizeof buf, 0)) > 0) WriteAll(peer, std::string(buf, n));
+      while (WaitFd(peer, POLLIN, 10000) && (n = recv(peer, buf, sizeof buf, 0)) > 0)
+        WriteAll(peer, std::string(buf, n));
       close(peer);
     });
   }

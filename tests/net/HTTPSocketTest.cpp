@@ -29,7 +29,8 @@ TEST(GatewayRequest, Texts) {
             "host: gw.example\r\n"
             "connection: close\r\n"
             "pragma: no-cache\r\n\r\n");
-  EXPECT_EQ(BuildGatewayRequest("POST", "http://h/data?sid=ab&seq=1", "h", WithCredentials("user", "pass"), 20),
+  EXPECT_EQ(BuildGatewayRequest("POST", "http://h/data?sid=ab&seq=1", "h",
+                                WithCredentials("user", "pass"), 20),
             "POST http://h/data?sid=ab&seq=1 HTTP/1.0\r\n"
             "user-agent: Mozilla/4.08 [en] (WinNT; U ;Nav)\r\n"
             "content-length: 20\r\n"
@@ -90,16 +91,42 @@ TEST(HTTPSocket, ResponseBodyArrivesInOnePiece) {
   const std::string big(65000, 'b');
   const Case cases[] = {
       {"whole", "HTTP/1.0 200 OK\r\nContent-Length: 5\r\n\r\nhello", false, {"data"}, "hello"},
-      {"byte by byte", "HTTP/1.1 200 OK\r\nContent-Length: 11\r\n\r\nhello world", true, {"data"}, "hello world"},
-      {"lower-case header", "HTTP/1.0 200 OK\r\ncontent-length: 3\r\n\r\nabc", false, {"data"}, "abc"},
-      {"reason phrase differs", "HTTP/1.0 200 Connection OK\r\nCONTENT-LENGTH:  2\r\n\r\nok", false, {"data"}, "ok"},
+      {"byte by byte",
+       "HTTP/1.1 200 OK\r\nContent-Length: 11\r\n\r\nhello world",
+       true,
+       {"data"},
+       "hello world"},
+      {"lower-case header",
+       "HTTP/1.0 200 OK\r\ncontent-length: 3\r\n\r\nabc",
+       false,
+       {"data"},
+       "abc"},
+      {"reason phrase differs",
+       "HTTP/1.0 200 Connection OK\r\nCONTENT-LENGTH:  2\r\n\r\nok",
+       false,
+       {"data"},
+       "ok"},
       {"no length", "HTTP/1.0 200 OK\r\nServer: x\r\n\r\n", false, {"data"}, ""},
-      {"zero length, bytes after it dropped", "HTTP/1.0 200 OK\r\nContent-Length: 0\r\n\r\nrest", false, {"data"}, ""},
-      {"largest body", "HTTP/1.0 200 OK\r\nContent-Length: 65000\r\n\r\n" + big, false, {"data"}, big},
-      {"refused status", "HTTP/1.0 403 Forbidden\r\n\r\n", false,
-       {"error:0:Http proxy returned invalid status: 403 Forbidden"}, ""},
-      {"overflow", "HTTP/1.0 200 OK\r\nContent-Length: 65300\r\n" + std::string(250, 'h') + "\r\n\r\n", false,
-       {"error:0:Http proxy buffer overflow"}, ""},
+      {"zero length, bytes after it dropped",
+       "HTTP/1.0 200 OK\r\nContent-Length: 0\r\n\r\nrest",
+       false,
+       {"data"},
+       ""},
+      {"largest body",
+       "HTTP/1.0 200 OK\r\nContent-Length: 65000\r\n\r\n" + big,
+       false,
+       {"data"},
+       big},
+      {"refused status",
+       "HTTP/1.0 403 Forbidden\r\n\r\n",
+       false,
+       {"error:0:Http proxy returned invalid status: 403 Forbidden"},
+       ""},
+      {"overflow",
+       "HTTP/1.0 200 OK\r\nContent-Length: 65300\r\n" + std::string(250, 'h') + "\r\n\r\n",
+       false,
+       {"error:0:Http proxy buffer overflow"},
+       ""},
   };
   for (const Case& c : cases) {
     TOutcome out = Exchange(c.Response, c.Bytewise);
@@ -127,11 +154,14 @@ TEST(HTTPSocket, RequestThroughTinyproxy) {
   s.Port = tiny->Port();
   std::string url = "http://127.0.0.1:" + std::to_string(gateway.Port) + "/hello";
   s.OnConnect = [&](TEventSocket* sender) {
-    sender->SendText(BuildGatewayRequest("GET", url, "127.0.0.1", WithCredentials("velmo", "s3cret"), 0));
+    sender->SendText(
+        BuildGatewayRequest("GET", url, "127.0.0.1", WithCredentials("velmo", "s3cret"), 0));
   };
   std::string body;
   std::string error;
-  s.OnDataReceived = [&](TEventSocket*, const uint8_t* b, uint32_t n) { body.assign(reinterpret_cast<const char*>(b), n); };
+  s.OnDataReceived = [&](TEventSocket*, const uint8_t* b, uint32_t n) {
+    body.assign(reinterpret_cast<const char*>(b), n);
+  };
   s.OnError = [&](TEventSocket*, TErrorType, const std::string& m) { error = m; };
   s.Connect();
   EXPECT_TRUE(loop.RunUntil([&] { return !body.empty() || !error.empty(); }, kWait));

@@ -89,21 +89,25 @@ inline std::string ReadExactly(int Fd, size_t Count, int TimeoutMs = 10000) {
 inline std::string ReadWhileRunning(icq::TEventLoop& Loop, int Fd, size_t Count) {
   std::string out;
   char buf[4096];
-  Loop.RunUntil([&] {
-    while (out.size() < Count && WaitFd(Fd, POLLIN, 0)) {
-      ssize_t n = recv(Fd, buf, std::min(sizeof buf, Count - out.size()), 0);
-      if (n <= 0) return true;
-      out.append(buf, n);
-    }
-    return out.size() >= Count;
-  }, kWait);
+  Loop.RunUntil(
+      [&] {
+        while (out.size() < Count && WaitFd(Fd, POLLIN, 0)) {
+          ssize_t n = recv(Fd, buf, std::min(sizeof buf, Count - out.size()), 0);
+          if (n <= 0) return true;
+          out.append(buf, n);
+        }
+        return out.size() >= Count;
+      },
+      kWait);
   return out;
 }
 
 inline std::string ReadUntil(int Fd, const std::string& End, int TimeoutMs = 10000) {
   std::string out;
   char c;
-  while (out.find(End) == std::string::npos && WaitFd(Fd, POLLIN, TimeoutMs) && recv(Fd, &c, 1, 0) == 1) out += c;
+  while (out.find(End) == std::string::npos && WaitFd(Fd, POLLIN, TimeoutMs) &&
+         recv(Fd, &c, 1, 0) == 1)
+    out += c;
   return out;
 }
 

@@ -21,17 +21,21 @@ TEST(ProxyReplies, Socks4WantsEightBytesAndGrantsOn90) {
       {"granted", std::string("\0\x5A\0\0\0\0\0\0", 8), TProxyReply::Granted},
       {"rejected", std::string("\0\x5B\0\0\0\0\0\0", 8), TProxyReply::Refused},
   };
-  for (const TSocksCase& C : Cases) EXPECT_EQ(Socks4Reply(Bytes(C.Reply), C.Reply.size()), C.Expected) << C.Name;
+  for (const TSocksCase& C : Cases)
+    EXPECT_EQ(Socks4Reply(Bytes(C.Reply), C.Reply.size()), C.Expected) << C.Name;
 }
 
 TEST(ProxyReplies, Socks5ConnectWaitsForTheWholeBoundAddress) {
   const std::string Name = std::string("\x05\x00\x00\x03\x09", 5) + "localhost";
   const TSocksCase Cases[] = {
       {"header only", std::string("\x05\x00\x00\x01", 4), TProxyReply::NeedMore},
-      {"IPv4 short of its port", std::string("\x05\x00\x00\x01\x7F\0\0\1\x04", 9), TProxyReply::NeedMore},
+      {"IPv4 short of its port", std::string("\x05\x00\x00\x01\x7F\0\0\1\x04", 9),
+       TProxyReply::NeedMore},
       {"IPv4 whole", std::string("\x05\x00\x00\x01\x7F\0\0\1\x04\x38", 10), TProxyReply::Granted},
-      {"IPv6 short", std::string("\x05\x00\x00\x04", 4) + std::string(17, '\0'), TProxyReply::NeedMore},
-      {"IPv6 whole", std::string("\x05\x00\x00\x04", 4) + std::string(18, '\0'), TProxyReply::Granted},
+      {"IPv6 short", std::string("\x05\x00\x00\x04", 4) + std::string(17, '\0'),
+       TProxyReply::NeedMore},
+      {"IPv6 whole", std::string("\x05\x00\x00\x04", 4) + std::string(18, '\0'),
+       TProxyReply::Granted},
       {"name short of its port", Name + "\x04", TProxyReply::NeedMore},
       {"name whole", Name + "\x04\x38", TProxyReply::Granted},
       {"refused", std::string("\x05\x05\x00\x01\x00", 5), TProxyReply::Refused},
@@ -62,7 +66,8 @@ TEST(ProxyReplies, HttpStatusLine) {
       {"garbage\r\n\r\n", "2xx", false},
       {"", "200", false},
   };
-  for (const auto& C : Cases) EXPECT_EQ(HttpStatusIs(HttpStatusText(C.Header), C.Code), C.Is) << C.Header;
+  for (const auto& C : Cases)
+    EXPECT_EQ(HttpStatusIs(HttpStatusText(C.Header), C.Code), C.Is) << C.Header;
   EXPECT_EQ(HttpStatusText("HTTP/1.0 403 Forbidden\r\nX: y\r\n\r\n"), "403 Forbidden");
 }
 

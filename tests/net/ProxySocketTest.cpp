@@ -20,8 +20,9 @@ struct TProxyConfig {
   bool Resolve = false;
 };
 
-std::unique_ptr<TEventSocket> MakeProxySocket(TEventLoop& Loop, uint16_t ProxyPort, const std::string& DestHost,
-                                              uint16_t DestPort, const TProxyConfig& C) {
+std::unique_ptr<TEventSocket> MakeProxySocket(TEventLoop& Loop, uint16_t ProxyPort,
+                                              const std::string& DestHost, uint16_t DestPort,
+                                              const TProxyConfig& C) {
   std::unique_ptr<TEventSocket> s;
   switch (C.Kind) {
     case P_SOCKS4: s = std::make_unique<TSOCKS4Socket>(Loop); break;
@@ -115,13 +116,15 @@ TEST(RealProxy, MicrosocksSocks5WithUserNameAndPassword) {
   TEchoServer echo;
   {
     TEventLoop loop;
-    auto s = MakeProxySocket(loop, micro->Port(), "127.0.0.1", echo.Port(), {P_SOCKS5, "velmo", "s3cret", true});
+    auto s = MakeProxySocket(loop, micro->Port(), "127.0.0.1", echo.Port(),
+                             {P_SOCKS5, "velmo", "s3cret", true});
     TRecorder rec(*s);
     ExpectTunnel(loop, *s, rec);
   }
   {
     TEventLoop loop;
-    auto s = MakeProxySocket(loop, micro->Port(), "127.0.0.1", echo.Port(), {P_SOCKS5, "velmo", "wrong", true});
+    auto s = MakeProxySocket(loop, micro->Port(), "127.0.0.1", echo.Port(),
+                             {P_SOCKS5, "velmo", "wrong", true});
     TRecorder rec(*s);
     EXPECT_EQ(FirstOutcome(loop, *s, rec), "connecterror");
     EXPECT_EQ(s->ErrorMsg, "SOCKS5 server cannot authenticate");
@@ -133,7 +136,8 @@ TEST(RealProxy, TinyproxyConnectWithBasicAuthentication) {
   TEchoServer echo;
   {
     TEventLoop loop;
-    auto s = MakeProxySocket(loop, tiny->Port(), "127.0.0.1", echo.Port(), {P_HTTPS, "velmo", "s3cret", true, true});
+    auto s = MakeProxySocket(loop, tiny->Port(), "127.0.0.1", echo.Port(),
+                             {P_HTTPS, "velmo", "s3cret", true, true});
     TRecorder rec(*s);
     ExpectTunnel(loop, *s, rec);
   }
@@ -186,11 +190,13 @@ TEST(FakeProxy, RepliesByteByByteWithServerDataBehind) {
        {TFakeProxy::Read(3), TFakeProxy::Write(std::string("\5\2", 2)), TFakeProxy::Read(8),
         TFakeProxy::Write(std::string("\1\0", 2)), TFakeProxy::Read(10),
         TFakeProxy::Write(std::string("\5\0\0\1\x7F\0\0\1\x12\x34", 10) + "HELLO")},
-       std::string("\5\1\2", 3) + std::string("\1\2ab\3xyz", 8) + std::string("\5\1\0\1\x7F\0\0\1\x14\x46", 10)},
+       std::string("\5\1\2", 3) + std::string("\1\2ab\3xyz", 8) +
+           std::string("\5\1\0\1\x7F\0\0\1\x14\x46", 10)},
       {"SOCKS5, auth offered, server picks none; IPv6 bound address",
        {P_SOCKS5, "ab", "xyz", true, true},
        {TFakeProxy::Read(3), TFakeProxy::Write(std::string("\5\0", 2)), TFakeProxy::Read(16),
-        TFakeProxy::Write(std::string("\5\0\0\4", 4) + std::string(16, '\0') + "\x12\x34" + "HELLO")},
+        TFakeProxy::Write(std::string("\5\0\0\4", 4) + std::string(16, '\0') + "\x12\x34" +
+                          "HELLO")},
        std::string("\5\1\2", 3) + std::string("\5\1\0\3\x09localhost\x14\x46", 16)},
       {"CONNECT answered 200 OK",
        {P_HTTPS, "ab", "xyz", true, true},
@@ -202,7 +208,8 @@ TEST(FakeProxy, RepliesByteByByteWithServerDataBehind) {
     SCOPED_TRACE(c.Name);
     TFakeProxy fake(c.Script);
     TEventLoop loop;
-    auto s = MakeProxySocket(loop, fake.Port(), c.Config.Resolve ? "localhost" : "127.0.0.1", 5190, c.Config);
+    auto s = MakeProxySocket(loop, fake.Port(), c.Config.Resolve ? "localhost" : "127.0.0.1", 5190,
+                             c.Config);
     TRecorder rec(*s);
     s->Connect();
     ASSERT_TRUE(loop.RunUntil([&] { return rec.Data.size() >= 5; }, kWait)) << s->ErrorMsg;
@@ -253,7 +260,8 @@ TEST(FakeProxy, OverLongCredentialsAreRefusedBeforeSending) {
   // A destination name too long for a SOCKS5 request.
   TFakeProxy fake({TFakeProxy::Read(1)});
   TEventLoop loop;
-  auto s = MakeProxySocket(loop, fake.Port(), std::string(250, 'h'), 5190, {P_SOCKS5, "", "", false, true});
+  auto s = MakeProxySocket(loop, fake.Port(), std::string(250, 'h'), 5190,
+                           {P_SOCKS5, "", "", false, true});
   TRecorder rec(*s);
   EXPECT_EQ(FirstOutcome(loop, *s, rec), "connecterror");
   EXPECT_EQ(s->ErrorMsg, "Destination host name is too long for the proxy");

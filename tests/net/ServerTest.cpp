@@ -39,7 +39,7 @@ TEST(FindFreePort, ChoosesInsideTheRange) {
     uint16_t First, Last, Expected;
   };
   const Case cases[] = {
-      {busy, busy, 0},        // the only port is taken
+      {busy, busy, 0},                             // the only port is taken
       {busy, static_cast<uint16_t>(busy - 1), 0},  // empty range: nothing tried
   };
   for (const Case& c : cases) {
@@ -110,9 +110,7 @@ TEST(SrvSocket, UnclaimedConnectionsAreClosed) {
   ASSERT_GE(c, 0);
   // The accept notification runs, finds nobody, closes: the client reads the end.
   std::atomic<bool> ended{false};
-  std::thread reader([&] {
-    ended = ReadExactly(c, 1).empty();
-  });
+  std::thread reader([&] { ended = ReadExactly(c, 1).empty(); });
   loop.RunUntil([&] { return ended.load(); }, kWait);
   reader.join();
   EXPECT_TRUE(ended);
@@ -130,7 +128,9 @@ TEST(SrvSocket, BindFailureIsReported) {
   listen(any, 1);
   TSrvSocket srv(loop);
   std::string error;
-  srv.OnError = [&](TTCPServer*, TErrorType t, const std::string& m) { error = std::to_string(t) + ":" + m; };
+  srv.OnError = [&](TTCPServer*, TErrorType t, const std::string& m) {
+    error = std::to_string(t) + ":" + m;
+  };
   srv.StartServer(ntohs(a.sin_port));
   EXPECT_FALSE(srv.Active);
   EXPECT_EQ(error, "0:Could not bind server");

@@ -9,7 +9,8 @@ using namespace nettest;
 
 namespace {
 
-std::unique_ptr<TEventSocket> Direct(TEventLoop& Loop, uint16_t Port, const std::string& Host = "127.0.0.1") {
+std::unique_ptr<TEventSocket> Direct(TEventLoop& Loop, uint16_t Port,
+                                     const std::string& Host = "127.0.0.1") {
   auto s = std::make_unique<TEventSocket>(Loop);
   s->Host = Host;
   s->Port = Port;
@@ -84,7 +85,10 @@ TEST(EventSocket, FailuresGiveTheirNotification) {
   const Case cases[] = {
       {"refused", "127.0.0.1", true, LANG_EN, {"connecterror"}},
       {"unresolvable", "no-such-host.invalid", false, LANG_EN, {"error:0:Could not resolve host"}},
-      {"unresolvable, German", "no-such-host.invalid", false, LANG_DE,
+      {"unresolvable, German",
+       "no-such-host.invalid",
+       false,
+       LANG_DE,
        {"error:0:Host konnte nicht aufgel\xF6st werden"}},
   };
   for (const Case& c : cases) {

@@ -48,9 +48,18 @@ TEST(SocketStress, OpenAndCloseManyConnections) {
     loop.RunUntil([] { return false; }, std::chrono::milliseconds(5));
     for (int i = 0; i < kPerRound; ++i) {
       switch (random() % 4) {
-        case 0: sockets[i]->Close(); closed[i] = true; break;
-        case 1: sockets[i].reset(); closed[i] = true; break;
-        case 2: TCustomSocket::DeleteLater(std::move(sockets[i])); closed[i] = true; break;
+        case 0:
+          sockets[i]->Close();
+          closed[i] = true;
+          break;
+        case 1:
+          sockets[i].reset();
+          closed[i] = true;
+          break;
+        case 2:
+          TCustomSocket::DeleteLater(std::move(sockets[i]));
+          closed[i] = true;
+          break;
         default: break;
       }
     }

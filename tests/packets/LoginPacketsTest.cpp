@@ -46,22 +46,21 @@ TEST(LoginPackets, IdentCarriesRoastedPasswordAndClientId) {
   TPacketBuffer Pkt;
   uint16_t Seq = 0x1234;
   BuildCliIdent(Pkt, Seq, 4294967295u, "ab");
-  EXPECT_EQ(Sent(Pkt),
-            Norm("2A 01 12 34 00 81 | 00 00 00 01"
-                 "| 00 01 00 0A 34 32 39 34 39 36 37 32 39 35"
-                 "| 00 02 00 02 92 44"
-                 "| 00 03 00 33" + Ascii("ICQ Inc. - Product of ICQ (TM).2003b.5.56.1.3916.85") +
-                 "| 00 16 00 02 01 0A | 00 17 00 02 00 05 | 00 18 00 02 00 25"
-                 "| 00 19 00 02 00 01 | 00 1A 00 02 0E 90 | 00 14 00 04 00 00 00 55"
-                 "| 00 0F 00 02 65 6E | 00 0E 00 02 75 73"));
+  EXPECT_EQ(Sent(Pkt), Norm("2A 01 12 34 00 81 | 00 00 00 01"
+                            "| 00 01 00 0A 34 32 39 34 39 36 37 32 39 35"
+                            "| 00 02 00 02 92 44"
+                            "| 00 03 00 33" +
+                            Ascii("ICQ Inc. - Product of ICQ (TM).2003b.5.56.1.3916.85") +
+                            "| 00 16 00 02 01 0A | 00 17 00 02 00 05 | 00 18 00 02 00 25"
+                            "| 00 19 00 02 00 01 | 00 1A 00 02 0E 90 | 00 14 00 04 00 00 00 55"
+                            "| 00 0F 00 02 65 6E | 00 0E 00 02 75 73"));
 }
 
 TEST(LoginPackets, PasswordRoasting) {
   const std::pair<std::string, std::string> Cases[] = {
       {"", "00 02 00 00"},
       // Zero bytes show the table itself; past 16 bytes it repeats.
-      {std::string(17, '\0'),
-       "00 02 00 11 F3 26 81 C4 39 86 DB 92 71 A3 B9 E6 53 7A 95 7C F3"},
+      {std::string(17, '\0'), "00 02 00 11 F3 26 81 C4 39 86 DB 92 71 A3 B9 E6 53 7A 95 7C F3"},
       // UTF-8 in, the code page's bytes roasted: "яə" is FF and "?".
       {"яə", "00 02 00 02 0C 19"},
   };
@@ -81,7 +80,8 @@ TEST(LoginPackets, SessionSetUp) {
        "2A 02 12 34 00 32 | 00 01 00 17 00 00 00 00 00 00"
        "| 00 01 00 03 00 13 00 02 00 02 00 01 00 03 00 01 00 15 00 01"
        "  00 04 00 01 00 06 00 01 00 09 00 01 00 0A 00 01 00 0B 00 01"},
-      {"CLI_RATESREQUEST", BuildCliRatesRequest, "2A 02 12 34 00 0A | 00 01 00 06 00 00 00 00 00 00"},
+      {"CLI_RATESREQUEST", BuildCliRatesRequest,
+       "2A 02 12 34 00 0A | 00 01 00 06 00 00 00 00 00 00"},
       {"CLI_ACKRATES", BuildCliAckRates,
        "2A 02 12 34 00 14 | 00 01 00 08 00 00 00 00 00 00 | 00 01 00 02 00 03 00 04 00 05"},
       {"CLI_REQINFO", BuildCliReqInfo, "2A 02 12 34 00 0A | 00 01 00 0E 00 00 00 00 00 00"},
@@ -99,9 +99,11 @@ TEST(LoginPackets, SessionSetUp) {
        "| 97 B1 27 51 24 3C 43 34 AD 22 D6 AB F7 3F 14 92"
        "| 2E 7A 64 75 FA DF 4D C8 88 6F EA 35 95 FD B6 DF"
        "| 09 46 13 44 4C 7F 11 D1 82 22 44 45 53 54 00 00"},
-      {"CLI_SETIDLETIME idle", [](TPacketBuffer& P, uint16_t& S) { BuildCliSetIdleTime(P, S, true); },
+      {"CLI_SETIDLETIME idle",
+       [](TPacketBuffer& P, uint16_t& S) { BuildCliSetIdleTime(P, S, true); },
        "2A 02 12 34 00 0E | 00 01 00 11 00 00 00 00 00 00 | 00 00 00 3C"},
-      {"CLI_SETIDLETIME back", [](TPacketBuffer& P, uint16_t& S) { BuildCliSetIdleTime(P, S, false); },
+      {"CLI_SETIDLETIME back",
+       [](TPacketBuffer& P, uint16_t& S) { BuildCliSetIdleTime(P, S, false); },
        "2A 02 12 34 00 0E | 00 01 00 11 00 00 00 00 00 00 | 00 00 00 00"},
       {"CLI_READY", BuildCliReady,
        "2A 02 12 34 00 5A | 00 01 00 02 00 00 00 00 00 00"

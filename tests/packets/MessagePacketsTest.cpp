@@ -23,21 +23,26 @@ constexpr const char* kUin9 = "09 31 32 33 34 35 36 37 38 39";
 
 TEST(MessagePackets, PlainTextOnChannel1) {
   const std::pair<std::string, std::string> Cases[] = {
-      {"Hi",
-       std::string("2A 02 12 34 00 35 | 00 04 00 06 00 00 00 00 00 00 | 00 00 00 00 00 12 34 56 | 00 01 | ") +
-           kUin9 + "| 00 02 00 0F | 05 01 00 01 01 | 01 01 00 06 00 00 00 00 48 69 | 00 06 00 00"},
+      {"Hi", std::string("2A 02 12 34 00 35 | 00 04 00 06 00 00 00 00 00 00 | 00 00 00 00 00 12 34 "
+                         "56 | 00 01 | ") +
+                 kUin9 +
+                 "| 00 02 00 0F | 05 01 00 01 01 | 01 01 00 06 00 00 00 00 48 69 | 00 06 00 00"},
       // Text the code page holds: character set 0, its bytes.
-      {"Привет",
-       std::string("2A 02 12 34 00 39 | 00 04 00 06 00 00 00 00 00 00 | 00 00 00 00 00 12 34 56 | 00 01 | ") +
-           kUin9 + "| 00 02 00 13 | 05 01 00 01 01 | 01 01 00 0A 00 00 00 00 CF F0 E8 E2 E5 F2 | 00 06 00 00"},
+      {"Привет", std::string("2A 02 12 34 00 39 | 00 04 00 06 00 00 00 00 00 00 | 00 00 00 00 00 "
+                             "12 34 56 | 00 01 | ") +
+                     kUin9 +
+                     "| 00 02 00 13 | 05 01 00 01 01 | 01 01 00 0A 00 00 00 00 CF F0 E8 E2 E5 F2 | "
+                     "00 06 00 00"},
       // Text it does not: character set 2, UCS-2 big-endian.
-      {"Şəki",
-       std::string("2A 02 12 34 00 3B | 00 04 00 06 00 00 00 00 00 00 | 00 00 00 00 00 12 34 56 | 00 01 | ") +
-           kUin9 + "| 00 02 00 15 | 05 01 00 01 01 | 01 01 00 0C 00 02 00 00 01 5E 02 59 00 6B 00 69 | 00 06 00 00"},
+      {"Şəki", std::string("2A 02 12 34 00 3B | 00 04 00 06 00 00 00 00 00 00 | 00 00 00 00 00 12 "
+                           "34 56 | 00 01 | ") +
+                   kUin9 +
+                   "| 00 02 00 15 | 05 01 00 01 01 | 01 01 00 0C 00 02 00 00 01 5E 02 59 00 6B 00 "
+                   "69 | 00 06 00 00"},
       // An empty text still carries the character-set words.
-      {"",
-       std::string("2A 02 12 34 00 33 | 00 04 00 06 00 00 00 00 00 00 | 00 00 00 00 00 12 34 56 | 00 01 | ") +
-           kUin9 + "| 00 02 00 0D | 05 01 00 01 01 | 01 01 00 04 00 00 00 00 | 00 06 00 00"},
+      {"", std::string("2A 02 12 34 00 33 | 00 04 00 06 00 00 00 00 00 00 | 00 00 00 00 00 12 34 "
+                       "56 | 00 01 | ") +
+               kUin9 + "| 00 02 00 0D | 05 01 00 01 01 | 01 01 00 04 00 00 00 00 | 00 06 00 00"},
   };
   for (const auto& [Text, Expected] : Cases) {
     TPacketBuffer Pkt;
@@ -77,11 +82,13 @@ TEST(MessagePackets, OverlongTextIsCutAtCapacityWithMatchingLengths) {
 TEST(MessagePackets, Channel4Messages) {
   // Recipient 1001, sender 12345 (0x3039).
   const std::string Head =
-      "2A 02 12 34 00 2D | 00 04 00 06 00 00 00 00 00 00 | 00 00 00 00 00 00 00 01 | 00 04 | 04 31 30 30 31";
+      "2A 02 12 34 00 2D | 00 04 00 06 00 00 00 00 00 00 | 00 00 00 00 00 00 00 01 | 00 04 | 04 31 "
+      "30 30 31";
   TPacketBuffer Pkt;
   uint16_t Seq = 0x1234;
   BuildCliSendMsgUrl(Pkt, Seq, 0, 1, 1001, 12345, "d", "u");
-  EXPECT_EQ(Sent(Pkt), Norm(Head + "| 00 05 00 0C 39 30 00 00 04 00 04 00 64 FE 75 00 | 00 06 00 00"));
+  EXPECT_EQ(Sent(Pkt),
+            Norm(Head + "| 00 05 00 0C 39 30 00 00 04 00 04 00 64 FE 75 00 | 00 06 00 00"));
 
   Seq = 0x1234;
   BuildCliSendMsgUrl(Pkt, Seq, 0, 1, 1001, 12345, "", "");
@@ -122,8 +129,9 @@ TEST(MessagePackets, AdvancedMessageTails) {
   TPacketBuffer Pkt;
   uint16_t Seq = 0;
   BuildCliSendMsgAdvanced(Pkt, Seq, Msg);
-  std::string Tail = Norm("01 00 11 00 00 00 | 03 00 48 69 00 | 00 00 00 00 FF FF FF 00 | 26 00 00 00" +
-                          Ascii("{97B12751-243C-4334-AD22-D6ABF73F1492}") + "| 00 03 00 00");
+  std::string Tail =
+      Norm("01 00 11 00 00 00 | 03 00 48 69 00 | 00 00 00 00 FF FF FF 00 | 26 00 00 00" +
+           Ascii("{97B12751-243C-4334-AD22-D6ABF73F1492}") + "| 00 03 00 00");
   std::string All = Sent(Pkt);
   ASSERT_GE(All.size(), Tail.size());
   EXPECT_EQ(All.substr(All.size() - Tail.size()), Tail);
@@ -140,9 +148,8 @@ TEST(MessagePackets, AdvancedMessageTails) {
 
 TEST(MessagePackets, AutoMessageKinds) {
   const std::pair<uint32_t, uint8_t> Cases[] = {
-      {S_AWAY, 0xE8}, {S_OCCUPIED, 0xE9}, {S_NA, 0xEA},     {S_DND, 0xEB},
-      {S_FFC, 0xEC},  {S_ONLINE, 0},      {S_INVISIBLE, 0}, {S_OFFLINE, 0},
-      {0x00000004, 0xEA}};
+      {S_AWAY, 0xE8}, {S_OCCUPIED, 0xE9}, {S_NA, 0xEA},   {S_DND, 0xEB},     {S_FFC, 0xEC},
+      {S_ONLINE, 0},  {S_INVISIBLE, 0},   {S_OFFLINE, 0}, {0x00000004, 0xEA}};
   for (auto [Status, Kind] : Cases) EXPECT_EQ(AutoMessageKind(Status), Kind) << std::hex << Status;
 }
 
@@ -176,9 +183,12 @@ TEST(MessagePackets, ListPackets) {
        "2A 02 12 34 00 14 | 00 13 00 1A 00 00 00 00 00 1A | 04 31 30 30 31 | 01 | 00 00 | 00 00"},
       // The answer's in the code page, "?" for a letter it lacks.
       {"refuse", [](TPacketBuffer& P, uint16_t& S) { BuildCliAuthorize(P, S, 1001, false, "nа"); },
-       "2A 02 12 34 00 16 | 00 13 00 1A 00 00 00 00 00 1A | 04 31 30 30 31 | 00 | 00 02 6E E0 | 00 00"},
-      {"refuse in Azerbaijani", [](TPacketBuffer& P, uint16_t& S) { BuildCliAuthorize(P, S, 1001, false, "nə"); },
-       "2A 02 12 34 00 16 | 00 13 00 1A 00 00 00 00 00 1A | 04 31 30 30 31 | 00 | 00 02 6E 3F | 00 00"},
+       "2A 02 12 34 00 16 | 00 13 00 1A 00 00 00 00 00 1A | 04 31 30 30 31 | 00 | 00 02 6E E0 | 00 "
+       "00"},
+      {"refuse in Azerbaijani",
+       [](TPacketBuffer& P, uint16_t& S) { BuildCliAuthorize(P, S, 1001, false, "nə"); },
+       "2A 02 12 34 00 16 | 00 13 00 1A 00 00 00 00 00 1A | 04 31 30 30 31 | 00 | 00 02 6E 3F | 00 "
+       "00"},
   };
   for (const TCase& C : Cases) {
     TPacketBuffer Pkt;
@@ -187,7 +197,6 @@ TEST(MessagePackets, ListPackets) {
     EXPECT_EQ(Sent(Pkt), Norm(C.Expected)) << C.Name;
   }
 }
-
 
 // A list longer than one packet holds is taken over several packets, each
 // within the buffer and uncut, together carrying every entry in order.
@@ -200,13 +209,16 @@ TEST(MessagePackets, LongListsSplitOverPackets) {
   }
   using TListBuild = std::function<size_t(TPacketBuffer&, uint16_t&, size_t From)>;
   const std::pair<const char*, TListBuild> Builders[] = {
-      {"contacts", [&](TPacketBuffer& P, uint16_t& S, size_t From) {
+      {"contacts",
+       [&](TPacketBuffer& P, uint16_t& S, size_t From) {
          return BuildCliAddContacts(P, S, std::span(Uins).subspan(From));
        }},
-      {"visible", [&](TPacketBuffer& P, uint16_t& S, size_t From) {
+      {"visible",
+       [&](TPacketBuffer& P, uint16_t& S, size_t From) {
          return BuildCliAddVisible(P, S, std::span(Texts).subspan(From));
        }},
-      {"invisible", [&](TPacketBuffer& P, uint16_t& S, size_t From) {
+      {"invisible",
+       [&](TPacketBuffer& P, uint16_t& S, size_t From) {
          return BuildCliAddInvisible(P, S, std::span(Texts).subspan(From));
        }},
   };

@@ -47,9 +47,9 @@ void ExpectMetaRequests(const std::vector<TMetaCase>& Cases) {
     uint16_t MetaSeq = 3;
     C.Build(Pkt, FlapSeq, MetaSeq);
     const std::string L = Norm(C.Lengths);  // "FF FF TT TT DD DD"
-    std::string Expected = Norm("2A 02 12 34 " + L.substr(0, 5) +
-                                "| 00 15 00 02 00 00 00 00 00 00 | 00 01 " + L.substr(6, 5) +
-                                "|" + L.substr(12, 5) + "| E9 03 00 00 D0 07 03 00 |" + C.Data);
+    std::string Expected =
+        Norm("2A 02 12 34 " + L.substr(0, 5) + "| 00 15 00 02 00 00 00 00 00 00 | 00 01 " +
+             L.substr(6, 5) + "|" + L.substr(12, 5) + "| E9 03 00 00 D0 07 03 00 |" + C.Data);
     EXPECT_EQ(Sent(Pkt), Expected) << C.Name;
     EXPECT_EQ(MetaSeq, 4) << C.Name;
   }
@@ -57,25 +57,32 @@ void ExpectMetaRequests(const std::vector<TMetaCase>& Cases) {
 
 TEST(ServerRequests, AccountAndDirectoryRequests) {
   ExpectMetaRequests({
-      {"full info", [](auto& P, auto& F, auto& M) { BuildCliMetaReqFullInfo(P, F, M, kOwnUin, 0x12345678); },
+      {"full info",
+       [](auto& P, auto& F, auto& M) { BuildCliMetaReqFullInfo(P, F, M, kOwnUin, 0x12345678); },
        "00 1E 00 10 0E 00", "B2 04 78 56 34 12"},
-      {"auth required", [](auto& P, auto& F, auto& M) { BuildCliSetAuth(P, F, M, kOwnUin, true, true); },
+      {"auth required",
+       [](auto& P, auto& F, auto& M) { BuildCliSetAuth(P, F, M, kOwnUin, true, true); },
        "00 1E 00 10 0E 00", "24 04 00 01 01 00"},
-      {"auth free", [](auto& P, auto& F, auto& M) { BuildCliSetAuth(P, F, M, kOwnUin, false, false); },
+      {"auth free",
+       [](auto& P, auto& F, auto& M) { BuildCliSetAuth(P, F, M, kOwnUin, false, false); },
        "00 1E 00 10 0E 00", "24 04 01 00 01 00"},
       {"password", [](auto& P, auto& F, auto& M) { BuildCliMetaSetPass(P, F, M, kOwnUin, "aя"); },
        "00 1F 00 11 0F 00", "2E 04 03 00 61 FF 00"},
       {"unregister", [](auto& P, auto& F, auto& M) { BuildCliMetaUnreg(P, F, M, kOwnUin, "ab"); },
        "00 23 00 15 13 00", "C4 04 E9 03 00 00 03 00 61 62 00"},
-      {"by UIN", [](auto& P, auto& F, auto& M) { BuildCliSearchByUin(P, F, M, kOwnUin, 0x12345678); },
+      {"by UIN",
+       [](auto& P, auto& F, auto& M) { BuildCliSearchByUin(P, F, M, kOwnUin, 0x12345678); },
        "00 22 00 14 12 00", "69 05 36 01 04 00 78 56 34 12"},
-      {"by mail, empty", [](auto& P, auto& F, auto& M) { BuildCliSearchByMail(P, F, M, kOwnUin, ""); },
+      {"by mail, empty",
+       [](auto& P, auto& F, auto& M) { BuildCliSearchByMail(P, F, M, kOwnUin, ""); },
        "00 1E 00 10 0E 00", "73 05 5E 01 00 00"},
       {"by mail", [](auto& P, auto& F, auto& M) { BuildCliSearchByMail(P, F, M, kOwnUin, "a@b"); },
        "00 24 00 16 14 00", "73 05 5E 01 06 00 04 00 61 40 62 00"},
-      {"by name, empty", [](auto& P, auto& F, auto& M) { BuildCliSearchByName(P, F, M, kOwnUin, "", "", "", ""); },
+      {"by name, empty",
+       [](auto& P, auto& F, auto& M) { BuildCliSearchByName(P, F, M, kOwnUin, "", "", "", ""); },
        "00 1A 00 0C 0A 00", "5F 05"},
-      {"by name", [](auto& P, auto& F, auto& M) { BuildCliSearchByName(P, F, M, kOwnUin, "A", "", "N", ""); },
+      {"by name",
+       [](auto& P, auto& F, auto& M) { BuildCliSearchByName(P, F, M, kOwnUin, "A", "", "N", ""); },
        "00 2A 00 1C 1A 00", "5F 05 | 40 01 04 00 02 00 41 00 | 54 01 04 00 02 00 4E 00"},
       {"random", [](auto& P, auto& F, auto& M) { BuildCliSearchRandom(P, F, M, kOwnUin, 3); },
        "00 1C 00 0E 0C 00", "4E 07 03 00"},
@@ -137,7 +144,8 @@ TEST(ServerRequests, WhitePagesSearch) {
        "| D6 01 06 00 8F 01 02 00 78 00 | FE 01 04 00 D9 00 00 00"
        "| 26 02 04 00 02 00 4B 00 | 30 02 01 00 01"},
       {"online only", With(OnlineOnly), "00 1F 00 11 0F 00", "5F 05 | 30 02 01 00 01"},
-      {"past, no keywords", With(PastNoKeywords), "00 22 00 14 12 00", "5F 05 | D6 01 04 00 2E 01 00 00"},
+      {"past, no keywords", With(PastNoKeywords), "00 22 00 14 12 00",
+       "5F 05 | D6 01 04 00 2E 01 00 00"},
       {"past with keywords", With(PastKeywords), "00 25 00 17 15 00",
        "5F 05 | D6 01 07 00 2E 01 03 00 61 62 00"},
       {"unknown names", With(Unknown), "00 1A 00 0C 0A 00", "5F 05"},
@@ -159,7 +167,8 @@ TEST(ServerRequests, SmsIsEscapedUtf8Xml) {
   EXPECT_EQ(Sent(Pkt), Norm("2A 02 12 34 01 4A | 00 15 00 02 00 00 00 00 00 00 | 00 01 01 3C"
                             "| 3A 01 E9 03 00 00 D0 07 03 00 | 82 14 | 00 01 00 16"
                             "| 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"
-                            "| 00 00 01 18" + Ascii(Xml) + "00"));
+                            "| 00 00 01 18" +
+                            Ascii(Xml) + "00"));
   EXPECT_EQ(MetaSeq, 4);
 }
 

@@ -44,15 +44,15 @@ Bytes flapWithBadMarker(std::uint8_t channel, const Bytes& data);
 
 // The answers a login server can give to the sign-on packet (channel 4).
 enum class LoginAnswer {
-    Redirect,           // TLV 1 UIN, TLV 5 address, TLV 6 cookie
-    BadPassword,        // TLV 1, TLV 4 error address, TLV 8 code 5
-    TooOftenLogins,     // TLV 1, TLV 8 code 0x18, TLV 4
-    MissingUin,         // first TLV is 5, not 1
-    UnknownSecondTlv,   // TLV 1, then TLV 9
-    CookieNotType6,     // TLV 1, TLV 5, cookie in TLV 7
-    AddressWithoutPort, // TLV 5 holds "127.0.0.1"
-    PortNotDecimal,     // TLV 5 holds "127.0.0.1:x5190"
-    PortZero,           // TLV 5 holds "127.0.0.1:0"
+  Redirect,            // TLV 1 UIN, TLV 5 address, TLV 6 cookie
+  BadPassword,         // TLV 1, TLV 4 error address, TLV 8 code 5
+  TooOftenLogins,      // TLV 1, TLV 8 code 0x18, TLV 4
+  MissingUin,          // first TLV is 5, not 1
+  UnknownSecondTlv,    // TLV 1, then TLV 9
+  CookieNotType6,      // TLV 1, TLV 5, cookie in TLV 7
+  AddressWithoutPort,  // TLV 5 holds "127.0.0.1"
+  PortNotDecimal,      // TLV 5 holds "127.0.0.1:x5190"
+  PortZero,            // TLV 5 holds "127.0.0.1:0"
 };
 // Data of the channel-4 answer; `address` is "host:port" of the messaging
 // server (the faulty answers derive theirs from its host part).
@@ -62,38 +62,38 @@ Bytes loginAnswerData(LoginAnswer answer, std::string_view uin, std::string_view
 // A frame the client sent, kept whole; accessors read its fields and yield
 // 0 / empty when the frame is too short for them.
 class ClientFrame {
-public:
-    explicit ClientFrame(Bytes raw) : raw_(std::move(raw)) {}
+ public:
+  explicit ClientFrame(Bytes raw) : raw_(std::move(raw)) {}
 
-    const Bytes& raw() const { return raw_; }
-    std::string hex() const { return toHex(raw_); }
+  const Bytes& raw() const { return raw_; }
+  std::string hex() const { return toHex(raw_); }
 
-    std::uint8_t marker() const;
-    std::uint8_t channel() const;
-    std::uint16_t sequence() const;
-    std::uint16_t length() const; // as announced in the header
-    Bytes data() const;           // everything after the 6-byte header
+  std::uint8_t marker() const;
+  std::uint8_t channel() const;
+  std::uint16_t sequence() const;
+  std::uint16_t length() const;  // as announced in the header
+  Bytes data() const;            // everything after the 6-byte header
 
-    bool isSnac() const; // channel 2 with a whole SNAC header
-    std::uint16_t family() const;
-    std::uint16_t subtype() const;
-    std::uint16_t snacFlags() const;
-    std::uint32_t requestId() const;
-    Bytes snacData() const; // after the SNAC header
+  bool isSnac() const;  // channel 2 with a whole SNAC header
+  std::uint16_t family() const;
+  std::uint16_t subtype() const;
+  std::uint16_t snacFlags() const;
+  std::uint32_t requestId() const;
+  Bytes snacData() const;  // after the SNAC header
 
-    // CLI_TOICQSRV (0x15/2): the little-endian envelope inside TLV 1.
-    bool isServerRequest() const;
-    std::uint32_t requestUin() const;
-    std::uint16_t requestType() const;
-    std::uint16_t requestSeq() const;
-    std::uint16_t requestSubtype() const; // 0 unless the type is 2000
-    Bytes requestData() const;            // after type and sequence
+  // CLI_TOICQSRV (0x15/2): the little-endian envelope inside TLV 1.
+  bool isServerRequest() const;
+  std::uint32_t requestUin() const;
+  std::uint16_t requestType() const;
+  std::uint16_t requestSeq() const;
+  std::uint16_t requestSubtype() const;  // 0 unless the type is 2000
+  Bytes requestData() const;             // after type and sequence
 
-    // TLV of a sign-on packet (channel 1: 4-byte version, then TLVs).
-    std::optional<Bytes> signOnTlv(std::uint16_t type) const;
+  // TLV of a sign-on packet (channel 1: 4-byte version, then TLVs).
+  std::optional<Bytes> signOnTlv(std::uint16_t type) const;
 
-private:
-    Bytes raw_;
+ private:
+  Bytes raw_;
 };
 
-} // namespace oscartest
+}  // namespace oscartest

@@ -7,120 +7,102 @@ namespace oscartest {
 
 FrameMatch FrameMatch::any() { return FrameMatch(); }
 
-FrameMatch FrameMatch::channel(std::uint8_t channel)
-{
-    FrameMatch m;
-    m.kind_ = Kind::Channel;
-    m.a_ = channel;
-    return m;
+FrameMatch FrameMatch::channel(std::uint8_t channel) {
+  FrameMatch m;
+  m.kind_ = Kind::Channel;
+  m.a_ = channel;
+  return m;
 }
 
-FrameMatch FrameMatch::snac(std::uint16_t family, std::uint16_t subtype)
-{
-    FrameMatch m;
-    m.kind_ = Kind::Snac;
-    m.a_ = family;
-    m.b_ = subtype;
-    return m;
+FrameMatch FrameMatch::snac(std::uint16_t family, std::uint16_t subtype) {
+  FrameMatch m;
+  m.kind_ = Kind::Snac;
+  m.a_ = family;
+  m.b_ = subtype;
+  return m;
 }
 
-FrameMatch FrameMatch::serverRequest(std::uint16_t type, std::optional<std::uint16_t> subtype)
-{
-    FrameMatch m;
-    m.kind_ = Kind::ServerRequest;
-    m.a_ = type;
-    m.subtype_ = subtype;
-    return m;
+FrameMatch FrameMatch::serverRequest(std::uint16_t type, std::optional<std::uint16_t> subtype) {
+  FrameMatch m;
+  m.kind_ = Kind::ServerRequest;
+  m.a_ = type;
+  m.subtype_ = subtype;
+  return m;
 }
 
-bool FrameMatch::matches(const ClientFrame& frame) const
-{
-    switch (kind_) {
-    case Kind::Any:
-        return true;
-    case Kind::Channel:
-        return frame.channel() == a_;
-    case Kind::Snac:
-        return frame.isSnac() && frame.family() == a_ && frame.subtype() == b_;
+bool FrameMatch::matches(const ClientFrame& frame) const {
+  switch (kind_) {
+    case Kind::Any: return true;
+    case Kind::Channel: return frame.channel() == a_;
+    case Kind::Snac: return frame.isSnac() && frame.family() == a_ && frame.subtype() == b_;
     case Kind::ServerRequest:
-        return frame.isServerRequest() && frame.requestType() == a_ &&
-               (!subtype_ || frame.requestSubtype() == *subtype_);
-    }
-    return false;
+      return frame.isServerRequest() && frame.requestType() == a_ &&
+             (!subtype_ || frame.requestSubtype() == *subtype_);
+  }
+  return false;
 }
 
-std::string FrameMatch::describe() const
-{
-    char text[64];
-    switch (kind_) {
-    case Kind::Any:
-        return "any frame";
-    case Kind::Channel:
-        std::snprintf(text, sizeof text, "channel %u", unsigned(a_));
-        break;
+std::string FrameMatch::describe() const {
+  char text[64];
+  switch (kind_) {
+    case Kind::Any: return "any frame";
+    case Kind::Channel: std::snprintf(text, sizeof text, "channel %u", unsigned(a_)); break;
     case Kind::Snac:
-        std::snprintf(text, sizeof text, "SNAC 0x%04x/0x%04x", unsigned(a_), unsigned(b_));
-        break;
+      std::snprintf(text, sizeof text, "SNAC 0x%04x/0x%04x", unsigned(a_), unsigned(b_));
+      break;
     case Kind::ServerRequest:
-        if (subtype_)
-            std::snprintf(text, sizeof text, "server request %u/%u", unsigned(a_), unsigned(*subtype_));
-        else
-            std::snprintf(text, sizeof text, "server request %u", unsigned(a_));
-        break;
-    }
-    return text;
+      if (subtype_)
+        std::snprintf(text, sizeof text, "server request %u/%u", unsigned(a_), unsigned(*subtype_));
+      else
+        std::snprintf(text, sizeof text, "server request %u", unsigned(a_));
+      break;
+  }
+  return text;
 }
 
-ServerAction ServerAction::raw(Bytes bytes)
-{
-    ServerAction a;
-    a.kind = Kind::Raw;
-    a.bytes = std::move(bytes);
-    return a;
+ServerAction ServerAction::raw(Bytes bytes) {
+  ServerAction a;
+  a.kind = Kind::Raw;
+  a.bytes = std::move(bytes);
+  return a;
 }
 
-ServerAction ServerAction::flap(std::uint8_t channel, Bytes data)
-{
-    ServerAction a;
-    a.kind = Kind::Flap;
-    a.channel = channel;
-    a.bytes = std::move(data);
-    return a;
+ServerAction ServerAction::flap(std::uint8_t channel, Bytes data) {
+  ServerAction a;
+  a.kind = Kind::Flap;
+  a.channel = channel;
+  a.bytes = std::move(data);
+  return a;
 }
 
 ServerAction ServerAction::snac(std::uint16_t family, std::uint16_t subtype, const Bytes& body,
-                                std::uint32_t requestId, std::uint16_t flags)
-{
-    return flap(2, oscartest::snac(family, subtype, body, requestId, flags));
+                                std::uint32_t requestId, std::uint16_t flags) {
+  return flap(2, oscartest::snac(family, subtype, body, requestId, flags));
 }
 
-ServerAction ServerAction::close()
-{
-    ServerAction a;
-    a.kind = Kind::Close;
-    return a;
+ServerAction ServerAction::close() {
+  ServerAction a;
+  a.kind = Kind::Close;
+  return a;
 }
 
-Actions RoleScript::answerTo(const ClientFrame& frame) const
-{
-    for (const auto& rule : rules)
-        if (rule.match.matches(frame)) return rule.respond ? rule.respond(frame) : Actions{};
-    return {};
+Actions RoleScript::answerTo(const ClientFrame& frame) const {
+  for (const auto& rule : rules)
+    if (rule.match.matches(frame)) return rule.respond ? rule.respond(frame) : Actions{};
+  return {};
 }
 
-Bytes defaultCookie()
-{
-    Bytes cookie(256);
-    for (std::size_t i = 0; i < cookie.size(); ++i) cookie[i] = static_cast<std::uint8_t>(i);
-    return cookie;
+Bytes defaultCookie() {
+  Bytes cookie(256);
+  for (std::size_t i = 0; i < cookie.size(); ++i) cookie[i] = static_cast<std::uint8_t>(i);
+  return cookie;
 }
 
-Bytes newUinData(std::uint32_t uin)
-{
-    ByteWriter w;
-    w.be16(1);
-    while (w.data().size() < 46) w.u8(0);
-    return w.le32(uin).be16(0).take();
+Bytes newUinData(std::uint32_t uin) {
+  ByteWriter w;
+  w.be16(1);
+  while (w.data().size() < 46) w.u8(0);
+  return w.le32(uin).be16(0).take();
 }
 
 namespace {
@@ -131,77 +113,82 @@ Actions greeting() { return {ServerAction::flap(1, kFlapVersion)}; }
 
 // A rule that answers one SNAC with fixed replies, echoing its request id.
 ScriptRule reply(std::uint16_t family, std::uint16_t subtype,
-                 std::vector<std::tuple<std::uint16_t, std::uint16_t, Bytes>> replies)
-{
-    return {FrameMatch::snac(family, subtype), [replies](const ClientFrame& request) {
-                Actions out;
-                for (const auto& [f, s, body] : replies)
-                    out.push_back(ServerAction::snac(f, s, body, request.requestId()));
-                return out;
-            }};
+                 std::vector<std::tuple<std::uint16_t, std::uint16_t, Bytes>> replies) {
+  return {FrameMatch::snac(family, subtype), [replies](const ClientFrame& request) {
+            Actions out;
+            for (const auto& [f, s, body] : replies)
+              out.push_back(ServerAction::snac(f, s, body, request.requestId()));
+            return out;
+          }};
 }
 
-Bytes familyVersions()
-{
-    ByteWriter w;
-    for (std::uint16_t f : {0x01, 0x13, 0x02, 0x03, 0x15, 0x04, 0x06, 0x09, 0x0A, 0x0B})
-        w.be16(f).be16(f == 0x01 ? 3 : f == 0x13 ? 2 : 1);
-    return w.take();
+Bytes familyVersions() {
+  ByteWriter w;
+  for (std::uint16_t f : {0x01, 0x13, 0x02, 0x03, 0x15, 0x04, 0x06, 0x09, 0x0A, 0x0B})
+    w.be16(f).be16(f == 0x01 ? 3 : f == 0x13 ? 2 : 1);
+  return w.take();
 }
 
-Bytes rateClasses()
-{
-    // One rate class with plausible limits and one empty group.
-    ByteWriter w;
-    w.be16(1);
-    w.be16(1).be32(80).be32(2500).be32(2000).be32(1500).be32(800).be32(3400).be32(6000).be32(0).u8(0);
-    w.be16(1).be16(0);
-    return w.take();
+Bytes rateClasses() {
+  // One rate class with plausible limits and one empty group.
+  ByteWriter w;
+  w.be16(1);
+  w.be16(1).be32(80).be32(2500).be32(2000).be32(1500).be32(800).be32(3400).be32(6000).be32(0).u8(0);
+  w.be16(1).be16(0);
+  return w.take();
 }
 
-} // namespace
+}  // namespace
 
-Responder loginAnswerResponder(LoginAnswer answer, const ScriptSettings& settings)
-{
-    return [answer, settings](const ClientFrame& frame) -> Actions {
-        // A bare CLI_HELLO (registration) carries only the FLAP version.
-        if (frame.data().size() <= 4) return {};
-        const Bytes uin = frame.signOnTlv(1).value_or(Bytes{});
-        return {ServerAction::flap(4, loginAnswerData(answer, bytesText(uin), settings.messagingAddress,
-                                                      settings.cookie))};
-    };
+Responder loginAnswerResponder(LoginAnswer answer, const ScriptSettings& settings) {
+  return [answer, settings](const ClientFrame& frame) -> Actions {
+    // A bare CLI_HELLO (registration) carries only the FLAP version.
+    if (frame.data().size() <= 4) return {};
+    const Bytes uin = frame.signOnTlv(1).value_or(Bytes{});
+    return {ServerAction::flap(
+        4, loginAnswerData(answer, bytesText(uin), settings.messagingAddress, settings.cookie))};
+  };
 }
 
-RoleScript defaultLoginScript(const ScriptSettings& settings)
-{
-    RoleScript script;
-    script.onConnect = greeting();
-    script.rules.push_back({FrameMatch::channel(1), loginAnswerResponder(LoginAnswer::Redirect, settings)});
-    script.rules.push_back(reply(0x17, 0x04, {{0x17, 0x05, newUinData(settings.newUin)}}));
-    return script;
+RoleScript defaultLoginScript(const ScriptSettings& settings) {
+  RoleScript script;
+  script.onConnect = greeting();
+  script.rules.push_back(
+      {FrameMatch::channel(1), loginAnswerResponder(LoginAnswer::Redirect, settings)});
+  script.rules.push_back(reply(0x17, 0x04, {{0x17, 0x05, newUinData(settings.newUin)}}));
+  return script;
 }
 
-RoleScript defaultMessagingScript()
-{
-    RoleScript script;
-    script.onConnect = greeting();
-    script.rules.push_back({FrameMatch::channel(1), [](const ClientFrame& frame) -> Actions {
-                                if (!frame.signOnTlv(6)) return {}; // log-off frame or bare hello
-                                return {ServerAction::snac(0x01, 0x03,
-                                                           hexBytes("00 01 00 02 00 03 00 04 00 06 00 09 "
-                                                                    "00 0a 00 0b 00 13 00 15"))};
-                            }});
-    script.rules.push_back(reply(0x01, 0x17, {{0x01, 0x18, familyVersions()},
-                                              {0x01, 0x13, ByteWriter().be16(4).bytes(tlvText(0x0B, "Welcome")).take()}}));
-    script.rules.push_back(reply(0x01, 0x06, {{0x01, 0x07, rateClasses()}}));
-    script.rules.push_back(reply(0x01, 0x0E, {{0x01, 0x0F, hexBytes("00 00 00 00 00")}}));
-    script.rules.push_back(reply(0x02, 0x02, {{0x02, 0x03, tlvU16(1, 0x0400)}}));
-    script.rules.push_back(reply(0x03, 0x02, {{0x03, 0x03, ByteWriter().bytes(tlvU16(1, 0x0258))
-                                                               .bytes(tlvU16(2, 0x02EE)).bytes(tlvU16(3, 0x0200)).take()}}));
-    script.rules.push_back(reply(0x04, 0x04, {{0x04, 0x05, hexBytes("00 02 00 00 00 03 02 00 03 e7 03 e7 00 00 03 e8")}}));
-    script.rules.push_back(reply(0x09, 0x02, {{0x09, 0x03, ByteWriter().bytes(tlvU16(1, 0x00A0))
-                                                               .bytes(tlvU16(2, 0x00A0)).take()}}));
-    return script;
+RoleScript defaultMessagingScript() {
+  RoleScript script;
+  script.onConnect = greeting();
+  script.rules.push_back({FrameMatch::channel(1), [](const ClientFrame& frame) -> Actions {
+                            if (!frame.signOnTlv(6)) return {};  // log-off frame or bare hello
+                            return {
+                                ServerAction::snac(0x01, 0x03,
+                                                   hexBytes("00 01 00 02 00 03 00 04 00 06 00 09 "
+                                                            "00 0a 00 0b 00 13 00 15"))};
+                          }});
+  script.rules.push_back(
+      reply(0x01, 0x17,
+            {{0x01, 0x18, familyVersions()},
+             {0x01, 0x13, ByteWriter().be16(4).bytes(tlvText(0x0B, "Welcome")).take()}}));
+  script.rules.push_back(reply(0x01, 0x06, {{0x01, 0x07, rateClasses()}}));
+  script.rules.push_back(reply(0x01, 0x0E, {{0x01, 0x0F, hexBytes("00 00 00 00 00")}}));
+  script.rules.push_back(reply(0x02, 0x02, {{0x02, 0x03, tlvU16(1, 0x0400)}}));
+  script.rules.push_back(reply(0x03, 0x02,
+                               {{0x03, 0x03,
+                                 ByteWriter()
+                                     .bytes(tlvU16(1, 0x0258))
+                                     .bytes(tlvU16(2, 0x02EE))
+                                     .bytes(tlvU16(3, 0x0200))
+                                     .take()}}));
+  script.rules.push_back(reply(
+      0x04, 0x04, {{0x04, 0x05, hexBytes("00 02 00 00 00 03 02 00 03 e7 03 e7 00 00 03 e8")}}));
+  script.rules.push_back(
+      reply(0x09, 0x02,
+            {{0x09, 0x03, ByteWriter().bytes(tlvU16(1, 0x00A0)).bytes(tlvU16(2, 0x00A0)).take()}}));
+  return script;
 }
 
-} // namespace oscartest
+}  // namespace oscartest

@@ -17,39 +17,39 @@ enum class ServerRole { Login, Messaging };
 // Selects client frames: by FLAP channel, by SNAC family/subtype, or by the
 // request type (and optionally subtype) inside a CLI_TOICQSRV envelope.
 class FrameMatch {
-public:
-    static FrameMatch any();
-    static FrameMatch channel(std::uint8_t channel);
-    static FrameMatch snac(std::uint16_t family, std::uint16_t subtype);
-    static FrameMatch serverRequest(std::uint16_t type, std::optional<std::uint16_t> subtype = {});
+ public:
+  static FrameMatch any();
+  static FrameMatch channel(std::uint8_t channel);
+  static FrameMatch snac(std::uint16_t family, std::uint16_t subtype);
+  static FrameMatch serverRequest(std::uint16_t type, std::optional<std::uint16_t> subtype = {});
 
-    bool matches(const ClientFrame& frame) const;
-    std::string describe() const;
+  bool matches(const ClientFrame& frame) const;
+  std::string describe() const;
 
-private:
-    enum class Kind { Any, Channel, Snac, ServerRequest };
-    Kind kind_ = Kind::Any;
-    std::uint16_t a_ = 0;
-    std::uint16_t b_ = 0;
-    std::optional<std::uint16_t> subtype_;
+ private:
+  enum class Kind { Any, Channel, Snac, ServerRequest };
+  Kind kind_ = Kind::Any;
+  std::uint16_t a_ = 0;
+  std::uint16_t b_ = 0;
+  std::optional<std::uint16_t> subtype_;
 };
 
 // One step of the server: bytes to send or closing the connection. Over the
 // HTTP gateway, closing sends the gateway's close packet (type 7).
 struct ServerAction {
-    enum class Kind { Raw, Flap, Close };
+  enum class Kind { Raw, Flap, Close };
 
-    // Sent exactly as given (a whole frame, several frames, or garbage).
-    static ServerAction raw(Bytes bytes);
-    // A FLAP frame numbered with the connection's own sequence counter.
-    static ServerAction flap(std::uint8_t channel, Bytes data);
-    static ServerAction snac(std::uint16_t family, std::uint16_t subtype, const Bytes& body,
-                             std::uint32_t requestId = 0, std::uint16_t flags = 0);
-    static ServerAction close();
+  // Sent exactly as given (a whole frame, several frames, or garbage).
+  static ServerAction raw(Bytes bytes);
+  // A FLAP frame numbered with the connection's own sequence counter.
+  static ServerAction flap(std::uint8_t channel, Bytes data);
+  static ServerAction snac(std::uint16_t family, std::uint16_t subtype, const Bytes& body,
+                           std::uint32_t requestId = 0, std::uint16_t flags = 0);
+  static ServerAction close();
 
-    Kind kind = Kind::Raw;
-    std::uint8_t channel = 0;
-    Bytes bytes;
+  Kind kind = Kind::Raw;
+  std::uint8_t channel = 0;
+  Bytes bytes;
 };
 
 using Actions = std::vector<ServerAction>;
@@ -58,25 +58,25 @@ using Actions = std::vector<ServerAction>;
 using Responder = std::function<Actions(const ClientFrame&)>;
 
 struct ScriptRule {
-    FrameMatch match;
-    Responder respond;
+  FrameMatch match;
+  Responder respond;
 };
 
 struct RoleScript {
-    Actions onConnect;
-    std::vector<ScriptRule> rules; // the first matching rule answers
+  Actions onConnect;
+  std::vector<ScriptRule> rules;  // the first matching rule answers
 
-    Actions answerTo(const ClientFrame& frame) const;
+  Actions answerTo(const ClientFrame& frame) const;
 };
 
 // Values the default scripts put on the wire.
 struct ScriptSettings {
-    std::string messagingAddress; // "127.0.0.1:port", sent in the redirect
-    Bytes cookie;                 // authorisation cookie of the redirect
-    std::uint32_t newUin = 0;     // UIN given out by SRV_NEWUIN
+  std::string messagingAddress;  // "127.0.0.1:port", sent in the redirect
+  Bytes cookie;                  // authorisation cookie of the redirect
+  std::uint32_t newUin = 0;      // UIN given out by SRV_NEWUIN
 };
 
-Bytes defaultCookie(); // 256 bytes, 00 01 02 ... ff
+Bytes defaultCookie();  // 256 bytes, 00 01 02 ... ff
 
 // Login server: greeting; CLI_IDENT answered with `answer` on channel 4 (the
 // UIN echoed from the sign-on packet); CLI_REGISTERUSER answered with
@@ -94,4 +94,4 @@ RoleScript defaultMessagingScript();
 // little-endian 46 bytes into it.
 Bytes newUinData(std::uint32_t uin);
 
-} // namespace oscartest
+}  // namespace oscartest

@@ -82,68 +82,69 @@ using namespace std::chrono_literals;
 enum class Transport { Tcp, Gateway };
 
 struct ConnectionLog {
-    int id = 0; // 1, 2, ... in order of opening, over all roles
-    ServerRole role = ServerRole::Login;
-    Transport transport = Transport::Tcp;
-    bool open = true;
-    std::string gatewayTarget; // "host:port" of the connect packet (gateway only)
-    std::vector<ClientFrame> frames;
+  int id = 0;  // 1, 2, ... in order of opening, over all roles
+  ServerRole role = ServerRole::Login;
+  Transport transport = Transport::Tcp;
+  bool open = true;
+  std::string gatewayTarget;  // "host:port" of the connect packet (gateway only)
+  std::vector<ClientFrame> frames;
 };
 
 class OscarTestServer {
-public:
-    OscarTestServer(); // throws std::runtime_error when it cannot listen
-    ~OscarTestServer();
-    OscarTestServer(const OscarTestServer&) = delete;
-    OscarTestServer& operator=(const OscarTestServer&) = delete;
+ public:
+  OscarTestServer();  // throws std::runtime_error when it cannot listen
+  ~OscarTestServer();
+  OscarTestServer(const OscarTestServer&) = delete;
+  OscarTestServer& operator=(const OscarTestServer&) = delete;
 
-    std::uint16_t loginPort() const;
-    std::uint16_t messagingPort() const;
-    std::uint16_t gatewayPort() const;
-    std::string messagingAddress() const; // "127.0.0.1:<messagingPort>"
-    const Bytes& cookie() const;
-    static constexpr std::uint32_t newUin = 123456789;
+  std::uint16_t loginPort() const;
+  std::uint16_t messagingPort() const;
+  std::uint16_t gatewayPort() const;
+  std::string messagingAddress() const;  // "127.0.0.1:<messagingPort>"
+  const Bytes& cookie() const;
+  static constexpr std::uint32_t newUin = 123456789;
 
-    void onConnect(ServerRole role, Actions actions);
-    void answer(ServerRole role, FrameMatch match, Actions actions);
-    void answer(ServerRole role, FrameMatch match, Responder responder);
-    void silence(ServerRole role, FrameMatch match);
-    void setLoginAnswer(LoginAnswer answer);
-    void resetScript(ServerRole role); // back to the default script
-    void clearScript(ServerRole role); // no greeting, no answers
+  void onConnect(ServerRole role, Actions actions);
+  void answer(ServerRole role, FrameMatch match, Actions actions);
+  void answer(ServerRole role, FrameMatch match, Responder responder);
+  void silence(ServerRole role, FrameMatch match);
+  void setLoginAnswer(LoginAnswer answer);
+  void resetScript(ServerRole role);  // back to the default script
+  void clearScript(ServerRole role);  // no greeting, no answers
 
-    // HTTP status line of every gateway response ("200 OK" by default).
-    void setGatewayStatus(std::string status);
-    void setMonitorHoldTime(std::chrono::milliseconds hold);
-    // Every SNAC the server sends gets flag 0x8000 and an extra block
-    // (00 06 00 01 00 02 00 07) before its data, unless it has the flag.
-    void setSnacExtraBlock(bool on);
-    // Closes (false) or reopens (true) the role's listening port: the server
-    // is unreachable meanwhile. Open connections stay.
-    void setListening(ServerRole role, bool on);
+  // HTTP status line of every gateway response ("200 OK" by default).
+  void setGatewayStatus(std::string status);
+  void setMonitorHoldTime(std::chrono::milliseconds hold);
+  // Every SNAC the server sends gets flag 0x8000 and an extra block
+  // (00 06 00 01 00 02 00 07) before its data, unless it has the flag.
+  void setSnacExtraBlock(bool on);
+  // Closes (false) or reopens (true) the role's listening port: the server
+  // is unreachable meanwhile. Open connections stay.
+  void setListening(ServerRole role, bool on);
 
-    bool push(ServerRole role, Bytes bytes);
-    bool push(ServerRole role, Actions actions);
-    bool pushTo(int connectionId, Actions actions);
-    bool closeConnection(ServerRole role);
+  bool push(ServerRole role, Bytes bytes);
+  bool push(ServerRole role, Actions actions);
+  bool pushTo(int connectionId, Actions actions);
+  bool closeConnection(ServerRole role);
 
-    std::vector<ConnectionLog> connections() const;
-    std::vector<HttpRequest> gatewayRequests() const;
+  std::vector<ConnectionLog> connections() const;
+  std::vector<HttpRequest> gatewayRequests() const;
 
-    std::optional<ClientFrame> waitForFrame(ServerRole role, FrameMatch match,
-                                            std::chrono::milliseconds timeout = 5s,
-                                            std::size_t occurrence = 1);
-    std::optional<ConnectionLog> waitForConnection(ServerRole role,
-                                                   std::chrono::milliseconds timeout = 5s,
-                                                   std::size_t occurrence = 1);
-    bool waitForClose(int connectionId, std::chrono::milliseconds timeout = 5s);
-    std::optional<HttpRequest> waitForGatewayRequest(const std::string& path, std::size_t occurrence = 1,
-                                                     std::chrono::milliseconds timeout = 5s);
+  std::optional<ClientFrame> waitForFrame(ServerRole role, FrameMatch match,
+                                          std::chrono::milliseconds timeout = 5s,
+                                          std::size_t occurrence = 1);
+  std::optional<ConnectionLog> waitForConnection(ServerRole role,
+                                                 std::chrono::milliseconds timeout = 5s,
+                                                 std::size_t occurrence = 1);
+  bool waitForClose(int connectionId, std::chrono::milliseconds timeout = 5s);
+  std::optional<HttpRequest> waitForGatewayRequest(const std::string& path,
+                                                   std::size_t occurrence = 1,
+                                                   std::chrono::milliseconds timeout = 5s);
 
-    struct State; // shared with the server thread
+  struct State;  // shared with the server thread
 
-private:
-    std::unique_ptr<State> state_;
+ private:
+  std::unique_ptr<State> state_;
 };
 
-} // namespace oscartest
+}  // namespace oscartest

@@ -109,10 +109,12 @@ uint16_t TPeerClient::Listen() {
 }
 
 bool TPeerClient::AcceptOne() {
-  Wait([&] {
-    Fd = accept4(ListenFd, nullptr, nullptr, SOCK_CLOEXEC);
-    return Fd >= 0;
-  }, std::chrono::seconds(10));
+  Wait(
+      [&] {
+        Fd = accept4(ListenFd, nullptr, nullptr, SOCK_CLOEXEC);
+        return Fd >= 0;
+      },
+      std::chrono::seconds(10));
   if (Fd < 0) return false;
   Prepare(Fd);
   return true;
@@ -178,10 +180,12 @@ std::optional<Bytes> TPeerClient::ReadBody(std::chrono::milliseconds Timeout) {
   auto complete = [&] {
     return Pending.size() >= 2 && Pending.size() >= 2u + (Pending[0] | (Pending[1] << 8));
   };
-  Wait([&] {
-    Pump();
-    return complete() || PeerClosed;
-  }, Timeout);
+  Wait(
+      [&] {
+        Pump();
+        return complete() || PeerClosed;
+      },
+      Timeout);
   if (!complete()) return std::nullopt;
   const size_t length = Pending[0] | (Pending[1] << 8);
   Bytes body(Pending.begin() + 2, Pending.begin() + 2 + static_cast<long>(length));
@@ -190,17 +194,21 @@ std::optional<Bytes> TPeerClient::ReadBody(std::chrono::milliseconds Timeout) {
 }
 
 bool TPeerClient::WaitClosed(std::chrono::milliseconds Timeout) {
-  return Wait([&] {
-    Pump();
-    return PeerClosed;
-  }, Timeout);
+  return Wait(
+      [&] {
+        Pump();
+        return PeerClosed;
+      },
+      Timeout);
 }
 
 bool TPeerClient::Quiet(std::chrono::milliseconds Time) {
-  Wait([&] {
-    Pump();
-    return !Pending.empty();
-  }, Time);
+  Wait(
+      [&] {
+        Pump();
+        return !Pending.empty();
+      },
+      Time);
   return Pending.empty();
 }
 
@@ -211,8 +219,9 @@ bool TPeerClient::Handshake(const TInitFields& Init) {
   if (!ack || ack->size() != 4 || (*ack)[0] != 0x01) return false;
   if (!init || init->size() != 48 || (*init)[0] != 0xFF) return false;
   SendBody(oscartest::hexBytes("01 00 00 00"));
-  SendBody(oscartest::hexBytes("03 0a 00 00 00 01 00 00 00 00 00 00 00 00 00 00 00"
-                               " 00 00 00 00 00 00 00 00 00 00 00 00 01 00 04 00"));
+  SendBody(
+      oscartest::hexBytes("03 0a 00 00 00 01 00 00 00 00 00 00 00 00 00 00 00"
+                          " 00 00 00 00 00 00 00 00 00 00 00 00 01 00 04 00"));
   auto init2 = ReadBody();
   return init2 && init2->size() == 33 && (*init2)[0] == 0x03;
 }
@@ -227,8 +236,9 @@ bool TPeerClient::AnswerHandshake(const TInitFields& Init) {
   if (!ack || ack->size() != 4 || (*ack)[0] != 0x01) return false;
   if (!init2 || init2->size() != 33 || (*init2)[0] != 0x03) return false;
   // The caller's form; we answer with ours.
-  SendBody(oscartest::hexBytes("03 0a 00 00 00 01 00 00 00 01 00 00 00 00 00 00 00"
-                               " 00 00 00 00 01 00 04 00 00 00 00 00 00 00 00 00"));
+  SendBody(
+      oscartest::hexBytes("03 0a 00 00 00 01 00 00 00 01 00 00 00 00 00 00 00"
+                          " 00 00 00 00 01 00 04 00 00 00 00 00 00 00 00 00"));
   return true;
 }
 

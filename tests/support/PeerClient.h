@@ -5,8 +5,8 @@
 // byte here; only the scrambling is shared with the engine.
 
 #include <chrono>
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 

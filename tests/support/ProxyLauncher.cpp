@@ -69,7 +69,8 @@ TProxyProcess::TProxyProcess(const std::string& Program, std::vector<std::string
                              const std::string& ConfigText, uint16_t Port)
     : ListenPort(Port) {
   char pattern[] = "/tmp/velmo-proxy-XXXXXX";
-  if (!mkdtemp(pattern)) throw std::runtime_error("cannot create a temporary directory for " + Program);
+  if (!mkdtemp(pattern))
+    throw std::runtime_error("cannot create a temporary directory for " + Program);
   Dir = pattern;
   std::string conf = Dir + "/proxy.conf";
   LogPath = Dir + "/proxy.log";
@@ -103,8 +104,10 @@ TProxyProcess::TProxyProcess(const std::string& Program, std::vector<std::string
       Pid = -1;
       std::string log = ReadFile(LogPath);
       std::filesystem::remove_all(Dir);
-      throw std::runtime_error(Program + " exited before accepting connections (is it installed? run "
-                               "scripts/install-deps.sh). Its output:\n" + log);
+      throw std::runtime_error(Program +
+                               " exited before accepting connections (is it installed? run "
+                               "scripts/install-deps.sh). Its output:\n" +
+                               log);
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
@@ -138,36 +141,50 @@ std::unique_ptr<TProxyProcess> StartDanted() {
   uint16_t port = FreeLoopbackPort();
   std::string user = CurrentUser();
   // Running as root or not, privileges are those of the current user.
-  std::string conf = "logoutput: stderr\n"
-                     "internal: 127.0.0.1 port = " + std::to_string(port) + "\n"
-                     "external: 127.0.0.1\n"
-                     "clientmethod: none\n"
-                     "socksmethod: none\n"
-                     "user.privileged: " + user + "\n"
-                     "user.unprivileged: " + user + "\n"
-                     "client pass {\n  from: 127.0.0.0/8 to: 0.0.0.0/0\n}\n"
-                     "socks pass {\n  from: 127.0.0.0/8 to: 127.0.0.0/8\n  protocol: tcp\n}\n";
-  return std::make_unique<TProxyProcess>("danted", std::vector<std::string>{"-f", "{conf}", "-N", "1"}, conf, port);
+  std::string conf =
+      "logoutput: stderr\n"
+      "internal: 127.0.0.1 port = " +
+      std::to_string(port) +
+      "\n"
+      "external: 127.0.0.1\n"
+      "clientmethod: none\n"
+      "socksmethod: none\n"
+      "user.privileged: " +
+      user +
+      "\n"
+      "user.unprivileged: " +
+      user +
+      "\n"
+      "client pass {\n  from: 127.0.0.0/8 to: 0.0.0.0/0\n}\n"
+      "socks pass {\n  from: 127.0.0.0/8 to: 127.0.0.0/8\n  protocol: tcp\n}\n";
+  return std::make_unique<TProxyProcess>(
+      "danted", std::vector<std::string>{"-f", "{conf}", "-N", "1"}, conf, port);
 }
 
 std::unique_ptr<TProxyProcess> StartMicrosocks(const std::string& User, const std::string& Pass) {
   uint16_t port = FreeLoopbackPort();
   return std::make_unique<TProxyProcess>(
-      "microsocks", std::vector<std::string>{"-i", "127.0.0.1", "-p", std::to_string(port), "-u", User, "-P", Pass},
+      "microsocks",
+      std::vector<std::string>{"-i", "127.0.0.1", "-p", std::to_string(port), "-u", User, "-P",
+                               Pass},
       "", port);
 }
 
 std::unique_ptr<TProxyProcess> StartTinyproxy(const std::string& User, const std::string& Pass) {
   uint16_t port = FreeLoopbackPort();
-  std::string conf = "Port " + std::to_string(port) + "\n"
+  std::string conf = "Port " + std::to_string(port) +
+                     "\n"
                      "Listen 127.0.0.1\n"
                      "Timeout 30\n"
                      "MaxClients 50\n"
                      "Allow 127.0.0.1\n"
-                     "BasicAuth " + User + " " + Pass + "\n"
+                     "BasicAuth " +
+                     User + " " + Pass +
+                     "\n"
                      "DisableViaHeader Yes\n"
                      "LogLevel Info\n";
-  return std::make_unique<TProxyProcess>("tinyproxy", std::vector<std::string>{"-d", "-c", "{conf}"}, conf, port);
+  return std::make_unique<TProxyProcess>(
+      "tinyproxy", std::vector<std::string>{"-d", "-c", "{conf}"}, conf, port);
 }
 
 }  // namespace velmo::test

@@ -20,8 +20,8 @@ class TProxyProcess {
   // Writes ConfigText (when not empty) to "proxy.conf" in a fresh temporary
   // directory, runs Program with Args ("{conf}" is replaced by the file's
   // path) in its own process group and waits, bounded, until Port accepts.
-  TProxyProcess(const std::string& Program, std::vector<std::string> Args, const std::string& ConfigText,
-                uint16_t Port);
+  TProxyProcess(const std::string& Program, std::vector<std::string> Args,
+                const std::string& ConfigText, uint16_t Port);
   ~TProxyProcess();
   TProxyProcess(const TProxyProcess&) = delete;
   TProxyProcess& operator=(const TProxyProcess&) = delete;

@@ -26,52 +26,52 @@ std::string bytesText(const Bytes& bytes);
 
 // Appends fields in either byte order.
 class ByteWriter {
-public:
-    ByteWriter& u8(std::uint32_t v);
-    ByteWriter& be16(std::uint32_t v);
-    ByteWriter& be32(std::uint32_t v);
-    ByteWriter& le16(std::uint32_t v);
-    ByteWriter& le32(std::uint32_t v);
-    ByteWriter& bytes(const Bytes& b);
-    ByteWriter& text(std::string_view s);
-    // A text as the ICQ meta service writes it: LE16 length with the NUL,
-    // the text, NUL.
-    ByteWriter& zText(std::string_view s);
-    ByteWriter& hex(std::string_view h) { return bytes(hexBytes(h)); }
+ public:
+  ByteWriter& u8(std::uint32_t v);
+  ByteWriter& be16(std::uint32_t v);
+  ByteWriter& be32(std::uint32_t v);
+  ByteWriter& le16(std::uint32_t v);
+  ByteWriter& le32(std::uint32_t v);
+  ByteWriter& bytes(const Bytes& b);
+  ByteWriter& text(std::string_view s);
+  // A text as the ICQ meta service writes it: LE16 length with the NUL,
+  // the text, NUL.
+  ByteWriter& zText(std::string_view s);
+  ByteWriter& hex(std::string_view h) { return bytes(hexBytes(h)); }
 
-    const Bytes& data() const { return out_; }
-    Bytes take() { return std::move(out_); }
+  const Bytes& data() const { return out_; }
+  Bytes take() { return std::move(out_); }
 
-private:
-    Bytes out_;
+ private:
+  Bytes out_;
 };
 
 // Reads fields with a cursor; reading past the end yields zeros / short
 // results and sets exhausted() instead of throwing, so a malformed frame
 // from the client never crashes the server.
 class ByteReader {
-public:
-    // Keeps its own copy, so reading a temporary is safe.
-    explicit ByteReader(Bytes b, std::size_t start = 0) : data_(std::move(b)), pos_(start) {}
+ public:
+  // Keeps its own copy, so reading a temporary is safe.
+  explicit ByteReader(Bytes b, std::size_t start = 0) : data_(std::move(b)), pos_(start) {}
 
-    std::uint32_t u8();
-    std::uint32_t be16();
-    std::uint32_t be32();
-    std::uint32_t le16();
-    std::uint32_t le32();
-    Bytes bytes(std::size_t n);
-    void skip(std::size_t n);
+  std::uint32_t u8();
+  std::uint32_t be16();
+  std::uint32_t be32();
+  std::uint32_t le16();
+  std::uint32_t le32();
+  Bytes bytes(std::size_t n);
+  void skip(std::size_t n);
 
-    std::size_t pos() const { return pos_; }
-    std::size_t remaining() const { return pos_ < data_.size() ? data_.size() - pos_ : 0; }
-    bool exhausted() const { return exhausted_; }
+  std::size_t pos() const { return pos_; }
+  std::size_t remaining() const { return pos_ < data_.size() ? data_.size() - pos_ : 0; }
+  bool exhausted() const { return exhausted_; }
 
-private:
-    std::uint32_t take(std::size_t n, bool bigEndian);
+ private:
+  std::uint32_t take(std::size_t n, bool bigEndian);
 
-    Bytes data_;
-    std::size_t pos_;
-    bool exhausted_ = false;
+  Bytes data_;
+  std::size_t pos_;
+  bool exhausted_ = false;
 };
 
-} // namespace oscartest
+}  // namespace oscartest

@@ -30,12 +30,8 @@ TLoginAnswer ParseLoginAnswer(TWireReader& R) {
   if (Type != kTlvUin) return Answer;
   std::string Value = TlvText(R, Type);
   switch (Type) {
-    case kTlvBadPassword:
-      Answer.Kind = TLoginAnswerKind::BadPassword;
-      break;
-    case kTlvTooOften:
-      Answer.Kind = TLoginAnswerKind::TooOften;
-      break;
+    case kTlvBadPassword: Answer.Kind = TLoginAnswerKind::BadPassword; break;
+    case kTlvTooOften: Answer.Kind = TLoginAnswerKind::TooOften; break;
     case kTlvServerAddress: {
       std::string Cookie = TlvText(R, Type);
       if (Type != kTlvCookie) break;
@@ -44,8 +40,7 @@ TLoginAnswer ParseLoginAnswer(TWireReader& R) {
       Answer.Cookie = std::move(Cookie);
       break;
     }
-    default:
-      break;
+    default: break;
   }
   return Answer;
 }

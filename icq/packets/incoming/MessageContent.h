@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-
 namespace icq {
 
 // Message types, the same in every carrier.

@@ -10,9 +10,9 @@ namespace {
 constexpr uint16_t kChannelPlain = 1;
 constexpr uint16_t kChannelAdvanced = 2;
 constexpr uint16_t kChannelOldStyle = 4;
-constexpr uint16_t kTlvMessage = 2;           // channel 1
-constexpr uint16_t kTlvRendezvous = 5;        // channel 2
-constexpr uint16_t kTlvOldStyleMessage = 5;   // channel 4
+constexpr uint16_t kTlvMessage = 2;          // channel 1
+constexpr uint16_t kTlvRendezvous = 5;       // channel 2
+constexpr uint16_t kTlvOldStyleMessage = 5;  // channel 4
 constexpr uint16_t kTlvAutoRequest = 0x000F;
 constexpr uint16_t kTlvExtension = 0x2711;
 constexpr uint8_t kExtensionHeaderLen = 27;
@@ -22,13 +22,13 @@ constexpr int kMaxRendezvousTlvs = 6;
 constexpr int kMaxOldStyleTlvs = 5;
 // Fixed blocks of an advanced message that nothing here uses.
 constexpr uint32_t kRendezvousCookieAndCapability = 24;
-constexpr uint32_t kExtensionHeaderRest = 26;     // after its length byte
-constexpr uint32_t kExtensionSeqBlockRest = 16;   // after the sequence
+constexpr uint32_t kExtensionHeaderRest = 26;    // after its length byte
+constexpr uint32_t kExtensionSeqBlockRest = 16;  // after the sequence
 constexpr uint32_t kStatusAndPriority = 4;
-constexpr uint32_t kPluginHeaderRest = 20;        // before the plug-in name
-constexpr uint32_t kPluginTextHeader = 19;        // before a plug-in's text
+constexpr uint32_t kPluginHeaderRest = 20;  // before the plug-in name
+constexpr uint32_t kPluginTextHeader = 19;  // before a plug-in's text
 constexpr uint32_t kContactsTextHeader = 4;
-constexpr uint32_t kFileRequestGap = 4;           // between description and file name
+constexpr uint32_t kFileRequestGap = 4;  // between description and file name
 constexpr uint32_t kSmsReplyHeader = 7;
 // A relayed acknowledgement's reason and its extension up to the type.
 constexpr uint32_t kAckHeadBeforeType = 47;
@@ -46,9 +46,9 @@ std::optional<TPlainMsg> ParsePlainMsg(TWireReader& r) {
   r.IntBE(2);  // warning level
   SkipUserInfo(r);
   if (r.IntBE(2) != kTlvMessage) return std::nullopt;
-  r.Skip(2 + 2);    // TLV length, capabilities fragment id
-  r.SkipTlvValue(); // capabilities
-  r.Skip(2);        // message fragment id
+  r.Skip(2 + 2);     // TLV length, capabilities fragment id
+  r.SkipTlvValue();  // capabilities
+  r.Skip(2);         // message fragment id
   const int length = static_cast<int>(r.IntBE(2));
   TPlainMsg msg;
   msg.CharSet = static_cast<uint16_t>(r.IntBE(2));
@@ -83,8 +83,7 @@ void ParsePlugin(TWireReader& r, TAdvancedMsg& msg) {
       msg.PluginText = r.DwordLenTextLE();
       ParseContactList(msg.PluginText, msg.Contacts);
       break;
-    case TPluginKind::Other:
-      break;
+    case TPluginKind::Other: break;
   }
 }
 
@@ -101,7 +100,7 @@ std::optional<TAdvancedMsg> ParseAdvancedMsg(TWireReader& r) {
       r.SkipTlvValue();
   }
   if (!found) return std::nullopt;
-  r.IntBE(2);                      // rendezvous length
+  r.IntBE(2);                                // rendezvous length
   if (r.IntBE(2) != 0) return std::nullopt;  // cancel or accept: nothing to show
   r.Skip(kRendezvousCookieAndCapability);
   bool extension = false;
@@ -205,7 +204,12 @@ std::optional<TRecvMsg> ParseRecvMsg(TWireReader& r) {
 
 bool IsReportedAckStatus(uint8_t Status) {
   switch (Status) {
-    case 0: case 4: case 9: case 10: case 12: case 14: return true;
+    case 0:
+    case 4:
+    case 9:
+    case 10:
+    case 12:
+    case 14: return true;
     default: return false;
   }
 }

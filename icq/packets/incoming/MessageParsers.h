@@ -70,8 +70,8 @@ struct TOldStyleMsg {
 
 struct TRecvMsg {
   std::array<uint8_t, 10> CookieAndChannel{};  // echoed in the acknowledgement
-  uint32_t ID1 = 0;   // cookie bytes 0-3
-  uint16_t ID2 = 0;   // cookie bytes 4-5
+  uint32_t ID1 = 0;                            // cookie bytes 0-3
+  uint16_t ID2 = 0;                            // cookie bytes 4-5
   uint16_t Channel = 0;
   std::string UIN;
   // Nothing (monostate) for an unknown channel, a channel-1 message without

@@ -52,9 +52,9 @@ bool CodedEntries(TWireReader& r, NameOf nameOf, std::vector<std::string>& lines
 
 std::optional<TMetaHeader> ParseMetaHeader(TWireReader& r) {
   if (r.IntBE(2) != 1) return std::nullopt;  // TLV 1 carries the reply
-  r.IntBE(2);  // TLV length
-  r.IntLE(2);  // chunk length
-  r.IntLE(4);  // own UIN
+  r.IntBE(2);                                // TLV length
+  r.IntLE(2);                                // chunk length
+  r.IntLE(4);                                // own UIN
   TMetaHeader header;
   header.Type = static_cast<uint16_t>(r.IntLE(2));
   header.Seq = static_cast<uint16_t>(r.IntLE(2));

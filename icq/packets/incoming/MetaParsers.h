@@ -36,8 +36,8 @@ std::optional<uint8_t> ParseMetaResult(TWireReader& R);
 
 struct TMetaGeneral {
   bool Success = false;
-  std::string NickName, FirstName, LastName, Email, City, State, Phone, Fax, Street, Cellular,
-      Zip, Country;
+  std::string NickName, FirstName, LastName, Email, City, State, Phone, Fax, Street, Cellular, Zip,
+      Country;
   uint8_t TimeZone = 0;
   bool PublishEmail = false;
 };

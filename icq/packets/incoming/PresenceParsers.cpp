@@ -28,11 +28,21 @@ struct TCapability {
 };
 
 constexpr TCapability kCapabilities[] = {
-    {{0x09, 0x46, 0x13, 0x44, 0x4C, 0x7F, 0x11, 0xD1, 0x82, 0x22, 0x44, 0x45, 0x53, 0x54, 0x00, 0x00}, 1},
-    {{0x97, 0xB1, 0x27, 0x51, 0x24, 0x3C, 0x43, 0x34, 0xAD, 0x22, 0xD6, 0xAB, 0xF7, 0x3F, 0x14, 0x92}, 2},
-    {{0x09, 0x46, 0x13, 0x49, 0x4C, 0x7F, 0x11, 0xD1, 0x82, 0x22, 0x44, 0x45, 0x53, 0x54, 0x00, 0x00}, 4},
-    {{0x2E, 0x7A, 0x64, 0x75, 0xFA, 0xDF, 0x4D, 0xC8, 0x88, 0x6F, 0xEA, 0x35, 0x95, 0xFD, 0xB6, 0xDF}, 8},
-    {{0x09, 0x46, 0x14, 0x49, 0x4C, 0x7F, 0x11, 0xD1, 0x82, 0x22, 0x44, 0x55, 0x53, 0x54, 0x00, 0x00}, 16},
+    {{0x09, 0x46, 0x13, 0x44, 0x4C, 0x7F, 0x11, 0xD1, 0x82, 0x22, 0x44, 0x45, 0x53, 0x54, 0x00,
+      0x00},
+     1},
+    {{0x97, 0xB1, 0x27, 0x51, 0x24, 0x3C, 0x43, 0x34, 0xAD, 0x22, 0xD6, 0xAB, 0xF7, 0x3F, 0x14,
+      0x92},
+     2},
+    {{0x09, 0x46, 0x13, 0x49, 0x4C, 0x7F, 0x11, 0xD1, 0x82, 0x22, 0x44, 0x45, 0x53, 0x54, 0x00,
+      0x00},
+     4},
+    {{0x2E, 0x7A, 0x64, 0x75, 0xFA, 0xDF, 0x4D, 0xC8, 0x88, 0x6F, 0xEA, 0x35, 0x95, 0xFD, 0xB6,
+      0xDF},
+     8},
+    {{0x09, 0x46, 0x14, 0x49, 0x4C, 0x7F, 0x11, 0xD1, 0x82, 0x22, 0x44, 0x55, 0x53, 0x54, 0x00,
+      0x00},
+     16},
 };
 
 // A capability counts wherever its 16 bytes occur, aligned or not.
@@ -67,15 +77,9 @@ std::optional<TUserOnline> ParseUserOnline(TWireReader& r) {
     const std::string value = r.WordLenText();
     TWireReader tlv(reinterpret_cast<const uint8_t*>(value.data()), value.size());
     switch (type) {
-      case kTlvOnlineSince:
-        user.OnlineSince = tlv.IntBE(4);
-        break;
-      case kTlvIdle:
-        user.Idle = static_cast<uint16_t>(tlv.IntBE(2));
-        break;
-      case kTlvStatus:
-        user.Status = tlv.IntBE(4);
-        break;
+      case kTlvOnlineSince: user.OnlineSince = tlv.IntBE(4); break;
+      case kTlvIdle: user.Idle = static_cast<uint16_t>(tlv.IntBE(2)); break;
+      case kTlvStatus: user.Status = tlv.IntBE(4); break;
       case kTlvDirectInfo:
         user.InternalIP = tlv.IntBE(4);
         user.Port = static_cast<uint16_t>(tlv.IntBE(4));
@@ -90,19 +94,14 @@ std::optional<TUserOnline> ParseUserOnline(TWireReader& r) {
         user.ExternalIP = tlv.IntBE(4);
         user.Peers.push_back({connectionType, cookie, user.Port, user.InternalIP, user.ExternalIP});
         break;
-      case kTlvCapabilities:
-        user.UserCaps = CapabilityBits(value);
-        break;
-      default:
-        break;
+      case kTlvCapabilities: user.UserCaps = CapabilityBits(value); break;
+      default: break;
     }
   }
   return Unless(r, std::move(user));
 }
 
-std::optional<std::string> ParseUserOffline(TWireReader& r) {
-  return Unless(r, r.ByteLenText());
-}
+std::optional<std::string> ParseUserOffline(TWireReader& r) { return Unless(r, r.ByteLenText()); }
 
 std::optional<TRoster> ParseRoster(TWireReader& r) {
   TRoster roster;
@@ -156,8 +155,6 @@ std::optional<TAuthResponse> ParseAuthResponse(TWireReader& r) {
   return Unless(r, std::move(response));
 }
 
-std::optional<std::string> ParseAddedYou(TWireReader& r) {
-  return Unless(r, r.ByteLenText());
-}
+std::optional<std::string> ParseAddedYou(TWireReader& r) { return Unless(r, r.ByteLenText()); }
 
 }  // namespace icq

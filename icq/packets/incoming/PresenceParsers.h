@@ -50,8 +50,8 @@ struct TRosterItem {
   uint16_t GroupID = 0;
   uint16_t ItemID = 0;
   uint16_t ItemType = 0;
-  std::string Nick;       // TLV 0x0131
-  std::string SMSNumber;  // TLV 0x013A
+  std::string Nick;           // TLV 0x0131
+  std::string SMSNumber;      // TLV 0x013A
   bool AwaitingAuth = false;  // TLV 0x0066
 };
 // The items the list holds: a count larger than the data holds makes up no

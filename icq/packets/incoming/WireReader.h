@@ -16,8 +16,7 @@ namespace icq {
 class TWireReader {
  public:
   TWireReader(const uint8_t* Bytes, size_t Count);
-  explicit TWireReader(std::span<const uint8_t> Bytes)
-      : TWireReader(Bytes.data(), Bytes.size()) {}
+  explicit TWireReader(std::span<const uint8_t> Bytes) : TWireReader(Bytes.data(), Bytes.size()) {}
 
   uint32_t IntBE(int Size) { return TakeIntBE(FPkt, Size); }
   uint32_t IntLE(int Size) { return TakeIntLE(FPkt, Size); }
