@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test:
-# first the normal build, then the fuzz targets for a few seconds each,
-# then the engine and its tests under AddressSanitizer and UBSan.
+# first the layout check, then the normal build, then the fuzz targets for a
+# few seconds each, then the engine and its tests under AddressSanitizer and
+# UBSan.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
 jobs=$(nproc)
+
+# Every C++ file as .clang-format lays it out (scripts/check-format.sh --fix).
+scripts/check-format.sh
 
 cmake --preset default >/dev/null
 cmake --build build -j "$jobs"
