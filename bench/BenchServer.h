@@ -140,6 +140,14 @@ inline int ListenLoopback(uint16_t& port) {
   return fd;
 }
 
+// velmo-cli of the same build tree as the running benchmark.
+inline std::string CliPath() {
+  char self[4096];
+  const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+  std::string path(self, n > 0 ? static_cast<size_t>(n) : 0);
+  return path.substr(0, path.rfind('/')) + "/../cli/velmo-cli";
+}
+
 // Just enough of a login and a messaging server to log a client in; after
 // that it counts what the client sends on the messaging connection.
 class TBenchServer {

@@ -32,13 +32,6 @@ std::string MessageText(int i) {
   return text;
 }
 
-std::string CliPath() {
-  char self[4096];
-  const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-  std::string path(self, n > 0 ? static_cast<size_t>(n) : 0);
-  return path.substr(0, path.rfind('/')) + "/../cli/velmo-cli";
-}
-
 // A logged-in velmo-cli on pipes.
 class TCli {
  public:
@@ -51,7 +44,7 @@ class TCli {
       dup2(out[1], 1);
       close(in[1]);
       close(out[0]);
-      const std::string path = CliPath(), portText = std::to_string(port);
+      const std::string path = bench::CliPath(), portText = std::to_string(port);
       execl(path.c_str(), path.c_str(), "--server", "127.0.0.1", "--port", portText.c_str(),
             "--uin", "123456", "--password", "secret", static_cast<char*>(nullptr));
       _exit(127);
