@@ -140,6 +140,16 @@ inline int ListenLoopback(uint16_t& port) {
   return fd;
 }
 
+// The throughput benchmarks' load: this many messages from one peer.
+inline constexpr int kMessages = 100000;
+inline constexpr uint32_t kPeer = 987654321;
+
+inline std::string MessageText(int i) {
+  char text[32];
+  std::snprintf(text, sizeof text, "message number %06d", i);
+  return text;
+}
+
 // velmo-cli of the same build tree as the running benchmark.
 inline std::string CliPath() {
   char self[4096];

@@ -23,14 +23,9 @@
 
 namespace {
 
-constexpr int kMessages = 100000;
-constexpr uint32_t kPeer = 987654321;
-
-std::string MessageText(int i) {
-  char text[32];
-  std::snprintf(text, sizeof text, "message number %06d", i);
-  return text;
-}
+using bench::kMessages;
+using bench::kPeer;
+using bench::MessageText;
 
 // A logged-in velmo-cli on pipes.
 class TCli {

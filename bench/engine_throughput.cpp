@@ -19,14 +19,9 @@
 
 namespace {
 
-constexpr int kMessages = 100000;
-constexpr uint32_t kPeer = 987654321;
-
-std::string MessageText(int i) {
-  char text[32];
-  std::snprintf(text, sizeof text, "message number %06d", i);
-  return text;
-}
+using bench::kMessages;
+using bench::kPeer;
+using bench::MessageText;
 
 struct TSession {
   bench::TBenchServer Server;
