@@ -70,7 +70,7 @@ bool OnlineOrRefuse(TMainForm& main, QWidget* dialog) {
 
 }  // namespace
 
-TUserRegNewForm::TUserRegNewForm(TMainForm& main) : QWidget(nullptr, Qt::Window), main_(main) {
+TUserRegNewForm::TUserRegNewForm(TMainForm& main) : QWidget(nullptr, Qt::Window), FMain(main) {
   SetUpDialog(this, "TUserRegNewForm", texts::kRegCaption);
   Edit1_ = DialogPasswordEdit("Edit1");
   Edit2_ = DialogPasswordEdit("Edit2");
@@ -88,46 +88,46 @@ void TUserRegNewForm::Button1Click() {
     ShowMessageBox(nullptr, T(texts::kRegMismatchTitle), T(texts::kRegMismatch));
     return;
   }
-  main_.RegisterNewUIN(ToUtf8(Edit1_->text()));
-  main_.SetPanelText(T(texts::kRegistering));
+  FMain.RegisterNewUIN(ToUtf8(Edit1_->text()));
+  FMain.SetPanelText(T(texts::kRegistering));
   close();
 }
 
-TPasswdForm::TPasswdForm(TMainForm& main) : QWidget(nullptr, Qt::Window), main_(main) {
+TPasswdForm::TPasswdForm(TMainForm& main) : QWidget(nullptr, Qt::Window), FMain(main) {
   SetUpDialog(this, "TPasswdForm", texts::kPasswdCaption);
   auto* hint = new QLabel(AzCaption(texts::kPasswdHint));
   hint->setWordWrap(true);
   PasswordEdit1_ = DialogPasswordEdit("PasswordEdit1");
   PasswordEdit2_ = DialogPasswordEdit("PasswordEdit2");
   PasswordEdit3_ = DialogPasswordEdit("PasswordEdit3");
-  btnOK_ = Button("btnOK", T(texts::kPasswdOK));
-  btnOK_->setEnabled(false);
+  FBtnOK = Button("btnOK", T(texts::kPasswdOK));
+  FBtnOK->setEnabled(false);
   auto* form = new QFormLayout(this);
   form->addRow(hint);
   form->addRow(T(texts::kPasswdCurrent), PasswordEdit1_);
   form->addRow(T(texts::kPasswdNew), PasswordEdit2_);
   form->addRow(AzCaption(texts::kPasswdRepeat), PasswordEdit3_);
-  form->addRow(btnOK_);
+  form->addRow(FBtnOK);
   connect(PasswordEdit1_, &QLineEdit::textChanged, this, &TPasswdForm::PasswordEdit1Change);
-  connect(btnOK_, &QPushButton::clicked, this, &TPasswdForm::btnOKClick);
+  connect(FBtnOK, &QPushButton::clicked, this, &TPasswdForm::btnOKClick);
 }
 
 void TPasswdForm::PasswordEdit1Change() {
-  const icq::TICQClient& client = main_.Client();
-  btnOK_->setEnabled(client.LoggedIn() && ToUtf8(PasswordEdit1_->text()) == client.Password);
+  const icq::TICQClient& client = FMain.Client();
+  FBtnOK->setEnabled(client.LoggedIn() && ToUtf8(PasswordEdit1_->text()) == client.Password);
 }
 
 void TPasswdForm::btnOKClick() {
-  if (!OnlineOrRefuse(main_, this)) return;
+  if (!OnlineOrRefuse(FMain, this)) return;
   if (PasswordEdit2_->text() != PasswordEdit3_->text()) {
     ShowMessageBox(this, T(texts::kPasswdMismatchTitle), T(texts::kPasswdMismatch));
     return;
   }
-  main_.ChangePassword(ToUtf8(PasswordEdit2_->text()));
+  FMain.ChangePassword(ToUtf8(PasswordEdit2_->text()));
   close();
 }
 
-TUserUnRegForm::TUserUnRegForm(TMainForm& main) : QWidget(nullptr, Qt::Window), main_(main) {
+TUserUnRegForm::TUserUnRegForm(TMainForm& main) : QWidget(nullptr, Qt::Window), FMain(main) {
   SetUpDialog(this, "TUserUnRegForm", texts::kUnRegCaption);
   PasswordEdit_ = DialogPasswordEdit("PasswordEdit");
   auto* btnContinue = Button("btnContinue", T(texts::kUnRegContinue));
@@ -138,8 +138,8 @@ TUserUnRegForm::TUserUnRegForm(TMainForm& main) : QWidget(nullptr, Qt::Window), 
 }
 
 void TUserUnRegForm::btnContinueClick() {
-  if (!OnlineOrRefuse(main_, this)) return;
-  main_.Client().UnregisterUIN(ToUtf8(PasswordEdit_->text()));
+  if (!OnlineOrRefuse(FMain, this)) return;
+  FMain.Client().UnregisterUIN(ToUtf8(PasswordEdit_->text()));
   close();
 }
 

@@ -24,7 +24,7 @@ class TUserRegNewForm final : public QWidget {
  private:
   void Button1Click();
 
-  TMainForm& main_;
+  TMainForm& FMain;
   TPasswordEdit* Edit1_;
   TPasswordEdit* Edit2_;
 };
@@ -39,11 +39,11 @@ class TPasswdForm final : public QWidget {
   void PasswordEdit1Change();
   void btnOKClick();
 
-  TMainForm& main_;
+  TMainForm& FMain;
   TPasswordEdit* PasswordEdit1_;
   TPasswordEdit* PasswordEdit2_;
   TPasswordEdit* PasswordEdit3_;
-  QPushButton* btnOK_;
+  QPushButton* FBtnOK;
 };
 
 class TUserUnRegForm final : public QWidget {
@@ -55,7 +55,7 @@ class TUserUnRegForm final : public QWidget {
  private:
   void btnContinueClick();
 
-  TMainForm& main_;
+  TMainForm& FMain;
   TPasswordEdit* PasswordEdit_;
 };
 

@@ -29,20 +29,20 @@ const char* const kCancel = "&×ûõûø";
 }  // namespace texts
 
 TAddUserForm::TAddUserForm(TMainForm& main, std::uint32_t uin, const QString& nick, QWidget* opener)
-    : QWidget(nullptr, Qt::Window), main_(main), uin_(uin), opener_(opener) {
+    : QWidget(nullptr, Qt::Window), FMain(main), FUin(uin), FOpener(opener) {
   setObjectName(QStringLiteral("TAddUserForm"));
   setAttribute(Qt::WA_DeleteOnClose);
-  mNick_ = new QLineEdit(nick.left(kMaxNickChars));
-  mNick_->setObjectName(QStringLiteral("mNick"));
-  mNick_->setMaxLength(kMaxNickChars);
-  cbYouWereAdded_ = new QCheckBox(AzCaption(texts::kYouWereAdded) + '"' +
+  FMNick = new QLineEdit(nick.left(kMaxNickChars));
+  FMNick->setObjectName(QStringLiteral("mNick"));
+  FMNick->setMaxLength(kMaxNickChars);
+  FCbYouWereAdded = new QCheckBox(AzCaption(texts::kYouWereAdded) + '"' +
                                   AzCaption(texts::kYouWereAddedQuoted) + '"');
-  cbYouWereAdded_->setObjectName(QStringLiteral("cbYouWereAdded"));
-  cbAuhtorize_ = new QCheckBox(AzCaption(texts::kAuthorize));
-  cbAuhtorize_->setObjectName(QStringLiteral("cbAuhtorize"));
-  mAuthReq_ = new QPlainTextEdit(QString::fromUtf8(texts::kAuthRequest));
-  mAuthReq_->setObjectName(QStringLiteral("mAuthReq"));
-  LimitPlainText(mAuthReq_, kMaxRequestChars);
+  FCbYouWereAdded->setObjectName(QStringLiteral("cbYouWereAdded"));
+  FCbAuhtorize = new QCheckBox(AzCaption(texts::kAuthorize));
+  FCbAuhtorize->setObjectName(QStringLiteral("cbAuhtorize"));
+  FMAuthReq = new QPlainTextEdit(QString::fromUtf8(texts::kAuthRequest));
+  FMAuthReq->setObjectName(QStringLiteral("mAuthReq"));
+  LimitPlainText(FMAuthReq, kMaxRequestChars);
   auto* btnAdd = new QPushButton(AzCaption(texts::kAdd));
   btnAdd->setObjectName(QStringLiteral("btnAdd"));
   btnAdd->setDefault(true);
@@ -51,13 +51,13 @@ TAddUserForm::TAddUserForm(TMainForm& main, std::uint32_t uin, const QString& ni
 
   auto* options = new QGroupBox(AzCaption(texts::kOptions));
   auto* optionsLayout = new QVBoxLayout(options);
-  optionsLayout->addWidget(cbYouWereAdded_);
-  optionsLayout->addWidget(cbAuhtorize_);
+  optionsLayout->addWidget(FCbYouWereAdded);
+  optionsLayout->addWidget(FCbAuhtorize);
   auto* request = new QGroupBox(AzCaption(texts::kAuthGroup));
   auto* requestLayout = new QVBoxLayout(request);
-  requestLayout->addWidget(mAuthReq_);
+  requestLayout->addWidget(FMAuthReq);
   auto* nickRow = new QFormLayout;
-  nickRow->addRow(AzCaption(texts::kNick), mNick_);
+  nickRow->addRow(AzCaption(texts::kNick), FMNick);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
   buttons->addWidget(btnAdd);
@@ -68,27 +68,27 @@ TAddUserForm::TAddUserForm(TMainForm& main, std::uint32_t uin, const QString& ni
   layout->addWidget(request, 1);
   layout->addLayout(buttons);
 
-  connect(cbAuhtorize_, &QCheckBox::toggled, this, &TAddUserForm::cbAuhtorizeClick);
+  connect(FCbAuhtorize, &QCheckBox::toggled, this, &TAddUserForm::cbAuhtorizeClick);
   connect(btnAdd, &QPushButton::clicked, this, &TAddUserForm::btnAddClick);
   connect(btnCancel, &QPushButton::clicked, this, &QWidget::close);
   cbAuhtorizeClick();
   resize(300, 280);
 }
 
-void TAddUserForm::cbAuhtorizeClick() { mAuthReq_->setEnabled(cbAuhtorize_->isChecked()); }
+void TAddUserForm::cbAuhtorizeClick() { FMAuthReq->setEnabled(FCbAuhtorize->isChecked()); }
 
 void TAddUserForm::btnAddClick() {
-  icq::TICQClient& client = main_.Client();
-  if (cbYouWereAdded_->isChecked()) client.SendYouWereAdded(uin_);
-  if (cbAuhtorize_->isChecked())
-    client.RequestAuthorization(uin_, ToUtf8(mAuthReq_->toPlainText()));
-  main_.AddListedContact(uin_, mNick_->text());
+  icq::TICQClient& client = FMain.Client();
+  if (FCbYouWereAdded->isChecked()) client.SendYouWereAdded(FUin);
+  if (FCbAuhtorize->isChecked())
+    client.RequestAuthorization(FUin, ToUtf8(FMAuthReq->toPlainText()));
+  FMain.AddListedContact(FUin, FMNick->text());
   close();
 }
 
 void TAddUserForm::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
-  if (opener_) opener_->setEnabled(true);
+  if (FOpener) FOpener->setEnabled(true);
 }
 
 }  // namespace velmo

@@ -32,13 +32,13 @@ class TAddUserForm final : public QWidget {
   void cbAuhtorizeClick();
   void btnAddClick();
 
-  TMainForm& main_;
-  std::uint32_t uin_;
-  QPointer<QWidget> opener_;
-  QLineEdit* mNick_;
-  QCheckBox* cbYouWereAdded_;
-  QCheckBox* cbAuhtorize_;
-  QPlainTextEdit* mAuthReq_;
+  TMainForm& FMain;
+  std::uint32_t FUin;
+  QPointer<QWidget> FOpener;
+  QLineEdit* FMNick;
+  QCheckBox* FCbYouWereAdded;
+  QCheckBox* FCbAuhtorize;
+  QPlainTextEdit* FMAuthReq;
 };
 
 }  // namespace velmo

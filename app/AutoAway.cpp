@@ -9,56 +9,56 @@ TAutoAwaySettings AutoAwaySettingsOf(const TSettingsRec& rec) {
 
 TAutoAway::TAutoAway(TAutoAwayTarget& target, TIdleSource& idle, TScreenStateSource& screen,
                      TCursorSource& cursor, TClock& clock)
-    : target_(target), idle_(idle), screen_(screen), cursor_(cursor), clock_(clock) {}
+    : FTarget(target), FIdle(idle), FScreen(screen), FCursor(cursor), FClock(clock) {}
 
 unsigned TAutoAway::IdleSeconds() {
-  if (const std::optional<std::uint64_t> lastInput = idle_.LastInputMs()) {
-    const std::uint64_t now = clock_.NowMs();
+  if (const std::optional<std::uint64_t> lastInput = FIdle.LastInputMs()) {
+    const std::uint64_t now = FClock.NowMs();
     return *lastInput >= now ? 0 : static_cast<unsigned>((now - *lastInput) / 1000);
   }
-  const QPoint pos = cursor_.CursorPos();
-  if (pos == lastCursor_) {
-    polledIdleSeconds_ += kTickSeconds;
+  const QPoint pos = FCursor.CursorPos();
+  if (pos == FLastCursor) {
+    FPolledIdleSeconds += kTickSeconds;
   } else {
-    lastCursor_ = pos;
-    polledIdleSeconds_ = 0;
+    FLastCursor = pos;
+    FPolledIdleSeconds = 0;
   }
-  return polledIdleSeconds_;
+  return FPolledIdleSeconds;
 }
 
 void TAutoAway::Tick() {
-  if (!target_.LoggedIn()) return;
+  if (!FTarget.LoggedIn()) return;
 
   bool away = false;
   bool na = false;
-  if ((settings_.AwayOnScreenSaver && screen_.ScreenSaverActive()) ||
-      (settings_.AwayOnLock && screen_.SessionLocked())) {
+  if ((FSettings.AwayOnScreenSaver && FScreen.ScreenSaverActive()) ||
+      (FSettings.AwayOnLock && FScreen.SessionLocked())) {
     away = true;
   } else {
     const unsigned long idle = IdleSeconds();
-    away = settings_.AutoAway && idle >= settings_.AwayMinutes * 60UL;
-    na = settings_.AutoNA && idle >= settings_.NAMinutes * 60UL;
+    away = FSettings.AutoAway && idle >= FSettings.AwayMinutes * 60UL;
+    na = FSettings.AutoNA && idle >= FSettings.NAMinutes * 60UL;
     if (na) away = false;
   }
 
   // A status the user chose by hand (away, N/A, occupied, DND, invisible)
   // is never touched: only online and free for chat are moved.
-  const std::uint32_t cur = target_.NormalizedStatus();
+  const std::uint32_t cur = FTarget.NormalizedStatus();
   const bool movable = cur == kOnline || cur == kFreeForChat;
-  if (away && !awaySet_ && movable) {
-    target_.ApplyStatus(kAway);
-    awaySet_ = true;
-    savedStatus_ = cur;
-  } else if (!away && awaySet_ && !na) {
-    target_.ApplyStatus(savedStatus_);
-    awaySet_ = false;
-  } else if (na && !naSet_ && (movable || awaySet_)) {
-    target_.ApplyStatus(kNA);
-    naSet_ = true;
-    if (!awaySet_) savedStatus_ = cur;
-  } else if (!na && naSet_) {
-    target_.ApplyStatus(savedStatus_);
-    naSet_ = false;
+  if (away && !FAwaySet && movable) {
+    FTarget.ApplyStatus(kAway);
+    FAwaySet = true;
+    FSavedStatus = cur;
+  } else if (!away && FAwaySet && !na) {
+    FTarget.ApplyStatus(FSavedStatus);
+    FAwaySet = false;
+  } else if (na && !FNaSet && (movable || FAwaySet)) {
+    FTarget.ApplyStatus(kNA);
+    FNaSet = true;
+    if (!FAwaySet) FSavedStatus = cur;
+  } else if (!na && FNaSet) {
+    FTarget.ApplyStatus(FSavedStatus);
+    FNaSet = false;
   }
 }
 

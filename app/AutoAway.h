@@ -45,28 +45,28 @@ class TAutoAway {
   TAutoAway(TAutoAwayTarget& target, TIdleSource& idle, TScreenStateSource& screen,
             TCursorSource& cursor, TClock& clock);
 
-  void SetSettings(const TAutoAwaySettings& settings) { settings_ = settings; }
+  void SetSettings(const TAutoAwaySettings& settings) { FSettings = settings; }
   void Tick();
 
   // Kept for the whole run, also across log-offs.
-  bool AwaySet() const { return awaySet_; }
-  bool NASet() const { return naSet_; }
+  bool AwaySet() const { return FAwaySet; }
+  bool NASet() const { return FNaSet; }
 
  private:
   unsigned IdleSeconds();
 
-  TAutoAwayTarget& target_;
-  TIdleSource& idle_;
-  TScreenStateSource& screen_;
-  TCursorSource& cursor_;
-  TClock& clock_;
-  TAutoAwaySettings settings_;
+  TAutoAwayTarget& FTarget;
+  TIdleSource& FIdle;
+  TScreenStateSource& FScreen;
+  TCursorSource& FCursor;
+  TClock& FClock;
+  TAutoAwaySettings FSettings;
 
-  unsigned polledIdleSeconds_ = 0;  // only while the cursor is polled
-  QPoint lastCursor_;
-  bool awaySet_ = false;
-  bool naSet_ = false;
-  std::uint32_t savedStatus_ = kOnline;
+  unsigned FPolledIdleSeconds = 0;  // only while the cursor is polled
+  QPoint FLastCursor;
+  bool FAwaySet = false;
+  bool FNaSet = false;
+  std::uint32_t FSavedStatus = kOnline;
 };
 
 }  // namespace velmo

@@ -18,7 +18,7 @@ void Forward(std::function<void(TArgs...)>& event, TClientBridge* bridge,
 
 }  // namespace
 
-TClientBridge::TClientBridge(icq::TICQClient& c, QObject* parent) : QObject(parent), client_(c) {
+TClientBridge::TClientBridge(icq::TICQClient& c, QObject* parent) : QObject(parent), FClient(c) {
   Forward(c.OnLogin, this, &TClientBridge::Login);
   Forward(c.OnLogOff, this, &TClientBridge::LogOff);
   Forward(c.OnMessageRecv, this, &TClientBridge::MessageRecv);
@@ -73,7 +73,7 @@ TClientBridge::TClientBridge(icq::TICQClient& c, QObject* parent) : QObject(pare
 }
 
 TClientBridge::~TClientBridge() {
-  icq::ForEachEvent(client_, [](const char*, auto& event, const auto&) { event = nullptr; });
+  icq::ForEachEvent(FClient, [](const char*, auto& event, const auto&) { event = nullptr; });
 }
 
 }  // namespace velmo

@@ -26,7 +26,7 @@ class TClientBridge final : public QObject {
   TClientBridge(const TClientBridge&) = delete;
   TClientBridge& operator=(const TClientBridge&) = delete;
 
-  icq::TICQClient& Client() const { return client_; }
+  icq::TICQClient& Client() const { return FClient; }
 
  signals:
   void Login();
@@ -90,7 +90,7 @@ class TClientBridge final : public QObject {
   void SendFileFinish(uint32_t UIN, const icq::TSendFileRec& SendFileRec, bool Aborted);
 
  private:
-  icq::TICQClient& client_;
+  icq::TICQClient& FClient;
 };
 
 }  // namespace velmo

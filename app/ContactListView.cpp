@@ -25,7 +25,7 @@ QPixmap BlendedIcon(const QIcon& icon, int percent) {
 
 class TContactRowDelegate final : public QStyledItemDelegate {
  public:
-  explicit TContactRowDelegate(TContactListView& view) : QStyledItemDelegate(&view), view_(view) {}
+  explicit TContactRowDelegate(TContactListView& view) : QStyledItemDelegate(&view), FView(view) {}
 
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
     return QSize(option.rect.width(), TContactListView::kRowHeight);
@@ -33,7 +33,7 @@ class TContactRowDelegate final : public QStyledItemDelegate {
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override {
-    const QListWidgetItem* row = view_.item(index.row());
+    const QListWidgetItem* row = FView.item(index.row());
     if (!row) return;
     QString nick = SubItem(*row, SI_NICK);
     if (nick.isEmpty()) nick = RowUin(*row);
@@ -44,9 +44,9 @@ class TContactRowDelegate final : public QStyledItemDelegate {
     const QRect r = option.rect;
     const QRect paintRect(r.left() + 21, r.top(), metrics.horizontalAdvance(nick) + 4, r.height());
 
-    const TStatusIcon icon = view_.RowIcon(*row);
+    const TStatusIcon icon = FView.RowIcon(*row);
     const bool selected = option.state & QStyle::State_Selected;
-    const bool hot = row == view_.HotItem() && !selected;
+    const bool hot = row == FView.HotItem() && !selected;
     QColor background = Qt::white;
     QColor text = icon == ICON_OFFLINE ? QColor(255, 0, 0) : QColor(0, 0, 255);
     int blend = 0;
@@ -62,7 +62,7 @@ class TContactRowDelegate final : public QStyledItemDelegate {
     painter->save();
     painter->fillRect(paintRect, background);
     painter->drawPixmap(r.left() + 3, r.top() + (TContactListView::kRowHeight - 16) / 2,
-                        BlendedIcon(view_.StatusIcons().value(icon), blend));
+                        BlendedIcon(FView.StatusIcons().value(icon), blend));
     painter->setFont(font);
     painter->setPen(text);
     const int textTop = r.top() + (TContactListView::kRowHeight - metrics.height()) / 2;
@@ -71,14 +71,14 @@ class TContactRowDelegate final : public QStyledItemDelegate {
   }
 
  private:
-  TContactListView& view_;
+  TContactListView& FView;
 };
 
 }  // namespace
 
 TContactListView::TContactListView(const QList<QIcon>& statusIcons, std::function<bool()> loggedIn,
                                    QWidget* parent)
-    : QListWidget(parent), icons_(statusIcons), loggedIn_(std::move(loggedIn)) {
+    : QListWidget(parent), FIcons(statusIcons), FLoggedIn(std::move(loggedIn)) {
   setItemDelegate(new TContactRowDelegate(*this));
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -88,16 +88,16 @@ TContactListView::TContactListView(const QList<QIcon>& statusIcons, std::functio
 }
 
 TStatusIcon TContactListView::RowIcon(const QListWidgetItem& row) const {
-  if (!loggedIn_()) return ICON_OFFLINE;
+  if (!FLoggedIn()) return ICON_OFFLINE;
   return StatusIconIndex(icq::NormalizeStatus(RowStatus(row)));
 }
 
 void TContactListView::SetHot(QListWidgetItem* row) {
-  if (row == hot_) return;
-  prevHot_ = hot_;
-  hot_ = row;
-  if (prevHot_) viewport()->update(visualItemRect(prevHot_));
-  if (hot_) viewport()->update(visualItemRect(hot_));
+  if (row == FHot) return;
+  FPrevHot = FHot;
+  FHot = row;
+  if (FPrevHot) viewport()->update(visualItemRect(FPrevHot));
+  if (FHot) viewport()->update(visualItemRect(FHot));
 }
 
 void TContactListView::mouseMoveEvent(QMouseEvent* event) {
@@ -112,8 +112,8 @@ void TContactListView::leaveEvent(QEvent* event) {
 }
 
 void TContactListView::BeginRename(QListWidgetItem* row, const QString& nick) {
-  if (!row || renameRow_) return;
-  renameRow_ = row;
+  if (!row || FRenameRow) return;
+  FRenameRow = row;
   row->setText(nick);
   row->setFlags(row->flags() | Qt::ItemIsEditable);
   editItem(row);
@@ -121,9 +121,9 @@ void TContactListView::BeginRename(QListWidgetItem* row, const QString& nick) {
 
 void TContactListView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
   QListWidget::closeEditor(editor, hint);
-  QListWidgetItem* row = renameRow_;
+  QListWidgetItem* row = FRenameRow;
   if (!row) return;
-  renameRow_ = nullptr;
+  FRenameRow = nullptr;
   row->setFlags(row->flags() & ~Qt::ItemIsEditable);
   const QString text = row->text();
   row->setText(RowUin(*row));

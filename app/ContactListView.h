@@ -25,13 +25,13 @@ class TContactListView final : public QListWidget {
 
   // The icon a row is drawn with.
   TStatusIcon RowIcon(const QListWidgetItem& row) const;
-  QListWidgetItem* HotItem() const { return hot_; }
-  const QList<QIcon>& StatusIcons() const { return icons_; }
+  QListWidgetItem* HotItem() const { return FHot; }
+  const QList<QIcon>& StatusIcons() const { return FIcons; }
 
   // Shows the nick in the caption and opens the editor on it; the only way
   // a label edit starts.
   void BeginRename(QListWidgetItem* row, const QString& nick);
-  bool Renaming() const { return renameRow_ != nullptr; }
+  bool Renaming() const { return FRenameRow != nullptr; }
 
  signals:
   // The editor closed: `accepted` false when it was cancelled.
@@ -45,11 +45,11 @@ class TContactListView final : public QListWidget {
  private:
   void SetHot(QListWidgetItem* row);
 
-  QList<QIcon> icons_;
-  std::function<bool()> loggedIn_;
-  QListWidgetItem* hot_ = nullptr;
-  QListWidgetItem* prevHot_ = nullptr;
-  QListWidgetItem* renameRow_ = nullptr;
+  QList<QIcon> FIcons;
+  std::function<bool()> FLoggedIn;
+  QListWidgetItem* FHot = nullptr;
+  QListWidgetItem* FPrevHot = nullptr;
+  QListWidgetItem* FRenameRow = nullptr;
 };
 
 }  // namespace velmo

@@ -42,7 +42,7 @@ QString StartOf(const QString& text) {
 }  // namespace
 
 TDesktopNotifier::TDesktopNotifier(TMainForm& main, const QDBusConnection& bus)
-    : main_(main), bus_(bus) {
+    : FMain(main), FBus(bus) {
   TClientBridge& b = main.Bridge();
   // Connected after the main window's own handlers, yet the window they
   // open only becomes active on a later turn of the event loop, so the
@@ -67,29 +67,29 @@ TDesktopNotifier::TDesktopNotifier(TMainForm& main, const QDBusConnection& bus)
   connect(&b, &TClientBridge::AddedYou, this,
           [this](const std::string& uin) { Notify(Q(uin), T(texts::kAddedYou)); });
 
-  if (bus_.isConnected()) {
-    bus_.connect(kService, kPath, kService, QStringLiteral("ActionInvoked"), this,
+  if (FBus.isConnected()) {
+    FBus.connect(kService, kPath, kService, QStringLiteral("ActionInvoked"), this,
                  SLOT(ServiceActionInvoked(uint, QString)));
-    bus_.connect(kService, kPath, kService, QStringLiteral("NotificationClosed"), this,
+    FBus.connect(kService, kPath, kService, QStringLiteral("NotificationClosed"), this,
                  SLOT(ServiceNotificationClosed(uint, uint)));
   }
   if (QSystemTrayIcon* tray = main.TrayIcon())
-    connect(tray, &QSystemTrayIcon::messageClicked, this, [this] { Open(trayUin_); });
+    connect(tray, &QSystemTrayIcon::messageClicked, this, [this] { Open(FTrayUin); });
 }
 
 bool TDesktopNotifier::ShownToUser(const QString& uin) const {
   QWidget* active = QApplication::activeWindow();
   if (!active) return false;
-  if (active == &main_) return true;
+  if (active == &FMain) return true;
   auto* window = qobject_cast<TMessageWindow*>(active);
   return window && window->Uin() == uin;
 }
 
 void TDesktopNotifier::Notify(const QString& uin, const QString& text) {
-  if (ShownToUser(uin) || !TSideSettings(main_.DataDir()).NotificationsEnabled()) return;
-  const QString title = main_.NickOf(uin);
+  if (ShownToUser(uin) || !TSideSettings(FMain.DataDir()).NotificationsEnabled()) return;
+  const QString title = FMain.NickOf(uin);
   const QString body = StartOf(text);
-  if (!bus_.isConnected()) {
+  if (!FBus.isConnected()) {
     ShowInTray(uin, title, body);
     return;
   }
@@ -101,7 +101,7 @@ void TDesktopNotifier::Notify(const QString& uin, const QString& text) {
   call << QStringLiteral("Velmo") << uint(0) << QStringLiteral("velmo") << title
        << body.toHtmlEscaped() << QStringList{QStringLiteral("default"), T(texts::kOpen)} << hints
        << int(-1);
-  auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call, kCallTimeoutMs), this);
+  auto* watcher = new QDBusPendingCallWatcher(FBus.asyncCall(call, kCallTimeoutMs), this);
   connect(watcher, &QDBusPendingCallWatcher::finished, this,
           [this, uin, title, body](QDBusPendingCallWatcher* finished) {
             finished->deleteLater();
@@ -110,24 +110,24 @@ void TDesktopNotifier::Notify(const QString& uin, const QString& text) {
               ShowInTray(uin, title, body);
               return;
             }
-            shown_[reply.value()] = uin;
+            FShown[reply.value()] = uin;
           });
 }
 
 void TDesktopNotifier::ShowInTray(const QString& uin, const QString& title, const QString& text) {
-  QSystemTrayIcon* tray = main_.TrayIcon();
+  QSystemTrayIcon* tray = FMain.TrayIcon();
   if (!tray || !tray->isVisible()) return;
-  trayUin_ = uin;
+  FTrayUin = uin;
   tray->showMessage(title, text, QSystemTrayIcon::Information);
 }
 
 void TDesktopNotifier::ServiceActionInvoked(uint id, const QString& actionKey) {
-  const auto it = shown_.find(id);
-  if (it == shown_.end() || actionKey != QLatin1String("default")) return;
+  const auto it = FShown.find(id);
+  if (it == FShown.end() || actionKey != QLatin1String("default")) return;
   Open(it->second);
 }
 
-void TDesktopNotifier::ServiceNotificationClosed(uint id, uint) { shown_.erase(id); }
+void TDesktopNotifier::ServiceNotificationClosed(uint id, uint) { FShown.erase(id); }
 
 void TDesktopNotifier::Open(const QString& uin) {
   QWidget* newest = nullptr;
@@ -137,7 +137,7 @@ void TDesktopNotifier::Open(const QString& uin) {
     // One waiting hidden in the tray counts too.
     if (received && window->Uin() == uin) newest = window;
   }
-  BringToFront(newest ? *newest : static_cast<QWidget&>(main_));
+  BringToFront(newest ? *newest : static_cast<QWidget&>(FMain));
 }
 
 }  // namespace velmo

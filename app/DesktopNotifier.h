@@ -36,11 +36,11 @@ class TDesktopNotifier final : public QObject {
   // A received-message window of the sender, else the main window.
   void Open(const QString& uin);
 
-  TMainForm& main_;
-  QDBusConnection bus_;
+  TMainForm& FMain;
+  QDBusConnection FBus;
   // Notifications on the screen, by the service's id, and their senders.
-  std::map<uint, QString> shown_;
-  QString trayUin_;
+  std::map<uint, QString> FShown;
+  QString FTrayUin;
 };
 
 }  // namespace velmo

@@ -7,7 +7,7 @@
 
 namespace velmo {
 
-TEscapeCloses::TEscapeCloses(QWidget& main) : QObject(&main), main_(main) {
+TEscapeCloses::TEscapeCloses(QWidget& main) : QObject(&main), FMain(main) {
   qApp->installEventFilter(this);
 }
 
@@ -20,7 +20,7 @@ bool TEscapeCloses::eventFilter(QObject* watched, QEvent* event) {
   QWidget* window = static_cast<QWidget*>(watched)->window();
   const Qt::WindowType type = window->windowType();
   const bool secondary = type == Qt::Window || type == Qt::Tool || type == Qt::Dialog;
-  if (window == &main_ || !secondary || qobject_cast<QDialog*>(window) || !window->isVisible())
+  if (window == &FMain || !secondary || qobject_cast<QDialog*>(window) || !window->isVisible())
     return false;
   window->close();
   return true;

@@ -22,7 +22,7 @@ class TEscapeCloses final : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QWidget& main_;
+  QWidget& FMain;
 };
 
 }  // namespace velmo

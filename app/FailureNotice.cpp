@@ -22,9 +22,9 @@ TFailureNotice::TFailureNotice(QWidget* parent) : QFrame(parent) {
   p.setColor(QPalette::WindowText, QColor(90, 50, 0));
   setPalette(p);
 
-  reason_ = new QLabel;
-  reason_->setObjectName(QStringLiteral("lblReason"));
-  reason_->setWordWrap(true);
+  FReason = new QLabel;
+  FReason->setObjectName(QStringLiteral("lblReason"));
+  FReason->setWordWrap(true);
   auto* dismiss = new QToolButton;
   dismiss->setObjectName(QStringLiteral("btnDismiss"));
   dismiss->setText(QStringLiteral("\u00d7"));
@@ -36,7 +36,7 @@ TFailureNotice::TFailureNotice(QWidget* parent) : QFrame(parent) {
   retry->setObjectName(QStringLiteral("btnRetry"));
 
   auto* top = new QHBoxLayout;
-  top->addWidget(reason_, 1);
+  top->addWidget(FReason, 1);
   top->addWidget(dismiss, 0, Qt::AlignTop);
   // The main window is narrow: the buttons wrap under each other.
   auto* buttons = new QVBoxLayout;
@@ -60,10 +60,10 @@ TFailureNotice::TFailureNotice(QWidget* parent) : QFrame(parent) {
 }
 
 void TFailureNotice::ShowReason(const QString& reason) {
-  reason_->setText(reason);
+  FReason->setText(reason);
   show();
 }
 
-QString TFailureNotice::Reason() const { return reason_->text(); }
+QString TFailureNotice::Reason() const { return FReason->text(); }
 
 }  // namespace velmo

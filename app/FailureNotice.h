@@ -23,7 +23,7 @@ class TFailureNotice final : public QFrame {
   void TryAgain();
 
  private:
-  QLabel* reason_;
+  QLabel* FReason;
 };
 
 }  // namespace velmo

@@ -17,43 +17,43 @@ const char* const kSearch = "&Axtar:";
 }  // namespace texts
 
 THistoryForm::THistoryForm(const QString& dataDir, const QString& uin, const QString& nick)
-    : QWidget(nullptr, Qt::Window), dataDir_(dataDir), uin_(uin) {
+    : QWidget(nullptr, Qt::Window), FDataDir(dataDir), FUin(uin) {
   setObjectName(QStringLiteral("THistoryForm"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowIcon(MessageIcon());
   setWindowTitle(QString::fromUtf8(texts::kCaption).arg(nick, uin));
-  text_ = new QTextBrowser;
-  text_->setObjectName(QStringLiteral("HistoryText"));
-  search_ = new QLineEdit;
-  search_->setObjectName(QStringLiteral("edSearch"));
-  search_->setClearButtonEnabled(true);
+  FText = new QTextBrowser;
+  FText->setObjectName(QStringLiteral("HistoryText"));
+  FSearch = new QLineEdit;
+  FSearch->setObjectName(QStringLiteral("edSearch"));
+  FSearch->setClearButtonEnabled(true);
   auto* searchRow = new QFormLayout;
-  searchRow->addRow(QString::fromUtf8(texts::kSearch), search_);
+  searchRow->addRow(QString::fromUtf8(texts::kSearch), FSearch);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(text_, 1);
+  layout->addWidget(FText, 1);
   layout->addLayout(searchRow);
-  connect(search_, &QLineEdit::returnPressed, this, [this] { FindNext(search_->text()); });
+  connect(FSearch, &QLineEdit::returnPressed, this, [this] { FindNext(FSearch->text()); });
   Reload();
   resize(480, 420);
-  search_->setFocus();
+  FSearch->setFocus();
 }
 
 void THistoryForm::Reload() {
-  QFile file(HistoryFilePath(dataDir_, uin_));
-  text_->setPlainText(
+  QFile file(HistoryFilePath(FDataDir, FUin));
+  FText->setPlainText(
       file.open(QIODevice::ReadOnly)
           ? QString::fromUtf8(file.readAll()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
           : QString());
-  text_->moveCursor(QTextCursor::End);
-  text_->verticalScrollBar()->setValue(text_->verticalScrollBar()->maximum());
+  FText->moveCursor(QTextCursor::End);
+  FText->verticalScrollBar()->setValue(FText->verticalScrollBar()->maximum());
 }
 
 bool THistoryForm::FindNext(const QString& text) {
   if (text.isEmpty()) return false;
-  if (text_->find(text, QTextDocument::FindBackward)) return true;
+  if (FText->find(text, QTextDocument::FindBackward)) return true;
   // Past the top: start again from the newest entry.
-  text_->moveCursor(QTextCursor::End);
-  return text_->find(text, QTextDocument::FindBackward);
+  FText->moveCursor(QTextCursor::End);
+  return FText->find(text, QTextDocument::FindBackward);
 }
 
 }  // namespace velmo

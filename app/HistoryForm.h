@@ -16,19 +16,19 @@ class THistoryForm final : public QWidget {
  public:
   THistoryForm(const QString& dataDir, const QString& uin, const QString& nick);
 
-  const QString& Uin() const { return uin_; }
+  const QString& Uin() const { return FUin; }
   // Reads the file again and shows its end.
   void Reload();
   // Selects the next match of `text` above the current one; false when
   // the history holds none.
   bool FindNext(const QString& text);
-  QTextBrowser* Text() const { return text_; }
+  QTextBrowser* Text() const { return FText; }
 
  private:
-  QString dataDir_;
-  QString uin_;
-  QTextBrowser* text_;
-  QLineEdit* search_;
+  QString FDataDir;
+  QString FUin;
+  QTextBrowser* FText;
+  QLineEdit* FSearch;
 };
 
 }  // namespace velmo

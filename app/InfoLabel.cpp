@@ -13,20 +13,20 @@ TInfoLabel::TInfoLabel(QWidget* parent) : QLabel(parent) {
 
 void TInfoLabel::SetInfo(bool hasValue, const QString& text, bool asLink,
                          const QString& placeholder) {
-  link_ = hasValue && asLink;
+  FLink = hasValue && asLink;
   setText(hasValue ? text : placeholder);
   setEnabled(hasValue);
   QFont f = font();
-  f.setUnderline(link_);
+  f.setUnderline(FLink);
   setFont(f);
-  if (link_) {
+  if (FLink) {
     QPalette p = palette();
     p.setColor(QPalette::WindowText, QColor(kLinkColor));
     setPalette(p);
   } else {
     setPalette(QPalette());  // the window's text colour again
   }
-  if (link_) {
+  if (FLink) {
     setVisible(true);
     setCursor(Qt::PointingHandCursor);
     // A selectable label would swallow the click.
@@ -39,7 +39,7 @@ void TInfoLabel::SetInfo(bool hasValue, const QString& text, bool asLink,
 
 void TInfoLabel::mouseReleaseEvent(QMouseEvent* event) {
   QLabel::mouseReleaseEvent(event);
-  if (link_ && isEnabled() && event->button() == Qt::LeftButton &&
+  if (FLink && isEnabled() && event->button() == Qt::LeftButton &&
       rect().contains(event->position().toPoint()))
     emit Clicked();
 }

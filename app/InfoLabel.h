@@ -26,7 +26,7 @@ class TInfoLabel final : public QLabel {
   void SetValue(const QString& text, bool asLink = false) {
     SetInfo(!text.isEmpty(), text, asLink);
   }
-  bool IsLink() const { return link_; }
+  bool IsLink() const { return FLink; }
 
  signals:
   // A left click on an enabled link.
@@ -36,7 +36,7 @@ class TInfoLabel final : public QLabel {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  bool link_ = false;
+  bool FLink = false;
 };
 
 }  // namespace velmo

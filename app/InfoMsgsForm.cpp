@@ -43,59 +43,59 @@ QString T(const char* text) { return QString::fromUtf8(text); }
 
 TInfoMsgsForm::TInfoMsgsForm(TMainForm& main, const QString& uin, const QString& caption,
                              const QString& message)
-    : QWidget(nullptr, Qt::Window), main_(main), uin_(uin.toUInt()) {
+    : QWidget(nullptr, Qt::Window), FMain(main), FUin(uin.toUInt()) {
   setObjectName(QStringLiteral("TInfoMsgsForm"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(caption);
-  labMsg_ = new QLabel(message);
-  labMsg_->setObjectName(QStringLiteral("labMsg"));
-  labMsg_->setTextFormat(Qt::PlainText);
-  labMsg_->setWordWrap(true);
-  sbUserInfo_ = new QToolButton;
-  sbUserInfo_->setObjectName(QStringLiteral("sbUserInfo"));
-  sbUserInfo_->setText(QStringLiteral("i"));
-  sbUserInfo_->setToolTip(T(texts::kUserInfoHint));
-  sbUserInfo_->setEnabled(false);  // no user-information window yet
-  sbAddUser_ = new QToolButton;
-  sbAddUser_->setObjectName(QStringLiteral("sbAddUser"));
-  sbAddUser_->setText(QStringLiteral("+"));
-  sbAddUser_->setToolTip(T(texts::kAddUserHint));
-  btnClose_ = new QPushButton(AzCaption(texts::kClose));
-  btnClose_->setObjectName(QStringLiteral("btnClose"));
-  btnDeny_ = new QPushButton(AzCaption(texts::kDeny));
-  btnDeny_->setObjectName(QStringLiteral("btnDeny"));
-  btnAccept_ = new QPushButton(AzCaption(texts::kAccept));
-  btnAccept_->setObjectName(QStringLiteral("btnAccept"));
+  FLabMsg = new QLabel(message);
+  FLabMsg->setObjectName(QStringLiteral("labMsg"));
+  FLabMsg->setTextFormat(Qt::PlainText);
+  FLabMsg->setWordWrap(true);
+  FSbUserInfo = new QToolButton;
+  FSbUserInfo->setObjectName(QStringLiteral("sbUserInfo"));
+  FSbUserInfo->setText(QStringLiteral("i"));
+  FSbUserInfo->setToolTip(T(texts::kUserInfoHint));
+  FSbUserInfo->setEnabled(false);  // no user-information window yet
+  FSbAddUser = new QToolButton;
+  FSbAddUser->setObjectName(QStringLiteral("sbAddUser"));
+  FSbAddUser->setText(QStringLiteral("+"));
+  FSbAddUser->setToolTip(T(texts::kAddUserHint));
+  FBtnClose = new QPushButton(AzCaption(texts::kClose));
+  FBtnClose->setObjectName(QStringLiteral("btnClose"));
+  FBtnDeny = new QPushButton(AzCaption(texts::kDeny));
+  FBtnDeny->setObjectName(QStringLiteral("btnDeny"));
+  FBtnAccept = new QPushButton(AzCaption(texts::kAccept));
+  FBtnAccept->setObjectName(QStringLiteral("btnAccept"));
 
   auto* top = new QHBoxLayout;
-  top->addWidget(labMsg_, 1);
+  top->addWidget(FLabMsg, 1);
   auto* tools = new QVBoxLayout;
-  tools->addWidget(sbUserInfo_);
-  tools->addWidget(sbAddUser_);
+  tools->addWidget(FSbUserInfo);
+  tools->addWidget(FSbAddUser);
   tools->addStretch(1);
   top->addLayout(tools);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
-  buttons->addWidget(btnAccept_);
-  buttons->addWidget(btnDeny_);
-  buttons->addWidget(btnClose_);
+  buttons->addWidget(FBtnAccept);
+  buttons->addWidget(FBtnDeny);
+  buttons->addWidget(FBtnClose);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top, 1);
   layout->addLayout(buttons);
 
-  connect(btnClose_, &QPushButton::clicked, this, &QWidget::close);
-  connect(btnDeny_, &QPushButton::clicked, this, &TInfoMsgsForm::btnDenyClick);
-  connect(btnAccept_, &QPushButton::clicked, this, &TInfoMsgsForm::btnAcceptClick);
-  connect(sbAddUser_, &QToolButton::clicked, this, &TInfoMsgsForm::sbAddUserClick);
+  connect(FBtnClose, &QPushButton::clicked, this, &QWidget::close);
+  connect(FBtnDeny, &QPushButton::clicked, this, &TInfoMsgsForm::btnDenyClick);
+  connect(FBtnAccept, &QPushButton::clicked, this, &TInfoMsgsForm::btnAcceptClick);
+  connect(FSbAddUser, &QToolButton::clicked, this, &TInfoMsgsForm::sbAddUserClick);
   resize(300, 150);
 }
 
-TInfoMsgsForm::~TInfoMsgsForm() { delete child_.data(); }
+TInfoMsgsForm::~TInfoMsgsForm() { delete FChild.data(); }
 
 void TInfoMsgsForm::ShowOnly(std::initializer_list<QWidget*> shown) {
-  for (QWidget* w : {static_cast<QWidget*>(btnAccept_), static_cast<QWidget*>(btnDeny_),
-                     static_cast<QWidget*>(btnClose_), static_cast<QWidget*>(sbAddUser_),
-                     static_cast<QWidget*>(sbUserInfo_)}) {
+  for (QWidget* w : {static_cast<QWidget*>(FBtnAccept), static_cast<QWidget*>(FBtnDeny),
+                     static_cast<QWidget*>(FBtnClose), static_cast<QWidget*>(FSbAddUser),
+                     static_cast<QWidget*>(FSbUserInfo)}) {
     if (std::find(shown.begin(), shown.end(), w) != shown.end()) continue;
     w->setEnabled(false);
     w->hide();
@@ -105,7 +105,7 @@ void TInfoMsgsForm::ShowOnly(std::initializer_list<QWidget*> shown) {
 TInfoMsgsForm* TInfoMsgsForm::AddedYou(TMainForm& main, const QString& uin) {
   auto* form = new TInfoMsgsForm(main, uin, T(texts::kAddedYouCaption).arg(uin),
                                  T(texts::kAddedYou).arg(uin));
-  form->ShowOnly({form->btnClose_, form->sbAddUser_, form->sbUserInfo_});
+  form->ShowOnly({form->FBtnClose, form->FSbAddUser, form->FSbUserInfo});
   return form;
 }
 
@@ -113,7 +113,7 @@ TInfoMsgsForm* TInfoMsgsForm::AuthRequest(TMainForm& main, const QString& uin,
                                           const QString& reason) {
   auto* form = new TInfoMsgsForm(main, uin, T(texts::kAuthCaption).arg(uin),
                                  T(texts::kAuthRequest).arg(uin, reason));
-  form->ShowOnly({form->btnAccept_, form->btnDeny_, form->sbAddUser_, form->sbUserInfo_});
+  form->ShowOnly({form->FBtnAccept, form->FBtnDeny, form->FSbAddUser, form->FSbUserInfo});
   // Answered by accepting or denying, not by closing.
   form->setWindowFlag(Qt::WindowCloseButtonHint, false);
   return form;
@@ -124,74 +124,74 @@ TInfoMsgsForm* TInfoMsgsForm::AuthResponse(TMainForm& main, const QString& uin, 
   const QString message =
       granted ? T(texts::kAuthGranted).arg(uin) : T(texts::kAuthDenied).arg(uin, reason);
   auto* form = new TInfoMsgsForm(main, uin, T(texts::kAuthCaption).arg(uin), message);
-  form->ShowOnly({form->btnClose_, form->sbAddUser_, form->sbUserInfo_});
+  form->ShowOnly({form->FBtnClose, form->FSbAddUser, form->FSbUserInfo});
   return form;
 }
 
 TInfoMsgsForm* TInfoMsgsForm::AuthorizationChanged(TMainForm& main, bool set) {
   auto* form = new TInfoMsgsForm(main, QString(), T(texts::kAuthChangedCaption),
                                  T(set ? texts::kAuthSet : texts::kAuthUnset));
-  form->ShowOnly({form->btnClose_});
+  form->ShowOnly({form->FBtnClose});
   return form;
 }
 
-QString TInfoMsgsForm::Message() const { return labMsg_->text(); }
+QString TInfoMsgsForm::Message() const { return FLabMsg->text(); }
 
 void TInfoMsgsForm::btnAcceptClick() {
-  icq::TICQClient& client = main_.Client();
-  if (client.LoggedIn()) client.SendAuthResponse(uin_, true, std::string());
+  icq::TICQClient& client = FMain.Client();
+  if (client.LoggedIn()) client.SendAuthResponse(FUin, true, std::string());
   close();
 }
 
 void TInfoMsgsForm::OpenChild(QWidget* child) {
-  child_ = child;
+  FChild = child;
   setEnabled(false);
   child->show();
 }
 
 void TInfoMsgsForm::btnDenyClick() {
-  auto* reason = new TReasonForm(main_, uin_, this);
+  auto* reason = new TReasonForm(FMain, FUin, this);
   reason->adjustSize();
   reason->move(x() + width() / 2 - reason->width() / 2, y() + height() / 2 - reason->height() / 2);
   OpenChild(reason);
 }
 
 void TInfoMsgsForm::sbAddUserClick() {
-  auto* add = new TAddUserForm(main_, uin_, QString(), this);
-  add->setWindowTitle(T(texts::kAddCaption).arg(uin_));
+  auto* add = new TAddUserForm(FMain, FUin, QString(), this);
+  add->setWindowTitle(T(texts::kAddCaption).arg(FUin));
   OpenChild(add);
 }
 
 TReasonForm::TReasonForm(TMainForm& main, std::uint32_t uin, QWidget* infoWindow)
-    : QWidget(nullptr, Qt::Window), main_(main), uin_(uin), infoWindow_(infoWindow) {
+    : QWidget(nullptr, Qt::Window), FMain(main), FUin(uin), FInfoWindow(infoWindow) {
   setObjectName(QStringLiteral("TReasonForm"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(T(texts::kReasonCaption));
-  memoReason_ = new QPlainTextEdit;
-  memoReason_->setObjectName(QStringLiteral("memoReason"));
+  FMemoReason = new QPlainTextEdit;
+  FMemoReason->setObjectName(QStringLiteral("memoReason"));
   auto* btnReasonOK = new QPushButton(AzCaption(texts::kReasonOK));
   btnReasonOK->setObjectName(QStringLiteral("btnReasonOK"));
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(memoReason_, 1);
+  layout->addWidget(FMemoReason, 1);
   layout->addWidget(btnReasonOK, 0, Qt::AlignHCenter);
   connect(btnReasonOK, &QPushButton::clicked, this, &TReasonForm::btnReasonOKClick);
   resize(260, 140);
 }
 
 void TReasonForm::btnReasonOKClick() {
-  icq::TICQClient& client = main_.Client();
+  icq::TICQClient& client = FMain.Client();
   if (!client.LoggedIn()) {
     ShowMessageBox(this, T(texts::kOfflineTitle), T(texts::kOffline));
     return;
   }
-  client.SendAuthResponse(uin_, false, ToUtf8(memoReason_->toPlainText()));
+  client.SendAuthResponse(FUin, false, ToUtf8(FMemoReason->toPlainText()));
   close();
 }
 
 void TReasonForm::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
   // The request is answered (or given up) together with its reason.
-  if (QWidget* info = infoWindow_.data()) {
+  if (QWidget* info = FInfoWindow.data()) {
     info->setEnabled(true);
     QMetaObject::invokeMethod(info, &QWidget::close, Qt::QueuedConnection);
   }

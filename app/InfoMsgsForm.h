@@ -29,7 +29,7 @@ class TInfoMsgsForm final : public QWidget {
   static TInfoMsgsForm* AuthorizationChanged(TMainForm& main, bool set);
 
   ~TInfoMsgsForm() override;
-  std::uint32_t Uin() const { return uin_; }
+  std::uint32_t Uin() const { return FUin; }
   QString Message() const;
 
  private:
@@ -43,15 +43,15 @@ class TInfoMsgsForm final : public QWidget {
   // A window this one waits for: it is disabled until that one closes.
   void OpenChild(QWidget* child);
 
-  TMainForm& main_;
-  std::uint32_t uin_;
-  QLabel* labMsg_;
-  QToolButton* sbUserInfo_;
-  QToolButton* sbAddUser_;
-  QPushButton* btnClose_;
-  QPushButton* btnDeny_;
-  QPushButton* btnAccept_;
-  QPointer<QWidget> child_;
+  TMainForm& FMain;
+  std::uint32_t FUin;
+  QLabel* FLabMsg;
+  QToolButton* FSbUserInfo;
+  QToolButton* FSbAddUser;
+  QPushButton* FBtnClose;
+  QPushButton* FBtnDeny;
+  QPushButton* FBtnAccept;
+  QPointer<QWidget> FChild;
 };
 
 class TReasonForm final : public QWidget {
@@ -66,10 +66,10 @@ class TReasonForm final : public QWidget {
  private:
   void btnReasonOKClick();
 
-  TMainForm& main_;
-  std::uint32_t uin_;
-  QPointer<QWidget> infoWindow_;
-  QPlainTextEdit* memoReason_;
+  TMainForm& FMain;
+  std::uint32_t FUin;
+  QPointer<QWidget> FInfoWindow;
+  QPlainTextEdit* FMemoReason;
 };
 
 }  // namespace velmo

@@ -122,17 +122,17 @@ int AwayRequestType(std::uint32_t normalized) {
 }  // namespace
 
 void TMainForm::Track(QWidget* window) {
-  std::erase_if(windows_, [](const QPointer<QWidget>& w) { return w.isNull(); });
-  windows_.emplace_back(window);
+  std::erase_if(FWindows, [](const QPointer<QWidget>& w) { return w.isNull(); });
+  FWindows.emplace_back(window);
   window->show();
 }
 
 void TMainForm::TrackIncoming(QWidget* window) {
-  std::erase_if(windows_, [](const QPointer<QWidget>& w) { return w.isNull(); });
-  windows_.emplace_back(window);
-  unread_->Add(window);
+  std::erase_if(FWindows, [](const QPointer<QWidget>& w) { return w.isNull(); });
+  FWindows.emplace_back(window);
+  FUnread->Add(window);
   // Hidden in the tray only where a tray can give it back.
-  if (TSideSettings(dataDir_).IncomingWaitsInTray() && tray_ && tray_->isVisible()) return;
+  if (TSideSettings(FDataDir).IncomingWaitsInTray() && FTray && FTray->isVisible()) return;
   window->setAttribute(Qt::WA_ShowWithoutActivating);
   window->show();
   QApplication::alert(window);
@@ -140,11 +140,11 @@ void TMainForm::TrackIncoming(QWidget* window) {
 
 TMainForm::TMainForm(const QString& dataDir, const QList<QIcon>& statusIcons)
     : QWidget(nullptr, Qt::Window),
-      dataDir_(dataDir),
-      icons_(statusIcons),
-      mainThread_(std::make_unique<TQtMainThread>()),
-      ICQClient1_(std::make_unique<icq::TICQClient>(*mainThread_)),
-      bridge_(std::make_unique<TClientBridge>(*ICQClient1_)) {
+      FDataDir(dataDir),
+      FIcons(statusIcons),
+      FMainThread(std::make_unique<TQtMainThread>()),
+      ICQClient1_(std::make_unique<icq::TICQClient>(*FMainThread)),
+      FBridge(std::make_unique<TClientBridge>(*ICQClient1_)) {
   setObjectName(QStringLiteral("TMainForm"));
   ICQClient1_->ICQPort = 5190;
   icq::TICQClient::SetPortRangeFirst(3000);
@@ -155,7 +155,7 @@ TMainForm::TMainForm(const QString& dataDir, const QList<QIcon>& statusIcons)
   // must not leave the window connecting for ever.
   ICQClient1_->ConnectionTimeout = 30;
   ICQClient1_->SetErrorLanguage(ErrorLanguageOf(QLocale::system()));
-  icons_.append(ConnectingIcon(icons_.value(ICON_OFFLINE)));
+  FIcons.append(ConnectingIcon(FIcons.value(ICON_OFFLINE)));
   BindClientEvents();
   BindAccountEvents();
   CreateComponents();
@@ -163,15 +163,15 @@ TMainForm::TMainForm(const QString& dataDir, const QList<QIcon>& statusIcons)
 
   SetPanel(ICON_OFFLINE, T(texts::kOffline));
   SetTrayTip(ICON_OFFLINE, T(texts::kVelmoTip).arg(T(texts::kOffline)));
-  if (tray_) tray_->show();
+  if (FTray) FTray->show();
 
-  firstStart_ = !QFileInfo::exists(SettingsFilePath(dataDir_));
+  FFirstStart = !QFileInfo::exists(SettingsFilePath(FDataDir));
   ApplyClientSettings(LoadSettingsOrWarn());
   ApplyWindowSettings(LoadSettingsOrWarn());
   ReloadContacts();
   new TEscapeCloses(*this);
-  pktDump_ = std::make_unique<TPktDumpForm>(icons_);
-  pktDump_->ConnectTo(*bridge_);
+  FPktDump = std::make_unique<TPktDumpForm>(FIcons);
+  FPktDump->ConnectTo(*FBridge);
 }
 
 TMainForm::~TMainForm() {
@@ -183,15 +183,15 @@ TMainForm::~TMainForm() {
   rec.Left = x();
   rec.Top = y();
   SaveSettingsOrWarn(rec);
-  if (tray_) tray_->hide();
-  for (const QPointer<QWidget>& w : windows_) delete w.data();
-  pktDump_.reset();
+  if (FTray) FTray->hide();
+  for (const QPointer<QWidget>& w : FWindows) delete w.data();
+  FPktDump.reset();
   // No event reaches the half-destroyed window: the bridge lets go of the
   // client first. Then the client, then what its workers handed over while
   // it closed.
-  bridge_.reset();
+  FBridge.reset();
   ICQClient1_.reset();
-  QCoreApplication::sendPostedEvents(mainThread_.get());
+  QCoreApplication::sendPostedEvents(FMainThread.get());
 }
 
 void TMainForm::CreateComponents() {
@@ -199,20 +199,20 @@ void TMainForm::CreateComponents() {
   font.setPixelSize(11);
   setFont(font);
 
-  ListView1_ = new TContactListView(icons_, [this] { return ICQClient1_->LoggedIn(); });
+  ListView1_ = new TContactListView(FIcons, [this] { return ICQClient1_->LoggedIn(); });
   ListView1_->setObjectName(QStringLiteral("ListView1"));
   StatusBar1_ = new TStatusPanel;
   StatusBar1_->setObjectName(QStringLiteral("StatusBar1"));
-  failureNotice_ = new TFailureNotice;
-  connect(failureNotice_, &TFailureNotice::OpenSettings, this, [this] { ShowOptions(); });
-  connect(failureNotice_, &TFailureNotice::TryAgain, this,
+  FFailureNotice = new TFailureNotice;
+  connect(FFailureNotice, &TFailureNotice::OpenSettings, this, [this] { ShowOptions(); });
+  connect(FFailureNotice, &TFailureNotice::TryAgain, this,
           [this] { ApplyStatus(ICQClient1_->CurrentStatus()); });
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->addWidget(ListView1_, 1);
-  layout->addWidget(failureNotice_);
+  layout->addWidget(FFailureNotice);
   layout->addWidget(StatusBar1_);
 
   // Enter on a row, and a double click, open a message window.
@@ -223,7 +223,7 @@ void TMainForm::CreateComponents() {
   AutoAwayTimer_ = new QTimer(this);
   AutoAwayTimer_->setObjectName(QStringLiteral("AutoAwayTimer"));
   AutoAwayTimer_->setInterval(TAutoAway::kTickSeconds * 1000);
-  connect(AutoAwayTimer_, &QTimer::timeout, this, [this] { autoAway_.Tick(); });
+  connect(AutoAwayTimer_, &QTimer::timeout, this, [this] { FAutoAway.Tick(); });
   KeepAliveTimer_ = new QTimer(this);
   KeepAliveTimer_->setObjectName(QStringLiteral("KeepAliveTimer"));
   KeepAliveTimer_->setInterval(60000);
@@ -239,11 +239,11 @@ void TMainForm::CreateComponents() {
   ReconnectTimer_->setTimerType(Qt::PreciseTimer);
   connect(ReconnectTimer_, &QTimer::timeout, this, &TMainForm::ReconnectTimerTimer);
 
-  unread_ = new TUnreadMessages(this);
-  connect(unread_, &TUnreadMessages::CountChanged, this, &TMainForm::RefreshTrayIcon);
+  FUnread = new TUnreadMessages(this);
+  connect(FUnread, &TUnreadMessages::CountChanged, this, &TMainForm::RefreshTrayIcon);
   if (QSystemTrayIcon::isSystemTrayAvailable()) {
-    tray_ = new QSystemTrayIcon(this);
-    connect(tray_, &QSystemTrayIcon::activated, this,
+    FTray = new QSystemTrayIcon(this);
+    connect(FTray, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) { TrayActivated(reason); });
   }
 }
@@ -273,20 +273,20 @@ void TMainForm::CreateMenus() {
     return a;
   };
 
-  popupListMenu_ = menu("popupListMenu");
-  item(popupListMenu_, "Message1", texts::kMessage, [this] { Message1Click(); });
-  item(popupListMenu_, "WebPageAddressURL1", texts::kUrl, [this] { WebPageAddressURL1Click(); });
-  ReadAwayMessage1_ = item(popupListMenu_, "ReadAwayMessage1", texts::kReadAway,
+  FPopupListMenu = menu("popupListMenu");
+  item(FPopupListMenu, "Message1", texts::kMessage, [this] { Message1Click(); });
+  item(FPopupListMenu, "WebPageAddressURL1", texts::kUrl, [this] { WebPageAddressURL1Click(); });
+  ReadAwayMessage1_ = item(FPopupListMenu, "ReadAwayMessage1", texts::kReadAway,
                            [this] { ReadAwayMessage1Click(); });
-  item(popupListMenu_, "UserInfo1", texts::kUserInfo, [this] { UserInfo1Click(); });
-  item(popupListMenu_, "ViewHistory1", texts::kHistory, [this] { ViewHistory1Click(); });
-  key(item(popupListMenu_, "Rename1", texts::kRename, [this] { Rename1Click(); }),
+  item(FPopupListMenu, "UserInfo1", texts::kUserInfo, [this] { UserInfo1Click(); });
+  item(FPopupListMenu, "ViewHistory1", texts::kHistory, [this] { ViewHistory1Click(); });
+  key(item(FPopupListMenu, "Rename1", texts::kRename, [this] { Rename1Click(); }),
       QKeySequence(Qt::Key_F2));
-  key(item(popupListMenu_, "RemoveContact1", texts::kRemove, [this] { RemoveContact1Click(); }),
+  key(item(FPopupListMenu, "RemoveContact1", texts::kRemove, [this] { RemoveContact1Click(); }),
       QKeySequence::Delete);
-  connect(popupListMenu_, &QMenu::aboutToShow, this, &TMainForm::popupListMenuPopup);
+  connect(FPopupListMenu, &QMenu::aboutToShow, this, &TMainForm::popupListMenuPopup);
   connect(ListView1_, &QWidget::customContextMenuRequested, this, [this](QPoint pos) {
-    if (ListView1_->itemAt(pos)) popupListMenu_->popup(ListView1_->viewport()->mapToGlobal(pos));
+    if (ListView1_->itemAt(pos)) FPopupListMenu->popup(ListView1_->viewport()->mapToGlobal(pos));
   });
 
   auto addHelp = [&](QMenu* m, const char* site, const char* forum, const char* about) {
@@ -295,12 +295,12 @@ void TMainForm::CreateMenus() {
     item(m, about, texts::kAbout,
          [this] { ShowMessageBox(this, QStringLiteral("Velmo"), T(texts::kAboutText)); });
   };
-  popupMenu_ = menu("popupMenu");
-  item(popupMenu_, "sendsms", texts::kSendSms, [this] { Track(new TSendSMSForm(*this)); });
-  item(popupMenu_, "findcontact", texts::kFind, [this] { ShowUserSearch(); });
-  item(popupMenu_, "mydetails", texts::kMyDetails, [this] { mydetailsClick(); });
-  item(popupMenu_, "options", texts::kOptions, [this] { ShowOptions(); });
-  QMenu* system = popupMenu_->addMenu(T(texts::kSystem));
+  FPopupMenu = menu("popupMenu");
+  item(FPopupMenu, "sendsms", texts::kSendSms, [this] { Track(new TSendSMSForm(*this)); });
+  item(FPopupMenu, "findcontact", texts::kFind, [this] { ShowUserSearch(); });
+  item(FPopupMenu, "mydetails", texts::kMyDetails, [this] { mydetailsClick(); });
+  item(FPopupMenu, "options", texts::kOptions, [this] { ShowOptions(); });
+  QMenu* system = FPopupMenu->addMenu(T(texts::kSystem));
   system->setObjectName(QStringLiteral("system"));
   item(system, "SetMyAuthorization2", texts::kSetAuth, [this] { SetMyAuthorization(true); });
   item(system, "UnsetMyAuthorization2", texts::kUnsetAuth, [this] { SetMyAuthorization(false); });
@@ -308,33 +308,33 @@ void TMainForm::CreateMenus() {
   item(system, "RegisterNewUIN2", texts::kRegister, [this] { ShowRegisterNewUIN(); });
   item(system, "UnregisterUIN1", texts::kUnregister, [this] { ShowUnregisterUIN(); });
   disabled(system, "LoadContactListfromServer1", texts::kLoadServerList);
-  QMenu* help = popupMenu_->addMenu(T(texts::kHelp));
+  QMenu* help = FPopupMenu->addMenu(T(texts::kHelp));
   help->setObjectName(QStringLiteral("help"));
   addHelp(help, "VelmoWebsite1", "Forum1", "About1");
-  QAction* dump = item(popupMenu_, "PktDump1", texts::kPktDump, [this] { ShowPktDump(); });
+  QAction* dump = item(FPopupMenu, "PktDump1", texts::kPktDump, [this] { ShowPktDump(); });
   dump->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
   addAction(dump);  // the shortcut works while the menu is closed
-  key(item(popupMenu_, "Exit2", texts::kExit, [this] { Exit(); }),
+  key(item(FPopupMenu, "Exit2", texts::kExit, [this] { Exit(); }),
       QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-  popupTray_ = menu("popupTray");
-  QAction* hideShow = item(popupTray_, "HideShow1", texts::kHideShow, [this] { HideShow1Click(); });
-  popupTray_->setDefaultAction(hideShow);
-  QMenu* trayHelp = popupTray_->addMenu(T(texts::kHelp));
+  FPopupTray = menu("popupTray");
+  QAction* hideShow = item(FPopupTray, "HideShow1", texts::kHideShow, [this] { HideShow1Click(); });
+  FPopupTray->setDefaultAction(hideShow);
+  QMenu* trayHelp = FPopupTray->addMenu(T(texts::kHelp));
   trayHelp->setObjectName(QStringLiteral("Help1"));
   addHelp(trayHelp, "VelmoWebsite2", "Forum2", "About2");
-  item(popupTray_, "Exit3", texts::kExit, [this] { Exit(); });
-  if (tray_) tray_->setContextMenu(popupTray_);
+  item(FPopupTray, "Exit3", texts::kExit, [this] { Exit(); });
+  if (FTray) FTray->setContextMenu(FPopupTray);
 
-  popupStatus_ = menu("popupStatus");
-  statusGroup_ = new QActionGroup(this);
+  FPopupStatus = menu("popupStatus");
+  FStatusGroup = new QActionGroup(this);
   for (const TStatusItem& s : kStatusItems) {
     QAction* a =
-        item(popupStatus_, s.Name, s.Caption, [this, code = s.Code] { StatusClick(code); });
+        item(FPopupStatus, s.Name, s.Caption, [this, code = s.Code] { StatusClick(code); });
     a->setCheckable(true);
-    statusGroup_->addAction(a);
+    FStatusGroup->addAction(a);
     if (s.Code < 0) {
-      popupStatus_->setDefaultAction(a);
+      FPopupStatus->setDefaultAction(a);
       a->setChecked(true);
     }
   }
@@ -349,12 +349,12 @@ void TMainForm::CreateMenus() {
     connect(a, &QAction::triggered, this, open);
     addAction(a);
   };
-  opener("OpenMainMenu", {QKeySequence(Qt::Key_F10)}, [this] { PopupAtStatusBar(popupMenu_); });
-  opener("OpenStatusMenu", {QKeySequence(Qt::Key_F9)}, [this] { PopupAtStatusBar(popupStatus_); });
+  opener("OpenMainMenu", {QKeySequence(Qt::Key_F10)}, [this] { PopupAtStatusBar(FPopupMenu); });
+  opener("OpenStatusMenu", {QKeySequence(Qt::Key_F9)}, [this] { PopupAtStatusBar(FPopupStatus); });
   opener("OpenContactMenu", {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)},
          [this] {
            if (QListWidgetItem* row = SelectedRow())
-             popupListMenu_->popup(
+             FPopupListMenu->popup(
                  ListView1_->viewport()->mapToGlobal(ListView1_->visualItemRect(row).bottomLeft()));
          });
   StatusBar1_->setToolTip(QStringLiteral("F9: status, F10: menyu"));
@@ -377,17 +377,17 @@ void TMainForm::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   // Only the first showing logs in with the remembered status; bringing the
   // window back from the tray does not.
-  if (shownOnce_) return;
-  shownOnce_ = true;
-  if (lastStatus_ != -1)
-    ApplyStatus(static_cast<std::uint32_t>(lastStatus_));
-  else if (firstStart_)
+  if (FShownOnce) return;
+  FShownOnce = true;
+  if (FLastStatus != -1)
+    ApplyStatus(static_cast<std::uint32_t>(FLastStatus));
+  else if (FFirstStart)
     OpenAccountSetup(icq::S_ONLINE);
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
   // Without a tray there is no way back to a hidden window.
-  if (window_.HideOnClose && tray_ && tray_->isVisible()) {
+  if (FWindow.HideOnClose && FTray && FTray->isVisible()) {
     event->ignore();
     hide();
     return;
@@ -400,7 +400,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 // the main window.
 void TMainForm::TrayActivated(int reason) {
   if (reason == QSystemTrayIcon::Trigger)
-    unread_->OpenOldest();
+    FUnread->OpenOldest();
   else if (reason == QSystemTrayIcon::DoubleClick)
     HideShow1Click();
 }
@@ -419,17 +419,17 @@ void TMainForm::HideShow1Click() {
 
 TSettingsRec TMainForm::LoadSettingsOrWarn() {
   TSettingsRec rec;
-  if (const TFileStatus error = LoadSettings(dataDir_, rec)) ShowFileError(this, *error);
+  if (const TFileStatus error = LoadSettings(FDataDir, rec)) ShowFileError(this, *error);
   return rec;
 }
 
 void TMainForm::SaveSettingsOrWarn(const TSettingsRec& rec) {
-  if (const TFileStatus error = SaveSettings(dataDir_, rec)) ShowFileError(this, *error);
+  if (const TFileStatus error = SaveSettings(FDataDir, rec)) ShowFileError(this, *error);
 }
 
 void TMainForm::ApplyClientSettings(const TSettingsRec& rec) {
   if (ICQClient1_->LoggedIn()) return;
-  lastStatus_ = rec.LastStatus;
+  FLastStatus = rec.LastStatus;
   const TConnectionSettings c = ConnectionSettingsOf(rec);
   icq::TICQClient& client = *ICQClient1_;
   client.Proxy = c.Proxy;
@@ -439,7 +439,7 @@ void TMainForm::ApplyClientSettings(const TSettingsRec& rec) {
   client.ICQPort = c.ICQPort;
   // The code page of peers without a character set changes between
   // sessions only, like the account; one iconv refuses gives the default.
-  const QString stored = TSideSettings(dataDir_).WireCodePage();
+  const QString stored = TSideSettings(FDataDir).WireCodePage();
   const std::string listed = icq::WireCodePageName(stored.toStdString());
   if (!icq::SetAnsiCodePage(listed.empty() ? stored.toStdString() : listed)) {
     qWarning("Unknown code page %s", qUtf8Printable(stored));
@@ -468,7 +468,7 @@ QRect TMainForm::PlacedGeometry(const TSettingsRec& rec) const {
 }
 
 void TMainForm::ApplyWindowSettings(const TSettingsRec& rec) {
-  window_ = rec;
+  FWindow = rec;
   setWindowFlag(Qt::WindowStaysOnTopHint, rec.StayOnTop);
   setWindowTitle(FromUtf8(rec.Caption));
   const QRect placed = PlacedGeometry(rec);
@@ -478,7 +478,7 @@ void TMainForm::ApplyWindowSettings(const TSettingsRec& rec) {
     KeepAliveTimer_->start();
   else
     KeepAliveTimer_->stop();
-  autoAway_.SetSettings(AutoAwaySettingsOf(rec));
+  FAutoAway.SetSettings(AutoAwaySettingsOf(rec));
   const unsigned percent = std::min(rec.Transparency & 0xFFu, 100u);
   setWindowOpacity(rec.Transparent ? (percent * 255 / 100) / 255.0 : 1.0);
 }
@@ -489,24 +489,24 @@ QString TMainForm::PanelText() const { return StatusBar1_->Text(); }
 int TMainForm::PanelIcon() const { return StatusBar1_->IconIndex(); }
 
 void TMainForm::SetPanel(int iconIndex, const QString& text) {
-  StatusBar1_->SetIcon(icons_.value(iconIndex), iconIndex);
+  StatusBar1_->SetIcon(FIcons.value(iconIndex), iconIndex);
   StatusBar1_->SetText(text);
 }
 
 void TMainForm::SetTrayTip(int iconIndex, const QString& tip) {
   // Trays here take long tips; cutting one could cut off the reason.
-  trayTip_ = tip;
-  trayIconIndex_ = iconIndex;
+  FTrayTip = tip;
+  FTrayIconIndex = iconIndex;
   RefreshTrayIcon();
 }
 
 void TMainForm::RefreshTrayIcon() {
-  const int unread = unread_->Count();
-  const QIcon status = icons_.value(trayIconIndex_);
-  trayIconImage_ = unread > 0 ? UnreadBadge(status, unread) : status;
-  if (!tray_) return;
-  tray_->setIcon(trayIconImage_);
-  tray_->setToolTip(unread > 0 ? trayTip_ + '\n' + T(texts::kUnreadTip).arg(unread) : trayTip_);
+  const int unread = FUnread->Count();
+  const QIcon status = FIcons.value(FTrayIconIndex);
+  FTrayIconImage = unread > 0 ? UnreadBadge(status, unread) : status;
+  if (!FTray) return;
+  FTray->setIcon(FTrayIconImage);
+  FTray->setToolTip(unread > 0 ? FTrayTip + '\n' + T(texts::kUnreadTip).arg(unread) : FTrayTip);
 }
 
 void TMainForm::ApplyStatus(std::uint32_t status) {
@@ -520,8 +520,8 @@ void TMainForm::ApplyStatus(std::uint32_t status) {
     return;
   } else {
     StatusBar1_->SetText(T(texts::kConnecting));
-    lastError_.clear();
-    failureNotice_->hide();
+    FLastError.clear();
+    FFailureNotice->hide();
     ReconnectTimer_->stop();  // this login is the try
     client.Login(status, false);
   }
@@ -529,11 +529,11 @@ void TMainForm::ApplyStatus(std::uint32_t status) {
   const std::uint32_t code = icq::NormalizeStatus(status);
   const std::string* message = nullptr;
   switch (code) {
-    case icq::S_AWAY: message = &window_.AwayMsg; break;
-    case icq::S_NA: message = &window_.NAMsg; break;
-    case icq::S_OCCUPIED: message = &window_.OccupiedMsg; break;
-    case icq::S_DND: message = &window_.DNDMsg; break;
-    case icq::S_FFC: message = &window_.FFCMsg; break;
+    case icq::S_AWAY: message = &FWindow.AwayMsg; break;
+    case icq::S_NA: message = &FWindow.NAMsg; break;
+    case icq::S_OCCUPIED: message = &FWindow.OccupiedMsg; break;
+    case icq::S_DND: message = &FWindow.DNDMsg; break;
+    case icq::S_FFC: message = &FWindow.FFCMsg; break;
     default: break;
   }
   if (message)
@@ -545,7 +545,7 @@ void TMainForm::ApplyStatus(std::uint32_t status) {
   if (!client.LoggedIn()) {
     MarkStatus(static_cast<std::int32_t>(code));
     if (client.Connecting()) {
-      StatusBar1_->SetIcon(icons_.value(ICON_CONNECTING), ICON_CONNECTING);
+      StatusBar1_->SetIcon(FIcons.value(ICON_CONNECTING), ICON_CONNECTING);
       SetTrayTip(ICON_CONNECTING, T(texts::kConnectingTip));
     }
     return;
@@ -556,25 +556,25 @@ void TMainForm::ApplyStatus(std::uint32_t status) {
 void TMainForm::ShowStatusIcon(std::uint32_t status) {
   const int icon = StatusIconIndex(icq::NormalizeStatus(status));
   MarkStatus(static_cast<std::int32_t>(icq::NormalizeStatus(status)));
-  StatusBar1_->SetIcon(icons_.value(icon), icon);
+  StatusBar1_->SetIcon(FIcons.value(icon), icon);
   SetTrayTip(icon, T(texts::kIcqTip).arg(QString::fromStdString(icq::StatusText(status))));
 }
 
 void TMainForm::StatusClick(std::int32_t code) {
-  failureNotice_->hide();
+  FFailureNotice->hide();
   if (code < 0) {
     ICQClient1_->LogOff();
     SetPanel(ICON_OFFLINE, T(texts::kOffline));
     SetAllOffline();
     SetTrayTip(ICON_OFFLINE, T(texts::kVelmoTip).arg(T(texts::kOffline)));
-    lastStatus_ = -1;
+    FLastStatus = -1;
   } else {
     ApplyStatus(static_cast<std::uint32_t>(code));
-    lastStatus_ = code;
+    FLastStatus = code;
   }
   MarkStatus(code);
   TSettingsRec rec = LoadSettingsOrWarn();
-  rec.LastStatus = lastStatus_;
+  rec.LastStatus = FLastStatus;
   SaveSettingsOrWarn(rec);
 }
 
@@ -582,8 +582,8 @@ void TMainForm::MarkStatus(std::int32_t code) {
   const TStatusItem* chosen = &kStatusItems[5];  // offline
   for (const TStatusItem& s : kStatusItems)
     if (s.Code == code) chosen = &s;
-  QAction* action = popupStatus_->findChild<QAction*>(QString::fromUtf8(chosen->Name));
-  popupStatus_->setDefaultAction(action);
+  QAction* action = FPopupStatus->findChild<QAction*>(QString::fromUtf8(chosen->Name));
+  FPopupStatus->setDefaultAction(action);
   action->setChecked(true);
 }
 
@@ -595,11 +595,11 @@ std::uint32_t TMainForm::NormalizedStatus() {
 
 void TMainForm::StatusBarReleased(Qt::MouseButton button, QPoint globalPos, QPoint localPos) {
   if (button == Qt::LeftButton) {
-    const QSize size = popupStatus_->sizeHint();
-    popupStatus_->popup(
+    const QSize size = FPopupStatus->sizeHint();
+    FPopupStatus->popup(
         QPoint(globalPos.x() - localPos.x(), globalPos.y() - localPos.y() - size.height()));
   } else if (button == Qt::RightButton) {
-    popupMenu_->popup(globalPos);
+    FPopupMenu->popup(globalPos);
   }
 }
 
@@ -608,13 +608,13 @@ void TMainForm::SetMyAuthorization(bool on) {
     ShowMessageBox(this, QStringLiteral("Error"), T(texts::kOfflineRefused));
     return;
   }
-  authorizationSet_ = on;
+  FAuthorizationSet = on;
   ICQClient1_->SetAuthorization(on, on);
 }
 
 void TMainForm::ShowPktDump() {
-  pktDump_->show();
-  pktDump_->raise();
+  FPktDump->show();
+  FPktDump->raise();
 }
 
 // ---- Contacts ----
@@ -622,7 +622,7 @@ void TMainForm::ShowPktDump() {
 void TMainForm::ReloadContacts() {
   ListView1_->clear();
   std::vector<TContactRec> records;
-  if (const TFileStatus error = LoadContacts(dataDir_, records)) ShowFileError(this, *error);
+  if (const TFileStatus error = LoadContacts(FDataDir, records)) ShowFileError(this, *error);
   for (const TContactRec& rec : records) {
     const QString uin = QString::number(rec.UIN);
     ICQClient1_->AddContact(rec.UIN);
@@ -674,7 +674,7 @@ void TMainForm::popupListMenuPopup() {
   const bool asks = row && AwayRequestType(code) != 0;
   ReadAwayMessage1_->setVisible(asks);
   ReadAwayMessage1_->setEnabled(asks);
-  ReadAwayMessage1_->setIcon(asks ? icons_.value(StatusIconIndex(code)) : QIcon());
+  ReadAwayMessage1_->setIcon(asks ? FIcons.value(StatusIconIndex(code)) : QIcon());
 }
 
 void TMainForm::ReadAwayMessage1Click() {
@@ -693,13 +693,13 @@ void TMainForm::ViewHistory1Click() {
 // Read inside the program: a text file handed to the desktop may find
 // nothing that opens it.
 THistoryForm* TMainForm::ShowHistory(const QString& uin) {
-  QPointer<THistoryForm>& slot = historyWindows_[uin];
+  QPointer<THistoryForm>& slot = FHistoryWindows[uin];
   if (!slot) {
-    if (!QFileInfo::exists(HistoryFilePath(dataDir_, uin))) {
+    if (!QFileInfo::exists(HistoryFilePath(FDataDir, uin))) {
       ShowMessageBox(this, T(texts::kNoHistoryTitle), T(texts::kNoHistory));
       return nullptr;
     }
-    slot = new THistoryForm(dataDir_, uin, NickOf(uin));
+    slot = new THistoryForm(FDataDir, uin, NickOf(uin));
     Track(slot);
   }
   BringToFront(*slot);
@@ -715,7 +715,7 @@ void TMainForm::ListView1Edited(QListWidgetItem* row, const QString& text, bool 
   const QString uin = RowUin(*row);
   SetSubItem(*row, SI_NICK, text.isEmpty() ? uin : text);
   RepaintRow(row);
-  if (const TFileStatus error = SaveContact(dataDir_, uin.toUInt(), ContactRecOf(*row)))
+  if (const TFileStatus error = SaveContact(FDataDir, uin.toUInt(), ContactRecOf(*row)))
     ShowFileError(this, *error);
 }
 
@@ -729,7 +729,7 @@ void TMainForm::RemoveContact1Click() {
                 T(texts::kRemoveAsk).arg(SubItem(*row, SI_NICK), uinText)))
     return;
   const std::uint32_t uin = uinText.toUInt();
-  if (const TFileStatus error = DeleteContact(dataDir_, uin)) ShowFileError(this, *error);
+  if (const TFileStatus error = DeleteContact(FDataDir, uin)) ShowFileError(this, *error);
   ICQClient1_->RemoveContact(uin);
   // The row may have gone meanwhile (a reload while the question was open).
   if (QListWidgetItem* still = FindContactRow(*ListView1_, uinText))
@@ -748,10 +748,10 @@ void TMainForm::IdleTimerTimer() {
 
 void TMainForm::WriteHistory(const QString& uin, const QString& text, THistoryDirection direction,
                              const QString& nick, const QString& dateText) {
-  if (const TFileStatus error = AppendHistory(dataDir_, uin, text, direction, nick, dateText))
+  if (const TFileStatus error = AppendHistory(FDataDir, uin, text, direction, nick, dateText))
     ShowFileError(this, *error);
-  else if (const auto open = historyWindows_.find(uin);
-           open != historyWindows_.end() && open->second)
+  else if (const auto open = FHistoryWindows.find(uin);
+           open != FHistoryWindows.end() && open->second)
     open->second->Reload();
 }
 

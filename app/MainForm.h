@@ -59,10 +59,10 @@ class TMainForm final : public QWidget, private TAutoAwayTarget {
 
   icq::TICQClient& Client() { return *ICQClient1_; }
   // The client's events as signals, for the windows that need them.
-  TClientBridge& Bridge() { return *bridge_; }
-  const QString& DataDir() const { return dataDir_; }
+  TClientBridge& Bridge() { return *FBridge; }
+  const QString& DataDir() const { return FDataDir; }
   // The eight status icons in list order.
-  const QList<QIcon>& StatusIcons() const { return icons_; }
+  const QList<QIcon>& StatusIcons() const { return FIcons; }
 
   // Goes to a status, logging in first when offline.
   void ApplyStatus(std::uint32_t status) override;
@@ -70,10 +70,10 @@ class TMainForm final : public QWidget, private TAutoAwayTarget {
   void StatusClick(std::int32_t code);
   void ApplyClientSettings(const TSettingsRec& rec);
   void ApplyWindowSettings(const TSettingsRec& rec);
-  std::int32_t RememberedStatus() const { return lastStatus_; }
+  std::int32_t RememberedStatus() const { return FLastStatus; }
   // The window half of the settings as last applied, with the running
   // status messages.
-  const TSettingsRec& WindowSettings() const { return window_; }
+  const TSettingsRec& WindowSettings() const { return FWindow; }
 
   // File operations that tell the user which file failed.
   TSettingsRec LoadSettingsOrWarn();
@@ -123,17 +123,17 @@ class TMainForm final : public QWidget, private TAutoAwayTarget {
 
   // What the window shows, for its tests.
   TContactListView& ContactList() { return *ListView1_; }
-  TPktDumpForm& PktDump() { return *pktDump_; }
+  TPktDumpForm& PktDump() { return *FPktDump; }
   QString PanelText() const;
   int PanelIcon() const;
-  QString TrayTip() const { return trayTip_; }
+  QString TrayTip() const { return FTrayTip; }
   // Null when the desktop has no tray.
-  QSystemTrayIcon* TrayIcon() const { return tray_; }
+  QSystemTrayIcon* TrayIcon() const { return FTray; }
   // Shown after a failure the user can mend.
-  TFailureNotice& FailureNotice() { return *failureNotice_; }
+  TFailureNotice& FailureNotice() { return *FFailureNotice; }
   // Received windows not looked at yet, and the tray icon that shows them.
-  TUnreadMessages& Unread() { return *unread_; }
-  QIcon TrayIconImage() const { return trayIconImage_; }
+  TUnreadMessages& Unread() { return *FUnread; }
+  QIcon TrayIconImage() const { return FTrayIconImage; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -218,66 +218,66 @@ class TMainForm final : public QWidget, private TAutoAwayTarget {
   template <class TForm>
   TForm& ShowSingle(QPointer<TForm>& slot);
 
-  QString dataDir_;
-  QList<QIcon> icons_;
+  QString FDataDir;
+  QList<QIcon> FIcons;
 
   // The hand-off outlives the client, whose workers post through it.
-  std::unique_ptr<TQtMainThread> mainThread_;
+  std::unique_ptr<TQtMainThread> FMainThread;
   std::unique_ptr<icq::TICQClient> ICQClient1_;
-  std::unique_ptr<TClientBridge> bridge_;
+  std::unique_ptr<TClientBridge> FBridge;
 
   TContactListView* ListView1_ = nullptr;
   TStatusPanel* StatusBar1_ = nullptr;
-  TFailureNotice* failureNotice_ = nullptr;
-  QSystemTrayIcon* tray_ = nullptr;
-  QString trayTip_;
-  int trayIconIndex_ = 5;
-  QIcon trayIconImage_;
-  TUnreadMessages* unread_ = nullptr;
+  TFailureNotice* FFailureNotice = nullptr;
+  QSystemTrayIcon* FTray = nullptr;
+  QString FTrayTip;
+  int FTrayIconIndex = 5;
+  QIcon FTrayIconImage;
+  TUnreadMessages* FUnread = nullptr;
   // The last engine error the user must know, shown with a failed connection.
-  QString lastError_;
-  QMenu* popupListMenu_ = nullptr;
-  QMenu* popupMenu_ = nullptr;
-  QMenu* popupTray_ = nullptr;
-  QMenu* popupStatus_ = nullptr;
-  QActionGroup* statusGroup_ = nullptr;
+  QString FLastError;
+  QMenu* FPopupListMenu = nullptr;
+  QMenu* FPopupMenu = nullptr;
+  QMenu* FPopupTray = nullptr;
+  QMenu* FPopupStatus = nullptr;
+  QActionGroup* FStatusGroup = nullptr;
   QAction* ReadAwayMessage1_ = nullptr;
   QTimer* AutoAwayTimer_ = nullptr;
   QTimer* KeepAliveTimer_ = nullptr;
   QTimer* IdleTimer_ = nullptr;
-  // Signs on again after a dropped connection, when reconnect_ says so.
+  // Signs on again after a dropped connection, when FReconnect says so.
   QTimer* ReconnectTimer_ = nullptr;
-  icq::TReconnectPolicy reconnect_;
+  icq::TReconnectPolicy FReconnect;
 
   // The window half of the settings and the remembered status.
-  TSettingsRec window_;
-  std::int32_t lastStatus_ = -1;
-  bool shownOnce_ = false;
+  TSettingsRec FWindow;
+  std::int32_t FLastStatus = -1;
+  bool FShownOnce = false;
 
-  TSteadyClock clock_;
-  TX11IdleSource idleSource_{clock_};
-  TScreenSaverState screenState_;
-  TQtCursorSource cursorSource_;
-  TAutoAway autoAway_{*this, idleSource_, screenState_, cursorSource_, clock_};
+  TSteadyClock FClock;
+  TX11IdleSource FIdleSource{FClock};
+  TScreenSaverState FScreenState;
+  TQtCursorSource FCursorSource;
+  TAutoAway FAutoAway{*this, FIdleSource, FScreenState, FCursorSource, FClock};
 
-  std::unique_ptr<TPktDumpForm> pktDump_;
-  QPointer<TOptionsForm> options_;
-  QPointer<TUserRegNewForm> regNew_;
-  QPointer<TPasswdForm> passwd_;
-  QPointer<TUserUnRegForm> unReg_;
-  QPointer<TUserSearchForm> userSearch_;
-  std::unique_ptr<TUserSearchWPForm> userSearchWP_;
+  std::unique_ptr<TPktDumpForm> FPktDump;
+  QPointer<TOptionsForm> FOptions;
+  QPointer<TUserRegNewForm> FRegNew;
+  QPointer<TPasswdForm> FPasswd;
+  QPointer<TUserUnRegForm> FUnReg;
+  QPointer<TUserSearchForm> FUserSearch;
+  std::unique_ptr<TUserSearchWPForm> FUserSearchWP;
   // No settings.dat at start: the settings window opens by itself.
-  bool firstStart_ = false;
+  bool FFirstStart = false;
   // The status to sign on with once the settings window gets an account.
-  std::optional<std::uint32_t> pendingStatus_;
+  std::optional<std::uint32_t> FPendingStatus;
   // The last choice of the authorisation menu items: set or clear.
-  bool authorizationSet_ = false;
-  std::string newPassword_;
-  std::string registrationPassword_;
-  std::vector<QPointer<QWidget>> windows_;
+  bool FAuthorizationSet = false;
+  std::string FNewPassword;
+  std::string FRegistrationPassword;
+  std::vector<QPointer<QWidget>> FWindows;
   // The open history window of each contact.
-  std::map<QString, QPointer<THistoryForm>> historyWindows_;
+  std::map<QString, QPointer<THistoryForm>> FHistoryWindows;
   // Open information windows, one per UIN.
   std::vector<QPointer<TUserInfoForm>> InfoWindows_;
 };

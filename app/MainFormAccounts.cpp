@@ -31,7 +31,7 @@ QString Q(const std::string& text) { return FromUtf8(text); }
 }  // namespace
 
 void TMainForm::BindAccountEvents() {
-  TClientBridge* b = bridge_.get();
+  TClientBridge* b = FBridge.get();
   connect(b, &TClientBridge::NewUINRegistered, this, &TMainForm::ICQClient1NewUINRegistered);
   connect(b, &TClientBridge::NewUINRefused, this, [this] { ShowNotice(T(texts::kNewUinRefused)); });
   connect(b, &TClientBridge::UnregisterOk, this, &TMainForm::ICQClient1UnregisterOk);
@@ -49,18 +49,18 @@ void TMainForm::BindAccountEvents() {
             Track(TInfoMsgsForm::AuthResponse(*this, Q(uin), granted, Q(reason)));
           });
   connect(b, &TClientBridge::AuthorizationChangedOk, this,
-          [this] { Track(TInfoMsgsForm::AuthorizationChanged(*this, authorizationSet_)); });
+          [this] { Track(TInfoMsgsForm::AuthorizationChanged(*this, FAuthorizationSet)); });
 }
 
 // ---- Windows ----
 
 TOptionsForm& TMainForm::ShowOptions() {
-  const bool created = !options_;
-  TOptionsForm& form = ShowSingle(options_);
+  const bool created = !FOptions;
+  TOptionsForm& form = ShowSingle(FOptions);
   if (created) {
     connect(&form, &TOptionsForm::Confirmed, this, &TMainForm::OptionsConfirmed);
     // A status waits for this window only; closing it otherwise drops it.
-    connect(&form, &QObject::destroyed, this, [this] { pendingStatus_.reset(); });
+    connect(&form, &QObject::destroyed, this, [this] { FPendingStatus.reset(); });
     connect(&form, &TOptionsForm::RegisterRequested, this, [this](const TSettingsRec& rec) {
       // Registration goes to the server typed in the window, applied or
       // not; the stored settings come back when that connection ends.
@@ -73,32 +73,32 @@ TOptionsForm& TMainForm::ShowOptions() {
 
 void TMainForm::OpenAccountSetup(std::uint32_t status) {
   ShowOptions().ShowAccountPage();
-  pendingStatus_ = status;
+  FPendingStatus = status;
 }
 
 void TMainForm::OptionsConfirmed() {
-  if (!pendingStatus_) return;
-  const std::uint32_t status = *pendingStatus_;
-  pendingStatus_.reset();
+  if (!FPendingStatus) return;
+  const std::uint32_t status = *FPendingStatus;
+  FPendingStatus.reset();
   if (ICQClient1_->UIN != 0 && !ICQClient1_->Password.empty())
     StatusClick(static_cast<std::int32_t>(status));
 }
 
-void TMainForm::ShowRegisterNewUIN() { ShowSingle(regNew_); }
-void TMainForm::ShowChangePassword() { ShowSingle(passwd_); }
-void TMainForm::ShowUnregisterUIN() { ShowSingle(unReg_); }
+void TMainForm::ShowRegisterNewUIN() { ShowSingle(FRegNew); }
+void TMainForm::ShowChangePassword() { ShowSingle(FPasswd); }
+void TMainForm::ShowUnregisterUIN() { ShowSingle(FUnReg); }
 
 void TMainForm::SetPanelText(const QString& text) { StatusBar1_->SetText(text); }
 
 // ---- Requests ----
 
 void TMainForm::RegisterNewUIN(const std::string& password) {
-  registrationPassword_ = password;
+  FRegistrationPassword = password;
   ICQClient1_->RegisterNewUIN(password);
 }
 
 void TMainForm::ChangePassword(const std::string& newPassword) {
-  newPassword_ = newPassword;
+  FNewPassword = newPassword;
   ICQClient1_->ChangePassword(newPassword);
 }
 
@@ -108,7 +108,7 @@ void TMainForm::AddListedContact(std::uint32_t uin, const QString& nick) {
   QStringList subItems = SubItemsOfUin(uinText);
   if (!nick.isEmpty()) subItems[SI_NICK] = nick;
   const QListWidgetItem* row = AddContactRow(*ListView1_, uinText, subItems);
-  if (const TFileStatus error = SaveContact(dataDir_, uin, ContactRecOf(*row)))
+  if (const TFileStatus error = SaveContact(FDataDir, uin, ContactRecOf(*row)))
     ShowFileError(this, *error);
 }
 
@@ -118,8 +118,8 @@ void TMainForm::ICQClient1NewUINRegistered(const std::string& uin) {
   ShowNotice(T(texts::kNewUin).arg(Q(uin)));
   // A newcomer registering from the settings window finds the account
   // filled in there.
-  if (options_) options_->SetAccount(Q(uin), Q(registrationPassword_));
-  registrationPassword_.clear();
+  if (FOptions) FOptions->SetAccount(Q(uin), Q(FRegistrationPassword));
+  FRegistrationPassword.clear();
 }
 
 void TMainForm::ICQClient1UnregisterOk() {
@@ -129,7 +129,7 @@ void TMainForm::ICQClient1UnregisterOk() {
 void TMainForm::ICQClient1InfoChanged(icq::TInfoType type, bool changedOk) {
   if (type != icq::INFO_PASSWORD) return;
   ShowNotice(T(changedOk ? texts::kPasswordChanged : texts::kPasswordRefused));
-  const std::string password = std::exchange(newPassword_, std::string());
+  const std::string password = std::exchange(FNewPassword, std::string());
   if (!changedOk || password.empty()) return;
   // The next sign-on needs the new password; the stored record of another
   // account (changed in the settings meanwhile) is left alone.

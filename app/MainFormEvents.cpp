@@ -50,7 +50,7 @@ QString Ip(const std::string& ip) {
 }  // namespace
 
 void TMainForm::BindClientEvents() {
-  TClientBridge* b = bridge_.get();
+  TClientBridge* b = FBridge.get();
   connect(b, &TClientBridge::Login, this, &TMainForm::ICQClient1Login);
   connect(b, &TClientBridge::LogOff, this, &TMainForm::ICQClient1LogOff);
   connect(b, &TClientBridge::ConnectionFailed, this, &TMainForm::ICQClient1ConnectionFailed);
@@ -102,10 +102,10 @@ void TMainForm::BindClientEvents() {
 }
 
 void TMainForm::ICQClient1Login() {
-  lastError_.clear();
-  reconnect_.Reset();
+  FLastError.clear();
+  FReconnect.Reset();
   ReconnectTimer_->stop();
-  failureNotice_->hide();
+  FFailureNotice->hide();
   ShowStatusIcon(ICQClient1_->CurrentStatus());
   StatusBar1_->SetText(QString::fromStdString(icq::StatusText(ICQClient1_->CurrentStatus())));
   ICQClient1_->RequestOfflineMessages();
@@ -123,8 +123,8 @@ void TMainForm::ICQClient1ConnectionFailed() {
   const TConnectionFailure failure =
       end == icq::SE_LOG_OFF
           ? TConnectionFailure{}
-          : DescribeFailure(end, lastError_, FromUtf8(ICQClient1_->UnreachableMsg()));
-  lastError_.clear();
+          : DescribeFailure(end, FLastError, FromUtf8(ICQClient1_->UnreachableMsg()));
+  FLastError.clear();
   // The reason, when there is one, stays beside the failure.
   SetPanel(ICON_OFFLINE, failure.Reason.isEmpty()
                              ? T(texts::kConnectFailed)
@@ -137,16 +137,16 @@ void TMainForm::ICQClient1ConnectionFailed() {
   if (!failure.Reason.isEmpty()) tipText += T(texts::kReasonSeparator) + failure.Reason;
   SetTrayTip(ICON_OFFLINE, T(texts::kConnectFailedTip).arg(tipText));
   if (failure.Fixable)
-    failureNotice_->ShowReason(failure.Reason);
+    FFailureNotice->ShowReason(failure.Reason);
   else
-    failureNotice_->hide();
+    FFailureNotice->hide();
   PlanReconnect(tipText);
 }
 
 // A log-off (choosing "Offline" included) and failures that retrying cannot
 // mend plan nothing and cancel a planned try.
 void TMainForm::PlanReconnect(const QString& failureTipText) {
-  const auto wait = reconnect_.ConnectionEnded(ICQClient1_->SessionEnd());
+  const auto wait = FReconnect.ConnectionEnded(ICQClient1_->SessionEnd());
   if (!wait) {
     ReconnectTimer_->stop();
     return;
@@ -161,10 +161,10 @@ void TMainForm::PlanReconnect(const QString& failureTipText) {
 }
 
 void TMainForm::ReconnectTimerTimer() {
-  if (reconnect_.TakeDueTry()) {
+  if (FReconnect.TakeDueTry()) {
     ApplyStatus(ICQClient1_->CurrentStatus());
-  } else if (reconnect_.Pending()) {
-    ReconnectTimer_->start(static_cast<int>(std::max<long long>(reconnect_.TimeLeft().count(), 1)));
+  } else if (FReconnect.Pending()) {
+    ReconnectTimer_->start(static_cast<int>(std::max<long long>(FReconnect.TimeLeft().count(), 1)));
   }
 }
 
@@ -172,7 +172,7 @@ void TMainForm::ICQClient1Error(icq::TErrorType type, const std::string& msg) {
   const QString text = FromUtf8(msg);
   qWarning("ICQ error %s: %s", icq::ErrorTypeName(type), qUtf8Printable(text));
   if (!UserMustKnow(type)) return;
-  lastError_ = text;
+  FLastError = text;
   StatusBar1_->SetText(text);
 }
 

@@ -6,13 +6,13 @@
 
 namespace velmo {
 
-TUserSearchForm& TMainForm::ShowUserSearch() { return ShowSingle(userSearch_); }
+TUserSearchForm& TMainForm::ShowUserSearch() { return ShowSingle(FUserSearch); }
 
 TUserSearchWPForm& TMainForm::UserSearchWP() {
-  if (!userSearchWP_) userSearchWP_ = std::make_unique<TUserSearchWPForm>(*this);
-  return *userSearchWP_;
+  if (!FUserSearchWP) FUserSearchWP = std::make_unique<TUserSearchWPForm>(*this);
+  return *FUserSearchWP;
 }
 
-bool TMainForm::UserSearchWPShowing() const { return userSearchWP_ && userSearchWP_->isVisible(); }
+bool TMainForm::UserSearchWPShowing() const { return FUserSearchWP && FUserSearchWP->isVisible(); }
 
 }  // namespace velmo

@@ -29,7 +29,7 @@ void TMainForm::ShowUserInfo(const QString& uin, bool ownDetails) {
     if (const QListWidgetItem* row = FindContactRow(*ListView1_, uin)) {
       window->ShowContactRow(*row, ICQClient1_->LoggedIn());
       // The file keeps the last online details the window showed.
-      if (const TFileStatus error = SaveContact(dataDir_, uin.toUInt(), ContactRecOf(*row)))
+      if (const TFileStatus error = SaveContact(FDataDir, uin.toUInt(), ContactRecOf(*row)))
         ShowFileError(this, *error);
     }
   }

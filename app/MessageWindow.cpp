@@ -41,31 +41,31 @@ QString ReceivedWhen(const QString& dateText) {
   return dateText.isEmpty() ? FormatOnlineTime(NowLocalDays()) : dateText;
 }
 
-TMessageWindow::TMessageWindow(TMainForm& main) : QWidget(nullptr, Qt::Window), main_(main) {
+TMessageWindow::TMessageWindow(TMainForm& main) : QWidget(nullptr, Qt::Window), FMain(main) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowIcon(MessageIcon());
 }
 
 void TMessageWindow::SetContact(const QString& uin, const QString& nick) {
-  uin_ = uin;
-  nick_ = nick.isEmpty() ? uin : nick;
+  FUin = uin;
+  FNick = nick.isEmpty() ? uin : nick;
 }
 
 void TMessageWindow::SetCtrlEnterButton(QPushButton* button,
                                         std::initializer_list<QWidget*> editors) {
-  ctrlEnterButton_ = button;
+  FCtrlEnterButton = button;
   for (QWidget* editor : editors) editor->installEventFilter(this);
 }
 
 bool TMessageWindow::HandleCtrlEnter(QKeyEvent* event) {
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-  if (!ctrlEnterButton_ || !enter || !(event->modifiers() & Qt::ControlModifier)) return false;
-  if (ctrlEnterButton_->isEnabled()) ctrlEnterButton_->click();
+  if (!FCtrlEnterButton || !enter || !(event->modifiers() & Qt::ControlModifier)) return false;
+  if (FCtrlEnterButton->isEnabled()) FCtrlEnterButton->click();
   return true;
 }
 
 void TMessageWindow::keyPressEvent(QKeyEvent* event) {
-  if (escapeCloses_ && event->key() == Qt::Key_Escape) {
+  if (FEscapeCloses && event->key() == Qt::Key_Escape) {
     close();
     return;
   }
@@ -80,22 +80,22 @@ bool TMessageWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 TButtonPairBar::TButtonPairBar(QPushButton* left, QPushButton* right, QWidget* parent)
-    : QWidget(parent), left_(left), right_(right) {
-  left_->setParent(this);
-  right_->setParent(this);
+    : QWidget(parent), FLeft(left), FRight(right) {
+  FLeft->setParent(this);
+  FRight->setParent(this);
 }
 
 QSize TButtonPairBar::sizeHint() const {
-  const QSize l = left_->sizeHint();
-  const QSize r = right_->sizeHint();
+  const QSize l = FLeft->sizeHint();
+  const QSize r = FRight->sizeHint();
   return QSize(2 * std::max(l.width(), r.width()) + 32, std::max(l.height(), r.height()) + 8);
 }
 
 void TButtonPairBar::resizeEvent(QResizeEvent*) {
   const int half = width() / 2;
-  for (QPushButton* b : {left_, right_}) b->resize(b->sizeHint());
-  left_->move(half - left_->width() - 8, 4);
-  right_->move(half + 8, 4);
+  for (QPushButton* b : {FLeft, FRight}) b->resize(b->sizeHint());
+  FLeft->move(half - FLeft->width() - 8, 4);
+  FRight->move(half + 8, 4);
 }
 
 }  // namespace velmo

@@ -29,12 +29,12 @@ class TMessageWindow : public QWidget {
  public:
   explicit TMessageWindow(TMainForm& main);
 
-  const QString& Uin() const { return uin_; }
-  const QString& Nick() const { return nick_; }
+  const QString& Uin() const { return FUin; }
+  const QString& Nick() const { return FNick; }
 
  protected:
   void SetContact(const QString& uin, const QString& nick);
-  void SetEscapeCloses(bool on) { escapeCloses_ = on; }
+  void SetEscapeCloses(bool on) { FEscapeCloses = on; }
   // Ctrl+Enter in `editor` (or anywhere in the window) clicks `button`
   // when it is enabled, and inserts nothing.
   void SetCtrlEnterButton(QPushButton* button, std::initializer_list<QWidget*> editors);
@@ -42,15 +42,15 @@ class TMessageWindow : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
-  TMainForm& main_;
-  QString uin_;
-  QString nick_;
+  TMainForm& FMain;
+  QString FUin;
+  QString FNick;
 
  private:
   bool HandleCtrlEnter(QKeyEvent* event);
 
-  bool escapeCloses_ = false;
-  QPushButton* ctrlEnterButton_ = nullptr;
+  bool FEscapeCloses = false;
+  QPushButton* FCtrlEnterButton = nullptr;
 };
 
 // Two buttons placed on every resize as a pair around the middle: the left
@@ -66,8 +66,8 @@ class TButtonPairBar final : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  QPushButton* left_;
-  QPushButton* right_;
+  QPushButton* FLeft;
+  QPushButton* FRight;
 };
 
 }  // namespace velmo

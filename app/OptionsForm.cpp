@@ -126,7 +126,7 @@ std::array<std::string TSettingsRec::*, TOptionsForm::kMessageCount> MessageFiel
 
 }  // namespace
 
-TOptionsForm::TOptionsForm(TMainForm& main) : QWidget(nullptr, Qt::Window), main_(main) {
+TOptionsForm::TOptionsForm(TMainForm& main) : QWidget(nullptr, Qt::Window), FMain(main) {
   setObjectName(QStringLiteral("TOptionsForm"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QString::fromUtf8(texts::kCaption));
@@ -145,13 +145,13 @@ TOptionsForm::TOptionsForm(TMainForm& main) : QWidget(nullptr, Qt::Window), main
     if (top) parent = item;
   }
 
-  pages_ = new QStackedWidget;
-  pages_->addWidget(EmptyPage());
-  pages_->addWidget(WindowPage());
-  pages_->addWidget(NetworkPage());
-  pages_->addWidget(ICQPage());
-  pages_->addWidget(AutoAwayPage());
-  pages_->addWidget(StatusMsgsPage());
+  FPages = new QStackedWidget;
+  FPages->addWidget(EmptyPage());
+  FPages->addWidget(WindowPage());
+  FPages->addWidget(NetworkPage());
+  FPages->addWidget(ICQPage());
+  FPages->addWidget(AutoAwayPage());
+  FPages->addWidget(StatusMsgsPage());
 
   auto* btnOK = Named(new QPushButton(QString::fromUtf8(texts::kOK)), "btnOK");
   auto* btnCancel = Named(new QPushButton(Az(texts::kCancel)), "btnCancel");
@@ -165,7 +165,7 @@ TOptionsForm::TOptionsForm(TMainForm& main) : QWidget(nullptr, Qt::Window), main
 
   auto* body = new QHBoxLayout;
   body->addWidget(TreeView_);
-  body->addWidget(pages_, 1);
+  body->addWidget(FPages, 1);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(body, 1);
   layout->addLayout(buttons);
@@ -179,14 +179,14 @@ TOptionsForm::TOptionsForm(TMainForm& main) : QWidget(nullptr, Qt::Window), main
   // would otherwise overwrite.
   const auto fields = MessageFields();
   for (int i = 0; i < kMessageCount; ++i)
-    messages_[i] = FromUtf8(main_.WindowSettings().*fields[i]);
-  AssignSettings(main_.LoadSettingsOrWarn());
-  cbWaitInTray_->setChecked(TSideSettings(main_.DataDir()).IncomingWaitsInTray());
+    FMessages[i] = FromUtf8(FMain.WindowSettings().*fields[i]);
+  AssignSettings(FMain.LoadSettingsOrWarn());
+  FCbWaitInTray->setChecked(TSideSettings(FMain.DataDir()).IncomingWaitsInTray());
   cbAwayMsgsChange();
 
   TreeView_->expandAll();
   TreeView_->setCurrentItem(TreeView_->topLevelItem(1)->child(0));
-  lblICQChange_->hide();
+  FLblICQChange->hide();
   resize(560, 360);
 }
 
@@ -201,54 +201,54 @@ QWidget* TOptionsForm::EmptyPage() {
 
 QWidget* TOptionsForm::WindowPage() {
   auto* page = Named(new QWidget, "Window");
-  cbOnTop_ = Named(new QCheckBox(Az(texts::kOnTop)), "cbOnTop");
-  edTitleText_ = LimitedEdit("edTitleText", 15);
-  cbHide_ = Named(new QCheckBox(Az(texts::kHide)), "cbHide");
-  cbTransparent_ = Named(new QCheckBox(Az(texts::kTransparent)), "cbTransparent");
-  tbTransparent_ = Named(new QSlider(Qt::Horizontal), "tbTransparent");
-  tbTransparent_->setRange(0, 100);
-  lblTransp_ = Named(new QLabel, "lblTransp");
+  FCbOnTop = Named(new QCheckBox(Az(texts::kOnTop)), "cbOnTop");
+  FEdTitleText = LimitedEdit("edTitleText", 15);
+  FCbHide = Named(new QCheckBox(Az(texts::kHide)), "cbHide");
+  FCbTransparent = Named(new QCheckBox(Az(texts::kTransparent)), "cbTransparent");
+  FTbTransparent = Named(new QSlider(Qt::Horizontal), "tbTransparent");
+  FTbTransparent->setRange(0, 100);
+  FLblTransp = Named(new QLabel, "lblTransp");
   auto* group = new QGroupBox(QString::fromUtf8(texts::kTranspGroup));
   auto* groupLayout = new QVBoxLayout(group);
-  groupLayout->addWidget(cbTransparent_);
+  groupLayout->addWidget(FCbTransparent);
   auto* slider = new QHBoxLayout;
-  slider->addWidget(tbTransparent_, 1);
-  slider->addWidget(lblTransp_);
+  slider->addWidget(FTbTransparent, 1);
+  slider->addWidget(FLblTransp);
   groupLayout->addLayout(slider);
 
   auto* title = new QFormLayout;
-  title->addRow(Az(texts::kTitle), edTitleText_);
-  cbWaitInTray_ = Named(new QCheckBox(QString::fromUtf8(texts::kWaitInTray)), "cbWaitInTray");
+  title->addRow(Az(texts::kTitle), FEdTitleText);
+  FCbWaitInTray = Named(new QCheckBox(QString::fromUtf8(texts::kWaitInTray)), "cbWaitInTray");
   auto* messages = new QGroupBox(QString::fromUtf8(texts::kMessagesGroup));
   auto* messagesLayout = new QVBoxLayout(messages);
-  messagesLayout->addWidget(cbWaitInTray_);
+  messagesLayout->addWidget(FCbWaitInTray);
   auto* layout = new QVBoxLayout(page);
-  layout->addWidget(cbOnTop_);
+  layout->addWidget(FCbOnTop);
   layout->addLayout(title);
-  layout->addWidget(cbHide_);
+  layout->addWidget(FCbHide);
   layout->addWidget(group);
   layout->addWidget(messages);
   layout->addStretch(1);
-  connect(cbTransparent_, &QCheckBox::toggled, this, &TOptionsForm::cbTransparentClick);
-  connect(tbTransparent_, &QSlider::valueChanged, this, &TOptionsForm::tbTransparentChange);
+  connect(FCbTransparent, &QCheckBox::toggled, this, &TOptionsForm::cbTransparentClick);
+  connect(FTbTransparent, &QSlider::valueChanged, this, &TOptionsForm::tbTransparentChange);
   return page;
 }
 
 QWidget* TOptionsForm::NetworkPage() {
   auto* page = Named(new QWidget, "Network");
-  cbProxyType_ = Named(new QComboBox, "cbProxyType");
-  for (const char* item : texts::kProxyTypes) cbProxyType_->addItem(QString::fromUtf8(item));
-  edProxyHost_ = LimitedEdit("edProxyHost", 50);
-  edProxyPort_ = Named(new QLineEdit, "edProxyPort");
-  SetNumbersOnly(edProxyPort_, 5);
-  cbProxyAuth_ = Named(new QCheckBox(Az(texts::kProxyAuth)), "cbProxyAuth");
-  edProxyUserID_ = LimitedEdit("edProxyUserID", 50);
-  edProxyPass_ = Named(new TPasswordEdit, "edProxyPass");
-  edProxyPass_->setMaxLength(50);
-  cbProxyResolve_ = Named(new QCheckBox(Az(texts::kProxyResolve)), "cbProxyResolve");
-  cbCodePage_ = Named(new QComboBox, "cbCodePage");
+  FCbProxyType = Named(new QComboBox, "cbProxyType");
+  for (const char* item : texts::kProxyTypes) FCbProxyType->addItem(QString::fromUtf8(item));
+  FEdProxyHost = LimitedEdit("edProxyHost", 50);
+  FEdProxyPort = Named(new QLineEdit, "edProxyPort");
+  SetNumbersOnly(FEdProxyPort, 5);
+  FCbProxyAuth = Named(new QCheckBox(Az(texts::kProxyAuth)), "cbProxyAuth");
+  FEdProxyUserID = LimitedEdit("edProxyUserID", 50);
+  FEdProxyPass = Named(new TPasswordEdit, "edProxyPass");
+  FEdProxyPass->setMaxLength(50);
+  FCbProxyResolve = Named(new QCheckBox(Az(texts::kProxyResolve)), "cbProxyResolve");
+  FCbCodePage = Named(new QComboBox, "cbCodePage");
   for (const icq::TWireCodePage& page : icq::WireCodePages())
-    cbCodePage_->addItem(QString::fromUtf8(page.Caption.data(), page.Caption.size()),
+    FCbCodePage->addItem(QString::fromUtf8(page.Caption.data(), page.Caption.size()),
                          QString::fromUtf8(page.Name.data(), page.Name.size()));
 
   auto* hostLabel = new QLabel(QString::fromUtf8(texts::kProxyHost));
@@ -256,79 +256,79 @@ QWidget* TOptionsForm::NetworkPage() {
   auto* portDefault = new QLabel(QString::fromUtf8(texts::kProxyPortDefault));
   auto* userLabel = new QLabel(QString::fromUtf8(texts::kUserName));
   auto* passLabel = new QLabel(QString::fromUtf8(texts::kPassword));
-  proxyControls_ = {edProxyHost_, edProxyPort_,    cbProxyAuth_, edProxyUserID_,
-                    edProxyPass_, cbProxyResolve_, hostLabel,    portLabel,
+  FProxyControls = {FEdProxyHost, FEdProxyPort,    FCbProxyAuth, FEdProxyUserID,
+                    FEdProxyPass, FCbProxyResolve, hostLabel,    portLabel,
                     portDefault,  userLabel,       passLabel};
 
   auto* port = new QHBoxLayout;
-  port->addWidget(edProxyPort_);
+  port->addWidget(FEdProxyPort);
   port->addWidget(portDefault);
   auto* form = new QFormLayout;
-  form->addRow(cbProxyType_);
-  form->addRow(hostLabel, edProxyHost_);
+  form->addRow(FCbProxyType);
+  form->addRow(hostLabel, FEdProxyHost);
   form->addRow(portLabel, port);
-  form->addRow(cbProxyAuth_);
-  form->addRow(userLabel, edProxyUserID_);
-  form->addRow(passLabel, edProxyPass_);
-  form->addRow(cbProxyResolve_);
-  form->addRow(QString::fromUtf8(texts::kCodePage), cbCodePage_);
+  form->addRow(FCbProxyAuth);
+  form->addRow(userLabel, FEdProxyUserID);
+  form->addRow(passLabel, FEdProxyPass);
+  form->addRow(FCbProxyResolve);
+  form->addRow(QString::fromUtf8(texts::kCodePage), FCbCodePage);
   auto* layout = new QVBoxLayout(page);
   layout->addLayout(form);
   layout->addStretch(1);
-  connect(cbProxyType_, &QComboBox::currentIndexChanged, this, &TOptionsForm::cbProxyTypeChange);
+  connect(FCbProxyType, &QComboBox::currentIndexChanged, this, &TOptionsForm::cbProxyTypeChange);
   return page;
 }
 
 QWidget* TOptionsForm::ICQPage() {
   auto* page = Named(new QWidget, "ICQ");
-  edUIN_ = Named(new QLineEdit, "edUIN");
-  SetNumbersOnly(edUIN_, 10);
-  edPasswd_ = Named(new TPasswordEdit, "edPasswd");
-  edPasswd_->setMaxLength(15);
-  edICQServer_ = LimitedEdit("edICQServer", 50);
-  edICQPort_ = Named(new QLineEdit, "edICQPort");
-  SetNumbersOnly(edICQPort_, 5);
+  FEdUIN = Named(new QLineEdit, "edUIN");
+  SetNumbersOnly(FEdUIN, 10);
+  FEdPasswd = Named(new TPasswordEdit, "edPasswd");
+  FEdPasswd->setMaxLength(15);
+  FEdICQServer = LimitedEdit("edICQServer", 50);
+  FEdICQPort = Named(new QLineEdit, "edICQPort");
+  SetNumbersOnly(FEdICQPort, 5);
   auto* btnReset = Named(new QPushButton(QString::fromUtf8(texts::kReset)), "btnReset");
-  cbKeepAlive_ = Named(new QCheckBox(Az(texts::kKeepAlive)), "cbKeepAlive");
+  FCbKeepAlive = Named(new QCheckBox(Az(texts::kKeepAlive)), "cbKeepAlive");
   auto* btnRegister = Named(new QPushButton(QString::fromUtf8(texts::kRegister)), "btnRegister");
-  lblICQChange_ = Named(new QLabel(Az(texts::kICQChange)), "lblICQChange");
-  lblICQChange_->setWordWrap(true);
+  FLblICQChange = Named(new QLabel(Az(texts::kICQChange)), "lblICQChange");
+  FLblICQChange->setWordWrap(true);
 
   auto* port = new QHBoxLayout;
-  port->addWidget(edICQPort_);
+  port->addWidget(FEdICQPort);
   port->addWidget(btnReset);
   auto* form = new QFormLayout;
-  form->addRow(QString::fromUtf8(texts::kUin), edUIN_);
-  form->addRow(QString::fromUtf8(texts::kPassword), edPasswd_);
-  form->addRow(QString::fromUtf8(texts::kServer), edICQServer_);
+  form->addRow(QString::fromUtf8(texts::kUin), FEdUIN);
+  form->addRow(QString::fromUtf8(texts::kPassword), FEdPasswd);
+  form->addRow(QString::fromUtf8(texts::kServer), FEdICQServer);
   form->addRow(QString::fromUtf8(texts::kPort), port);
   auto* layout = new QVBoxLayout(page);
   layout->addLayout(form);
-  layout->addWidget(cbKeepAlive_);
+  layout->addWidget(FCbKeepAlive);
   layout->addWidget(LinkLabel("lblCreateUIN", texts::kCreateUin, kRegistrationPage));
   layout->addWidget(LinkLabel("lblRetPasswd", texts::kRetPasswd, kPasswordRecoveryPage));
   layout->addWidget(btnRegister, 0, Qt::AlignLeft);
-  layout->addWidget(lblICQChange_);
+  layout->addWidget(FLblICQChange);
   layout->addStretch(1);
 
   connect(btnReset, &QPushButton::clicked, this, &TOptionsForm::btnResetClick);
   connect(btnRegister, &QPushButton::clicked, this,
           [this] { emit RegisterRequested(SettingsFromControls()); });
-  for (QLineEdit* edit : {edUIN_, static_cast<QLineEdit*>(edPasswd_), edICQServer_, edICQPort_})
+  for (QLineEdit* edit : {FEdUIN, static_cast<QLineEdit*>(FEdPasswd), FEdICQServer, FEdICQPort})
     connect(edit, &QLineEdit::textChanged, this, &TOptionsForm::ICQFieldChange);
   return page;
 }
 
 QWidget* TOptionsForm::AutoAwayPage() {
   auto* page = Named(new QWidget, "AutoAway");
-  cbOnSaver_ = Named(new QCheckBox(Az(texts::kOnSaver)), "cbOnSaver");
-  cbOnWLock_ = Named(new QCheckBox(Az(texts::kOnWLock)), "cbOnWLock");
-  cbOnMouse_ = Named(new QCheckBox(Az(texts::kOnMouse)), "cbOnMouse");
-  edAwayTime_ = Named(new QLineEdit, "edAwayTime");
-  SetNumbersOnly(edAwayTime_, 4);
-  cbSetNA_ = Named(new QCheckBox(Az(texts::kSetNA)), "cbSetNA");
-  edNATime_ = Named(new QLineEdit, "edNATime");
-  SetNumbersOnly(edNATime_, 4);
+  FCbOnSaver = Named(new QCheckBox(Az(texts::kOnSaver)), "cbOnSaver");
+  FCbOnWLock = Named(new QCheckBox(Az(texts::kOnWLock)), "cbOnWLock");
+  FCbOnMouse = Named(new QCheckBox(Az(texts::kOnMouse)), "cbOnMouse");
+  FEdAwayTime = Named(new QLineEdit, "edAwayTime");
+  SetNumbersOnly(FEdAwayTime, 4);
+  FCbSetNA = Named(new QCheckBox(Az(texts::kSetNA)), "cbSetNA");
+  FEdNATime = Named(new QLineEdit, "edNATime");
+  SetNumbersOnly(FEdNATime, 4);
   auto row = [](QCheckBox* box, QLineEdit* minutes) {
     minutes->setMaximumWidth(50);
     auto* line = new QHBoxLayout;
@@ -339,135 +339,135 @@ QWidget* TOptionsForm::AutoAwayPage() {
     return line;
   };
   auto* layout = new QVBoxLayout(page);
-  layout->addWidget(cbOnSaver_);
-  layout->addWidget(cbOnWLock_);
-  layout->addLayout(row(cbOnMouse_, edAwayTime_));
-  layout->addLayout(row(cbSetNA_, edNATime_));
+  layout->addWidget(FCbOnSaver);
+  layout->addWidget(FCbOnWLock);
+  layout->addLayout(row(FCbOnMouse, FEdAwayTime));
+  layout->addLayout(row(FCbSetNA, FEdNATime));
   layout->addStretch(1);
-  connect(cbOnMouse_, &QCheckBox::toggled, this, &TOptionsForm::cbOnMouseClick);
-  connect(cbSetNA_, &QCheckBox::toggled, this, &TOptionsForm::cbSetNAClick);
+  connect(FCbOnMouse, &QCheckBox::toggled, this, &TOptionsForm::cbOnMouseClick);
+  connect(FCbSetNA, &QCheckBox::toggled, this, &TOptionsForm::cbSetNAClick);
   return page;
 }
 
 QWidget* TOptionsForm::StatusMsgsPage() {
   auto* page = Named(new QWidget, "StatusMsgs");
-  cbAwayMsgs_ = Named(new QComboBox, "cbAwayMsgs");
-  for (const char* kind : texts::kMessageKinds) cbAwayMsgs_->addItem(QString::fromUtf8(kind));
-  mAwayMsg_ = Named(new QPlainTextEdit, "mAwayMsg");
-  LimitPlainText(mAwayMsg_, kMaxMessageChars);
+  FCbAwayMsgs = Named(new QComboBox, "cbAwayMsgs");
+  for (const char* kind : texts::kMessageKinds) FCbAwayMsgs->addItem(QString::fromUtf8(kind));
+  FMAwayMsg = Named(new QPlainTextEdit, "mAwayMsg");
+  LimitPlainText(FMAwayMsg, kMaxMessageChars);
   auto* hint = new QLabel(Az(texts::kMessageHint));
   hint->setWordWrap(true);
   auto* layout = new QVBoxLayout(page);
-  layout->addWidget(cbAwayMsgs_);
+  layout->addWidget(FCbAwayMsgs);
   layout->addWidget(new QLabel(QString::fromUtf8(texts::kUseMessage)));
-  layout->addWidget(mAwayMsg_, 1);
+  layout->addWidget(FMAwayMsg, 1);
   layout->addWidget(hint);
-  connect(cbAwayMsgs_, &QComboBox::currentIndexChanged, this, &TOptionsForm::cbAwayMsgsChange);
-  connect(mAwayMsg_, &QPlainTextEdit::textChanged, this, &TOptionsForm::mAwayMsgChange);
+  connect(FCbAwayMsgs, &QComboBox::currentIndexChanged, this, &TOptionsForm::cbAwayMsgsChange);
+  connect(FMAwayMsg, &QPlainTextEdit::textChanged, this, &TOptionsForm::mAwayMsgChange);
   return page;
 }
 
 // ---- Loading and reading the controls ----
 
 void TOptionsForm::AssignSettings(const TSettingsRec& rec) {
-  cbOnTop_->setChecked(rec.StayOnTop);
-  edTitleText_->setText(FromUtf8(rec.Caption));
-  cbHide_->setChecked(rec.HideOnClose);
-  cbTransparent_->setChecked(rec.Transparent);
-  tbTransparent_->setValue(static_cast<int>(std::min(rec.Transparency & 0xFFu, 100u)));
+  FCbOnTop->setChecked(rec.StayOnTop);
+  FEdTitleText->setText(FromUtf8(rec.Caption));
+  FCbHide->setChecked(rec.HideOnClose);
+  FCbTransparent->setChecked(rec.Transparent);
+  FTbTransparent->setValue(static_cast<int>(std::min(rec.Transparency & 0xFFu, 100u)));
   cbTransparentClick();
   tbTransparentChange();
 
   int kind = 0;
   while (kProxyKinds[kind] != rec.ProxyType && kProxyKinds[kind] != icq::P_NONE) ++kind;
-  cbProxyType_->setCurrentIndex(kind);
+  FCbProxyType->setCurrentIndex(kind);
   cbProxyTypeChange();
-  edProxyHost_->setText(FromUtf8(rec.ProxyHost));
-  edProxyPort_->setText(QString::number(rec.ProxyPort));
-  cbProxyAuth_->setChecked(rec.ProxyAuth);
-  edProxyUserID_->setText(FromUtf8(rec.ProxyUserID));
-  edProxyPass_->setText(FromUtf8(rec.ProxyPass));
-  cbProxyResolve_->setChecked(rec.ProxyResolve);
-  const QString stored = TSideSettings(main_.DataDir()).WireCodePage();
+  FEdProxyHost->setText(FromUtf8(rec.ProxyHost));
+  FEdProxyPort->setText(QString::number(rec.ProxyPort));
+  FCbProxyAuth->setChecked(rec.ProxyAuth);
+  FEdProxyUserID->setText(FromUtf8(rec.ProxyUserID));
+  FEdProxyPass->setText(FromUtf8(rec.ProxyPass));
+  FCbProxyResolve->setChecked(rec.ProxyResolve);
+  const QString stored = TSideSettings(FMain.DataDir()).WireCodePage();
   const std::string listed = icq::WireCodePageName(stored.toStdString());
   const QString codePage = listed.empty() ? stored : QString::fromStdString(listed);
-  int page = cbCodePage_->findData(codePage);
+  int page = FCbCodePage->findData(codePage);
   if (page < 0) {
     // A code page set by hand in velmo.ini stays selectable.
-    cbCodePage_->addItem(codePage, codePage);
-    page = cbCodePage_->count() - 1;
+    FCbCodePage->addItem(codePage, codePage);
+    page = FCbCodePage->count() - 1;
   }
-  cbCodePage_->setCurrentIndex(page);
+  FCbCodePage->setCurrentIndex(page);
 
-  edUIN_->setText(rec.UIN ? QString::number(rec.UIN) : QString());
-  edPasswd_->setText(FromUtf8(rec.Password));
-  edICQServer_->setText(FromUtf8(rec.ICQServer));
-  edICQPort_->setText(QString::number(rec.ICQPort));
-  cbKeepAlive_->setChecked(rec.KeepAlive);
+  FEdUIN->setText(rec.UIN ? QString::number(rec.UIN) : QString());
+  FEdPasswd->setText(FromUtf8(rec.Password));
+  FEdICQServer->setText(FromUtf8(rec.ICQServer));
+  FEdICQPort->setText(QString::number(rec.ICQPort));
+  FCbKeepAlive->setChecked(rec.KeepAlive);
 
-  cbOnSaver_->setChecked(rec.AwayOnScreenSaver);
-  cbOnWLock_->setChecked(rec.AwayOnLock);
-  cbOnMouse_->setChecked(rec.AutoAway);
-  edAwayTime_->setText(QString::number(rec.AwayMinutes));
-  cbSetNA_->setChecked(rec.AutoNA);
-  edNATime_->setText(QString::number(rec.NAMinutes));
+  FCbOnSaver->setChecked(rec.AwayOnScreenSaver);
+  FCbOnWLock->setChecked(rec.AwayOnLock);
+  FCbOnMouse->setChecked(rec.AutoAway);
+  FEdAwayTime->setText(QString::number(rec.AwayMinutes));
+  FCbSetNA->setChecked(rec.AutoNA);
+  FEdNATime->setText(QString::number(rec.NAMinutes));
   cbOnMouseClick();
   cbSetNAClick();
 }
 
 TSettingsRec TOptionsForm::SettingsFromControls() const {
   TSettingsRec rec;
-  rec.LastStatus = main_.RememberedStatus();
-  rec.StayOnTop = cbOnTop_->isChecked();
-  rec.Caption = ToUtf8(edTitleText_->text());
-  rec.HideOnClose = cbHide_->isChecked();
-  rec.Transparent = cbTransparent_->isChecked();
-  rec.Transparency = static_cast<std::uint32_t>(tbTransparent_->value());
-  rec.Left = main_.x();
-  rec.Top = main_.y();
-  rec.Height = main_.height();
-  rec.Width = main_.width();
+  rec.LastStatus = FMain.RememberedStatus();
+  rec.StayOnTop = FCbOnTop->isChecked();
+  rec.Caption = ToUtf8(FEdTitleText->text());
+  rec.HideOnClose = FCbHide->isChecked();
+  rec.Transparent = FCbTransparent->isChecked();
+  rec.Transparency = static_cast<std::uint32_t>(FTbTransparent->value());
+  rec.Left = FMain.x();
+  rec.Top = FMain.y();
+  rec.Height = FMain.height();
+  rec.Width = FMain.width();
 
-  rec.ProxyType = kProxyKinds[std::max(0, cbProxyType_->currentIndex())];
-  rec.ProxyAuth = cbProxyAuth_->isChecked();
-  rec.ProxyHost = ToUtf8(edProxyHost_->text());
-  rec.ProxyPass = ToUtf8(edProxyPass_->text());
-  rec.ProxyUserID = ToUtf8(edProxyUserID_->text());
+  rec.ProxyType = kProxyKinds[std::max(0, FCbProxyType->currentIndex())];
+  rec.ProxyAuth = FCbProxyAuth->isChecked();
+  rec.ProxyHost = ToUtf8(FEdProxyHost->text());
+  rec.ProxyPass = ToUtf8(FEdProxyPass->text());
+  rec.ProxyUserID = ToUtf8(FEdProxyUserID->text());
   rec.ProxyPort =
-      static_cast<std::uint16_t>(NumberOr(edProxyPort_->text(), NK_WORD, kDefaultProxyPort));
-  rec.ProxyResolve = cbProxyResolve_->isChecked();
-  rec.UIN = NumberOr(edUIN_->text(), NK_DWORD, 0);
-  rec.Password = ToUtf8(edPasswd_->text());
-  rec.ICQServer = ToUtf8(edICQServer_->text());
-  rec.ICQPort = static_cast<std::uint16_t>(NumberOr(edICQPort_->text(), NK_WORD, kDefaultICQPort));
+      static_cast<std::uint16_t>(NumberOr(FEdProxyPort->text(), NK_WORD, kDefaultProxyPort));
+  rec.ProxyResolve = FCbProxyResolve->isChecked();
+  rec.UIN = NumberOr(FEdUIN->text(), NK_DWORD, 0);
+  rec.Password = ToUtf8(FEdPasswd->text());
+  rec.ICQServer = ToUtf8(FEdICQServer->text());
+  rec.ICQPort = static_cast<std::uint16_t>(NumberOr(FEdICQPort->text(), NK_WORD, kDefaultICQPort));
 
-  rec.KeepAlive = cbKeepAlive_->isChecked();
-  rec.AwayOnScreenSaver = cbOnSaver_->isChecked();
-  rec.AwayOnLock = cbOnWLock_->isChecked();
-  rec.AutoAway = cbOnMouse_->isChecked();
-  rec.AutoNA = cbSetNA_->isChecked();
+  rec.KeepAlive = FCbKeepAlive->isChecked();
+  rec.AwayOnScreenSaver = FCbOnSaver->isChecked();
+  rec.AwayOnLock = FCbOnWLock->isChecked();
+  rec.AutoAway = FCbOnMouse->isChecked();
+  rec.AutoNA = FCbSetNA->isChecked();
   rec.AwayMinutes =
-      static_cast<std::uint16_t>(NumberOr(edAwayTime_->text(), NK_WORD, kDefaultAwayMinutes));
+      static_cast<std::uint16_t>(NumberOr(FEdAwayTime->text(), NK_WORD, kDefaultAwayMinutes));
   rec.NAMinutes =
-      static_cast<std::uint16_t>(NumberOr(edNATime_->text(), NK_WORD, kDefaultNAMinutes));
+      static_cast<std::uint16_t>(NumberOr(FEdNATime->text(), NK_WORD, kDefaultNAMinutes));
   const auto fields = MessageFields();
-  for (int i = 0; i < kMessageCount; ++i) rec.*fields[i] = ToUtf8(messages_[i]);
+  for (int i = 0; i < kMessageCount; ++i) rec.*fields[i] = ToUtf8(FMessages[i]);
   return rec;
 }
 
-QString TOptionsForm::ChosenCodePage() const { return cbCodePage_->currentData().toString(); }
+QString TOptionsForm::ChosenCodePage() const { return FCbCodePage->currentData().toString(); }
 
 void TOptionsForm::ShowAccountPage() {
   TreeView_->setCurrentItem(TreeView_->topLevelItem(1)->child(0));
   show();
   raise();
   activateWindow();
-  edUIN_->setFocus();
+  FEdUIN->setFocus();
 }
 
 void TOptionsForm::SetAccount(const QString& uin, const QString& password) {
-  edUIN_->setText(uin);
-  edPasswd_->setText(password);
+  FEdUIN->setText(uin);
+  FEdPasswd->setText(password);
 }
 
 // ---- Handlers ----
@@ -475,12 +475,12 @@ void TOptionsForm::SetAccount(const QString& uin, const QString& password) {
 void TOptionsForm::TreeViewChange(QTreeWidgetItem* node) {
   if (!node) return;
   switch (node->data(0, Qt::UserRole).toInt()) {
-    case N_WINDOW: pages_->setCurrentIndex(1); break;
-    case N_NETWORK: pages_->setCurrentIndex(2); break;
-    case N_ICQ: pages_->setCurrentIndex(3); break;
-    case N_AUTOAWAY: pages_->setCurrentIndex(4); break;
-    case N_STATUSMSGS: pages_->setCurrentIndex(5); break;
-    default: pages_->setCurrentIndex(0); break;
+    case N_WINDOW: FPages->setCurrentIndex(1); break;
+    case N_NETWORK: FPages->setCurrentIndex(2); break;
+    case N_ICQ: FPages->setCurrentIndex(3); break;
+    case N_AUTOAWAY: FPages->setCurrentIndex(4); break;
+    case N_STATUSMSGS: FPages->setCurrentIndex(5); break;
+    default: FPages->setCurrentIndex(0); break;
   }
 }
 
@@ -492,56 +492,56 @@ void TOptionsForm::btnOKClick() {
 
 void TOptionsForm::btnApplyClick() {
   const TSettingsRec rec = SettingsFromControls();
-  TSideSettings side(main_.DataDir());
+  TSideSettings side(FMain.DataDir());
   side.SetWireCodePage(ChosenCodePage());
-  side.SetIncomingWaitsInTray(cbWaitInTray_->isChecked());
+  side.SetIncomingWaitsInTray(FCbWaitInTray->isChecked());
   if (const TFileStatus error = side.Save()) ShowFileError(this, *error);
-  main_.ApplyClientSettings(rec);
-  main_.ApplyWindowSettings(rec);
-  main_.SaveSettingsOrWarn(rec);
-  icq::TICQClient& client = main_.Client();
-  if (client.LoggedIn()) main_.ApplyStatus(client.CurrentStatus());
+  FMain.ApplyClientSettings(rec);
+  FMain.ApplyWindowSettings(rec);
+  FMain.SaveSettingsOrWarn(rec);
+  icq::TICQClient& client = FMain.Client();
+  if (client.LoggedIn()) FMain.ApplyStatus(client.CurrentStatus());
 }
 
 void TOptionsForm::btnResetClick() {
-  edICQServer_->setText(QString::fromLatin1(kDefaultLoginHost));
-  edICQPort_->setText(QString::number(kDefaultICQPort));
+  FEdICQServer->setText(QString::fromLatin1(kDefaultLoginHost));
+  FEdICQPort->setText(QString::number(kDefaultICQPort));
 }
 
 void TOptionsForm::cbTransparentClick() {
-  tbTransparent_->setEnabled(cbTransparent_->isChecked());
-  lblTransp_->setEnabled(cbTransparent_->isChecked());
+  FTbTransparent->setEnabled(FCbTransparent->isChecked());
+  FLblTransp->setEnabled(FCbTransparent->isChecked());
 }
 
 void TOptionsForm::tbTransparentChange() {
-  lblTransp_->setText(QString::fromUtf8(texts::kTranspPercent).arg(tbTransparent_->value()));
+  FLblTransp->setText(QString::fromUtf8(texts::kTranspPercent).arg(FTbTransparent->value()));
 }
 
 void TOptionsForm::cbProxyTypeChange() {
-  const bool proxy = kProxyKinds[std::max(0, cbProxyType_->currentIndex())] != icq::P_NONE;
-  for (QWidget* control : proxyControls_) control->setEnabled(proxy);
+  const bool proxy = kProxyKinds[std::max(0, FCbProxyType->currentIndex())] != icq::P_NONE;
+  for (QWidget* control : FProxyControls) control->setEnabled(proxy);
 }
 
-void TOptionsForm::cbOnMouseClick() { edAwayTime_->setEnabled(cbOnMouse_->isChecked()); }
+void TOptionsForm::cbOnMouseClick() { FEdAwayTime->setEnabled(FCbOnMouse->isChecked()); }
 
-void TOptionsForm::cbSetNAClick() { edNATime_->setEnabled(cbSetNA_->isChecked()); }
+void TOptionsForm::cbSetNAClick() { FEdNATime->setEnabled(FCbSetNA->isChecked()); }
 
 void TOptionsForm::cbAwayMsgsChange() {
-  const int entry = cbAwayMsgs_->currentIndex();
+  const int entry = FCbAwayMsgs->currentIndex();
   if (entry < 0) return;
   // The entry's own buffer, so that an edit survives switching entries.
-  const QSignalBlocker block(mAwayMsg_);
-  mAwayMsg_->setPlainText(
-      QString(messages_[entry]).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  const QSignalBlocker block(FMAwayMsg);
+  FMAwayMsg->setPlainText(
+      QString(FMessages[entry]).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
 void TOptionsForm::mAwayMsgChange() {
-  const int entry = cbAwayMsgs_->currentIndex();
+  const int entry = FCbAwayMsgs->currentIndex();
   // Stored and sent with the line breaks of the protocol.
   if (entry >= 0)
-    messages_[entry] = mAwayMsg_->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
+    FMessages[entry] = FMAwayMsg->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
 }
 
-void TOptionsForm::ICQFieldChange() { lblICQChange_->show(); }
+void TOptionsForm::ICQFieldChange() { FLblICQChange->show(); }
 
 }  // namespace velmo

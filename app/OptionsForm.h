@@ -72,45 +72,45 @@ class TOptionsForm final : public QWidget {
   void mAwayMsgChange();
   void ICQFieldChange();
 
-  TMainForm& main_;
+  TMainForm& FMain;
   QTreeWidget* TreeView_ = nullptr;
-  QStackedWidget* pages_ = nullptr;
+  QStackedWidget* FPages = nullptr;
 
-  QCheckBox* cbOnTop_ = nullptr;
-  QLineEdit* edTitleText_ = nullptr;
-  QCheckBox* cbHide_ = nullptr;
-  QCheckBox* cbTransparent_ = nullptr;
-  QSlider* tbTransparent_ = nullptr;
-  QLabel* lblTransp_ = nullptr;
-  QCheckBox* cbWaitInTray_ = nullptr;
+  QCheckBox* FCbOnTop = nullptr;
+  QLineEdit* FEdTitleText = nullptr;
+  QCheckBox* FCbHide = nullptr;
+  QCheckBox* FCbTransparent = nullptr;
+  QSlider* FTbTransparent = nullptr;
+  QLabel* FLblTransp = nullptr;
+  QCheckBox* FCbWaitInTray = nullptr;
 
-  QComboBox* cbProxyType_ = nullptr;
-  QLineEdit* edProxyHost_ = nullptr;
-  QLineEdit* edProxyPort_ = nullptr;
-  QCheckBox* cbProxyAuth_ = nullptr;
-  QLineEdit* edProxyUserID_ = nullptr;
-  TPasswordEdit* edProxyPass_ = nullptr;
-  QCheckBox* cbProxyResolve_ = nullptr;
-  QList<QWidget*> proxyControls_;  // disabled together without a proxy
-  QComboBox* cbCodePage_ = nullptr;
+  QComboBox* FCbProxyType = nullptr;
+  QLineEdit* FEdProxyHost = nullptr;
+  QLineEdit* FEdProxyPort = nullptr;
+  QCheckBox* FCbProxyAuth = nullptr;
+  QLineEdit* FEdProxyUserID = nullptr;
+  TPasswordEdit* FEdProxyPass = nullptr;
+  QCheckBox* FCbProxyResolve = nullptr;
+  QList<QWidget*> FProxyControls;  // disabled together without a proxy
+  QComboBox* FCbCodePage = nullptr;
 
-  QLineEdit* edUIN_ = nullptr;
-  TPasswordEdit* edPasswd_ = nullptr;
-  QLineEdit* edICQServer_ = nullptr;
-  QLineEdit* edICQPort_ = nullptr;
-  QCheckBox* cbKeepAlive_ = nullptr;
-  QLabel* lblICQChange_ = nullptr;
+  QLineEdit* FEdUIN = nullptr;
+  TPasswordEdit* FEdPasswd = nullptr;
+  QLineEdit* FEdICQServer = nullptr;
+  QLineEdit* FEdICQPort = nullptr;
+  QCheckBox* FCbKeepAlive = nullptr;
+  QLabel* FLblICQChange = nullptr;
 
-  QCheckBox* cbOnSaver_ = nullptr;
-  QCheckBox* cbOnWLock_ = nullptr;
-  QCheckBox* cbOnMouse_ = nullptr;
-  QLineEdit* edAwayTime_ = nullptr;
-  QCheckBox* cbSetNA_ = nullptr;
-  QLineEdit* edNATime_ = nullptr;
+  QCheckBox* FCbOnSaver = nullptr;
+  QCheckBox* FCbOnWLock = nullptr;
+  QCheckBox* FCbOnMouse = nullptr;
+  QLineEdit* FEdAwayTime = nullptr;
+  QCheckBox* FCbSetNA = nullptr;
+  QLineEdit* FEdNATime = nullptr;
 
-  QComboBox* cbAwayMsgs_ = nullptr;
-  QPlainTextEdit* mAwayMsg_ = nullptr;
-  std::array<QString, kMessageCount> messages_;
+  QComboBox* FCbAwayMsgs = nullptr;
+  QPlainTextEdit* FMAwayMsg = nullptr;
+  std::array<QString, kMessageCount> FMessages;
 };
 
 }  // namespace velmo

@@ -7,14 +7,14 @@ namespace {
 
 class TFrameReader {
  public:
-  TFrameReader(const std::uint8_t* frame, std::size_t size) : frame_(frame), size_(size) {}
-  std::uint8_t Byte(std::size_t at) const { return at < size_ ? frame_[at] : 0; }
+  TFrameReader(const std::uint8_t* frame, std::size_t size) : FFrame(frame), FSize(size) {}
+  std::uint8_t Byte(std::size_t at) const { return at < FSize ? FFrame[at] : 0; }
   std::uint16_t BE16(std::size_t at) const { return std::uint16_t(Byte(at) << 8 | Byte(at + 1)); }
   std::uint16_t LE16(std::size_t at) const { return std::uint16_t(Byte(at) | Byte(at + 1) << 8); }
 
  private:
-  const std::uint8_t* frame_;
-  std::size_t size_;
+  const std::uint8_t* FFrame;
+  std::size_t FSize;
 };
 
 QString Hex(unsigned value, int digits) {

@@ -27,7 +27,7 @@ constexpr int kColumnWidths[] = {23, 80, 80, 80, 235, 150};
 }
 
 TPktDumpForm::TPktDumpForm(const QList<QIcon>& statusIcons)
-    : QWidget(nullptr, Qt::Window), icons_(statusIcons) {
+    : QWidget(nullptr, Qt::Window), FIcons(statusIcons) {
   setObjectName(QStringLiteral("TPktDumpForm"));
   setWindowTitle(QString::fromUtf8(texts::kCaption));
   ListView1_ = new QTreeWidget;
@@ -62,7 +62,7 @@ TPktDumpForm::TPktDumpForm(const QList<QIcon>& statusIcons)
 }
 
 void TPktDumpForm::ConnectTo(TClientBridge& bridge) {
-  bridge_ = &bridge;
+  FBridge = &bridge;
   connect(&bridge, &TClientBridge::PktParse, this, &TPktDumpForm::AddPacket);
   connect(&bridge, &TClientBridge::PktDirectParse, this, &TPktDumpForm::AddPeerPacket);
   // A frame is dumped before it is parsed: count once the engine is done.
@@ -71,9 +71,9 @@ void TPktDumpForm::ConnectTo(TClientBridge& bridge) {
 }
 
 void TPktDumpForm::ShowMalformedCount() {
-  if (bridge_)
+  if (FBridge)
     Malformed_->setText(
-        QString::fromUtf8(texts::kMalformed).arg(bridge_->Client().MalformedFrames()));
+        QString::fromUtf8(texts::kMalformed).arg(FBridge->Client().MalformedFrames()));
 }
 
 QString TPktDumpForm::MalformedText() const { return Malformed_->text(); }
@@ -82,12 +82,12 @@ QTreeWidgetItem* TPktDumpForm::AddRow(const std::uint8_t* buffer, std::uint32_t 
                                       bool incoming, bool peer) {
   const int kept = static_cast<int>(std::min<std::uint32_t>(length, kMaxFrameBytes));
   if (RowCount() >= kMaxRows) {
-    frames_.pop_front();
+    FFrames.pop_front();
     delete ListView1_->takeTopLevelItem(0);
   }
-  frames_.push_back({QByteArray(reinterpret_cast<const char*>(buffer), kept), peer});
+  FFrames.push_back({QByteArray(reinterpret_cast<const char*>(buffer), kept), peer});
   auto* row = new QTreeWidgetItem(ListView1_);
-  row->setIcon(0, icons_.value(incoming ? ICON_OFFLINE : ICON_ONLINE));
+  row->setIcon(0, FIcons.value(incoming ? ICON_OFFLINE : ICON_ONLINE));
   return row;
 }
 
@@ -117,8 +117,8 @@ QString TPktDumpForm::DumpText() const { return Memo1_->toPlainText(); }
 void TPktDumpForm::ShowSelected() {
   QTreeWidgetItem* row = ListView1_->currentItem();
   const int index = row ? ListView1_->indexOfTopLevelItem(row) : -1;
-  if (index < 0 || index >= static_cast<int>(frames_.size())) return;
-  const TRecord& record = frames_[static_cast<std::size_t>(index)];
+  if (index < 0 || index >= static_cast<int>(FFrames.size())) return;
+  const TRecord& record = FFrames[static_cast<std::size_t>(index)];
   const QByteArray& frame = record.Bytes;
   // The FLAP header's own length, but never past the bytes kept.
   const int announced = record.Peer ? frame.size()

@@ -53,16 +53,16 @@ class TPktDumpForm final : public QWidget {
                           bool peer);
   void ShowMalformedCount();
 
-  QList<QIcon> icons_;
+  QList<QIcon> FIcons;
   QTreeWidget* ListView1_;
   QPlainTextEdit* Memo1_;
   QLabel* Malformed_;
-  QPointer<TClientBridge> bridge_;  // its client's malformed-frame count
+  QPointer<TClientBridge> FBridge;  // its client's malformed-frame count
   struct TRecord {
     QByteArray Bytes;
     bool Peer = false;  // shown whole; a FLAP frame by its header's length
   };
-  std::deque<TRecord> frames_;  // in the order of the rows
+  std::deque<TRecord> FFrames;  // in the order of the rows
 };
 
 }  // namespace velmo

@@ -20,10 +20,10 @@ std::string Utf8ToRecordText(std::string_view text) {
   return icq::Utf8TextToCodePage(kRecordCodePage, text);
 }
 
-TRecordWriter::TRecordWriter(int size) : bytes_(size, '\0') {}
+TRecordWriter::TRecordWriter(int size) : FBytes(size, '\0') {}
 
 void TRecordWriter::PutU8(int offset, std::uint8_t value) {
-  bytes_[offset] = static_cast<char>(value);
+  FBytes[offset] = static_cast<char>(value);
 }
 
 void TRecordWriter::PutBool(int offset, bool value) { PutU8(offset, value ? 1 : 0); }
@@ -53,11 +53,11 @@ void TRecordWriter::PutShortString(int offset, int maxLen, const std::string& te
 void TRecordWriter::PutShortBytes(int offset, int maxLen, const std::string& bytes) {
   const int len = std::min<int>(maxLen, static_cast<int>(bytes.size()));
   PutU8(offset, static_cast<std::uint8_t>(len));
-  std::memcpy(bytes_.data() + offset + 1, bytes.data(), len);
+  std::memcpy(FBytes.data() + offset + 1, bytes.data(), len);
 }
 
 std::uint8_t TRecordReader::GetU8(int offset) const {
-  return static_cast<std::uint8_t>(bytes_[offset]);
+  return static_cast<std::uint8_t>(FBytes[offset]);
 }
 
 bool TRecordReader::GetBool(int offset) const { return GetU8(offset) != 0; }
@@ -88,7 +88,7 @@ std::string TRecordReader::GetShortString(int offset, int maxLen) const {
 
 std::string TRecordReader::GetShortBytes(int offset, int maxLen) const {
   const int len = std::min<int>(maxLen, GetU8(offset));
-  return std::string(bytes_ + offset + 1, len);
+  return std::string(FBytes + offset + 1, len);
 }
 
 }  // namespace velmo

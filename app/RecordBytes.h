@@ -34,16 +34,16 @@ class TRecordWriter {
   // The bytes as they are (scrambled passwords).
   void PutShortBytes(int offset, int maxLen, const std::string& bytes);
 
-  const QByteArray& Bytes() const { return bytes_; }
+  const QByteArray& Bytes() const { return FBytes; }
 
  private:
-  QByteArray bytes_;
+  QByteArray FBytes;
 };
 
 class TRecordReader {
  public:
   // `bytes` must hold at least the whole record.
-  explicit TRecordReader(const char* bytes) : bytes_(bytes) {}
+  explicit TRecordReader(const char* bytes) : FBytes(bytes) {}
 
   std::uint8_t GetU8(int offset) const;
   bool GetBool(int offset) const;
@@ -58,7 +58,7 @@ class TRecordReader {
   std::string GetShortBytes(int offset, int maxLen) const;
 
  private:
-  const char* bytes_;
+  const char* FBytes;
 };
 
 }  // namespace velmo

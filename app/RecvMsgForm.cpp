@@ -17,20 +17,20 @@ const char* const kClose = "&Baüla";
 
 TRecvMsgForm::TRecvMsgForm(TMainForm& main, const QString& uin, const QString& message,
                            const QString& dateText)
-    : TMessageWindow(main), message_(message), dateText_(dateText) {
+    : TMessageWindow(main), FMessage(message), FDateText(dateText) {
   setObjectName(QStringLiteral("TRecvMsgForm"));
-  SetContact(uin, main_.NickOf(uin));
-  setWindowTitle(nick_ != uin_ ? QString::fromUtf8(texts::kCaptionWithNick).arg(nick_, uin_)
-                               : QString::fromUtf8(texts::kCaption).arg(uin_));
+  SetContact(uin, FMain.NickOf(uin));
+  setWindowTitle(FNick != FUin ? QString::fromUtf8(texts::kCaptionWithNick).arg(FNick, FUin)
+                               : QString::fromUtf8(texts::kCaption).arg(FUin));
 
-  auto* lblUIN = new QLabel(uin_);
+  auto* lblUIN = new QLabel(FUin);
   lblUIN->setObjectName(QStringLiteral("lblUIN"));
-  auto* lblDateTime = new QLabel(AzCaption(texts::kReceived).arg(ReceivedWhen(dateText_)));
+  auto* lblDateTime = new QLabel(AzCaption(texts::kReceived).arg(ReceivedWhen(FDateText)));
   lblDateTime->setObjectName(QStringLiteral("lblDateTime"));
   RichEdit1_ = new QTextBrowser;
   RichEdit1_->setObjectName(QStringLiteral("RichEdit1"));
   RichEdit1_->setOpenLinks(false);
-  RichEdit1_->setHtml(LinkifiedHtml(message_));
+  RichEdit1_->setHtml(LinkifiedHtml(FMessage));
   auto* btnReply = new QPushButton(QString::fromUtf8(texts::kReply));
   btnReply->setObjectName(QStringLiteral("btnReply"));
   auto* btnClose = new QPushButton(AzCaption(texts::kClose));
@@ -43,18 +43,18 @@ TRecvMsgForm::TRecvMsgForm(TMainForm& main, const QString& uin, const QString& m
   layout->addWidget(new TButtonPairBar(btnReply, btnClose));
 
   connect(RichEdit1_, &QTextBrowser::anchorClicked, this,
-          [this](const QUrl& url) { main_.OpenWebAddress(url.toString()); });
+          [this](const QUrl& url) { FMain.OpenWebAddress(url.toString()); });
   connect(btnReply, &QPushButton::clicked, this, &TRecvMsgForm::btnReplyClick);
   connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
   SetEscapeCloses(true);
   resize(360, 260);
   // Kept at once, with the time it arrived: the window may wait unread in
   // the tray, and a live message carries no date of its own.
-  main_.WriteHistory(uin_, message_, THistoryDirection::Incoming, nick_, ReceivedWhen(dateText_));
+  FMain.WriteHistory(FUin, FMessage, THistoryDirection::Incoming, FNick, ReceivedWhen(FDateText));
 }
 
 void TRecvMsgForm::btnReplyClick() {
-  main_.OpenSendMessage(uin_, nick_, true);
+  FMain.OpenSendMessage(FUin, FNick, true);
   close();
 }
 

@@ -16,13 +16,13 @@ class TRecvMsgForm final : public TMessageWindow {
   TRecvMsgForm(TMainForm& main, const QString& uin, const QString& message,
                const QString& dateText);
 
-  QString Message() const { return message_; }
+  QString Message() const { return FMessage; }
 
  private:
   void btnReplyClick();
 
-  QString message_;
-  QString dateText_;
+  QString FMessage;
+  QString FDateText;
   QTextBrowser* RichEdit1_;
 };
 

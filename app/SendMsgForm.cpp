@@ -24,32 +24,32 @@ TSendMsgForm::TSendMsgForm(TMainForm& main, const QString& uin, const QString& n
     : TMessageWindow(main) {
   setObjectName(QStringLiteral("TSendMsgForm"));
   SetContact(uin, nick);
-  setWindowTitle(replyCaption ? QString::fromUtf8(texts::kReplyCaption).arg(nick_, uin_)
+  setWindowTitle(replyCaption ? QString::fromUtf8(texts::kReplyCaption).arg(FNick, FUin)
                               : QString::fromUtf8(texts::kCaption));
 
-  lblUIN_ = new QLabel(uin_);
-  lblUIN_->setObjectName(QStringLiteral("lblUIN"));
+  FLblUIN = new QLabel(FUin);
+  FLblUIN->setObjectName(QStringLiteral("lblUIN"));
   RichEdit1_ = new QPlainTextEdit;
   RichEdit1_->setObjectName(QStringLiteral("RichEdit1"));
   LabelNoChar_ = new QLabel;
   LabelNoChar_->setObjectName(QStringLiteral("LabelNoChar"));
-  btnSend_ = new QPushButton(AzCaption(texts::kSend));
-  btnSend_->setObjectName(QStringLiteral("btnSend"));
-  btnClose_ = new QPushButton(AzCaption(texts::kClose));
-  btnClose_->setObjectName(QStringLiteral("btnClose"));
+  FBtnSend = new QPushButton(AzCaption(texts::kSend));
+  FBtnSend->setObjectName(QStringLiteral("btnSend"));
+  FBtnClose = new QPushButton(AzCaption(texts::kClose));
+  FBtnClose->setObjectName(QStringLiteral("btnClose"));
 
-  auto* head = MessageHeader({lblUIN_});
+  auto* head = MessageHeader({FLblUIN});
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(head);
   layout->addWidget(RichEdit1_, 1);
   layout->addWidget(LabelNoChar_);
-  layout->addWidget(new TButtonPairBar(btnSend_, btnClose_));
+  layout->addWidget(new TButtonPairBar(FBtnSend, FBtnClose));
 
   connect(RichEdit1_, &QPlainTextEdit::textChanged, this, &TSendMsgForm::RichEdit1Change);
-  connect(btnSend_, &QPushButton::clicked, this, &TSendMsgForm::btnSendClick);
-  connect(btnClose_, &QPushButton::clicked, this, &QWidget::close);
+  connect(FBtnSend, &QPushButton::clicked, this, &TSendMsgForm::btnSendClick);
+  connect(FBtnClose, &QPushButton::clicked, this, &QWidget::close);
   SetEscapeCloses(true);
-  SetCtrlEnterButton(btnSend_, {RichEdit1_});
+  SetCtrlEnterButton(FBtnSend, {RichEdit1_});
   RichEdit1Change();
   resize(360, 260);
   RichEdit1_->setFocus();
@@ -64,19 +64,19 @@ void TSendMsgForm::RichEdit1Change() {
     RichEdit1_->moveCursor(QTextCursor::End);
   }
   LabelNoChar_->setText(AzCaption(texts::kCounter).arg(text.size()));
-  btnSend_->setEnabled(!text.isEmpty());
+  FBtnSend->setEnabled(!text.isEmpty());
 }
 
 void TSendMsgForm::btnSendClick() {
-  icq::TICQClient& client = main_.Client();
+  icq::TICQClient& client = FMain.Client();
   if (!client.LoggedIn()) {
     ShowMessageBox(this, QString::fromUtf8(texts::kOfflineTitle),
                    QString::fromUtf8(texts::kOffline));
     return;
   }
   const QString text = RichEdit1_->toPlainText();
-  client.SendMessage(uin_.toUInt(), ToUtf8(text));
-  main_.WriteHistory(uin_, text, THistoryDirection::Outgoing, nick_,
+  client.SendMessage(FUin.toUInt(), ToUtf8(text));
+  FMain.WriteHistory(FUin, text, THistoryDirection::Outgoing, FNick,
                      FormatOnlineTime(NowLocalDays()));
   close();
 }

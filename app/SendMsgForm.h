@@ -21,11 +21,11 @@ class TSendMsgForm final : public TMessageWindow {
   void RichEdit1Change();
   void btnSendClick();
 
-  QLabel* lblUIN_;
+  QLabel* FLblUIN;
   QPlainTextEdit* RichEdit1_;
   QLabel* LabelNoChar_;
-  QPushButton* btnSend_;
-  QPushButton* btnClose_;
+  QPushButton* FBtnSend;
+  QPushButton* FBtnClose;
 };
 
 }  // namespace velmo

@@ -16,52 +16,52 @@ QString SideSettingsFilePath(const QString& dataDir) {
 }
 
 TSideSettings::TSideSettings(const QString& dataDir)
-    : path_(SideSettingsFilePath(dataDir)),
-      ini_(std::make_unique<QSettings>(path_, QSettings::IniFormat)) {}
+    : FPath(SideSettingsFilePath(dataDir)),
+      FIni(std::make_unique<QSettings>(FPath, QSettings::IniFormat)) {}
 
 TSideSettings::~TSideSettings() = default;
 
 QString TSideSettings::Nick(std::uint32_t uin) const {
-  return ini_->value(NickKey(uin)).toString();
+  return FIni->value(NickKey(uin)).toString();
 }
 
 void TSideSettings::SetNick(std::uint32_t uin, const QString& nick) {
-  ini_->setValue(NickKey(uin), nick);
+  FIni->setValue(NickKey(uin), nick);
 }
 
-void TSideSettings::RemoveNick(std::uint32_t uin) { ini_->remove(NickKey(uin)); }
+void TSideSettings::RemoveNick(std::uint32_t uin) { FIni->remove(NickKey(uin)); }
 
 QString TSideSettings::WireCodePage() const {
-  return ini_->value(QStringLiteral("Network/CodePage"), QString::fromLatin1(kDefaultCodePage))
+  return FIni->value(QStringLiteral("Network/CodePage"), QString::fromLatin1(kDefaultCodePage))
       .toString();
 }
 
 void TSideSettings::SetWireCodePage(const QString& codePage) {
-  ini_->setValue(QStringLiteral("Network/CodePage"), codePage);
+  FIni->setValue(QStringLiteral("Network/CodePage"), codePage);
 }
 
 bool TSideSettings::NotificationsEnabled() const {
-  return ini_->value(QStringLiteral("Notifications/Enabled"), true).toBool();
+  return FIni->value(QStringLiteral("Notifications/Enabled"), true).toBool();
 }
 
 void TSideSettings::SetNotificationsEnabled(bool enabled) {
-  ini_->setValue(QStringLiteral("Notifications/Enabled"), enabled);
+  FIni->setValue(QStringLiteral("Notifications/Enabled"), enabled);
 }
 
 bool TSideSettings::IncomingWaitsInTray() const {
-  return ini_->value(QStringLiteral("Messages/WaitInTray"), false).toBool();
+  return FIni->value(QStringLiteral("Messages/WaitInTray"), false).toBool();
 }
 
 void TSideSettings::SetIncomingWaitsInTray(bool wait) {
-  ini_->setValue(QStringLiteral("Messages/WaitInTray"), wait);
+  FIni->setValue(QStringLiteral("Messages/WaitInTray"), wait);
 }
 
 TFileStatus TSideSettings::Save() {
   // QSettings writes through a temporary file and renames it.
-  ini_->sync();
-  if (ini_->status() != QSettings::NoError)
-    return TFileError{path_, QStringLiteral("Cannot write the file")};
-  QFile::setPermissions(path_, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  FIni->sync();
+  if (FIni->status() != QSettings::NoError)
+    return TFileError{FPath, QStringLiteral("Cannot write the file")};
+  QFile::setPermissions(FPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   return std::nullopt;
 }
 

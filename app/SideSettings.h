@@ -44,8 +44,8 @@ class TSideSettings {
   [[nodiscard]] TFileStatus Save();
 
  private:
-  QString path_;
-  std::unique_ptr<QSettings> ini_;
+  QString FPath;
+  std::unique_ptr<QSettings> FIni;
 };
 
 }  // namespace velmo

@@ -35,24 +35,24 @@ QString ServerNameFor(const QString& dataDir) {
 }  // namespace
 
 TSingleInstance::TSingleInstance(const QString& dataDir, QObject* parent)
-    : QObject(parent), serverName_(ServerNameFor(dataDir)) {
-  server_.setSocketOptions(QLocalServer::UserAccessOption);
-  connect(&server_, &QLocalServer::newConnection, this, &TSingleInstance::Accept);
+    : QObject(parent), FServerName(ServerNameFor(dataDir)) {
+  FServer.setSocketOptions(QLocalServer::UserAccessOption);
+  connect(&FServer, &QLocalServer::newConnection, this, &TSingleInstance::Accept);
 }
 
 TInstanceStart TSingleInstance::Start(const QStringList& arguments) {
   // Two copies started together must not both find no server and both
   // listen, the second removing the first one's socket.
-  QLockFile lock(serverName_ + QStringLiteral(".lock"));
+  QLockFile lock(FServerName + QStringLiteral(".lock"));
   lock.tryLock(kLockTimeoutMs);
 
   QLocalSocket socket;
-  socket.connectToServer(serverName_);
+  socket.connectToServer(FServerName);
   if (socket.waitForConnected(kConnectTimeoutMs))
     return HandOver(socket, arguments) ? TInstanceStart::HandedOver : TInstanceStart::Failed;
   // What is left is the socket of a copy that ended without removing it.
-  QLocalServer::removeServer(serverName_);
-  return server_.listen(serverName_) ? TInstanceStart::First : TInstanceStart::Failed;
+  QLocalServer::removeServer(FServerName);
+  return FServer.listen(FServerName) ? TInstanceStart::First : TInstanceStart::Failed;
 }
 
 bool TSingleInstance::HandOver(QLocalSocket& socket, const QStringList& arguments) {
@@ -67,7 +67,7 @@ bool TSingleInstance::HandOver(QLocalSocket& socket, const QStringList& argument
 }
 
 void TSingleInstance::Accept() {
-  while (QLocalSocket* socket = server_.nextPendingConnection()) {
+  while (QLocalSocket* socket = FServer.nextPendingConnection()) {
     connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
     connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
       QDataStream in(socket);

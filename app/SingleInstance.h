@@ -29,7 +29,7 @@ class TSingleInstance final : public QObject {
 
   // The socket's path: in the user's runtime directory, named from a hash
   // of the canonical data directory.
-  const QString& ServerName() const { return serverName_; }
+  const QString& ServerName() const { return FServerName; }
 
  signals:
   // A later start's command line; the running copy shows its main window.
@@ -39,8 +39,8 @@ class TSingleInstance final : public QObject {
   bool HandOver(QLocalSocket& socket, const QStringList& arguments);
   void Accept();
 
-  QString serverName_;
-  QLocalServer server_;
+  QString FServerName;
+  QLocalServer FServer;
 };
 
 }  // namespace velmo

@@ -26,47 +26,47 @@ const char* const kRecvClose = "&Baüla";
 TSendSMSForm::TSendSMSForm(TMainForm& main) : TMessageWindow(main) {
   setObjectName(QStringLiteral("TSendSMSForm"));
   setWindowTitle(QString::fromUtf8(texts::kCaption));
-  editPhone_ = new QLineEdit;
-  editPhone_->setObjectName(QStringLiteral("editPhone"));
-  editPhone_->setMaxLength(kMaxPhoneChars);
-  memoSMSText_ = new QPlainTextEdit;
-  memoSMSText_->setObjectName(QStringLiteral("memoSMSText"));
-  LimitPlainText(memoSMSText_, kMaxTextChars);
-  lblCouter_ = new QLabel;
-  lblCouter_->setObjectName(QStringLiteral("lblCouter"));
-  btnSend_ = new QPushButton(AzCaption(texts::kSend));
-  btnSend_->setObjectName(QStringLiteral("btnSend"));
+  FEditPhone = new QLineEdit;
+  FEditPhone->setObjectName(QStringLiteral("editPhone"));
+  FEditPhone->setMaxLength(kMaxPhoneChars);
+  FMemoSMSText = new QPlainTextEdit;
+  FMemoSMSText->setObjectName(QStringLiteral("memoSMSText"));
+  LimitPlainText(FMemoSMSText, kMaxTextChars);
+  FLblCouter = new QLabel;
+  FLblCouter->setObjectName(QStringLiteral("lblCouter"));
+  FBtnSend = new QPushButton(AzCaption(texts::kSend));
+  FBtnSend->setObjectName(QStringLiteral("btnSend"));
   auto* btnClose = new QPushButton(AzCaption(texts::kClose));
   btnClose->setObjectName(QStringLiteral("btnClose"));
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(new QLabel(QString::fromUtf8(texts::kPhoneLabel)));
-  layout->addWidget(editPhone_);
-  layout->addWidget(memoSMSText_, 1);
-  layout->addWidget(lblCouter_);
-  layout->addWidget(new TButtonPairBar(btnSend_, btnClose));
+  layout->addWidget(FEditPhone);
+  layout->addWidget(FMemoSMSText, 1);
+  layout->addWidget(FLblCouter);
+  layout->addWidget(new TButtonPairBar(FBtnSend, btnClose));
 
-  connect(memoSMSText_, &QPlainTextEdit::textChanged, this, &TSendSMSForm::memoSMSTextChange);
-  connect(btnSend_, &QPushButton::clicked, this, &TSendSMSForm::btnSendClick);
+  connect(FMemoSMSText, &QPlainTextEdit::textChanged, this, &TSendSMSForm::memoSMSTextChange);
+  connect(FBtnSend, &QPushButton::clicked, this, &TSendSMSForm::btnSendClick);
   connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
   memoSMSTextChange();
   resize(300, 240);
 }
 
 void TSendSMSForm::memoSMSTextChange() {
-  const qsizetype count = memoSMSText_->toPlainText().size();
-  lblCouter_->setText(QString::fromUtf8(texts::kCounter).arg(count));
-  btnSend_->setEnabled(count > 0);
+  const qsizetype count = FMemoSMSText->toPlainText().size();
+  FLblCouter->setText(QString::fromUtf8(texts::kCounter).arg(count));
+  FBtnSend->setEnabled(count > 0);
 }
 
 void TSendSMSForm::btnSendClick() {
-  icq::TICQClient& client = main_.Client();
+  icq::TICQClient& client = FMain.Client();
   if (!client.LoggedIn()) {
     ShowMessageBox(this, QString::fromUtf8(texts::kOfflineTitle),
                    QString::fromUtf8(texts::kOffline));
     return;
   }
-  client.SendSMS(ToUtf8(editPhone_->text()), ToUtf8(memoSMSText_->toPlainText()));
+  client.SendSMS(ToUtf8(FEditPhone->text()), ToUtf8(FMemoSMSText->toPlainText()));
   close();
 }
 

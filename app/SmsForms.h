@@ -22,10 +22,10 @@ class TSendSMSForm final : public TMessageWindow {
   void memoSMSTextChange();
   void btnSendClick();
 
-  QLineEdit* editPhone_;
-  QPlainTextEdit* memoSMSText_;
-  QLabel* lblCouter_;
-  QPushButton* btnSend_;
+  QLineEdit* FEditPhone;
+  QPlainTextEdit* FMemoSMSText;
+  QLabel* FLblCouter;
+  QPushButton* FBtnSend;
 };
 
 class TRecvSMSForm final : public TMessageWindow {

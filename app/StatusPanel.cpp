@@ -10,13 +10,13 @@ TStatusPanel::TStatusPanel(QWidget* parent) : QWidget(parent) {
 }
 
 void TStatusPanel::SetIcon(const QIcon& icon, int index) {
-  icon_ = icon;
-  iconIndex_ = index;
+  FIcon = icon;
+  FIconIndex = index;
   update();
 }
 
 void TStatusPanel::SetText(const QString& text) {
-  text_ = text;
+  FText = text;
   setToolTip(text);  // the panel is narrow; an error text is longer
   update();
 }
@@ -26,9 +26,9 @@ QSize TStatusPanel::sizeHint() const { return QSize(50, 20); }
 void TStatusPanel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), palette().color(QPalette::Window));
-  painter.drawPixmap(0, 2, icon_.pixmap(16, 16));
+  painter.drawPixmap(0, 2, FIcon.pixmap(16, 16));
   const QFontMetrics metrics(font());
-  painter.drawText(20, 5 + metrics.ascent() - 2, text_);
+  painter.drawText(20, 5 + metrics.ascent() - 2, FText);
 }
 
 void TStatusPanel::mouseReleaseEvent(QMouseEvent* event) {

@@ -13,9 +13,9 @@ class TStatusPanel final : public QWidget {
   explicit TStatusPanel(QWidget* parent = nullptr);
 
   void SetIcon(const QIcon& icon, int index);
-  int IconIndex() const { return iconIndex_; }
+  int IconIndex() const { return FIconIndex; }
   void SetText(const QString& text);
-  QString Text() const { return text_; }
+  QString Text() const { return FText; }
 
   QSize sizeHint() const override;
 
@@ -28,9 +28,9 @@ class TStatusPanel final : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  QIcon icon_;
-  int iconIndex_ = -1;
-  QString text_;
+  QIcon FIcon;
+  int FIconIndex = -1;
+  QString FText;
 };
 
 }  // namespace velmo

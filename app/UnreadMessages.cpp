@@ -8,15 +8,15 @@
 namespace velmo {
 
 void TUnreadMessages::Add(QWidget* window) {
-  windows_.emplace_back(window);
+  FWindows.emplace_back(window);
   window->installEventFilter(this);
   connect(window, &QObject::destroyed, this, [this](QObject* gone) { Remove(gone); });
   emit CountChanged(Count());
 }
 
 bool TUnreadMessages::OpenOldest() {
-  if (windows_.empty()) return false;
-  QWidget* oldest = windows_.front();
+  if (FWindows.empty()) return false;
+  QWidget* oldest = FWindows.front();
   Remove(oldest);
   BringToFront(*oldest);
   return true;
@@ -30,10 +30,10 @@ bool TUnreadMessages::eventFilter(QObject* watched, QEvent* event) {
 
 // A destroyed window's pointer is already null here: those go too.
 void TUnreadMessages::Remove(QObject* window) {
-  const std::size_t before = windows_.size();
-  std::erase_if(windows_,
+  const std::size_t before = FWindows.size();
+  std::erase_if(FWindows,
                 [window](const QPointer<QWidget>& w) { return w.isNull() || w == window; });
-  if (windows_.size() == before) return;
+  if (FWindows.size() == before) return;
   emit CountChanged(Count());
 }
 

@@ -19,7 +19,7 @@ class TUnreadMessages final : public QObject {
   // A window that has just arrived, shown without activation or waiting
   // hidden.
   void Add(QWidget* window);
-  int Count() const { return static_cast<int>(windows_.size()); }
+  int Count() const { return static_cast<int>(FWindows.size()); }
   // Shows and activates the oldest unread window, which makes it read;
   // false when there is none.
   bool OpenOldest();
@@ -33,7 +33,7 @@ class TUnreadMessages final : public QObject {
  private:
   void Remove(QObject* window);
 
-  std::deque<QPointer<QWidget>> windows_;
+  std::deque<QPointer<QWidget>> FWindows;
 };
 
 }  // namespace velmo

@@ -41,17 +41,17 @@ TSendURLForm::TSendURLForm(TMainForm& main, const QString& uin, const QString& n
   SetContact(uin, nick);
   setWindowTitle(QString::fromUtf8(texts::kSendCaption));
 
-  auto* lblUIN = new QLabel(uin_);
+  auto* lblUIN = new QLabel(FUin);
   lblUIN->setObjectName(QStringLiteral("lblUIN"));
   EditURL_ = new QPlainTextEdit;
   EditURL_->setObjectName(QStringLiteral("EditURL"));
   EditURL_->setMaximumHeight(48);
-  memoURLDscrb_ = new QPlainTextEdit;
-  memoURLDscrb_->setObjectName(QStringLiteral("memoURLDscrb"));
+  FMemoURLDscrb = new QPlainTextEdit;
+  FMemoURLDscrb->setObjectName(QStringLiteral("memoURLDscrb"));
   LimitPlainText(EditURL_, kMaxUrlChars);
-  LimitPlainText(memoURLDscrb_, kMaxDescriptionChars);
-  btnSend_ = new QPushButton(AzCaption(texts::kSend));
-  btnSend_->setObjectName(QStringLiteral("btnSend"));
+  LimitPlainText(FMemoURLDscrb, kMaxDescriptionChars);
+  FBtnSend = new QPushButton(AzCaption(texts::kSend));
+  FBtnSend->setObjectName(QStringLiteral("btnSend"));
   auto* btnCancel = new QPushButton(AzCaption(texts::kClose));
   btnCancel->setObjectName(QStringLiteral("btnCancel"));
 
@@ -61,41 +61,41 @@ TSendURLForm::TSendURLForm(TMainForm& main, const QString& uin, const QString& n
   layout->addWidget(new QLabel(QString::fromUtf8(texts::kUrlLabel)));
   layout->addWidget(EditURL_);
   layout->addWidget(new QLabel(AzCaption(texts::kDescriptionLabel)));
-  layout->addWidget(memoURLDscrb_, 1);
-  layout->addWidget(new TButtonPairBar(btnSend_, btnCancel));
+  layout->addWidget(FMemoURLDscrb, 1);
+  layout->addWidget(new TButtonPairBar(FBtnSend, btnCancel));
 
   connect(EditURL_, &QPlainTextEdit::textChanged, this,
-          [this] { btnSend_->setEnabled(!EditURL_->toPlainText().isEmpty()); });
-  connect(btnSend_, &QPushButton::clicked, this, &TSendURLForm::btnSendClick);
+          [this] { FBtnSend->setEnabled(!EditURL_->toPlainText().isEmpty()); });
+  connect(FBtnSend, &QPushButton::clicked, this, &TSendURLForm::btnSendClick);
   connect(btnCancel, &QPushButton::clicked, this, &QWidget::close);
   SetEscapeCloses(true);
-  SetCtrlEnterButton(btnSend_, {EditURL_, memoURLDscrb_});
-  btnSend_->setEnabled(false);
+  SetCtrlEnterButton(FBtnSend, {EditURL_, FMemoURLDscrb});
+  FBtnSend->setEnabled(false);
   resize(360, 280);
   EditURL_->setFocus();
 }
 
 void TSendURLForm::btnSendClick() {
-  icq::TICQClient& client = main_.Client();
+  icq::TICQClient& client = FMain.Client();
   if (!client.LoggedIn()) {
     ShowMessageBox(this, QString::fromUtf8(texts::kOfflineTitle),
                    QString::fromUtf8(texts::kOffline));
     return;
   }
-  client.SendURL(uin_.toUInt(), ToUtf8(EditURL_->toPlainText()),
-                 ToUtf8(memoURLDscrb_->toPlainText()));
+  client.SendURL(FUin.toUInt(), ToUtf8(EditURL_->toPlainText()),
+                 ToUtf8(FMemoURLDscrb->toPlainText()));
   close();
 }
 
 TRecvURLForm::TRecvURLForm(TMainForm& main, const QString& uin, const QString& url,
                            const QString& description, const QString& dateText)
-    : TMessageWindow(main), url_(url) {
+    : TMessageWindow(main), FUrl(url) {
   setObjectName(QStringLiteral("TRecvURLForm"));
-  SetContact(uin, main_.NickOf(uin));
-  setWindowTitle(nick_ != uin_ ? QString::fromUtf8(texts::kRecvCaptionWithNick).arg(nick_, uin_)
-                               : QString::fromUtf8(texts::kRecvCaption).arg(uin_));
+  SetContact(uin, FMain.NickOf(uin));
+  setWindowTitle(FNick != FUin ? QString::fromUtf8(texts::kRecvCaptionWithNick).arg(FNick, FUin)
+                               : QString::fromUtf8(texts::kRecvCaption).arg(FUin));
 
-  auto* lblUIN = new QLabel(uin_);
+  auto* lblUIN = new QLabel(FUin);
   auto* lblDateTime = new QLabel(AzCaption(texts::kReceived).arg(ReceivedWhen(dateText)));
   auto* EditURL = new QPlainTextEdit(url);
   EditURL->setObjectName(QStringLiteral("EditURL"));
@@ -124,9 +124,9 @@ TRecvURLForm::TRecvURLForm(TMainForm& main, const QString& uin, const QString& u
   layout->addWidget(memoURLDscrb, 1);
   layout->addLayout(buttons);
 
-  connect(btnOpenURL, &QPushButton::clicked, this, [this] { main_.OpenWebAddress(url_); });
+  connect(btnOpenURL, &QPushButton::clicked, this, [this] { FMain.OpenWebAddress(FUrl); });
   connect(btnReply, &QPushButton::clicked, this, [this] {
-    main_.OpenSendURL(uin_, nick_);
+    FMain.OpenSendURL(FUin, FNick);
     close();
   });
   connect(btnCancel, &QPushButton::clicked, this, &QWidget::close);

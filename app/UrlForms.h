@@ -20,8 +20,8 @@ class TSendURLForm final : public TMessageWindow {
   void btnSendClick();
 
   QPlainTextEdit* EditURL_;
-  QPlainTextEdit* memoURLDscrb_;
-  QPushButton* btnSend_;
+  QPlainTextEdit* FMemoURLDscrb;
+  QPushButton* FBtnSend;
 };
 
 class TRecvURLForm final : public TMessageWindow {
@@ -32,7 +32,7 @@ class TRecvURLForm final : public TMessageWindow {
                const QString& dateText);
 
  private:
-  QString url_;
+  QString FUrl;
 };
 
 // Keeps a plain-text editor within `maxChars` characters.

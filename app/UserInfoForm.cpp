@@ -163,25 +163,25 @@ QColor AnimColor(const QPalette& palette, int step) {
 }  // namespace
 
 TUserInfoForm::TUserInfoForm(TMainForm& main, const QString& uin)
-    : QWidget(nullptr, Qt::Window), main_(main), uin_(uin) {
+    : QWidget(nullptr, Qt::Window), FMain(main), FUin(uin) {
   setObjectName(QStringLiteral("TUserInfoForm"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(T(texts::kCaption));
   CreatePages();
 
-  btnUpdate_ = new QPushButton(AzCaption(texts::kUpdate));
-  btnUpdate_->setObjectName(QStringLiteral("btnUpdate"));
+  FBtnUpdate = new QPushButton(AzCaption(texts::kUpdate));
+  FBtnUpdate->setObjectName(QStringLiteral("btnUpdate"));
   auto* Button2 = new QPushButton(AzCaption(texts::kClose));
   Button2->setObjectName(QStringLiteral("Button2"));
-  lblAnim_ = new QLabel(AzCaption(texts::kUpdating));
-  lblAnim_->setObjectName(QStringLiteral("lblAnim"));
-  lblAnim_->hide();
+  FLblAnim = new QLabel(AzCaption(texts::kUpdating));
+  FLblAnim->setObjectName(QStringLiteral("lblAnim"));
+  FLblAnim->hide();
   auto* buttons = new QHBoxLayout;
-  buttons->addWidget(lblAnim_, 1);
-  buttons->addWidget(btnUpdate_);
+  buttons->addWidget(FLblAnim, 1);
+  buttons->addWidget(FBtnUpdate);
   buttons->addWidget(Button2);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(pgUserInfo_, 1);
+  layout->addWidget(FPgUserInfo, 1);
   layout->addLayout(buttons);
 
   LocalTimer_ = new QTimer(this);
@@ -194,7 +194,7 @@ TUserInfoForm::TUserInfoForm(TMainForm& main, const QString& uin)
   TimerAnim_->setObjectName(QStringLiteral("TimerAnim"));
   TimerAnim_->setInterval(kAnimMs);
 
-  connect(btnUpdate_, &QPushButton::clicked, this, &TUserInfoForm::btnUpdateClick);
+  connect(FBtnUpdate, &QPushButton::clicked, this, &TUserInfoForm::btnUpdateClick);
   connect(Button2, &QPushButton::clicked, this, &QWidget::close);
   connect(LocalTimer_, &QTimer::timeout, this, &TUserInfoForm::LocalTimeTimerTimer);
   connect(TimerPing_, &QTimer::timeout, this, &TUserInfoForm::TimerPingTimer);
@@ -205,10 +205,10 @@ TUserInfoForm::TUserInfoForm(TMainForm& main, const QString& uin)
   connect(HomePageLabel_, &TInfoLabel::Clicked, this, [this] { OpenLink(HomePageLabel_, false); });
   connect(WHomePageLabel_, &TInfoLabel::Clicked, this,
           [this] { OpenLink(WHomePageLabel_, false); });
-  connect(lblMyDetailsURL_, &TInfoLabel::Clicked, this,
-          [this] { main_.OpenWebAddress(QString::fromLatin1(kWhitePagesLoginPage)); });
+  connect(FLblMyDetailsURL, &TInfoLabel::Clicked, this,
+          [this] { FMain.OpenWebAddress(QString::fromLatin1(kWhitePagesLoginPage)); });
 
-  TClientBridge& b = main_.Bridge();
+  TClientBridge& b = FMain.Bridge();
   connect(&b, &TClientBridge::UserGeneralInfo, this, &TUserInfoForm::UserGeneralInfo);
   connect(&b, &TClientBridge::UserInfoMore, this, &TUserInfoForm::UserInfoMore);
   connect(&b, &TClientBridge::UserInfoAbout, this, &TUserInfoForm::UserInfoAbout);
@@ -219,13 +219,13 @@ TUserInfoForm::TUserInfoForm(TMainForm& main, const QString& uin)
   connect(&b, &TClientBridge::LogOff, this, [this] { SetOnline(false); });
   connect(&b, &TClientBridge::ConnectionFailed, this, [this] { SetOnline(false); });
 
-  UINLabel_->SetValue(uin_);
-  setWindowTitle(T(texts::kCaptionOf).arg(uin_));
-  pingHandOff_ = new TQtMainThread(this);
-  pinger_ = std::make_unique<icq::TPinger>(*pingHandOff_);
-  pingSupported_ = icq::TPinger::Supported();
-  if (!pingSupported_) stPing_->setText(T(texts::kPingUnsupported));
-  SetOnline(main_.Client().LoggedIn());
+  UINLabel_->SetValue(FUin);
+  setWindowTitle(T(texts::kCaptionOf).arg(FUin));
+  FPingHandOff = new TQtMainThread(this);
+  FPinger = std::make_unique<icq::TPinger>(*FPingHandOff);
+  FPingSupported = icq::TPinger::Supported();
+  if (!FPingSupported) FStPing->setText(T(texts::kPingUnsupported));
+  SetOnline(FMain.Client().LoggedIn());
   LocalTimer_->start();
   TimerPing_->start();
   resize(380, 360);
@@ -234,13 +234,13 @@ TUserInfoForm::TUserInfoForm(TMainForm& main, const QString& uin)
 TUserInfoForm::~TUserInfoForm() = default;
 
 void TUserInfoForm::CreatePages() {
-  pgUserInfo_ = new QTabWidget;
-  pgUserInfo_->setObjectName(QStringLiteral("pgUserInfo"));
+  FPgUserInfo = new QTabWidget;
+  FPgUserInfo->setObjectName(QStringLiteral("pgUserInfo"));
   // Every page's tab stays in sight: the window is as wide as they need.
-  pgUserInfo_->setUsesScrollButtons(false);
-  pgUserInfo_->addTab(CreateICQPage(), T(texts::kICQPage));
+  FPgUserInfo->setUsesScrollButtons(false);
+  FPgUserInfo->addTab(CreateICQPage(), T(texts::kICQPage));
 
-  QFormLayout* summary = FormPage(pgUserInfo_, "tbSummary", texts::kSummaryPage);
+  QFormLayout* summary = FormPage(FPgUserInfo, "tbSummary", texts::kSummaryPage);
   NickNameLabel_ = AddRow(summary, "NickNameLabel", texts::kNick);
   FirstNameLabel_ = AddRow(summary, "FirstNameLabel", texts::kFirstName);
   LastNameLabel_ = AddRow(summary, "LastNameLabel", texts::kLastName);
@@ -251,7 +251,7 @@ void TUserInfoForm::CreatePages() {
   CellularLabel_ = AddRow(summary, "CellularLabel", texts::kCellular);
   HomePageLabel_ = AddRow(summary, "HomePageLabel", texts::kHomePage);
 
-  QFormLayout* location = FormPage(pgUserInfo_, "tbLocation", texts::kLocationPage);
+  QFormLayout* location = FormPage(FPgUserInfo, "tbLocation", texts::kLocationPage);
   Language1Label_ = AddRow(location, "Language1Label", texts::kLanguage1);
   Language2Label_ = AddRow(location, "Language2Label", texts::kLanguage2);
   Language3Label_ = AddRow(location, "Language3Label", texts::kLanguage3);
@@ -263,7 +263,7 @@ void TUserInfoForm::CreatePages() {
   TimeZoneLabel_ = AddRow(location, "TimeZoneLabel", texts::kTimeZone);
   LocalTimeLabel_ = AddRow(location, "LocalTimeLabel", texts::kLocalTime);
 
-  QFormLayout* work = FormPage(pgUserInfo_, "tbWork", texts::kWorkPage);
+  QFormLayout* work = FormPage(FPgUserInfo, "tbWork", texts::kWorkPage);
   WCompanyLabel_ = AddRow(work, "WCompanyLabel", texts::kWCompany);
   WDepartmentLabel_ = AddRow(work, "WDepartmentLabel", texts::kWDepartment);
   WPositionLabel_ = AddRow(work, "WPositionLabel", texts::kWPosition);
@@ -284,7 +284,7 @@ void TUserInfoForm::CreatePages() {
   auto* pastLayout = new QVBoxLayout(past);
   pastLayout->addWidget(Group(texts::kPasts, PastsListView_));
   pastLayout->addWidget(Group(texts::kInterests, InterestsView_));
-  pgUserInfo_->addTab(past, T(texts::kPastPage));
+  FPgUserInfo->addTab(past, T(texts::kPastPage));
 
   auto* about = new QWidget;
   about->setObjectName(QStringLiteral("tbAbout"));
@@ -295,7 +295,7 @@ void TUserInfoForm::CreatePages() {
   auto* aboutLayout = new QVBoxLayout(about);
   aboutLayout->addWidget(Group(texts::kAbout, AboutMemo_));
   aboutLayout->addWidget(Group(texts::kAffiliations, AffiliationsListView_));
-  pgUserInfo_->addTab(about, T(texts::kAboutPage));
+  FPgUserInfo->addTab(about, T(texts::kAboutPage));
 }
 
 QWidget* TUserInfoForm::CreateICQPage() {
@@ -310,26 +310,26 @@ QWidget* TUserInfoForm::CreateICQPage() {
   IcqVerLabel_ = AddRow(form, "IcqVerLabel", texts::kIcqVer);
   MiraVerLabel_ = AddRow(form, "MiraVerLabel", texts::kMiraVer);
   OnlineSinceLabel_ = AddRow(form, "OnlineSinceLabel", texts::kOnlineSince);
-  stPing_ = new QLabel(T(texts::kNoPing));
-  stPing_->setObjectName(QStringLiteral("stPing"));
-  stPing_->setTextFormat(Qt::PlainText);
-  form->addRow(AzCaption(texts::kPing), stPing_);
-  lbIdle_ = new QLabel(T(texts::kNoIdle));
-  lbIdle_->setObjectName(QStringLiteral("lbIdle"));
-  form->addRow(AzCaption(texts::kIdle), lbIdle_);
-  lblMyDetailsURL_ = new TInfoLabel;
-  lblMyDetailsURL_->setObjectName(QStringLiteral("lblMyDetailsURL"));
-  lblMyDetailsURL_->setText(AzCaption(texts::kMyDetailsURL));
-  lblMyDetailsURL_->hide();
-  form->addRow(lblMyDetailsURL_);
+  FStPing = new QLabel(T(texts::kNoPing));
+  FStPing->setObjectName(QStringLiteral("stPing"));
+  FStPing->setTextFormat(Qt::PlainText);
+  form->addRow(AzCaption(texts::kPing), FStPing);
+  FLbIdle = new QLabel(T(texts::kNoIdle));
+  FLbIdle->setObjectName(QStringLiteral("lbIdle"));
+  form->addRow(AzCaption(texts::kIdle), FLbIdle);
+  FLblMyDetailsURL = new TInfoLabel;
+  FLblMyDetailsURL->setObjectName(QStringLiteral("lblMyDetailsURL"));
+  FLblMyDetailsURL->setText(AzCaption(texts::kMyDetailsURL));
+  FLblMyDetailsURL->hide();
+  form->addRow(FLblMyDetailsURL);
   return page;
 }
 
 void TUserInfoForm::ShowContactRow(const QListWidgetItem& row, bool loggedIn) {
   auto item = [&row](TSubItem index) { return SubItem(row, index); };
-  lbIdle_->setText(IdleText(item(SI_IDLE).toUInt()));
-  externalIP_ = item(SI_EXTERNAL_IP);
-  ExtIPLabel_->SetValue(externalIP_);
+  FLbIdle->setText(IdleText(item(SI_IDLE).toUInt()));
+  FExternalIP = item(SI_EXTERNAL_IP);
+  ExtIPLabel_->SetValue(FExternalIP);
   IntIPLabel_->SetValue(item(SI_INTERNAL_IP));
   const unsigned port = item(SI_PORT).toUInt();
   PortLabel_->SetInfo(port != 0, QString::number(port));
@@ -341,15 +341,15 @@ void TUserInfoForm::ShowContactRow(const QListWidgetItem& row, bool loggedIn) {
 }
 
 void TUserInfoForm::ShowMyDetailsLink() {
-  lblMyDetailsURL_->SetInfo(true, AzCaption(texts::kMyDetailsURL), true);
+  FLblMyDetailsURL->SetInfo(true, AzCaption(texts::kMyDetailsURL), true);
 }
 
 void TUserInfoForm::SetOnline(bool online) {
-  btnUpdate_->setEnabled(online);
+  FBtnUpdate->setEnabled(online);
   // Replies cannot come any more.
   if (!online && Refreshing()) {
     TimerAnim_->stop();
-    lblAnim_->hide();
+    FLblAnim->hide();
   }
 }
 
@@ -357,34 +357,34 @@ bool TUserInfoForm::Refreshing() const { return TimerAnim_->isActive(); }
 
 void TUserInfoForm::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (shownOnce_) return;
-  shownOnce_ = true;
-  if (btnUpdate_->isEnabled()) btnUpdate_->click();
+  if (FShownOnce) return;
+  FShownOnce = true;
+  if (FBtnUpdate->isEnabled()) FBtnUpdate->click();
 }
 
 void TUserInfoForm::btnUpdateClick() {
-  main_.Client().RequestInfo(uin_.toUInt());
-  replies_ = 0;
-  animStep_ = 0;
+  FMain.Client().RequestInfo(FUin.toUInt());
+  FReplies = 0;
+  FAnimStep = 0;
   TimerAnimTimer();
   TimerAnim_->start();
-  lblAnim_->show();
+  FLblAnim->show();
 }
 
 void TUserInfoForm::TimerAnimTimer() {
-  animStep_ = animStep_ >= kAnimSteps ? 1 : animStep_ + 1;
-  const QString dots = AnimDots(animStep_);
-  lblAnim_->setText(dots + AzCaption(texts::kUpdating) + dots);
-  QPalette p = lblAnim_->palette();
-  p.setColor(QPalette::WindowText, AnimColor(palette(), animStep_));
-  lblAnim_->setPalette(p);
+  FAnimStep = FAnimStep >= kAnimSteps ? 1 : FAnimStep + 1;
+  const QString dots = AnimDots(FAnimStep);
+  FLblAnim->setText(dots + AzCaption(texts::kUpdating) + dots);
+  QPalette p = FLblAnim->palette();
+  p.setColor(QPalette::WindowText, AnimColor(palette(), FAnimStep));
+  FLblAnim->setPalette(p);
 }
 
 void TUserInfoForm::CountReply() {
-  if (++replies_ < kInfoReplies) return;
-  replies_ = 0;
+  if (++FReplies < kInfoReplies) return;
+  FReplies = 0;
   TimerAnim_->stop();
-  lblAnim_->hide();
+  FLblAnim->hide();
 }
 
 void TUserInfoForm::LocalTimeTimerTimer() {
@@ -393,17 +393,17 @@ void TUserInfoForm::LocalTimeTimerTimer() {
     LocalTimeLabel_->SetInfo(false, QString());
     return;
   }
-  const QDateTime there = TimeInZone(QDateTime::currentDateTimeUtc(), lastTimeZone_);
+  const QDateTime there = TimeInZone(QDateTime::currentDateTimeUtc(), FLastTimeZone);
   LocalTimeLabel_->SetValue(there.isValid() ? LongTimeText(there.time()) : T(texts::kNoLocalTime));
 }
 
 void TUserInfoForm::TimerPingTimer() {
-  if (!pingSupported_) {
+  if (!FPingSupported) {
     TimerPing_->stop();
     return;
   }
   // Another window's ping: try again at the next tick.
-  if (!pinger_->Start(externalIP_.toStdString(),
+  if (!FPinger->Start(FExternalIP.toStdString(),
                       [this](icq::TPingResult result) { PingDone(result); }))
     return;
   TimerPing_->setInterval(kPingMs);
@@ -412,22 +412,22 @@ void TUserInfoForm::TimerPingTimer() {
 void TUserInfoForm::PingDone(const icq::TPingResult& result) {
   switch (result.Kind) {
     case icq::TPingResult::PING_REPLY:
-      stPing_->setText(T(texts::kPingMs).arg(result.Milliseconds));
-      stPing_->setEnabled(true);
+      FStPing->setText(T(texts::kPingMs).arg(result.Milliseconds));
+      FStPing->setEnabled(true);
       break;
     case icq::TPingResult::PING_NO_REPLY:
-      stPing_->setText(T(texts::kNoPing));
-      stPing_->setEnabled(false);
+      FStPing->setText(T(texts::kNoPing));
+      FStPing->setEnabled(false);
       break;
     case icq::TPingResult::PING_NOT_SUPPORTED:
-      pingSupported_ = false;
-      stPing_->setText(T(texts::kPingUnsupported));
+      FPingSupported = false;
+      FStPing->setText(T(texts::kPingUnsupported));
       TimerPing_->stop();
       break;
   }
 }
 
-bool TUserInfoForm::Mine(const std::string& uin) const { return Q(uin) == uin_; }
+bool TUserInfoForm::Mine(const std::string& uin) const { return Q(uin) == FUin; }
 
 void TUserInfoForm::UserGeneralInfo(const icq::TUserGeneralInfo& info) {
   if (!Mine(info.UIN)) return;
@@ -447,7 +447,7 @@ void TUserInfoForm::UserGeneralInfo(const icq::TUserGeneralInfo& info) {
   ZipLabel_->SetValue(Q(info.Zip));
   CellularLabel_->SetValue(Q(info.Cellular));
   const int zone = TimeZoneHalfHours(info.TimeZone);
-  if (zone != 0) lastTimeZone_ = zone;
+  if (zone != 0) FLastTimeZone = zone;
   TimeZoneLabel_->SetValue(TimeZoneText(zone));
   CountReply();
 }
@@ -507,7 +507,7 @@ void TUserInfoForm::UserInfoBackground(const std::string& uin,
 
 void TUserInfoForm::OpenLink(const TInfoLabel* label, bool asMail) {
   if (!label->isEnabled() || !label->IsLink()) return;
-  main_.OpenWebAddress(asMail ? QStringLiteral("mailto:") + label->text() : label->text());
+  FMain.OpenWebAddress(asMail ? QStringLiteral("mailto:") + label->text() : label->text());
 }
 
 }  // namespace velmo

@@ -36,7 +36,7 @@ class TUserInfoForm final : public QWidget {
   TUserInfoForm(TMainForm& main, const QString& uin);
   ~TUserInfoForm() override;
 
-  const QString& Uin() const { return uin_; }
+  const QString& Uin() const { return FUin; }
   // The ICQ page from the contact's row.
   void ShowContactRow(const QListWidgetItem& row, bool loggedIn);
   // The user's own details: a link to change them on the network's site.
@@ -71,18 +71,18 @@ class TUserInfoForm final : public QWidget {
 
   void OpenLink(const TInfoLabel* label, bool asMail);
 
-  TMainForm& main_;
-  QString uin_;
-  QString externalIP_;
+  TMainForm& FMain;
+  QString FUin;
+  QString FExternalIP;
   // Kept per window, so that windows refreshing at once do not disturb
   // each other.
-  int replies_ = 0;
-  int lastTimeZone_ = 0;
-  int animStep_ = 0;
-  bool shownOnce_ = false;
-  bool pingSupported_ = false;
+  int FReplies = 0;
+  int FLastTimeZone = 0;
+  int FAnimStep = 0;
+  bool FShownOnce = false;
+  bool FPingSupported = false;
 
-  QTabWidget* pgUserInfo_ = nullptr;
+  QTabWidget* FPgUserInfo = nullptr;
   // ICQ page.
   TInfoLabel* UINLabel_ = nullptr;
   TInfoLabel* ExtIPLabel_ = nullptr;
@@ -91,9 +91,9 @@ class TUserInfoForm final : public QWidget {
   TInfoLabel* IcqVerLabel_ = nullptr;
   TInfoLabel* MiraVerLabel_ = nullptr;
   TInfoLabel* OnlineSinceLabel_ = nullptr;
-  QLabel* stPing_ = nullptr;
-  QLabel* lbIdle_ = nullptr;
-  TInfoLabel* lblMyDetailsURL_ = nullptr;
+  QLabel* FStPing = nullptr;
+  QLabel* FLbIdle = nullptr;
+  TInfoLabel* FLblMyDetailsURL = nullptr;
   // Info page.
   TInfoLabel* NickNameLabel_ = nullptr;
   TInfoLabel* FirstNameLabel_ = nullptr;
@@ -134,15 +134,15 @@ class TUserInfoForm final : public QWidget {
   QPlainTextEdit* AboutMemo_ = nullptr;
   QTreeWidget* AffiliationsListView_ = nullptr;
 
-  QPushButton* btnUpdate_ = nullptr;
-  QLabel* lblAnim_ = nullptr;
+  QPushButton* FBtnUpdate = nullptr;
+  QLabel* FLblAnim = nullptr;
   QTimer* LocalTimer_ = nullptr;
   QTimer* TimerPing_ = nullptr;
   QTimer* TimerAnim_ = nullptr;
 
   // The ping's result comes back through this window's own hand-off.
-  TQtMainThread* pingHandOff_ = nullptr;
-  std::unique_ptr<icq::TPinger> pinger_;
+  TQtMainThread* FPingHandOff = nullptr;
+  std::unique_ptr<icq::TPinger> FPinger;
 };
 
 }  // namespace velmo

@@ -12,11 +12,11 @@ const char* const kCaption = "Sistem Mesaj...";
 const char* const kClose = "Baüla";
 }  // namespace texts
 
-TUserRegForm::TUserRegForm(const QString& text) : QWidget(nullptr, Qt::Window), text_(text) {
+TUserRegForm::TUserRegForm(const QString& text) : QWidget(nullptr, Qt::Window), FText(text) {
   setObjectName(QStringLiteral("TUserRegForm"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QString::fromUtf8(texts::kCaption));
-  auto* Memo1 = new QPlainTextEdit(text_);
+  auto* Memo1 = new QPlainTextEdit(FText);
   Memo1->setObjectName(QStringLiteral("Memo1"));
   Memo1->setReadOnly(true);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -13,10 +13,10 @@ class TUserRegForm final : public QWidget {
 
  public:
   explicit TUserRegForm(const QString& text);
-  QString Text() const { return text_; }
+  QString Text() const { return FText; }
 
  private:
-  QString text_;
+  QString FText;
 };
 
 }  // namespace velmo

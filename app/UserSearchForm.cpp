@@ -91,7 +91,7 @@ QString GenderAgeText(std::uint8_t gender, std::uint8_t age) {
   return text + QString::number(age);
 }
 
-TUserSearchForm::TUserSearchForm(TMainForm& main) : QWidget(nullptr, Qt::Window), main_(main) {
+TUserSearchForm::TUserSearchForm(TMainForm& main) : QWidget(nullptr, Qt::Window), FMain(main) {
   setObjectName(QStringLiteral("TUserSearchForm"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(AzCaption(texts::kCaption));
@@ -101,10 +101,10 @@ TUserSearchForm::TUserSearchForm(TMainForm& main) : QWidget(nullptr, Qt::Window)
   SearchByNameRadio_ = Radio("SearchByNameRadio", texts::kByName);
   RandomSearchRadio_ = Radio("RandomSearchRadio", texts::kRandom);
   // One group across the four boxes: choosing one clears the other three.
-  radios_ = new QButtonGroup(this);
+  FRadios = new QButtonGroup(this);
   for (QRadioButton* radio :
        {SearchByNumberRadio_, SearchByEmailRadio_, SearchByNameRadio_, RandomSearchRadio_})
-    radios_->addButton(radio);
+    FRadios->addButton(radio);
   NumberEdit_ = Edit("NumberEdit");
   SetNumbersOnly(NumberEdit_, kNumberEditDigits);
   EmailEdit_ = Edit("EmailEdit");
@@ -192,7 +192,7 @@ TUserSearchForm::TUserSearchForm(TMainForm& main) : QWidget(nullptr, Qt::Window)
     connect(edit, &QLineEdit::textChanged, this, [this] { CheckOnly(SearchByNameRadio_); });
   connect(RandomComboBox_, &QComboBox::activated, this, [this] { CheckOnly(RandomSearchRadio_); });
   connect(AdvancedButton, &QPushButton::clicked, this, [this] {
-    TUserSearchWPForm& wp = main_.UserSearchWP();
+    TUserSearchWPForm& wp = FMain.UserSearchWP();
     wp.show();
     wp.raise();
     wp.activateWindow();
@@ -206,7 +206,7 @@ TUserSearchForm::TUserSearchForm(TMainForm& main) : QWidget(nullptr, Qt::Window)
   connect(UserSearchPopup_, &QMenu::aboutToShow, this, &TUserSearchForm::UserSearchPopupPopup);
   connect(AddToList1_, &QAction::triggered, this, &TUserSearchForm::AddToList1Click);
   connect(UsersInfo1_, &QAction::triggered, this, &TUserSearchForm::UsersInfo1Click);
-  TClientBridge& bridge = main_.Bridge();
+  TClientBridge& bridge = FMain.Bridge();
   connect(&bridge, &TClientBridge::UserFound, this, &TUserSearchForm::ICQClient1UserFound);
   connect(&bridge, &TClientBridge::UserNotFound, this, &TUserSearchForm::ICQClient1UserNotFound);
   // No answer comes over a lost connection: the search is over.
@@ -221,22 +221,22 @@ void TUserSearchForm::CheckOnly(QRadioButton* radio) { radio->setChecked(true); 
 QString TUserSearchForm::StatusText() const { return StatusBar1_->text(); }
 
 void TUserSearchForm::Button1Click() {
-  icq::TICQClient& client = main_.Client();
+  icq::TICQClient& client = FMain.Client();
   const auto refuse = [this] {
     ShowMessageBox(this, AzCaption(texts::kRefusedTitle), AzCaption(texts::kRefused));
   };
   const QString number = NumberEdit_->text();
   const bool validNumber = IsValidNumber(number, NK_DWORD);
   if (!number.isEmpty() && (!client.LoggedIn() || !validNumber)) return refuse();
-  const bool whitePages = main_.UserSearchWPShowing();
-  if (!whitePages && !radios_->checkedButton()) return;
+  const bool whitePages = FMain.UserSearchWPShowing();
+  if (!whitePages && !FRadios->checkedButton()) return;
   // The engine sends nothing while offline: refused here rather than a
   // search that never ends. An empty number is no UIN either.
   const bool byNumber = !whitePages && SearchByNumberRadio_->isChecked();
   if (!client.LoggedIn() || (byNumber && !validNumber)) return refuse();
 
   if (whitePages)
-    client.SearchWhitePages(main_.UserSearchWP().Query());
+    client.SearchWhitePages(FMain.UserSearchWP().Query());
   else if (SearchByEmailRadio_->isChecked())
     client.SearchByMail(ToUtf8(EmailEdit_->text()));
   else if (byNumber)
@@ -246,7 +246,7 @@ void TUserSearchForm::Button1Click() {
                         ToUtf8(NickEdit_->text()), std::string());
   else
     client.SearchRandom(static_cast<std::uint8_t>(RandomComboBox_->currentData().toUInt()));
-  searching_ = true;
+  FSearching = true;
   Button1_->setText(AzCaption(texts::kSearching));
   StatusBar1_->setText(AzCaption(texts::kSearching));
   ListView1_->clear();
@@ -254,7 +254,7 @@ void TUserSearchForm::Button1Click() {
 
 void TUserSearchForm::ICQClient1UserFound(const icq::TUserFound& found) {
   auto* row = new QTreeWidgetItem(ListView1_);
-  row->setIcon(COL_NICK, main_.StatusIcons().value(found.Status == 1 ? ICON_ONLINE : ICON_OFFLINE));
+  row->setIcon(COL_NICK, FMain.StatusIcons().value(found.Status == 1 ? ICON_ONLINE : ICON_OFFLINE));
   row->setText(COL_NICK, FromUtf8(found.Nick));
   row->setText(COL_FIRST, FromUtf8(found.FirstName));
   row->setText(COL_LAST, FromUtf8(found.LastName));
@@ -268,14 +268,14 @@ void TUserSearchForm::ICQClient1UserFound(const icq::TUserFound& found) {
 void TUserSearchForm::ICQClient1UserNotFound() { SearchFinished(texts::kNotFound); }
 
 void TUserSearchForm::SearchLost() {
-  if (!searching_) return;
-  searching_ = false;
+  if (!FSearching) return;
+  FSearching = false;
   Button1_->setText(AzCaption(texts::kSearch));
   StatusBar1_->clear();
 }
 
 void TUserSearchForm::SearchFinished(const char* status) {
-  searching_ = false;
+  FSearching = false;
   Button1_->setText(AzCaption(texts::kSearch));
   StatusBar1_->setText(AzCaption(status));
 }
@@ -290,7 +290,7 @@ void TUserSearchForm::AddToList1Click() {
   const QTreeWidgetItem* row = ListView1_->currentItem();
   if (!row) return;
   const auto uin = static_cast<std::uint32_t>(row->text(COL_UIN).toULongLong());
-  auto* add = new TAddUserForm(main_, uin, row->text(COL_NICK), this);
+  auto* add = new TAddUserForm(FMain, uin, row->text(COL_NICK), this);
   add->setWindowTitle(AzCaption(texts::kAddCaption).arg(uin));
   // It belongs to this window and goes with it.
   connect(this, &QObject::destroyed, add, [add] { delete add; });
@@ -300,7 +300,7 @@ void TUserSearchForm::AddToList1Click() {
 
 void TUserSearchForm::UsersInfo1Click() {
   if (const QTreeWidgetItem* row = ListView1_->currentItem())
-    main_.ShowUserInfo(row->text(COL_UIN));
+    FMain.ShowUserInfo(row->text(COL_UIN));
 }
 
 }  // namespace velmo

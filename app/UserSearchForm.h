@@ -48,12 +48,12 @@ class TUserSearchForm final : public QWidget {
   void AddToList1Click();
   void UsersInfo1Click();
 
-  TMainForm& main_;
+  TMainForm& FMain;
   QRadioButton* SearchByNumberRadio_;
   QRadioButton* SearchByEmailRadio_;
   QRadioButton* SearchByNameRadio_;
   QRadioButton* RandomSearchRadio_;
-  QButtonGroup* radios_;
+  QButtonGroup* FRadios;
   QLineEdit* NumberEdit_;
   QLineEdit* EmailEdit_;
   QLineEdit* NickEdit_;
@@ -67,7 +67,7 @@ class TUserSearchForm final : public QWidget {
   QPushButton* Button1_;
   QLabel* StatusBar1_;
   // From "Axtar" until the last result, a not-found or a lost connection.
-  bool searching_ = false;
+  bool FSearching = false;
 };
 
 }  // namespace velmo

@@ -78,12 +78,12 @@ std::string Text(const QComboBox* combo) { return ToUtf8(combo->currentText()); 
 
 }  // namespace
 
-TUserSearchWPForm::TUserSearchWPForm(TMainForm& main) : QWidget(nullptr, Qt::Window), main_(main) {
+TUserSearchWPForm::TUserSearchWPForm(TMainForm& main) : QWidget(nullptr, Qt::Window), FMain(main) {
   setObjectName(QStringLiteral("TUserSearchWPForm"));
   setWindowTitle(AzCaption(texts::kCaption));
   NickNameEdit_ = Edit("NickNameEdit");
   FirstNameEdit_ = Edit("FirstNameEdit");
-  lastNameEdit_ = Edit("lastNameEdit");
+  FLastNameEdit = Edit("lastNameEdit");
   EmailEdit_ = Edit("EmailEdit");
   CityEdit_ = Edit("CityEdit");
   QStringList ages;
@@ -111,7 +111,7 @@ TUserSearchWPForm::TUserSearchWPForm(TMainForm& main) : QWidget(nullptr, Qt::Win
   auto* person = new QFormLayout;
   person->addRow(label(texts::kNick), NickNameEdit_);
   person->addRow(label(texts::kFirst), FirstNameEdit_);
-  person->addRow(label(texts::kLast), lastNameEdit_);
+  person->addRow(label(texts::kLast), FLastNameEdit);
   person->addRow(label(texts::kEmail), EmailEdit_);
   person->addRow(label(texts::kCity), CityEdit_);
   person->addRow(label(texts::kCountry), CountryCB_);
@@ -147,7 +147,7 @@ icq::TICQClient::TWhitePagesQuery TUserSearchWPForm::Query() const {
   icq::TICQClient::TWhitePagesQuery q;
   q.NickName = Text(NickNameEdit_);
   q.FirstName = Text(FirstNameEdit_);
-  q.LastName = Text(lastNameEdit_);
+  q.LastName = Text(FLastNameEdit);
   q.Email = Text(EmailEdit_);
   if (const int age = AgeCB_->currentIndex(); age > 0) {
     q.MinAge = kAgeRanges[age - 1].Min;
@@ -172,7 +172,7 @@ icq::TICQClient::TWhitePagesQuery TUserSearchWPForm::Query() const {
 
 void TUserSearchWPForm::Button1Click() {
   // Searched while still showing, so the search takes these criteria.
-  main_.ShowUserSearch().Button1Click();
+  FMain.ShowUserSearch().Button1Click();
   hide();
 }
 

@@ -28,10 +28,10 @@ class TUserSearchWPForm final : public QWidget {
  private:
   void Button1Click();
 
-  TMainForm& main_;
+  TMainForm& FMain;
   QLineEdit* NickNameEdit_;
   QLineEdit* FirstNameEdit_;
-  QLineEdit* lastNameEdit_;
+  QLineEdit* FLastNameEdit;
   QLineEdit* EmailEdit_;
   QLineEdit* CityEdit_;
   QComboBox* AgeCB_;

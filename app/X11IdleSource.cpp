@@ -7,7 +7,7 @@
 
 namespace velmo {
 
-TX11IdleSource::TX11IdleSource(TClock& clock) : clock_(clock) {
+TX11IdleSource::TX11IdleSource(TClock& clock) : FClock(clock) {
   Display* display = XOpenDisplay(nullptr);
   if (!display) return;
   int eventBase = 0;
@@ -16,21 +16,21 @@ TX11IdleSource::TX11IdleSource(TClock& clock) : clock_(clock) {
     XCloseDisplay(display);
     return;
   }
-  display_ = display;
-  info_ = XScreenSaverAllocInfo();
+  FDisplay = display;
+  FInfo = XScreenSaverAllocInfo();
 }
 
 TX11IdleSource::~TX11IdleSource() {
-  if (info_) XFree(info_);
-  if (display_) XCloseDisplay(static_cast<Display*>(display_));
+  if (FInfo) XFree(FInfo);
+  if (FDisplay) XCloseDisplay(static_cast<Display*>(FDisplay));
 }
 
 std::optional<std::uint64_t> TX11IdleSource::LastInputMs() {
-  if (!info_) return std::nullopt;
-  auto* display = static_cast<Display*>(display_);
-  auto* info = static_cast<XScreenSaverInfo*>(info_);
+  if (!FInfo) return std::nullopt;
+  auto* display = static_cast<Display*>(FDisplay);
+  auto* info = static_cast<XScreenSaverInfo*>(FInfo);
   if (!XScreenSaverQueryInfo(display, DefaultRootWindow(display), info)) return std::nullopt;
-  const std::uint64_t now = clock_.NowMs();
+  const std::uint64_t now = FClock.NowMs();
   const std::uint64_t idle = info->idle;
   return idle >= now ? 0 : now - idle;
 }

@@ -15,13 +15,13 @@ class TX11IdleSource final : public TIdleSource {
   TX11IdleSource(const TX11IdleSource&) = delete;
   TX11IdleSource& operator=(const TX11IdleSource&) = delete;
 
-  bool Available() const { return info_ != nullptr; }
+  bool Available() const { return FInfo != nullptr; }
   std::optional<std::uint64_t> LastInputMs() override;
 
  private:
-  TClock& clock_;
-  void* display_ = nullptr;  // Display*, kept out of this header's includes
-  void* info_ = nullptr;     // XScreenSaverInfo*
+  TClock& FClock;
+  void* FDisplay = nullptr;  // Display*, kept out of this header's includes
+  void* FInfo = nullptr;     // XScreenSaverInfo*
 };
 
 }  // namespace velmo

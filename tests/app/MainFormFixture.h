@@ -28,8 +28,8 @@ namespace apptest {
 class TBoxCatcher final : public QObject {
  public:
   TBoxCatcher() {
-    timer_.setInterval(10);
-    connect(&timer_, &QTimer::timeout, this, [this] {
+    FTimer.setInterval(10);
+    connect(&FTimer, &QTimer::timeout, this, [this] {
       for (QWidget* w : QApplication::topLevelWidgets()) {
         auto* box = qobject_cast<QMessageBox*>(w);
         if (box && box->isVisible()) {
@@ -38,13 +38,13 @@ class TBoxCatcher final : public QObject {
         }
       }
     });
-    timer_.start();
+    FTimer.start();
   }
   QStringList Seen;
   QMessageBox::StandardButton Answer = QMessageBox::Ok;
 
  private:
-  QTimer timer_;
+  QTimer FTimer;
 };
 
 // The visible top-level windows of one kind, oldest first.

@@ -10,12 +10,12 @@ using velmo::ChooseDataDirectory;
 class TestDataDirectory : public QObject {
   Q_OBJECT
 
-  QTemporaryDir home_;
+  QTemporaryDir FHome;
 
  private slots:
   void initTestCase() {
     // Keep the per-user fallback inside the test's own directory.
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home_.path()));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(FHome.path()));
   }
 
   void writableExecutableDirIsUsed() {
@@ -24,9 +24,9 @@ class TestDataDirectory : public QObject {
   }
 
   void otherwiseThePerUserDirectoryIsMade() {
-    const QString chosen = ChooseDataDirectory(home_.path() + "/no/such/dir");
+    const QString chosen = ChooseDataDirectory(FHome.path() + "/no/such/dir");
     QCOMPARE(chosen, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    QVERIFY(chosen.startsWith(home_.path()));
+    QVERIFY(chosen.startsWith(FHome.path()));
     QVERIFY(QFileInfo(chosen).isDir());
   }
 };

@@ -40,9 +40,9 @@ class FakeNotifications : public QObject {
 class TestDesktopNotifier : public QObject {
   Q_OBJECT
 
-  QProcess daemon_;
-  FakeNotifications service_;
-  const QString serviceConnection_ = "fake-notifications";
+  QProcess FDaemon;
+  FakeNotifications FService;
+  const QString FServiceConnection = "fake-notifications";
 
   // A main window, never shown, with one contact whose nick is "Aysel".
   struct THiddenMain : apptest::TMainFormFixture {
@@ -60,28 +60,28 @@ class TestDesktopNotifier : public QObject {
     QDBusMessage signal = QDBusMessage::createSignal(
         "/org/freedesktop/Notifications", "org.freedesktop.Notifications", "ActionInvoked");
     signal << id << QString("default");
-    QDBusConnection(serviceConnection_).send(signal);
+    QDBusConnection(FServiceConnection).send(signal);
   }
 
  private slots:
   void initTestCase() {
     const QString address = apptest::StartAndReadLine(
-        daemon_, "dbus-daemon", {"--session", "--nofork", "--print-address=1"});
+        FDaemon, "dbus-daemon", {"--session", "--nofork", "--print-address=1"});
     QVERIFY2(!address.isEmpty(), "dbus-daemon did not start");
     // Before anything opens the session bus.
     qputenv("DBUS_SESSION_BUS_ADDRESS", address.toLocal8Bit());
-    QDBusConnection service = QDBusConnection::connectToBus(address, serviceConnection_);
+    QDBusConnection service = QDBusConnection::connectToBus(address, FServiceConnection);
     QVERIFY(service.isConnected());
-    QVERIFY(service.registerObject("/org/freedesktop/Notifications", &service_,
+    QVERIFY(service.registerObject("/org/freedesktop/Notifications", &FService,
                                    QDBusConnection::ExportAllSlots));
     QVERIFY(service.registerService("org.freedesktop.Notifications"));
   }
 
-  void init() { service_.Calls.clear(); }
+  void init() { FService.Calls.clear(); }
 
   void cleanupTestCase() {
-    QDBusConnection::disconnectFromBus(serviceConnection_);
-    apptest::Stop(daemon_);
+    QDBusConnection::disconnectFromBus(FServiceConnection);
+    apptest::Stop(FDaemon);
   }
 
   // One notification with the nick and the text; clicking it brings the
@@ -89,10 +89,10 @@ class TestDesktopNotifier : public QObject {
   void hiddenWindowGetsOneNotification() {
     THiddenMain main;
     main.Message("Salam, necesen? Axsham gorushek.");
-    QTRY_COMPARE(service_.Calls.size(), 1);
-    QCOMPARE(service_.Calls[0].Summary, QString("Aysel"));
-    QCOMPARE(service_.Calls[0].Body, QString("Salam, necesen? Axsham gorushek."));
-    QVERIFY(service_.Calls[0].Actions.contains("default"));
+    QTRY_COMPARE(FService.Calls.size(), 1);
+    QCOMPARE(FService.Calls[0].Summary, QString("Aysel"));
+    QCOMPARE(FService.Calls[0].Body, QString("Salam, necesen? Axsham gorushek."));
+    QVERIFY(FService.Calls[0].Actions.contains("default"));
 
     QWidget elsewhere;
     BringToFront(elsewhere);
@@ -100,7 +100,7 @@ class TestDesktopNotifier : public QObject {
     Click(1);
     QTRY_VERIFY(qobject_cast<TRecvMsgForm*>(QApplication::activeWindow()));
     QCOMPARE(qobject_cast<TRecvMsgForm*>(QApplication::activeWindow())->Uin(), QString("1234"));
-    QCOMPARE(service_.Calls.size(), 1);
+    QCOMPARE(FService.Calls.size(), 1);
   }
 
   void otherKindsOfEvents_data() {
@@ -122,9 +122,9 @@ class TestDesktopNotifier : public QObject {
       case 2: emit bridge.AddedYou("1234"); break;
       case 3: emit bridge.MessageRecv(std::string(500, 'x'), "1234"); break;
     }
-    QTRY_COMPARE(service_.Calls.size(), 1);
-    QCOMPARE(service_.Calls[0].Summary, QString("Aysel"));
-    QCOMPARE(service_.Calls[0].Body, body);
+    QTRY_COMPARE(FService.Calls.size(), 1);
+    QCOMPARE(FService.Calls[0].Summary, QString("Aysel"));
+    QCOMPARE(FService.Calls[0].Body, body);
   }
 
   // The bus keeps the order of calls, so when only the later message is
@@ -147,8 +147,8 @@ class TestDesktopNotifier : public QObject {
     QVERIFY(!on.Save());
 
     main.Message("notified");
-    QTRY_COMPARE(service_.Calls.size(), 1);
-    QCOMPARE(service_.Calls[0].Body, QString("notified"));
+    QTRY_COMPARE(FService.Calls.size(), 1);
+    QCOMPARE(FService.Calls[0].Body, QString("notified"));
   }
 };
 

@@ -40,21 +40,21 @@ class FakeScreenSaver : public QObject {
 // it back to the creating thread at the end, even when a check fails.
 class ServiceThread {
  public:
-  explicit ServiceThread(QObject& object) : object_(object), home_(QThread::currentThread()) {
-    thread_.start();
-    object_.moveToThread(&thread_);
+  explicit ServiceThread(QObject& object) : FObject(object), FHome(QThread::currentThread()) {
+    FThread.start();
+    FObject.moveToThread(&FThread);
   }
   ~ServiceThread() {
     QMetaObject::invokeMethod(
-        &object_, [this] { object_.moveToThread(home_); }, Qt::BlockingQueuedConnection);
-    thread_.quit();
-    thread_.wait(5000);
+        &FObject, [this] { FObject.moveToThread(FHome); }, Qt::BlockingQueuedConnection);
+    FThread.quit();
+    FThread.wait(5000);
   }
 
  private:
-  QObject& object_;
-  QThread* home_;
-  QThread thread_;
+  QObject& FObject;
+  QThread* FHome;
+  QThread FThread;
 };
 
 class TestDesktopSources : public QObject {

@@ -15,14 +15,14 @@ using namespace velmo;
 class TestSingleInstance : public QObject {
   Q_OBJECT
 
-  QTemporaryDir runtime_;
+  QTemporaryDir FRuntime;
 
  private slots:
   void initTestCase() {
     // The sockets live in the runtime directory; keep them in ours.
-    QFile::setPermissions(runtime_.path(),
+    QFile::setPermissions(FRuntime.path(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime_.path()));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(FRuntime.path()));
   }
 
   void secondStartHandsOverAndEnds() {

@@ -106,18 +106,18 @@ std::optional<std::string> HttpRequest::header(std::string_view name) const {
 }
 
 void HttpRequestReader::feed(const std::uint8_t* data, std::size_t length) {
-  buffer_.insert(buffer_.end(), data, data + length);
+  FBuffer.insert(FBuffer.end(), data, data + length);
 }
 
 std::optional<HttpRequest> HttpRequestReader::next() {
-  if (malformed_) return std::nullopt;
+  if (FMalformed) return std::nullopt;
   static const char kEnd[] = "\r\n\r\n";
-  const auto end = std::search(buffer_.begin(), buffer_.end(), kEnd, kEnd + 4);
-  if (end == buffer_.end()) {
-    if (buffer_.size() > kMaxHeader) malformed_ = true;
+  const auto end = std::search(FBuffer.begin(), FBuffer.end(), kEnd, kEnd + 4);
+  if (end == FBuffer.end()) {
+    if (FBuffer.size() > kMaxHeader) FMalformed = true;
     return std::nullopt;
   }
-  const std::string head(buffer_.begin(), end);
+  const std::string head(FBuffer.begin(), end);
   const std::size_t headLength = head.size() + 4;
 
   HttpRequest request;
@@ -127,7 +127,7 @@ std::optional<HttpRequest> HttpRequestReader::next() {
   const auto sp1 = requestLine.find(' ');
   const auto sp2 = requestLine.find(' ', sp1 == std::string::npos ? sp1 : sp1 + 1);
   if (sp1 == std::string::npos || sp2 == std::string::npos) {
-    malformed_ = true;
+    FMalformed = true;
     return std::nullopt;
   }
   request.method = requestLine.substr(0, sp1);
@@ -148,17 +148,17 @@ std::optional<HttpRequest> HttpRequestReader::next() {
     char* endp = nullptr;
     const unsigned long n = std::strtoul(value->c_str(), &endp, 10);
     if (endp == value->c_str() || n > kMaxBody) {
-      malformed_ = true;
+      FMalformed = true;
       return std::nullopt;
     }
     bodyLength = n;
   }
-  if (buffer_.size() < headLength + bodyLength) return std::nullopt;
+  if (FBuffer.size() < headLength + bodyLength) return std::nullopt;
 
-  request.body.assign(buffer_.begin() + static_cast<std::ptrdiff_t>(headLength),
-                      buffer_.begin() + static_cast<std::ptrdiff_t>(headLength + bodyLength));
-  buffer_.erase(buffer_.begin(),
-                buffer_.begin() + static_cast<std::ptrdiff_t>(headLength + bodyLength));
+  request.body.assign(FBuffer.begin() + static_cast<std::ptrdiff_t>(headLength),
+                      FBuffer.begin() + static_cast<std::ptrdiff_t>(headLength + bodyLength));
+  FBuffer.erase(FBuffer.begin(),
+                FBuffer.begin() + static_cast<std::ptrdiff_t>(headLength + bodyLength));
   return request;
 }
 

@@ -55,11 +55,11 @@ class HttpRequestReader {
  public:
   void feed(const std::uint8_t* data, std::size_t length);
   std::optional<HttpRequest> next();
-  bool malformed() const { return malformed_; }
+  bool malformed() const { return FMalformed; }
 
  private:
-  Bytes buffer_;
-  bool malformed_ = false;
+  Bytes FBuffer;
+  bool FMalformed = false;
 };
 
 Bytes httpResponse(std::string_view status, const Bytes& body);

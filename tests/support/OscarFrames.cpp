@@ -114,52 +114,52 @@ Bytes loginAnswerData(LoginAnswer answer, std::string_view uin, std::string_view
   return w.take();
 }
 
-std::uint8_t ClientFrame::marker() const { return ByteReader(raw_).u8(); }
-std::uint8_t ClientFrame::channel() const { return ByteReader(raw_, 1).u8(); }
-std::uint16_t ClientFrame::sequence() const { return ByteReader(raw_, 2).be16(); }
-std::uint16_t ClientFrame::length() const { return ByteReader(raw_, 4).be16(); }
+std::uint8_t ClientFrame::marker() const { return ByteReader(FRaw).u8(); }
+std::uint8_t ClientFrame::channel() const { return ByteReader(FRaw, 1).u8(); }
+std::uint16_t ClientFrame::sequence() const { return ByteReader(FRaw, 2).be16(); }
+std::uint16_t ClientFrame::length() const { return ByteReader(FRaw, 4).be16(); }
 
 Bytes ClientFrame::data() const {
-  return raw_.size() > 6 ? Bytes(raw_.begin() + 6, raw_.end()) : Bytes{};
+  return FRaw.size() > 6 ? Bytes(FRaw.begin() + 6, FRaw.end()) : Bytes{};
 }
 
-bool ClientFrame::isSnac() const { return channel() == 2 && raw_.size() >= 16; }
-std::uint16_t ClientFrame::family() const { return isSnac() ? ByteReader(raw_, 6).be16() : 0; }
-std::uint16_t ClientFrame::subtype() const { return isSnac() ? ByteReader(raw_, 8).be16() : 0; }
-std::uint16_t ClientFrame::snacFlags() const { return isSnac() ? ByteReader(raw_, 10).be16() : 0; }
-std::uint32_t ClientFrame::requestId() const { return isSnac() ? ByteReader(raw_, 12).be32() : 0; }
+bool ClientFrame::isSnac() const { return channel() == 2 && FRaw.size() >= 16; }
+std::uint16_t ClientFrame::family() const { return isSnac() ? ByteReader(FRaw, 6).be16() : 0; }
+std::uint16_t ClientFrame::subtype() const { return isSnac() ? ByteReader(FRaw, 8).be16() : 0; }
+std::uint16_t ClientFrame::snacFlags() const { return isSnac() ? ByteReader(FRaw, 10).be16() : 0; }
+std::uint32_t ClientFrame::requestId() const { return isSnac() ? ByteReader(FRaw, 12).be32() : 0; }
 
 Bytes ClientFrame::snacData() const {
-  return isSnac() ? Bytes(raw_.begin() + 16, raw_.end()) : Bytes{};
+  return isSnac() ? Bytes(FRaw.begin() + 16, FRaw.end()) : Bytes{};
 }
 
 bool ClientFrame::isServerRequest() const { return family() == 0x15 && subtype() == 0x02; }
 
 // TLV 1 header (4 bytes) then: chunk length LE16, UIN LE32, type LE16, seq LE16.
 std::uint32_t ClientFrame::requestUin() const {
-  return isServerRequest() ? ByteReader(raw_, 16 + 6).le32() : 0;
+  return isServerRequest() ? ByteReader(FRaw, 16 + 6).le32() : 0;
 }
 
 std::uint16_t ClientFrame::requestType() const {
-  return isServerRequest() ? ByteReader(raw_, 16 + 10).le16() : 0;
+  return isServerRequest() ? ByteReader(FRaw, 16 + 10).le16() : 0;
 }
 
 std::uint16_t ClientFrame::requestSeq() const {
-  return isServerRequest() ? ByteReader(raw_, 16 + 12).le16() : 0;
+  return isServerRequest() ? ByteReader(FRaw, 16 + 12).le16() : 0;
 }
 
 std::uint16_t ClientFrame::requestSubtype() const {
-  return requestType() == 2000 ? ByteReader(raw_, 16 + 14).le16() : 0;
+  return requestType() == 2000 ? ByteReader(FRaw, 16 + 14).le16() : 0;
 }
 
 Bytes ClientFrame::requestData() const {
-  if (!isServerRequest() || raw_.size() < 16 + 14) return {};
-  return Bytes(raw_.begin() + 16 + 14, raw_.end());
+  if (!isServerRequest() || FRaw.size() < 16 + 14) return {};
+  return Bytes(FRaw.begin() + 16 + 14, FRaw.end());
 }
 
 std::optional<Bytes> ClientFrame::signOnTlv(std::uint16_t type) const {
   if (channel() != 1) return std::nullopt;
-  return findTlv(raw_, 6 + 4, type);
+  return findTlv(FRaw, 6 + 4, type);
 }
 
 }  // namespace oscartest

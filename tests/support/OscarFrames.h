@@ -63,10 +63,10 @@ Bytes loginAnswerData(LoginAnswer answer, std::string_view uin, std::string_view
 // 0 / empty when the frame is too short for them.
 class ClientFrame {
  public:
-  explicit ClientFrame(Bytes raw) : raw_(std::move(raw)) {}
+  explicit ClientFrame(Bytes raw) : FRaw(std::move(raw)) {}
 
-  const Bytes& raw() const { return raw_; }
-  std::string hex() const { return toHex(raw_); }
+  const Bytes& raw() const { return FRaw; }
+  std::string hex() const { return toHex(FRaw); }
 
   std::uint8_t marker() const;
   std::uint8_t channel() const;
@@ -93,7 +93,7 @@ class ClientFrame {
   std::optional<Bytes> signOnTlv(std::uint16_t type) const;
 
  private:
-  Bytes raw_;
+  Bytes FRaw;
 };
 
 }  // namespace oscartest

@@ -9,52 +9,52 @@ FrameMatch FrameMatch::any() { return FrameMatch(); }
 
 FrameMatch FrameMatch::channel(std::uint8_t channel) {
   FrameMatch m;
-  m.kind_ = Kind::Channel;
-  m.a_ = channel;
+  m.FKind = Kind::Channel;
+  m.FA = channel;
   return m;
 }
 
 FrameMatch FrameMatch::snac(std::uint16_t family, std::uint16_t subtype) {
   FrameMatch m;
-  m.kind_ = Kind::Snac;
-  m.a_ = family;
-  m.b_ = subtype;
+  m.FKind = Kind::Snac;
+  m.FA = family;
+  m.FB = subtype;
   return m;
 }
 
 FrameMatch FrameMatch::serverRequest(std::uint16_t type, std::optional<std::uint16_t> subtype) {
   FrameMatch m;
-  m.kind_ = Kind::ServerRequest;
-  m.a_ = type;
-  m.subtype_ = subtype;
+  m.FKind = Kind::ServerRequest;
+  m.FA = type;
+  m.FSubtype = subtype;
   return m;
 }
 
 bool FrameMatch::matches(const ClientFrame& frame) const {
-  switch (kind_) {
+  switch (FKind) {
     case Kind::Any: return true;
-    case Kind::Channel: return frame.channel() == a_;
-    case Kind::Snac: return frame.isSnac() && frame.family() == a_ && frame.subtype() == b_;
+    case Kind::Channel: return frame.channel() == FA;
+    case Kind::Snac: return frame.isSnac() && frame.family() == FA && frame.subtype() == FB;
     case Kind::ServerRequest:
-      return frame.isServerRequest() && frame.requestType() == a_ &&
-             (!subtype_ || frame.requestSubtype() == *subtype_);
+      return frame.isServerRequest() && frame.requestType() == FA &&
+             (!FSubtype || frame.requestSubtype() == *FSubtype);
   }
   return false;
 }
 
 std::string FrameMatch::describe() const {
   char text[64];
-  switch (kind_) {
+  switch (FKind) {
     case Kind::Any: return "any frame";
-    case Kind::Channel: std::snprintf(text, sizeof text, "channel %u", unsigned(a_)); break;
+    case Kind::Channel: std::snprintf(text, sizeof text, "channel %u", unsigned(FA)); break;
     case Kind::Snac:
-      std::snprintf(text, sizeof text, "SNAC 0x%04x/0x%04x", unsigned(a_), unsigned(b_));
+      std::snprintf(text, sizeof text, "SNAC 0x%04x/0x%04x", unsigned(FA), unsigned(FB));
       break;
     case Kind::ServerRequest:
-      if (subtype_)
-        std::snprintf(text, sizeof text, "server request %u/%u", unsigned(a_), unsigned(*subtype_));
+      if (FSubtype)
+        std::snprintf(text, sizeof text, "server request %u/%u", unsigned(FA), unsigned(*FSubtype));
       else
-        std::snprintf(text, sizeof text, "server request %u", unsigned(a_));
+        std::snprintf(text, sizeof text, "server request %u", unsigned(FA));
       break;
   }
   return text;

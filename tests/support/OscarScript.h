@@ -28,10 +28,10 @@ class FrameMatch {
 
  private:
   enum class Kind { Any, Channel, Snac, ServerRequest };
-  Kind kind_ = Kind::Any;
-  std::uint16_t a_ = 0;
-  std::uint16_t b_ = 0;
-  std::optional<std::uint16_t> subtype_;
+  Kind FKind = Kind::Any;
+  std::uint16_t FA = 0;
+  std::uint16_t FB = 0;
+  std::optional<std::uint16_t> FSubtype;
 };
 
 // One step of the server: bytes to send or closing the connection. Over the

@@ -261,8 +261,8 @@ int OscarTestServer::State::newestOpen(ServerRole role) const {
 
 // ---- public API ---------------------------------------------------------
 
-OscarTestServer::OscarTestServer() : state_(std::make_unique<State>()) {
-  State& s = *state_;
+OscarTestServer::OscarTestServer() : FState(std::make_unique<State>()) {
+  State& s = *FState;
   int pipeFds[2];
   if (::pipe(pipeFds) != 0) throw std::runtime_error("OscarTestServer: pipe failed");
   s.wakeRead = pipeFds[0];
@@ -282,7 +282,7 @@ OscarTestServer::OscarTestServer() : state_(std::make_unique<State>()) {
 }
 
 OscarTestServer::~OscarTestServer() {
-  State& s = *state_;
+  State& s = *FState;
   {
     std::lock_guard lock(s.mutex);
     s.stopping = true;
@@ -294,15 +294,15 @@ OscarTestServer::~OscarTestServer() {
     if (fd >= 0) ::close(fd);
 }
 
-std::uint16_t OscarTestServer::loginPort() const { return state_->loginPort; }
-std::uint16_t OscarTestServer::messagingPort() const { return state_->messagingPort; }
-std::uint16_t OscarTestServer::gatewayPort() const { return state_->gatewayPort; }
-std::string OscarTestServer::messagingAddress() const { return state_->settings.messagingAddress; }
-const Bytes& OscarTestServer::cookie() const { return state_->settings.cookie; }
+std::uint16_t OscarTestServer::loginPort() const { return FState->loginPort; }
+std::uint16_t OscarTestServer::messagingPort() const { return FState->messagingPort; }
+std::uint16_t OscarTestServer::gatewayPort() const { return FState->gatewayPort; }
+std::string OscarTestServer::messagingAddress() const { return FState->settings.messagingAddress; }
+const Bytes& OscarTestServer::cookie() const { return FState->settings.cookie; }
 
 void OscarTestServer::onConnect(ServerRole role, Actions actions) {
-  std::lock_guard lock(state_->mutex);
-  state_->script(role).onConnect = std::move(actions);
+  std::lock_guard lock(FState->mutex);
+  FState->script(role).onConnect = std::move(actions);
 }
 
 void OscarTestServer::answer(ServerRole role, FrameMatch match, Actions actions) {
@@ -310,8 +310,8 @@ void OscarTestServer::answer(ServerRole role, FrameMatch match, Actions actions)
 }
 
 void OscarTestServer::answer(ServerRole role, FrameMatch match, Responder responder) {
-  std::lock_guard lock(state_->mutex);
-  auto& rules = state_->script(role).rules;
+  std::lock_guard lock(FState->mutex);
+  auto& rules = FState->script(role).rules;
   rules.insert(rules.begin(), ScriptRule{std::move(match), std::move(responder)});
 }
 
@@ -320,41 +320,41 @@ void OscarTestServer::silence(ServerRole role, FrameMatch match) {
 }
 
 void OscarTestServer::setLoginAnswer(LoginAnswer answer) {
-  std::lock_guard lock(state_->mutex);
-  auto& rules = state_->script(ServerRole::Login).rules;
+  std::lock_guard lock(FState->mutex);
+  auto& rules = FState->script(ServerRole::Login).rules;
   rules.insert(rules.begin(),
-               ScriptRule{FrameMatch::channel(1), loginAnswerResponder(answer, state_->settings)});
+               ScriptRule{FrameMatch::channel(1), loginAnswerResponder(answer, FState->settings)});
 }
 
 void OscarTestServer::resetScript(ServerRole role) {
-  std::lock_guard lock(state_->mutex);
-  state_->script(role) =
-      role == ServerRole::Login ? defaultLoginScript(state_->settings) : defaultMessagingScript();
+  std::lock_guard lock(FState->mutex);
+  FState->script(role) =
+      role == ServerRole::Login ? defaultLoginScript(FState->settings) : defaultMessagingScript();
 }
 
 void OscarTestServer::clearScript(ServerRole role) {
-  std::lock_guard lock(state_->mutex);
-  state_->script(role) = RoleScript{};
+  std::lock_guard lock(FState->mutex);
+  FState->script(role) = RoleScript{};
 }
 
 void OscarTestServer::setGatewayStatus(std::string status) {
-  std::lock_guard lock(state_->mutex);
-  state_->gatewayStatus = std::move(status);
+  std::lock_guard lock(FState->mutex);
+  FState->gatewayStatus = std::move(status);
 }
 
 void OscarTestServer::setMonitorHoldTime(std::chrono::milliseconds hold) {
-  std::lock_guard lock(state_->mutex);
-  state_->monitorHold = hold;
+  std::lock_guard lock(FState->mutex);
+  FState->monitorHold = hold;
 }
 
 void OscarTestServer::setSnacExtraBlock(bool on) {
-  std::lock_guard lock(state_->mutex);
-  state_->snacExtraBlock = on;
+  std::lock_guard lock(FState->mutex);
+  FState->snacExtraBlock = on;
 }
 
 void OscarTestServer::setListening(ServerRole role, bool on) {
-  std::lock_guard lock(state_->mutex);
-  State& s = *state_;
+  std::lock_guard lock(FState->mutex);
+  State& s = *FState;
   int& listener = role == ServerRole::Login ? s.loginListener : s.messagingListener;
   std::uint16_t port = role == ServerRole::Login ? s.loginPort : s.messagingPort;
   if (on && listener < 0) {
@@ -371,16 +371,16 @@ bool OscarTestServer::push(ServerRole role, Bytes bytes) {
 }
 
 bool OscarTestServer::push(ServerRole role, Actions actions) {
-  std::lock_guard lock(state_->mutex);
-  const bool done = state_->deliver(state_->newestOpen(role), actions);
-  state_->wake();
+  std::lock_guard lock(FState->mutex);
+  const bool done = FState->deliver(FState->newestOpen(role), actions);
+  FState->wake();
   return done;
 }
 
 bool OscarTestServer::pushTo(int connectionId, Actions actions) {
-  std::lock_guard lock(state_->mutex);
-  const bool done = state_->deliver(connectionId, actions);
-  state_->wake();
+  std::lock_guard lock(FState->mutex);
+  const bool done = FState->deliver(connectionId, actions);
+  FState->wake();
   return done;
 }
 
@@ -389,23 +389,23 @@ bool OscarTestServer::closeConnection(ServerRole role) {
 }
 
 std::vector<ConnectionLog> OscarTestServer::connections() const {
-  std::lock_guard lock(state_->mutex);
-  return state_->logs;
+  std::lock_guard lock(FState->mutex);
+  return FState->logs;
 }
 
 std::vector<HttpRequest> OscarTestServer::gatewayRequests() const {
-  std::lock_guard lock(state_->mutex);
-  return state_->httpRequests;
+  std::lock_guard lock(FState->mutex);
+  return FState->httpRequests;
 }
 
 std::optional<ClientFrame> OscarTestServer::waitForFrame(ServerRole role, FrameMatch match,
                                                          std::chrono::milliseconds timeout,
                                                          std::size_t occurrence) {
-  std::unique_lock lock(state_->mutex);
+  std::unique_lock lock(FState->mutex);
   std::optional<ClientFrame> found;
-  state_->changed.wait_for(lock, timeout, [&] {
+  FState->changed.wait_for(lock, timeout, [&] {
     std::size_t seen = 0;
-    for (const auto& log : state_->logs) {
+    for (const auto& log : FState->logs) {
       if (log.role != role) continue;
       for (const auto& frame : log.frames)
         if (match.matches(frame) && ++seen == occurrence) {
@@ -421,11 +421,11 @@ std::optional<ClientFrame> OscarTestServer::waitForFrame(ServerRole role, FrameM
 std::optional<ConnectionLog> OscarTestServer::waitForConnection(ServerRole role,
                                                                 std::chrono::milliseconds timeout,
                                                                 std::size_t occurrence) {
-  std::unique_lock lock(state_->mutex);
+  std::unique_lock lock(FState->mutex);
   std::optional<ConnectionLog> found;
-  state_->changed.wait_for(lock, timeout, [&] {
+  FState->changed.wait_for(lock, timeout, [&] {
     std::size_t seen = 0;
-    for (const auto& log : state_->logs)
+    for (const auto& log : FState->logs)
       if (log.role == role && ++seen == occurrence) {
         found = log;
         return true;
@@ -436,20 +436,20 @@ std::optional<ConnectionLog> OscarTestServer::waitForConnection(ServerRole role,
 }
 
 bool OscarTestServer::waitForClose(int connectionId, std::chrono::milliseconds timeout) {
-  std::unique_lock lock(state_->mutex);
-  return state_->changed.wait_for(lock, timeout, [&] {
-    return connectionId >= 1 && connectionId <= static_cast<int>(state_->logs.size()) &&
-           !state_->logs[connectionId - 1].open;
+  std::unique_lock lock(FState->mutex);
+  return FState->changed.wait_for(lock, timeout, [&] {
+    return connectionId >= 1 && connectionId <= static_cast<int>(FState->logs.size()) &&
+           !FState->logs[connectionId - 1].open;
   });
 }
 
 std::optional<HttpRequest> OscarTestServer::waitForGatewayRequest(
     const std::string& path, std::size_t occurrence, std::chrono::milliseconds timeout) {
-  std::unique_lock lock(state_->mutex);
+  std::unique_lock lock(FState->mutex);
   std::optional<HttpRequest> found;
-  state_->changed.wait_for(lock, timeout, [&] {
+  FState->changed.wait_for(lock, timeout, [&] {
     std::size_t seen = 0;
-    for (const auto& request : state_->httpRequests)
+    for (const auto& request : FState->httpRequests)
       if (request.path == path && ++seen == occurrence) {
         found = request;
         return true;

@@ -144,7 +144,7 @@ class OscarTestServer {
   struct State;  // shared with the server thread
 
  private:
-  std::unique_ptr<State> state_;
+  std::unique_ptr<State> FState;
 };
 
 }  // namespace oscartest

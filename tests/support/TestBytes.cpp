@@ -52,7 +52,7 @@ Bytes textBytes(std::string_view text) { return Bytes(text.begin(), text.end());
 std::string bytesText(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
 ByteWriter& ByteWriter::u8(std::uint32_t v) {
-  out_.push_back(static_cast<std::uint8_t>(v));
+  FOut.push_back(static_cast<std::uint8_t>(v));
   return *this;
 }
 
@@ -62,12 +62,12 @@ ByteWriter& ByteWriter::le16(std::uint32_t v) { return u8(v).u8(v >> 8); }
 ByteWriter& ByteWriter::le32(std::uint32_t v) { return le16(v).le16(v >> 16); }
 
 ByteWriter& ByteWriter::bytes(const Bytes& b) {
-  out_.insert(out_.end(), b.begin(), b.end());
+  FOut.insert(FOut.end(), b.begin(), b.end());
   return *this;
 }
 
 ByteWriter& ByteWriter::text(std::string_view s) {
-  out_.insert(out_.end(), s.begin(), s.end());
+  FOut.insert(FOut.end(), s.begin(), s.end());
   return *this;
 }
 
@@ -79,16 +79,16 @@ ByteWriter& ByteWriter::zText(std::string_view s) {
 
 std::uint32_t ByteReader::take(std::size_t n, bool bigEndian) {
   if (remaining() < n) {
-    exhausted_ = true;
-    pos_ = data_.size();
+    FExhausted = true;
+    FPos = FData.size();
     return 0;
   }
   std::uint32_t v = 0;
   for (std::size_t i = 0; i < n; ++i) {
-    const std::uint32_t b = data_[pos_ + i];
+    const std::uint32_t b = FData[FPos + i];
     v |= bigEndian ? b << (8 * (n - 1 - i)) : b << (8 * i);
   }
-  pos_ += n;
+  FPos += n;
   return v;
 }
 
@@ -100,21 +100,21 @@ std::uint32_t ByteReader::le32() { return take(4, false); }
 
 Bytes ByteReader::bytes(std::size_t n) {
   if (remaining() < n) {
-    exhausted_ = true;
+    FExhausted = true;
     n = remaining();
   }
-  Bytes out(data_.begin() + static_cast<std::ptrdiff_t>(pos_),
-            data_.begin() + static_cast<std::ptrdiff_t>(pos_ + n));
-  pos_ += n;
+  Bytes out(FData.begin() + static_cast<std::ptrdiff_t>(FPos),
+            FData.begin() + static_cast<std::ptrdiff_t>(FPos + n));
+  FPos += n;
   return out;
 }
 
 void ByteReader::skip(std::size_t n) {
   if (remaining() < n) {
-    exhausted_ = true;
+    FExhausted = true;
     n = remaining();
   }
-  pos_ += n;
+  FPos += n;
 }
 
 }  // namespace oscartest

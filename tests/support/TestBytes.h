@@ -39,11 +39,11 @@ class ByteWriter {
   ByteWriter& zText(std::string_view s);
   ByteWriter& hex(std::string_view h) { return bytes(hexBytes(h)); }
 
-  const Bytes& data() const { return out_; }
-  Bytes take() { return std::move(out_); }
+  const Bytes& data() const { return FOut; }
+  Bytes take() { return std::move(FOut); }
 
  private:
-  Bytes out_;
+  Bytes FOut;
 };
 
 // Reads fields with a cursor; reading past the end yields zeros / short
@@ -52,7 +52,7 @@ class ByteWriter {
 class ByteReader {
  public:
   // Keeps its own copy, so reading a temporary is safe.
-  explicit ByteReader(Bytes b, std::size_t start = 0) : data_(std::move(b)), pos_(start) {}
+  explicit ByteReader(Bytes b, std::size_t start = 0) : FData(std::move(b)), FPos(start) {}
 
   std::uint32_t u8();
   std::uint32_t be16();
@@ -62,16 +62,16 @@ class ByteReader {
   Bytes bytes(std::size_t n);
   void skip(std::size_t n);
 
-  std::size_t pos() const { return pos_; }
-  std::size_t remaining() const { return pos_ < data_.size() ? data_.size() - pos_ : 0; }
-  bool exhausted() const { return exhausted_; }
+  std::size_t pos() const { return FPos; }
+  std::size_t remaining() const { return FPos < FData.size() ? FData.size() - FPos : 0; }
+  bool exhausted() const { return FExhausted; }
 
  private:
   std::uint32_t take(std::size_t n, bool bigEndian);
 
-  Bytes data_;
-  std::size_t pos_;
-  bool exhausted_ = false;
+  Bytes FData;
+  std::size_t FPos;
+  bool FExhausted = false;
 };
 
 }  // namespace oscartest

@@ -29,12 +29,12 @@ class RawClient {
   using ms = std::chrono::milliseconds;
 
   explicit RawClient(std::uint16_t port) {
-    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    FFd = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
     addr.sin_port = htons(port);
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (fd_ < 0 || ::connect(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0)
+    if (FFd < 0 || ::connect(FFd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0)
       throw std::runtime_error("RawClient: cannot connect to 127.0.0.1:" + std::to_string(port));
   }
   ~RawClient() { close(); }
@@ -45,17 +45,17 @@ class RawClient {
   void send(std::string_view text) { sendRaw(text.data(), text.size()); }
 
   void close() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
+    if (FFd >= 0) ::close(FFd);
+    FFd = -1;
   }
 
   // Exactly n bytes, or nullopt on timeout or end of stream.
   std::optional<Bytes> read(std::size_t n, ms timeout = ms(5000)) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (buffer_.size() < n)
+    while (FBuffer.size() < n)
       if (!fill(deadline)) return std::nullopt;
-    Bytes out(buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(n));
-    buffer_.erase(buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(n));
+    Bytes out(FBuffer.begin(), FBuffer.begin() + static_cast<std::ptrdiff_t>(n));
+    FBuffer.erase(FBuffer.begin(), FBuffer.begin() + static_cast<std::ptrdiff_t>(n));
     return out;
   }
 
@@ -72,25 +72,25 @@ class RawClient {
   // True once the server has closed its side and everything before it was read.
   bool waitForEof(ms timeout = ms(5000)) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (!eof_)
-      if (!fill(deadline) && !eof_) return false;
-    return buffer_.empty();
+    while (!FEof)
+      if (!fill(deadline) && !FEof) return false;
+    return FBuffer.empty();
   }
 
   // The response the server sends before closing its side.
   std::optional<HttpReply> readHttpResponse(ms timeout = ms(5000)) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (!eof_)
-      if (!fill(deadline) && !eof_) return std::nullopt;
-    const std::string all(buffer_.begin(), buffer_.end());
+    while (!FEof)
+      if (!fill(deadline) && !FEof) return std::nullopt;
+    const std::string all(FBuffer.begin(), FBuffer.end());
     const auto end = all.find("\r\n\r\n");
     if (end == std::string::npos) return std::nullopt;
     HttpReply reply;
     const auto eol = all.find("\r\n");
     reply.statusLine = all.substr(0, eol);
     reply.head = all.substr(eol + 2, end - eol - 2);
-    reply.body.assign(buffer_.begin() + static_cast<std::ptrdiff_t>(end + 4), buffer_.end());
-    buffer_.clear();
+    reply.body.assign(FBuffer.begin() + static_cast<std::ptrdiff_t>(end + 4), FBuffer.end());
+    FBuffer.clear();
     return reply;
   }
 
@@ -98,7 +98,7 @@ class RawClient {
   void sendRaw(const void* data, std::size_t size) {
     const char* p = static_cast<const char*>(data);
     while (size > 0) {
-      const ssize_t n = ::send(fd_, p, size, MSG_NOSIGNAL);
+      const ssize_t n = ::send(FFd, p, size, MSG_NOSIGNAL);
       if (n <= 0) throw std::runtime_error("RawClient: send failed");
       p += n;
       size -= static_cast<std::size_t>(n);
@@ -107,25 +107,25 @@ class RawClient {
 
   // Reads once; false on timeout or end of stream.
   bool fill(std::chrono::steady_clock::time_point deadline) {
-    if (eof_) return false;
+    if (FEof) return false;
     const auto left =
         std::chrono::duration_cast<ms>(deadline - std::chrono::steady_clock::now()).count();
     if (left <= 0) return false;
-    pollfd p{fd_, POLLIN, 0};
+    pollfd p{FFd, POLLIN, 0};
     if (::poll(&p, 1, static_cast<int>(left)) <= 0) return false;
     std::uint8_t chunk[16384];
-    const ssize_t n = ::recv(fd_, chunk, sizeof chunk, 0);
+    const ssize_t n = ::recv(FFd, chunk, sizeof chunk, 0);
     if (n <= 0) {
-      eof_ = true;
+      FEof = true;
       return false;
     }
-    buffer_.insert(buffer_.end(), chunk, chunk + n);
+    FBuffer.insert(FBuffer.end(), chunk, chunk + n);
     return true;
   }
 
-  int fd_ = -1;
-  Bytes buffer_;
-  bool eof_ = false;
+  int FFd = -1;
+  Bytes FBuffer;
+  bool FEof = false;
 };
 
 }  // namespace oscartest
