@@ -3,18 +3,13 @@
 # velmo-cli and the benchmarks against .clang-tidy (T types, F private
 # fields, CamelCase functions, k constants). Needs a configured build tree
 # for its compile commands (default: build).
-#   scripts/check-naming.sh [build-dir]          check
-#   scripts/check-naming.sh [build-dir] --fix    rename in place
+#   scripts/check-naming.sh [build-dir]
+# There is no --fix: clang-tidy's renames split names that begin with F
+# (FlapSeq became FLapSeq) and clash when one header is fixed from several
+# translation units, so names are changed by hand.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=build
-fix=()
-for arg in "$@"; do
-  case $arg in
-    --fix) fix=(-fix) ;;
-    *) build=$arg ;;
-  esac
-done
+build=${1:-build}
 tidy=${CLANG_TIDY:-clang-tidy}
 runner=${RUN_CLANG_TIDY:-run-clang-tidy}
 for tool in "$tidy" "$runner"; do
@@ -32,7 +27,9 @@ files='^'"$PWD"'/(icq|app|cli|bench)/.*\.cpp$'
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 "$runner" -quiet -clang-tidy-binary "$(command -v "$tidy")" -p "$build" \
-  -j "$(nproc)" "${fix[@]}" "$files" >"$log" 2>&1 || true
+  -j "$(nproc)" "$files" >"$log" 2>&1 || true
+# clang-tidy colours its output even into a file.
+sed -i 's/\x1b\[[0-9;]*m//g' "$log"
 mapfile -t found < <(grep -E '^[^ ]+:[0-9]+:[0-9]+: (warning|error):' "$log" | sort -u)
 if [[ ${#found[@]} -eq 0 ]]; then
   if grep -q 'error:' "$log"; then
@@ -44,6 +41,5 @@ if [[ ${#found[@]} -eq 0 ]]; then
   exit 0
 fi
 printf '%s\n' "${found[@]}"
-[[ ${#fix[@]} -gt 0 ]] && exit 0
-echo "check-naming: ${#found[@]} names differ from .clang-tidy (scripts/check-naming.sh --fix)"
+echo "check-naming: ${#found[@]} names differ from .clang-tidy"
 exit 1
