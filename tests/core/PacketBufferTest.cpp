@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/HexBytes.h"
+#include "icq/core/SnacIds.h"
 
 namespace icq {
 namespace {
@@ -47,7 +48,9 @@ TEST(PacketBufferPut, AppendsTheWireForms) {
       {"TLV bytes", [](TPacketBuffer& P) { PutTlvBytes(P, 0x0102, 2, "\xAA\xBB"); },
        "01 02 00 02 AA BB"},
       {"SNAC header",
-       [](TPacketBuffer& P) { PutSnacHeader(P, 0x0004, 0x0006, 0x8000, 0x01020304); },
+       [](TPacketBuffer& P) {
+         PutSnacHeader(P, snac::CLI_SENDMSG.Family, snac::CLI_SENDMSG.SubType, 0x8000, 0x01020304);
+       },
        "00 04 00 06 80 00 01 02 03 04"},
   };
   for (const TPutCase& C : Cases) {
@@ -153,8 +156,7 @@ TEST(PacketBufferTake, SnacHeader) {
   LoadPacket(Pkt, Wire.data(), Wire.size());
   TSnacHeader H;
   TakeSnacHeader(Pkt, H);
-  EXPECT_EQ(H.Family, 4);
-  EXPECT_EQ(H.SubType, 7);
+  EXPECT_EQ((TSnacId{H.Family, H.SubType}), snac::SRV_RECVMSG);
   EXPECT_EQ(H.Flags, 0);
   EXPECT_EQ(H.RequestId, 0x00010203u);
   EXPECT_EQ(Pkt.Len, 10);
