@@ -23,6 +23,8 @@
 
 namespace apptest {
 
+namespace snac = icq::snac;
+
 // Answers every message box that opens with `Answer`, remembering
 // "title|text".
 class TBoxCatcher final : public QObject {
