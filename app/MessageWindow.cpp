@@ -1,13 +1,21 @@
 #include "app/MessageWindow.h"
 
 #include "app/DateTimeText.h"
+#include "app/MainForm.h"
+#include "app/MessageBox.h"
+#include "app/TextBridge.h"
 
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPlainTextEdit>
 #include <QVBoxLayout>
 
 namespace velmo {
+namespace texts {
+const char* const kOffline = "Offline statusda bu emeliyyat alinmir.";
+const char* const kOfflineTitle = "Error!";
+}  // namespace texts
 
 QIcon MessageIcon() {
   QPixmap pixmap(32, 32);
@@ -41,6 +49,17 @@ QString ReceivedWhen(const QString& dateText) {
   return dateText.isEmpty() ? FormatOnlineTime(NowLocalDays()) : dateText;
 }
 
+QString LimitMessageText(QPlainTextEdit& editor) {
+  QString text = editor.toPlainText();
+  if (text.size() > kMaxMessageChars) {
+    text.truncate(kMaxMessageChars);
+    const QSignalBlocker block(&editor);
+    editor.setPlainText(text);
+    editor.moveCursor(QTextCursor::End);
+  }
+  return text;
+}
+
 TMessageWindow::TMessageWindow(TMainForm& main) : QWidget(nullptr, Qt::Window), FMain(main) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowIcon(MessageIcon());
@@ -55,6 +74,19 @@ void TMessageWindow::SetCtrlEnterButton(QPushButton* button,
                                         std::initializer_list<QWidget*> editors) {
   FCtrlEnterButton = button;
   for (QWidget* editor : editors) editor->installEventFilter(this);
+}
+
+std::optional<QString> TMessageWindow::SendText(const QString& text) {
+  icq::TICQClient& client = FMain.Client();
+  if (!client.LoggedIn()) {
+    ShowMessageBox(this, QString::fromUtf8(texts::kOfflineTitle),
+                   QString::fromUtf8(texts::kOffline));
+    return std::nullopt;
+  }
+  client.SendMessage(FUin.toUInt(), ToUtf8(text));
+  const QString when = FormatOnlineTime(NowLocalDays());
+  FMain.WriteHistory(FUin, text, THistoryDirection::Outgoing, FNick, when);
+  return when;
 }
 
 bool TMessageWindow::HandleCtrlEnter(QKeyEvent* event) {

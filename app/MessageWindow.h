@@ -8,6 +8,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
+#include <optional>
+
+class QPlainTextEdit;
 
 namespace velmo {
 
@@ -22,6 +25,12 @@ QHBoxLayout* MessageHeader(std::initializer_list<QWidget*> lines);
 // When a message arrived as its window shows it: the sender's time for a
 // stored one, now for a live one.
 QString ReceivedWhen(const QString& dateText);
+
+// The most characters one text message carries.
+constexpr int kMaxMessageChars = 7500;
+// Cuts the editor's text to kMaxMessageChars (a paste may bring more) and
+// returns what is left.
+QString LimitMessageText(QPlainTextEdit& editor);
 
 class TMessageWindow : public QWidget {
   Q_OBJECT
@@ -38,6 +47,10 @@ class TMessageWindow : public QWidget {
   // Ctrl+Enter in `editor` (or anywhere in the window) clicks `button`
   // when it is enabled, and inserts nothing.
   void SetCtrlEnterButton(QPushButton* button, std::initializer_list<QWidget*> editors);
+  // Hands `text` to the engine for this contact and logs it in the
+  // history. The time it was logged with, or nothing when offline (the
+  // user is told; the caller keeps the text).
+  std::optional<QString> SendText(const QString& text);
 
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
