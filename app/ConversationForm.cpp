@@ -3,6 +3,8 @@
 #include "app/AzCaption.h"
 #include "app/LinkText.h"
 #include "app/MainForm.h"
+#include "app/SendMsgForm.h"
+#include "app/UrlForms.h"
 
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -47,14 +49,14 @@ TConversationForm::TConversationForm(TMainForm& main, const QString& uin, const 
 
   connect(FTranscript, &QTextBrowser::anchorClicked, this,
           [this](const QUrl& url) { FMain.OpenWebAddress(url.toString()); });
+  LimitPlainText(FInput, TSendMsgForm::kMaxChars);
   connect(FInput, &QPlainTextEdit::textChanged, this, &TConversationForm::InputChange);
   connect(FBtnSend, &QPushButton::clicked, this, &TConversationForm::SendTyped);
   connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
   FInput->installEventFilter(this);
   SetEscapeCloses(true);
 
-  for (const THistoryEntry& entry :
-       ReadRecentHistory(FMain.DataDir(), FUin, kRecentEntries))
+  for (const THistoryEntry& entry : ReadRecentHistory(FMain.DataDir(), FUin, kRecentEntries))
     Append(entry);
   InputChange();
   resize(420, 420);
@@ -88,7 +90,7 @@ void TConversationForm::Append(const THistoryEntry& entry) {
 }
 
 void TConversationForm::InputChange() {
-  FBtnSend->setEnabled(!LimitMessageText(*FInput).trimmed().isEmpty());
+  FBtnSend->setEnabled(!FInput->toPlainText().trimmed().isEmpty());
 }
 
 bool TConversationForm::eventFilter(QObject* watched, QEvent* event) {

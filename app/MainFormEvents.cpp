@@ -14,6 +14,7 @@
 #include "app/SmsForms.h"
 #include "app/StatusPanel.h"
 #include "app/TextBridge.h"
+#include "app/UnreadMessages.h"
 #include "app/UrlForms.h"
 #include "app/UserRegForm.h"
 #include "icq/client/ClientEventList.h"

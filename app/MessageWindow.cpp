@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPlainTextEdit>
 #include <QVBoxLayout>
 
 namespace velmo {
@@ -47,17 +46,6 @@ QHBoxLayout* MessageHeader(std::initializer_list<QWidget*> lines) {
 
 QString ReceivedWhen(const QString& dateText) {
   return dateText.isEmpty() ? FormatOnlineTime(NowLocalDays()) : dateText;
-}
-
-QString LimitMessageText(QPlainTextEdit& editor) {
-  QString text = editor.toPlainText();
-  if (text.size() > kMaxMessageChars) {
-    text.truncate(kMaxMessageChars);
-    const QSignalBlocker block(&editor);
-    editor.setPlainText(text);
-    editor.moveCursor(QTextCursor::End);
-  }
-  return text;
 }
 
 TMessageWindow::TMessageWindow(TMainForm& main) : QWidget(nullptr, Qt::Window), FMain(main) {

@@ -10,8 +10,6 @@
 #include <QWidget>
 #include <optional>
 
-class QPlainTextEdit;
-
 namespace velmo {
 
 class TMainForm;
@@ -25,12 +23,6 @@ QHBoxLayout* MessageHeader(std::initializer_list<QWidget*> lines);
 // When a message arrived as its window shows it: the sender's time for a
 // stored one, now for a live one.
 QString ReceivedWhen(const QString& dateText);
-
-// The most characters one text message carries.
-constexpr int kMaxMessageChars = 7500;
-// Cuts the editor's text to kMaxMessageChars (a paste may bring more) and
-// returns what is left.
-QString LimitMessageText(QPlainTextEdit& editor);
 
 class TMessageWindow : public QWidget {
   Q_OBJECT

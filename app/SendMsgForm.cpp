@@ -50,7 +50,13 @@ TSendMsgForm::TSendMsgForm(TMainForm& main, const QString& uin, const QString& n
 }
 
 void TSendMsgForm::RichEdit1Change() {
-  const QString text = LimitMessageText(*RichEdit1_);
+  QString text = RichEdit1_->toPlainText();
+  if (text.size() > kMaxChars) {
+    text.truncate(kMaxChars);
+    const QSignalBlocker block(RichEdit1_);
+    RichEdit1_->setPlainText(text);
+    RichEdit1_->moveCursor(QTextCursor::End);
+  }
   LabelNoChar_->setText(AzCaption(texts::kCounter).arg(text.size()));
   FBtnSend->setEnabled(!text.isEmpty());
 }

@@ -12,6 +12,8 @@ class TSendMsgForm final : public TMessageWindow {
   Q_OBJECT
 
  public:
+  static constexpr int kMaxChars = 7500;
+
   // `replyCaption`: the caption names the contact, as for a reply.
   TSendMsgForm(TMainForm& main, const QString& uin, const QString& nick, bool replyCaption);
 

@@ -9,6 +9,7 @@
 #include "app/RecvMsgForm.h"
 #include "app/SendMsgForm.h"
 #include "app/SideSettings.h"
+#include "app/UnreadMessages.h"
 
 #include <QCheckBox>
 #include <QPlainTextEdit>
@@ -37,8 +38,8 @@ QString Transcript(TConversationForm* window) { return window->Transcript()->toP
 
 // Times of the running clock, which tests cannot fix.
 QString WithoutTimes(QString text) {
-  return text.replace(
-      QRegularExpression("\\w{3} \\w{3} \\d\\d \\d\\d:\\d\\d:\\d\\d \\d{4}"), "now");
+  return text.replace(QRegularExpression("\\w{3} \\w{3} \\d\\d \\d\\d:\\d\\d:\\d\\d \\d{4}"),
+                      "now");
 }
 
 }  // namespace
@@ -73,8 +74,8 @@ class TestConversationWindow : public QObject {
     for (int i = 0; i < TConversationForm::kRecentEntries; ++i)
       QVERIFY(!AppendHistory(f.Dir.path(), "1111", "old", THistoryDirection::Incoming, "Aysel",
                              "Mon Mar 08 10:00:00 2004"));
-    QVERIFY(!AppendHistory(f.Dir.path(), "1111", "Salam!\r\nNecesen?",
-                           THistoryDirection::Incoming, "Aysel", "Tue Mar 09 08:32:06 2004"));
+    QVERIFY(!AppendHistory(f.Dir.path(), "1111", "Salam!\r\nNecesen?", THistoryDirection::Incoming,
+                           "Aysel", "Tue Mar 09 08:32:06 2004"));
     QVERIFY(!AppendHistory(f.Dir.path(), "1111", "Yaxshi", THistoryDirection::Outgoing, "Aysel",
                            "Tue Mar 09 08:33:10 2004"));
     f.Start();
