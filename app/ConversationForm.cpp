@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -86,6 +87,13 @@ void TConversationForm::Append(const THistoryEntry& entry) {
       QStringLiteral("<b style=\"color:%1\">%2</b> <span style=\"color:gray\">[%3]</span><br>%4")
           .arg(incoming ? QStringLiteral("#b00000") : QStringLiteral("#0000b0"),
                who.toHtmlEscaped(), entry.Date.toHtmlEscaped(), LinkifiedHtml(entry.Text)));
+  // A little air between entries.
+  if (FTranscript->document()->blockCount() > 1) {
+    QTextCursor last(FTranscript->document()->lastBlock());
+    QTextBlockFormat spaced = last.blockFormat();
+    spaced.setTopMargin(6);
+    last.setBlockFormat(spaced);
+  }
   FTranscript->verticalScrollBar()->setValue(FTranscript->verticalScrollBar()->maximum());
 }
 

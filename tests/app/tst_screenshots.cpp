@@ -4,6 +4,7 @@
 #include "InfoReplies.h"
 #include "MainFormFixture.h"
 #include "app/ConversationForm.h"
+#include "app/DateTimeText.h"
 #include "app/FailureNotice.h"
 #include "app/HistoryForm.h"
 #include "app/InfoMsgsForm.h"
@@ -129,10 +130,13 @@ class TestScreenshots : public QObject {
     TSideSettings side(f.Dir.path());
     side.SetConversationWindows(true);
     QVERIFY(!side.Save());
+    const double minute = 1.0 / (24 * 60);
     QVERIFY(!AppendHistory(f.Dir.path(), "1111", "Salam! Bu gun gorushek?",
-                           THistoryDirection::Incoming, "Aysel", "Sun Dec 13 18:02:11 2026"));
+                           THistoryDirection::Incoming, "Aysel",
+                           FormatOnlineTime(NowLocalDays() - 5 * minute)));
     QVERIFY(!AppendHistory(f.Dir.path(), "1111", "Salam! Olar, saat 7-de?",
-                           THistoryDirection::Outgoing, "Aysel", "Sun Dec 13 18:03:40 2026"));
+                           THistoryDirection::Outgoing, "Aysel",
+                           FormatOnlineTime(NowLocalDays() - 3 * minute)));
     f.Start();
     f.Form->Client().OnMessageRecv("Yaxshi. Unvan: www.example.org\r\nGecikme!", "1111");
     const QList<TConversationForm*> windows = OpenWindows<TConversationForm>();
