@@ -58,7 +58,7 @@ class TMainForm final : public QWidget, private TAutoAwayTarget {
   TMainForm(const QString& dataDir, const QList<QIcon>& statusIcons);
   ~TMainForm() override;
 
-  icq::TICQClient& Client() { return *ICQClient1_; }
+  icq::TICQClient& Client() { return *FICQClient1; }
   // The client's events as signals, for the windows that need them.
   TClientBridge& Bridge() { return *FBridge; }
   const QString& DataDir() const { return FDataDir; }
@@ -125,7 +125,7 @@ class TMainForm final : public QWidget, private TAutoAwayTarget {
   bool UserSearchWPShowing() const;
 
   // What the window shows, for its tests.
-  TContactListView& ContactList() { return *ListView1_; }
+  TContactListView& ContactList() { return *FListView1; }
   TPktDumpForm& PktDump() { return *FPktDump; }
   QString PanelText() const;
   int PanelIcon() const;
@@ -229,11 +229,11 @@ class TMainForm final : public QWidget, private TAutoAwayTarget {
 
   // The hand-off outlives the client, whose workers post through it.
   std::unique_ptr<TQtMainThread> FMainThread;
-  std::unique_ptr<icq::TICQClient> ICQClient1_;
+  std::unique_ptr<icq::TICQClient> FICQClient1;
   std::unique_ptr<TClientBridge> FBridge;
 
-  TContactListView* ListView1_ = nullptr;
-  TStatusPanel* StatusBar1_ = nullptr;
+  TContactListView* FListView1 = nullptr;
+  TStatusPanel* FStatusBar1 = nullptr;
   TFailureNotice* FFailureNotice = nullptr;
   QSystemTrayIcon* FTray = nullptr;
   QString FTrayTip;
@@ -247,12 +247,12 @@ class TMainForm final : public QWidget, private TAutoAwayTarget {
   QMenu* FPopupTray = nullptr;
   QMenu* FPopupStatus = nullptr;
   QActionGroup* FStatusGroup = nullptr;
-  QAction* ReadAwayMessage1_ = nullptr;
-  QTimer* AutoAwayTimer_ = nullptr;
-  QTimer* KeepAliveTimer_ = nullptr;
-  QTimer* IdleTimer_ = nullptr;
+  QAction* FReadAwayMessage1 = nullptr;
+  QTimer* FAutoAwayTimer = nullptr;
+  QTimer* FKeepAliveTimer = nullptr;
+  QTimer* FIdleTimer = nullptr;
   // Signs on again after a dropped connection, when FReconnect says so.
-  QTimer* ReconnectTimer_ = nullptr;
+  QTimer* FReconnectTimer = nullptr;
   icq::TReconnectPolicy FReconnect;
 
   // The window half of the settings and the remembered status.
@@ -287,7 +287,7 @@ class TMainForm final : public QWidget, private TAutoAwayTarget {
   // The open conversation window of each contact.
   std::map<QString, QPointer<TConversationForm>> FConversations;
   // Open information windows, one per UIN.
-  std::vector<QPointer<TUserInfoForm>> InfoWindows_;
+  std::vector<QPointer<TUserInfoForm>> FInfoWindows;
 };
 
 template <class TForm>

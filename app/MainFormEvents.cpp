@@ -108,26 +108,26 @@ void TMainForm::BindClientEvents() {
 void TMainForm::ICQClient1Login() {
   FLastError.clear();
   FReconnect.Reset();
-  ReconnectTimer_->stop();
+  FReconnectTimer->stop();
   FFailureNotice->hide();
-  ShowStatusIcon(ICQClient1_->CurrentStatus());
-  StatusBar1_->SetText(QString::fromStdString(icq::StatusText(ICQClient1_->CurrentStatus())));
-  ICQClient1_->RequestOfflineMessages();
-  AutoAwayTimer_->start();
-  ListView1_->viewport()->update();
+  ShowStatusIcon(FICQClient1->CurrentStatus());
+  FStatusBar1->SetText(QString::fromStdString(icq::StatusText(FICQClient1->CurrentStatus())));
+  FICQClient1->RequestOfflineMessages();
+  FAutoAwayTimer->start();
+  FListView1->viewport()->update();
 }
 
 void TMainForm::ICQClient1LogOff() {
   ApplyClientSettings(LoadSettingsOrWarn());
-  AutoAwayTimer_->stop();
+  FAutoAwayTimer->stop();
 }
 
 void TMainForm::ICQClient1ConnectionFailed() {
-  const icq::TSessionEnd end = ICQClient1_->SessionEnd();
+  const icq::TSessionEnd end = FICQClient1->SessionEnd();
   const TConnectionFailure failure =
       end == icq::SE_LOG_OFF
           ? TConnectionFailure{}
-          : DescribeFailure(end, FLastError, FromUtf8(ICQClient1_->UnreachableMsg()));
+          : DescribeFailure(end, FLastError, FromUtf8(FICQClient1->UnreachableMsg()));
   FLastError.clear();
   // The reason, when there is one, stays beside the failure.
   SetPanel(ICON_OFFLINE, failure.Reason.isEmpty()
@@ -135,7 +135,7 @@ void TMainForm::ICQClient1ConnectionFailed() {
                              : T(texts::kConnectFailed) + ' ' + failure.Reason);
   SetAllOffline();
   MarkStatus(-1);
-  AutoAwayTimer_->stop();
+  FAutoAwayTimer->stop();
   ApplyClientSettings(LoadSettingsOrWarn());
   QString tipText = T(texts::kConnectFailedTipText);
   if (!failure.Reason.isEmpty()) tipText += T(texts::kReasonSeparator) + failure.Reason;
@@ -150,25 +150,25 @@ void TMainForm::ICQClient1ConnectionFailed() {
 // A log-off (choosing "Offline" included) and failures that retrying cannot
 // mend plan nothing and cancel a planned try.
 void TMainForm::PlanReconnect(const QString& failureTipText) {
-  const auto wait = FReconnect.ConnectionEnded(ICQClient1_->SessionEnd());
+  const auto wait = FReconnect.ConnectionEnded(FICQClient1->SessionEnd());
   if (!wait) {
-    ReconnectTimer_->stop();
+    FReconnectTimer->stop();
     return;
   }
-  ReconnectTimer_->start(static_cast<int>(wait->count()));
+  FReconnectTimer->start(static_cast<int>(wait->count()));
   const QString at = T(texts::kRetryAt)
                          .arg(QTime::currentTime()
                                   .addMSecs(static_cast<int>(wait->count()))
                                   .toString(QStringLiteral("HH:mm:ss")));
-  StatusBar1_->SetText(StatusBar1_->Text() + ' ' + at);
+  FStatusBar1->SetText(FStatusBar1->Text() + ' ' + at);
   SetTrayTip(ICON_OFFLINE, T(texts::kConnectFailedTip).arg(failureTipText + ", " + at));
 }
 
 void TMainForm::ReconnectTimerTimer() {
   if (FReconnect.TakeDueTry()) {
-    ApplyStatus(ICQClient1_->CurrentStatus());
+    ApplyStatus(FICQClient1->CurrentStatus());
   } else if (FReconnect.Pending()) {
-    ReconnectTimer_->start(static_cast<int>(std::max<long long>(FReconnect.TimeLeft().count(), 1)));
+    FReconnectTimer->start(static_cast<int>(std::max<long long>(FReconnect.TimeLeft().count(), 1)));
   }
 }
 
@@ -177,25 +177,25 @@ void TMainForm::ICQClient1Error(icq::TErrorType type, const std::string& msg) {
   qWarning("ICQ error %s: %s", icq::ErrorTypeName(type), qUtf8Printable(text));
   if (!UserMustKnow(type)) return;
   FLastError = text;
-  StatusBar1_->SetText(text);
+  FStatusBar1->SetText(text);
 }
 
 void TMainForm::ICQClient1StatusChange(const std::string& uin, std::uint32_t status) {
-  if (QListWidgetItem* row = FindContactRow(*ListView1_, QString::fromStdString(uin))) {
+  if (QListWidgetItem* row = FindContactRow(*FListView1, QString::fromStdString(uin))) {
     SetSubItem(*row, SI_STATUS, QString::number(status));
     RepaintRow(row);
   }
 }
 
 void TMainForm::ICQClient1UserOffline(const std::string& uin) {
-  if (QListWidgetItem* row = FindContactRow(*ListView1_, QString::fromStdString(uin))) {
+  if (QListWidgetItem* row = FindContactRow(*FListView1, QString::fromStdString(uin))) {
     SetSubItem(*row, SI_STATUS, kOfflineStatusText);
     RepaintRow(row);
   }
 }
 
 void TMainForm::ICQClient1OnlineInfo(const icq::TOnlineInfo& info) {
-  QListWidgetItem* row = FindContactRow(*ListView1_, QString::fromStdString(info.UIN));
+  QListWidgetItem* row = FindContactRow(*FListView1, QString::fromStdString(info.UIN));
   if (!row) return;
   SetSubItem(*row, SI_INTERNAL_IP, Ip(info.InternalIP));
   SetSubItem(*row, SI_EXTERNAL_IP, Ip(info.ExternalIP));
@@ -210,14 +210,14 @@ void TMainForm::ICQClient1OnlineInfo(const icq::TOnlineInfo& info) {
 }
 
 void TMainForm::ICQClient1ServerListRecv(const std::vector<icq::TSrvContactRec>& list) {
-  icq::TICQClient& c = *ICQClient1_;
+  icq::TICQClient& c = *FICQClient1;
   for (const icq::TSrvContactRec& entry : list) {
     const std::string uin = std::to_string(entry.UIN);
     if (entry.ItemType == 2) c.VisibleList.push_back(uin);
     if (entry.ItemType == 3) c.InvisibleList.push_back(uin);
     // Shown by UIN until the user names it; not stored until renamed.
     if (entry.ItemType == 0 && c.AddContact(entry.UIN))
-      AddContactRow(*ListView1_, QString::fromStdString(uin),
+      AddContactRow(*FListView1, QString::fromStdString(uin),
                     SubItemsOfUin(QString::fromStdString(uin)));
   }
 }

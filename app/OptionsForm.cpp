@@ -132,15 +132,15 @@ TOptionsForm::TOptionsForm(TMainForm& main) : QWidget(nullptr, Qt::Window), FMai
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QString::fromUtf8(texts::kCaption));
 
-  TreeView_ = Named(new QTreeWidget, "TreeView");
-  TreeView_->header()->hide();
-  TreeView_->setFixedWidth(150);
+  FTreeView = Named(new QTreeWidget, "TreeView");
+  FTreeView->header()->hide();
+  FTreeView->setFixedWidth(150);
   QFont treeFont(QStringLiteral("RedeRov"));
-  TreeView_->setFont(treeFont);
+  FTreeView->setFont(treeFont);
   QTreeWidgetItem* parent = nullptr;
   for (int node = 0; node <= N_STATUSMSGS; ++node) {
     const bool top = node == N_CONTACTS || node == N_NETWORK || node == N_STATUS;
-    auto* item = top ? new QTreeWidgetItem(TreeView_) : new QTreeWidgetItem(parent);
+    auto* item = top ? new QTreeWidgetItem(FTreeView) : new QTreeWidgetItem(parent);
     item->setText(0, Az(texts::kNodes[node]));
     item->setData(0, Qt::UserRole, node);
     if (top) parent = item;
@@ -165,13 +165,13 @@ TOptionsForm::TOptionsForm(TMainForm& main) : QWidget(nullptr, Qt::Window), FMai
   buttons->addWidget(btnApply);
 
   auto* body = new QHBoxLayout;
-  body->addWidget(TreeView_);
+  body->addWidget(FTreeView);
   body->addWidget(FPages, 1);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(body, 1);
   layout->addLayout(buttons);
 
-  connect(TreeView_, &QTreeWidget::currentItemChanged, this, &TOptionsForm::TreeViewChange);
+  connect(FTreeView, &QTreeWidget::currentItemChanged, this, &TOptionsForm::TreeViewChange);
   connect(btnOK, &QPushButton::clicked, this, &TOptionsForm::btnOKClick);
   connect(btnCancel, &QPushButton::clicked, this, &QWidget::close);
   connect(btnApply, &QPushButton::clicked, this, &TOptionsForm::btnApplyClick);
@@ -187,8 +187,8 @@ TOptionsForm::TOptionsForm(TMainForm& main) : QWidget(nullptr, Qt::Window), FMai
   FCbConversation->setChecked(side.ConversationWindows());
   cbAwayMsgsChange();
 
-  TreeView_->expandAll();
-  TreeView_->setCurrentItem(TreeView_->topLevelItem(1)->child(0));
+  FTreeView->expandAll();
+  FTreeView->setCurrentItem(FTreeView->topLevelItem(1)->child(0));
   FLblICQChange->hide();
   resize(560, 360);
 }
@@ -463,7 +463,7 @@ TSettingsRec TOptionsForm::SettingsFromControls() const {
 QString TOptionsForm::ChosenCodePage() const { return FCbCodePage->currentData().toString(); }
 
 void TOptionsForm::ShowAccountPage() {
-  TreeView_->setCurrentItem(TreeView_->topLevelItem(1)->child(0));
+  FTreeView->setCurrentItem(FTreeView->topLevelItem(1)->child(0));
   show();
   raise();
   activateWindow();

@@ -73,7 +73,7 @@ class TOptionsForm final : public QWidget {
   void ICQFieldChange();
 
   TMainForm& FMain;
-  QTreeWidget* TreeView_ = nullptr;
+  QTreeWidget* FTreeView = nullptr;
   QStackedWidget* FPages = nullptr;
 
   QCheckBox* FCbOnTop = nullptr;
