@@ -156,7 +156,7 @@ class TestConversationWindow : public QObject {
 
     f.Login();
     QTest::keyClick(input, Qt::Key_Enter, Qt::KeypadModifier);
-    QTRY_VERIFY_WITH_TIMEOUT(f.SentFrame(oscartest::FrameMatch::snac(4, 6)), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(f.SentFrame(oscartest::FrameMatch::snac(snac::CLI_SENDMSG)), 10000);
     QCOMPARE(input->toPlainText(), QString());
     QCOMPARE(WithoutTimes(f.HistoryText("1111")),
              "Kime: Aysel (1111) [now]\r\n" + kRule + "\r\nSalam\nnecesen?\r\n\r\n");

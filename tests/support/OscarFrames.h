@@ -17,13 +17,9 @@ Bytes flap(std::uint8_t channel, std::uint16_t sequence, const Bytes& data);
 // SNAC header (family, subtype, flags, request id) followed by the body.
 Bytes snac(icq::TSnacId id, const Bytes& body, std::uint32_t requestId = 0,
            std::uint16_t flags = 0);
-Bytes snac(std::uint16_t family, std::uint16_t subtype, const Bytes& body,
-           std::uint32_t requestId = 0, std::uint16_t flags = 0);
 // flap(2, sequence, snac(...)).
 Bytes snacFrame(std::uint16_t sequence, icq::TSnacId id, const Bytes& body,
                 std::uint32_t requestId = 0, std::uint16_t flags = 0);
-Bytes snacFrame(std::uint16_t sequence, std::uint16_t family, std::uint16_t subtype,
-                const Bytes& body, std::uint32_t requestId = 0, std::uint16_t flags = 0);
 
 Bytes tlv(std::uint16_t type, const Bytes& value);
 Bytes tlvText(std::uint16_t type, std::string_view text);
@@ -79,9 +75,7 @@ class ClientFrame {
   std::uint16_t length() const;  // as announced in the header
   Bytes data() const;            // everything after the 6-byte header
 
-  bool isSnac() const;  // channel 2 with a whole SNAC header
-  std::uint16_t family() const;
-  std::uint16_t subtype() const;
+  bool isSnac() const;          // channel 2 with a whole SNAC header
   icq::TSnacId snacId() const;  // {0, 0} unless isSnac()
   std::uint16_t snacFlags() const;
   std::uint32_t requestId() const;

@@ -22,10 +22,6 @@ FrameMatch FrameMatch::snac(icq::TSnacId id) {
   return m;
 }
 
-FrameMatch FrameMatch::snac(std::uint16_t family, std::uint16_t subtype) {
-  return snac(icq::TSnacId{family, subtype});
-}
-
 FrameMatch FrameMatch::serverRequest(std::uint16_t type, std::optional<std::uint16_t> subtype) {
   FrameMatch m;
   m.FKind = Kind::ServerRequest;
@@ -82,11 +78,6 @@ ServerAction ServerAction::flap(std::uint8_t channel, Bytes data) {
 ServerAction ServerAction::snac(icq::TSnacId id, const Bytes& body, std::uint32_t requestId,
                                 std::uint16_t flags) {
   return flap(2, oscartest::snac(id, body, requestId, flags));
-}
-
-ServerAction ServerAction::snac(std::uint16_t family, std::uint16_t subtype, const Bytes& body,
-                                std::uint32_t requestId, std::uint16_t flags) {
-  return flap(2, oscartest::snac(family, subtype, body, requestId, flags));
 }
 
 ServerAction ServerAction::close() {

@@ -21,7 +21,6 @@ class FrameMatch {
   static FrameMatch any();
   static FrameMatch channel(std::uint8_t channel);
   static FrameMatch snac(icq::TSnacId id);
-  static FrameMatch snac(std::uint16_t family, std::uint16_t subtype);
   static FrameMatch serverRequest(std::uint16_t type, std::optional<std::uint16_t> subtype = {});
 
   bool matches(const ClientFrame& frame) const;
@@ -46,8 +45,6 @@ struct ServerAction {
   static ServerAction flap(std::uint8_t channel, Bytes data);
   static ServerAction snac(icq::TSnacId id, const Bytes& body, std::uint32_t requestId = 0,
                            std::uint16_t flags = 0);
-  static ServerAction snac(std::uint16_t family, std::uint16_t subtype, const Bytes& body,
-                           std::uint32_t requestId = 0, std::uint16_t flags = 0);
   static ServerAction close();
 
   Kind kind = Kind::Raw;
