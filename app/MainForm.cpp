@@ -636,17 +636,13 @@ void TMainForm::SetAllOffline() {
   ListView1_->viewport()->update();
 }
 
-void TMainForm::RepaintRow(QListWidgetItem* row) {
-  ListView1_->viewport()->update(ListView1_->visualItemRect(row));
-}
-
 QListWidgetItem* TMainForm::SelectedRow() const {
   const QList<QListWidgetItem*> selected = ListView1_->selectedItems();
   return selected.isEmpty() ? nullptr : selected.first();
 }
 
 QString TMainForm::NickOf(const QString& uin) const {
-  const QListWidgetItem* row = FindContactRow(*ListView1_, uin);
+  const QListWidgetItem* row = ListView1_->FindRow(uin);
   const QString nick = row ? SubItem(*row, SI_NICK) : QString();
   return nick.isEmpty() ? uin : nick;
 }
@@ -714,7 +710,7 @@ void TMainForm::ListView1Edited(QListWidgetItem* row, const QString& text, bool 
   if (!accepted) return;
   const QString uin = RowUin(*row);
   SetSubItem(*row, SI_NICK, text.isEmpty() ? uin : text);
-  RepaintRow(row);
+  ListView1_->RepaintRow(row);
   if (const TFileStatus error = SaveContact(FDataDir, uin.toUInt(), ContactRecOf(*row)))
     ShowFileError(this, *error);
 }
@@ -732,8 +728,7 @@ void TMainForm::RemoveContact1Click() {
   if (const TFileStatus error = DeleteContact(FDataDir, uin)) ShowFileError(this, *error);
   ICQClient1_->RemoveContact(uin);
   // The row may have gone meanwhile (a reload while the question was open).
-  if (QListWidgetItem* still = FindContactRow(*ListView1_, uinText))
-    RemoveContactRow(*ListView1_, still);
+  if (QListWidgetItem* still = ListView1_->FindRow(uinText)) RemoveContactRow(*ListView1_, still);
 }
 
 void TMainForm::IdleTimerTimer() {

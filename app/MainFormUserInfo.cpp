@@ -26,7 +26,7 @@ void TMainForm::ShowUserInfo(const QString& uin, bool ownDetails) {
   InfoWindows_.emplace_back(window);
   if (ownDetails) window->ShowMyDetailsLink();
   if (uin != QString::number(ICQClient1_->UIN)) {
-    if (const QListWidgetItem* row = FindContactRow(*ListView1_, uin)) {
+    if (const QListWidgetItem* row = ListView1_->FindRow(uin)) {
       window->ShowContactRow(*row, ICQClient1_->LoggedIn());
       // The file keeps the last online details the window showed.
       if (const TFileStatus error = SaveContact(FDataDir, uin.toUInt(), ContactRecOf(*row)))
