@@ -86,10 +86,7 @@ class TContactRowDelegate final : public QStyledItemDelegate {
 
 TContactListView::TContactListView(const QList<QIcon>& statusIcons, std::function<bool()> loggedIn,
                                    QWidget* parent)
-    : QListWidget(parent),
-      FRowIndex(new TContactRowIndex(*this)),
-      FIcons(statusIcons),
-      FLoggedIn(std::move(loggedIn)) {
+    : QListWidget(parent), FRowIndex(*this), FIcons(statusIcons), FLoggedIn(std::move(loggedIn)) {
   setItemDelegate(new TContactRowDelegate(*this));
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setEditTriggers(QAbstractItemView::NoEditTriggers);

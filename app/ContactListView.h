@@ -26,7 +26,7 @@ class TContactListView final : public QListWidget {
                    QWidget* parent = nullptr);
 
   // The first row whose UIN text equals `uinText` exactly, or null.
-  TContactRow* FindRow(const QString& uinText) const { return FRowIndex->Find(uinText); }
+  TContactRow* FindRow(const QString& uinText) const { return FRowIndex.Find(uinText); }
   // Redraws one row after its sub-items changed; the rows keep their places.
   void RepaintRow(const QListWidgetItem* row);
 
@@ -52,7 +52,8 @@ class TContactListView final : public QListWidget {
  private:
   void SetHot(QListWidgetItem* row);
 
-  TContactRowIndex* FRowIndex;
+  // Goes before the list and its model, so it never sees them half gone.
+  TContactRowIndex FRowIndex;
   QList<QIcon> FIcons;
   std::function<bool()> FLoggedIn;
   QListWidgetItem* FHot = nullptr;

@@ -6,7 +6,7 @@
 
 namespace velmo {
 
-TContactRowIndex::TContactRowIndex(QListWidget& list) : QObject(&list), FList(list) {
+TContactRowIndex::TContactRowIndex(QListWidget& list) : FList(list) {
   QAbstractItemModel* model = list.model();
   connect(model, &QAbstractItemModel::rowsInserted, this,
           [this](const QModelIndex&, int first, int last) { RowsInserted(first, last); });

@@ -18,6 +18,12 @@ TContactRow::TContactRow(const QString& uinText, const QStringList& subItems)
   for (int i = 0; i < SI_COUNT && i < subItems.size(); ++i) FSubItems[i] = subItems[i];
 }
 
+// Deleted while still listed, it leaves the list while its UIN is there for
+// the list's index to see.
+TContactRow::~TContactRow() {
+  if (QListWidget* list = listWidget()) list->takeItem(list->row(this));
+}
+
 bool TContactRow::SetSubItem(TSubItem index, const QString& value) {
   if (FSubItems[index] == value) return false;
   FSubItems[index] = value;

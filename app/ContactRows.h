@@ -39,6 +39,7 @@ class TContactRow final : public QListWidgetItem {
 
   // Missing sub-items are empty.
   TContactRow(const QString& uinText, const QStringList& subItems);
+  ~TContactRow() override;
 
   const QString& Uin() const { return FUin; }
   const QString& SubItem(TSubItem index) const { return FSubItems[index]; }
