@@ -72,23 +72,23 @@ bool OnlineOrRefuse(TMainForm& main, QWidget* dialog) {
 
 TUserRegNewForm::TUserRegNewForm(TMainForm& main) : QWidget(nullptr, Qt::Window), FMain(main) {
   SetUpDialog(this, "TUserRegNewForm", texts::kRegCaption);
-  Edit1_ = DialogPasswordEdit("Edit1");
-  Edit2_ = DialogPasswordEdit("Edit2");
+  FEdit1 = DialogPasswordEdit("Edit1");
+  FEdit2 = DialogPasswordEdit("Edit2");
   auto* Button1 = Button("Button1", T(texts::kRegButton));
   Button1->setDefault(true);
   auto* form = new QFormLayout(this);
-  form->addRow(T(texts::kRegPassword), Edit1_);
-  form->addRow(AzCaption(texts::kRegRepeat), Edit2_);
+  form->addRow(T(texts::kRegPassword), FEdit1);
+  form->addRow(AzCaption(texts::kRegRepeat), FEdit2);
   form->addRow(Button1);
   connect(Button1, &QPushButton::clicked, this, &TUserRegNewForm::Button1Click);
 }
 
 void TUserRegNewForm::Button1Click() {
-  if (Edit1_->text() != Edit2_->text()) {
+  if (FEdit1->text() != FEdit2->text()) {
     ShowMessageBox(nullptr, T(texts::kRegMismatchTitle), T(texts::kRegMismatch));
     return;
   }
-  FMain.RegisterNewUIN(ToUtf8(Edit1_->text()));
+  FMain.RegisterNewUIN(ToUtf8(FEdit1->text()));
   FMain.SetPanelText(T(texts::kRegistering));
   close();
 }
@@ -97,49 +97,49 @@ TPasswdForm::TPasswdForm(TMainForm& main) : QWidget(nullptr, Qt::Window), FMain(
   SetUpDialog(this, "TPasswdForm", texts::kPasswdCaption);
   auto* hint = new QLabel(AzCaption(texts::kPasswdHint));
   hint->setWordWrap(true);
-  PasswordEdit1_ = DialogPasswordEdit("PasswordEdit1");
-  PasswordEdit2_ = DialogPasswordEdit("PasswordEdit2");
-  PasswordEdit3_ = DialogPasswordEdit("PasswordEdit3");
+  FPasswordEdit1 = DialogPasswordEdit("PasswordEdit1");
+  FPasswordEdit2 = DialogPasswordEdit("PasswordEdit2");
+  FPasswordEdit3 = DialogPasswordEdit("PasswordEdit3");
   FBtnOK = Button("btnOK", T(texts::kPasswdOK));
   FBtnOK->setEnabled(false);
   auto* form = new QFormLayout(this);
   form->addRow(hint);
-  form->addRow(T(texts::kPasswdCurrent), PasswordEdit1_);
-  form->addRow(T(texts::kPasswdNew), PasswordEdit2_);
-  form->addRow(AzCaption(texts::kPasswdRepeat), PasswordEdit3_);
+  form->addRow(T(texts::kPasswdCurrent), FPasswordEdit1);
+  form->addRow(T(texts::kPasswdNew), FPasswordEdit2);
+  form->addRow(AzCaption(texts::kPasswdRepeat), FPasswordEdit3);
   form->addRow(FBtnOK);
-  connect(PasswordEdit1_, &QLineEdit::textChanged, this, &TPasswdForm::PasswordEdit1Change);
+  connect(FPasswordEdit1, &QLineEdit::textChanged, this, &TPasswdForm::PasswordEdit1Change);
   connect(FBtnOK, &QPushButton::clicked, this, &TPasswdForm::btnOKClick);
 }
 
 void TPasswdForm::PasswordEdit1Change() {
   const icq::TICQClient& client = FMain.Client();
-  FBtnOK->setEnabled(client.LoggedIn() && ToUtf8(PasswordEdit1_->text()) == client.Password);
+  FBtnOK->setEnabled(client.LoggedIn() && ToUtf8(FPasswordEdit1->text()) == client.Password);
 }
 
 void TPasswdForm::btnOKClick() {
   if (!OnlineOrRefuse(FMain, this)) return;
-  if (PasswordEdit2_->text() != PasswordEdit3_->text()) {
+  if (FPasswordEdit2->text() != FPasswordEdit3->text()) {
     ShowMessageBox(this, T(texts::kPasswdMismatchTitle), T(texts::kPasswdMismatch));
     return;
   }
-  FMain.ChangePassword(ToUtf8(PasswordEdit2_->text()));
+  FMain.ChangePassword(ToUtf8(FPasswordEdit2->text()));
   close();
 }
 
 TUserUnRegForm::TUserUnRegForm(TMainForm& main) : QWidget(nullptr, Qt::Window), FMain(main) {
   SetUpDialog(this, "TUserUnRegForm", texts::kUnRegCaption);
-  PasswordEdit_ = DialogPasswordEdit("PasswordEdit");
+  FPasswordEdit = DialogPasswordEdit("PasswordEdit");
   auto* btnContinue = Button("btnContinue", T(texts::kUnRegContinue));
   auto* form = new QFormLayout(this);
-  form->addRow(T(texts::kUnRegPassword), PasswordEdit_);
+  form->addRow(T(texts::kUnRegPassword), FPasswordEdit);
   form->addRow(btnContinue);
   connect(btnContinue, &QPushButton::clicked, this, &TUserUnRegForm::btnContinueClick);
 }
 
 void TUserUnRegForm::btnContinueClick() {
   if (!OnlineOrRefuse(FMain, this)) return;
-  FMain.Client().UnregisterUIN(ToUtf8(PasswordEdit_->text()));
+  FMain.Client().UnregisterUIN(ToUtf8(FPasswordEdit->text()));
   close();
 }
 

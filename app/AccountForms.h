@@ -25,8 +25,8 @@ class TUserRegNewForm final : public QWidget {
   void Button1Click();
 
   TMainForm& FMain;
-  TPasswordEdit* Edit1_;
-  TPasswordEdit* Edit2_;
+  TPasswordEdit* FEdit1;
+  TPasswordEdit* FEdit2;
 };
 
 class TPasswdForm final : public QWidget {
@@ -40,9 +40,9 @@ class TPasswdForm final : public QWidget {
   void btnOKClick();
 
   TMainForm& FMain;
-  TPasswordEdit* PasswordEdit1_;
-  TPasswordEdit* PasswordEdit2_;
-  TPasswordEdit* PasswordEdit3_;
+  TPasswordEdit* FPasswordEdit1;
+  TPasswordEdit* FPasswordEdit2;
+  TPasswordEdit* FPasswordEdit3;
   QPushButton* FBtnOK;
 };
 
@@ -56,7 +56,7 @@ class TUserUnRegForm final : public QWidget {
   void btnContinueClick();
 
   TMainForm& FMain;
-  TPasswordEdit* PasswordEdit_;
+  TPasswordEdit* FPasswordEdit;
 };
 
 }  // namespace velmo

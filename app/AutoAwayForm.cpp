@@ -21,14 +21,14 @@ TAutoAwayForm::TAutoAwayForm(const QString& uin, const QString& message, bool ad
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(
       QString::fromUtf8(advanced ? texts::kAdvancedCaption : texts::kAwayCaption).arg(uin));
-  AwayMemo_ = new QPlainTextEdit(message);
-  AwayMemo_->setObjectName(QStringLiteral("AwayMemo"));
-  AwayMemo_->setReadOnly(true);
-  AwayMemo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  FAwayMemo = new QPlainTextEdit(message);
+  FAwayMemo->setObjectName(QStringLiteral("AwayMemo"));
+  FAwayMemo->setReadOnly(true);
+  FAwayMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   auto* Button1 = new QPushButton(AzCaption(texts::kClose));
   Button1->setObjectName(QStringLiteral("Button1"));
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(AwayMemo_, 1);
+  layout->addWidget(FAwayMemo, 1);
   layout->addWidget(Button1, 0, Qt::AlignHCenter);
   connect(Button1, &QPushButton::clicked, this, &QWidget::close);
   resize(280, 160);
@@ -36,6 +36,6 @@ TAutoAwayForm::TAutoAwayForm(const QString& uin, const QString& message, bool ad
     move(screen->availableGeometry().center() - rect().center());
 }
 
-QString TAutoAwayForm::Message() const { return AwayMemo_->toPlainText(); }
+QString TAutoAwayForm::Message() const { return FAwayMemo->toPlainText(); }
 
 }  // namespace velmo

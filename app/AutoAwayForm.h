@@ -16,7 +16,7 @@ class TAutoAwayForm final : public QWidget {
   QString Message() const;
 
  private:
-  QPlainTextEdit* AwayMemo_;
+  QPlainTextEdit* FAwayMemo;
 };
 
 }  // namespace velmo

@@ -4,6 +4,7 @@
 #include "app/ClientBridge.h"
 #include "app/ContactRows.h"
 #include "app/ContactsFile.h"
+#include "app/ConversationForm.h"
 #include "app/DateTimeText.h"
 #include "app/ErrorLanguage.h"
 #include "app/EscapeCloses.h"
@@ -143,18 +144,18 @@ TMainForm::TMainForm(const QString& dataDir, const QList<QIcon>& statusIcons)
       FDataDir(dataDir),
       FIcons(statusIcons),
       FMainThread(std::make_unique<TQtMainThread>()),
-      ICQClient1_(std::make_unique<icq::TICQClient>(*FMainThread)),
-      FBridge(std::make_unique<TClientBridge>(*ICQClient1_)) {
+      FICQClient1(std::make_unique<icq::TICQClient>(*FMainThread)),
+      FBridge(std::make_unique<TClientBridge>(*FICQClient1)) {
   setObjectName(QStringLiteral("TMainForm"));
-  ICQClient1_->ICQPort = 5190;
+  FICQClient1->ICQPort = 5190;
   icq::TICQClient::SetPortRangeFirst(3000);
   icq::TICQClient::SetPortRangeLast(50000);
-  ICQClient1_->ConvertToPlaintext = false;
-  ICQClient1_->AutoAwayMessage = "Away";
+  FICQClient1->ConvertToPlaintext = false;
+  FICQClient1->AutoAwayMessage = "Away";
   // Each step of a sign-on may take this long; a server that falls silent
   // must not leave the window connecting for ever.
-  ICQClient1_->ConnectionTimeout = 30;
-  ICQClient1_->SetErrorLanguage(ErrorLanguageOf(QLocale::system()));
+  FICQClient1->ConnectionTimeout = 30;
+  FICQClient1->SetErrorLanguage(ErrorLanguageOf(QLocale::system()));
   FIcons.append(ConnectingIcon(FIcons.value(ICON_OFFLINE)));
   BindClientEvents();
   BindAccountEvents();
@@ -190,7 +191,7 @@ TMainForm::~TMainForm() {
   // client first. Then the client, then what its workers handed over while
   // it closed.
   FBridge.reset();
-  ICQClient1_.reset();
+  FICQClient1.reset();
   QCoreApplication::sendPostedEvents(FMainThread.get());
 }
 
@@ -199,45 +200,45 @@ void TMainForm::CreateComponents() {
   font.setPixelSize(11);
   setFont(font);
 
-  ListView1_ = new TContactListView(FIcons, [this] { return ICQClient1_->LoggedIn(); });
-  ListView1_->setObjectName(QStringLiteral("ListView1"));
-  StatusBar1_ = new TStatusPanel;
-  StatusBar1_->setObjectName(QStringLiteral("StatusBar1"));
+  FListView1 = new TContactListView(FIcons, [this] { return FICQClient1->LoggedIn(); });
+  FListView1->setObjectName(QStringLiteral("ListView1"));
+  FStatusBar1 = new TStatusPanel;
+  FStatusBar1->setObjectName(QStringLiteral("StatusBar1"));
   FFailureNotice = new TFailureNotice;
   connect(FFailureNotice, &TFailureNotice::OpenSettings, this, [this] { ShowOptions(); });
   connect(FFailureNotice, &TFailureNotice::TryAgain, this,
-          [this] { ApplyStatus(ICQClient1_->CurrentStatus()); });
+          [this] { ApplyStatus(FICQClient1->CurrentStatus()); });
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  layout->addWidget(ListView1_, 1);
+  layout->addWidget(FListView1, 1);
   layout->addWidget(FFailureNotice);
-  layout->addWidget(StatusBar1_);
+  layout->addWidget(FStatusBar1);
 
   // Enter on a row, and a double click, open a message window.
-  connect(ListView1_, &QListWidget::itemActivated, this, [this] { Message1Click(); });
-  connect(ListView1_, &TContactListView::RenameFinished, this, &TMainForm::ListView1Edited);
-  connect(StatusBar1_, &TStatusPanel::Released, this, &TMainForm::StatusBarReleased);
+  connect(FListView1, &QListWidget::itemActivated, this, [this] { Message1Click(); });
+  connect(FListView1, &TContactListView::RenameFinished, this, &TMainForm::ListView1Edited);
+  connect(FStatusBar1, &TStatusPanel::Released, this, &TMainForm::StatusBarReleased);
 
-  AutoAwayTimer_ = new QTimer(this);
-  AutoAwayTimer_->setObjectName(QStringLiteral("AutoAwayTimer"));
-  AutoAwayTimer_->setInterval(TAutoAway::kTickSeconds * 1000);
-  connect(AutoAwayTimer_, &QTimer::timeout, this, [this] { FAutoAway.Tick(); });
-  KeepAliveTimer_ = new QTimer(this);
-  KeepAliveTimer_->setObjectName(QStringLiteral("KeepAliveTimer"));
-  KeepAliveTimer_->setInterval(60000);
-  connect(KeepAliveTimer_, &QTimer::timeout, this, [this] { ICQClient1_->SendKeepAlive(); });
-  IdleTimer_ = new QTimer(this);
-  IdleTimer_->setObjectName(QStringLiteral("IdleTimer"));
-  IdleTimer_->setInterval(60000);
-  connect(IdleTimer_, &QTimer::timeout, this, &TMainForm::IdleTimerTimer);
-  IdleTimer_->start();
-  ReconnectTimer_ = new QTimer(this);
-  ReconnectTimer_->setObjectName(QStringLiteral("ReconnectTimer"));
-  ReconnectTimer_->setSingleShot(true);
-  ReconnectTimer_->setTimerType(Qt::PreciseTimer);
-  connect(ReconnectTimer_, &QTimer::timeout, this, &TMainForm::ReconnectTimerTimer);
+  FAutoAwayTimer = new QTimer(this);
+  FAutoAwayTimer->setObjectName(QStringLiteral("AutoAwayTimer"));
+  FAutoAwayTimer->setInterval(TAutoAway::kTickSeconds * 1000);
+  connect(FAutoAwayTimer, &QTimer::timeout, this, [this] { FAutoAway.Tick(); });
+  FKeepAliveTimer = new QTimer(this);
+  FKeepAliveTimer->setObjectName(QStringLiteral("KeepAliveTimer"));
+  FKeepAliveTimer->setInterval(60000);
+  connect(FKeepAliveTimer, &QTimer::timeout, this, [this] { FICQClient1->SendKeepAlive(); });
+  FIdleTimer = new QTimer(this);
+  FIdleTimer->setObjectName(QStringLiteral("IdleTimer"));
+  FIdleTimer->setInterval(60000);
+  connect(FIdleTimer, &QTimer::timeout, this, &TMainForm::IdleTimerTimer);
+  FIdleTimer->start();
+  FReconnectTimer = new QTimer(this);
+  FReconnectTimer->setObjectName(QStringLiteral("ReconnectTimer"));
+  FReconnectTimer->setSingleShot(true);
+  FReconnectTimer->setTimerType(Qt::PreciseTimer);
+  connect(FReconnectTimer, &QTimer::timeout, this, &TMainForm::ReconnectTimerTimer);
 
   FUnread = new TUnreadMessages(this);
   connect(FUnread, &TUnreadMessages::CountChanged, this, &TMainForm::RefreshTrayIcon);
@@ -276,7 +277,7 @@ void TMainForm::CreateMenus() {
   FPopupListMenu = menu("popupListMenu");
   item(FPopupListMenu, "Message1", texts::kMessage, [this] { Message1Click(); });
   item(FPopupListMenu, "WebPageAddressURL1", texts::kUrl, [this] { WebPageAddressURL1Click(); });
-  ReadAwayMessage1_ = item(FPopupListMenu, "ReadAwayMessage1", texts::kReadAway,
+  FReadAwayMessage1 = item(FPopupListMenu, "ReadAwayMessage1", texts::kReadAway,
                            [this] { ReadAwayMessage1Click(); });
   item(FPopupListMenu, "UserInfo1", texts::kUserInfo, [this] { UserInfo1Click(); });
   item(FPopupListMenu, "ViewHistory1", texts::kHistory, [this] { ViewHistory1Click(); });
@@ -285,8 +286,8 @@ void TMainForm::CreateMenus() {
   key(item(FPopupListMenu, "RemoveContact1", texts::kRemove, [this] { RemoveContact1Click(); }),
       QKeySequence::Delete);
   connect(FPopupListMenu, &QMenu::aboutToShow, this, &TMainForm::popupListMenuPopup);
-  connect(ListView1_, &QWidget::customContextMenuRequested, this, [this](QPoint pos) {
-    if (ListView1_->itemAt(pos)) FPopupListMenu->popup(ListView1_->viewport()->mapToGlobal(pos));
+  connect(FListView1, &QWidget::customContextMenuRequested, this, [this](QPoint pos) {
+    if (FListView1->itemAt(pos)) FPopupListMenu->popup(FListView1->viewport()->mapToGlobal(pos));
   });
 
   auto addHelp = [&](QMenu* m, const char* site, const char* forum, const char* about) {
@@ -355,13 +356,13 @@ void TMainForm::CreateMenus() {
          [this] {
            if (QListWidgetItem* row = SelectedRow())
              FPopupListMenu->popup(
-                 ListView1_->viewport()->mapToGlobal(ListView1_->visualItemRect(row).bottomLeft()));
+                 FListView1->viewport()->mapToGlobal(FListView1->visualItemRect(row).bottomLeft()));
          });
-  StatusBar1_->setToolTip(QStringLiteral("F9: status, F10: menyu"));
+  FStatusBar1->setToolTip(QStringLiteral("F9: status, F10: menyu"));
 }
 
 void TMainForm::PopupAtStatusBar(QMenu* menu) {
-  const QPoint corner = StatusBar1_->mapToGlobal(QPoint(0, 0));
+  const QPoint corner = FStatusBar1->mapToGlobal(QPoint(0, 0));
   menu->popup(QPoint(corner.x(), corner.y() - menu->sizeHint().height()));
   // The first item is ready for the arrow keys and Enter.
   if (!menu->actions().isEmpty()) menu->setActiveAction(menu->actions().first());
@@ -428,10 +429,10 @@ void TMainForm::SaveSettingsOrWarn(const TSettingsRec& rec) {
 }
 
 void TMainForm::ApplyClientSettings(const TSettingsRec& rec) {
-  if (ICQClient1_->LoggedIn()) return;
+  if (FICQClient1->LoggedIn()) return;
   FLastStatus = rec.LastStatus;
   const TConnectionSettings c = ConnectionSettingsOf(rec);
-  icq::TICQClient& client = *ICQClient1_;
+  icq::TICQClient& client = *FICQClient1;
   client.Proxy = c.Proxy;
   client.UIN = c.UIN;
   client.Password = c.Password;
@@ -457,7 +458,7 @@ QRect TMainForm::PlacedGeometry(const TSettingsRec& rec) const {
     // Room for the caption beside the title-bar buttons, and for a row with
     // a 20-character nick.
     const QFontMetrics title(QApplication::font());
-    const QFontMetrics list(ListView1_->font());
+    const QFontMetrics list(FListView1->font());
     const int width = std::max(title.horizontalAdvance(windowTitle()) + 120,
                                23 + list.horizontalAdvance(QString(20, u'W')) + 25 + 24);
     return FirstStartGeometry(primaryArea, QSize(width, 460));
@@ -475,9 +476,9 @@ void TMainForm::ApplyWindowSettings(const TSettingsRec& rec) {
   move(placed.topLeft());
   resize(placed.size());
   if (rec.KeepAlive)
-    KeepAliveTimer_->start();
+    FKeepAliveTimer->start();
   else
-    KeepAliveTimer_->stop();
+    FKeepAliveTimer->stop();
   FAutoAway.SetSettings(AutoAwaySettingsOf(rec));
   const unsigned percent = std::min(rec.Transparency & 0xFFu, 100u);
   setWindowOpacity(rec.Transparent ? (percent * 255 / 100) / 255.0 : 1.0);
@@ -485,12 +486,12 @@ void TMainForm::ApplyWindowSettings(const TSettingsRec& rec) {
 
 // ---- Status ----
 
-QString TMainForm::PanelText() const { return StatusBar1_->Text(); }
-int TMainForm::PanelIcon() const { return StatusBar1_->IconIndex(); }
+QString TMainForm::PanelText() const { return FStatusBar1->Text(); }
+int TMainForm::PanelIcon() const { return FStatusBar1->IconIndex(); }
 
 void TMainForm::SetPanel(int iconIndex, const QString& text) {
-  StatusBar1_->SetIcon(FIcons.value(iconIndex), iconIndex);
-  StatusBar1_->SetText(text);
+  FStatusBar1->SetIcon(FIcons.value(iconIndex), iconIndex);
+  FStatusBar1->SetText(text);
 }
 
 void TMainForm::SetTrayTip(int iconIndex, const QString& tip) {
@@ -510,19 +511,19 @@ void TMainForm::RefreshTrayIcon() {
 }
 
 void TMainForm::ApplyStatus(std::uint32_t status) {
-  icq::TICQClient& client = *ICQClient1_;
+  icq::TICQClient& client = *FICQClient1;
   if (client.LoggedIn()) {
     client.ChangeStatus(status);
-    StatusBar1_->SetText(QString::fromStdString(icq::StatusText(client.CurrentStatus())));
+    FStatusBar1->SetText(QString::fromStdString(icq::StatusText(client.CurrentStatus())));
   } else if (client.Password.empty() || client.UIN == 0) {
     ShowMessageBox(this, T(texts::kNoAccountTitle), T(texts::kNoAccount));
     OpenAccountSetup(status);
     return;
   } else {
-    StatusBar1_->SetText(T(texts::kConnecting));
+    FStatusBar1->SetText(T(texts::kConnecting));
     FLastError.clear();
     FFailureNotice->hide();
-    ReconnectTimer_->stop();  // this login is the try
+    FReconnectTimer->stop();  // this login is the try
     client.Login(status, false);
   }
 
@@ -545,7 +546,7 @@ void TMainForm::ApplyStatus(std::uint32_t status) {
   if (!client.LoggedIn()) {
     MarkStatus(static_cast<std::int32_t>(code));
     if (client.Connecting()) {
-      StatusBar1_->SetIcon(FIcons.value(ICON_CONNECTING), ICON_CONNECTING);
+      FStatusBar1->SetIcon(FIcons.value(ICON_CONNECTING), ICON_CONNECTING);
       SetTrayTip(ICON_CONNECTING, T(texts::kConnectingTip));
     }
     return;
@@ -556,14 +557,14 @@ void TMainForm::ApplyStatus(std::uint32_t status) {
 void TMainForm::ShowStatusIcon(std::uint32_t status) {
   const int icon = StatusIconIndex(icq::NormalizeStatus(status));
   MarkStatus(static_cast<std::int32_t>(icq::NormalizeStatus(status)));
-  StatusBar1_->SetIcon(FIcons.value(icon), icon);
+  FStatusBar1->SetIcon(FIcons.value(icon), icon);
   SetTrayTip(icon, T(texts::kIcqTip).arg(QString::fromStdString(icq::StatusText(status))));
 }
 
 void TMainForm::StatusClick(std::int32_t code) {
   FFailureNotice->hide();
   if (code < 0) {
-    ICQClient1_->LogOff();
+    FICQClient1->LogOff();
     SetPanel(ICON_OFFLINE, T(texts::kOffline));
     SetAllOffline();
     SetTrayTip(ICON_OFFLINE, T(texts::kVelmoTip).arg(T(texts::kOffline)));
@@ -587,10 +588,10 @@ void TMainForm::MarkStatus(std::int32_t code) {
   action->setChecked(true);
 }
 
-bool TMainForm::LoggedIn() { return ICQClient1_->LoggedIn(); }
+bool TMainForm::LoggedIn() { return FICQClient1->LoggedIn(); }
 
 std::uint32_t TMainForm::NormalizedStatus() {
-  return icq::NormalizeStatus(ICQClient1_->CurrentStatus());
+  return icq::NormalizeStatus(FICQClient1->CurrentStatus());
 }
 
 void TMainForm::StatusBarReleased(Qt::MouseButton button, QPoint globalPos, QPoint localPos) {
@@ -604,12 +605,12 @@ void TMainForm::StatusBarReleased(Qt::MouseButton button, QPoint globalPos, QPoi
 }
 
 void TMainForm::SetMyAuthorization(bool on) {
-  if (!ICQClient1_->LoggedIn()) {
+  if (!FICQClient1->LoggedIn()) {
     ShowMessageBox(this, QStringLiteral("Error"), T(texts::kOfflineRefused));
     return;
   }
   FAuthorizationSet = on;
-  ICQClient1_->SetAuthorization(on, on);
+  FICQClient1->SetAuthorization(on, on);
 }
 
 void TMainForm::ShowPktDump() {
@@ -620,29 +621,29 @@ void TMainForm::ShowPktDump() {
 // ---- Contacts ----
 
 void TMainForm::ReloadContacts() {
-  ListView1_->clear();
+  FListView1->clear();
   std::vector<TContactRec> records;
   if (const TFileStatus error = LoadContacts(FDataDir, records)) ShowFileError(this, *error);
   for (const TContactRec& rec : records) {
     const QString uin = QString::number(rec.UIN);
-    ICQClient1_->AddContact(rec.UIN);
-    AddContactRow(*ListView1_, uin, SubItemsOf(rec));
+    FICQClient1->AddContact(rec.UIN);
+    AddContactRow(*FListView1, uin, SubItemsOf(rec));
   }
 }
 
 void TMainForm::SetAllOffline() {
-  for (int i = 0; i < ListView1_->count(); ++i)
-    SetSubItem(*ListView1_->item(i), SI_STATUS, kOfflineStatusText);
-  ListView1_->viewport()->update();
+  for (int i = 0; i < FListView1->count(); ++i)
+    SetSubItem(*FListView1->item(i), SI_STATUS, kOfflineStatusText);
+  FListView1->viewport()->update();
 }
 
 QListWidgetItem* TMainForm::SelectedRow() const {
-  const QList<QListWidgetItem*> selected = ListView1_->selectedItems();
+  const QList<QListWidgetItem*> selected = FListView1->selectedItems();
   return selected.isEmpty() ? nullptr : selected.first();
 }
 
 QString TMainForm::NickOf(const QString& uin) const {
-  const QListWidgetItem* row = ListView1_->FindRow(uin);
+  const QListWidgetItem* row = FListView1->FindRow(uin);
   const QString nick = row ? SubItem(*row, SI_NICK) : QString();
   return nick.isEmpty() ? uin : nick;
 }
@@ -655,8 +656,22 @@ void TMainForm::OpenSendURL(const QString& uin, const QString& nick) {
   Track(new TSendURLForm(*this, uin, nick));
 }
 
+TConversationForm& TMainForm::OpenConversation(const QString& uin) {
+  QPointer<TConversationForm>& slot = FConversations[uin];
+  if (!slot) {
+    slot = new TConversationForm(*this, uin, NickOf(uin));
+    Track(slot);
+  }
+  BringToFront(*slot);
+  return *slot;
+}
+
 void TMainForm::Message1Click() {
-  if (QListWidgetItem* row = SelectedRow())
+  QListWidgetItem* row = SelectedRow();
+  if (!row) return;
+  if (TSideSettings(FDataDir).ConversationWindows())
+    OpenConversation(RowUin(*row));
+  else
     OpenSendMessage(RowUin(*row), SubItem(*row, SI_NICK), false);
 }
 
@@ -668,9 +683,9 @@ void TMainForm::popupListMenuPopup() {
   const QListWidgetItem* row = SelectedRow();
   const std::uint32_t code = row ? icq::NormalizeStatus(RowStatus(*row)) : icq::S_OFFLINE;
   const bool asks = row && AwayRequestType(code) != 0;
-  ReadAwayMessage1_->setVisible(asks);
-  ReadAwayMessage1_->setEnabled(asks);
-  ReadAwayMessage1_->setIcon(asks ? FIcons.value(StatusIconIndex(code)) : QIcon());
+  FReadAwayMessage1->setVisible(asks);
+  FReadAwayMessage1->setEnabled(asks);
+  FReadAwayMessage1->setIcon(asks ? FIcons.value(StatusIconIndex(code)) : QIcon());
 }
 
 void TMainForm::ReadAwayMessage1Click() {
@@ -679,7 +694,7 @@ void TMainForm::ReadAwayMessage1Click() {
   const int type = AwayRequestType(icq::NormalizeStatus(RowStatus(*row)));
   if (type == 0) return;
   const auto id = static_cast<std::uint16_t>(QRandomGenerator::global()->bounded(65535));
-  ICQClient1_->RequestAwayMessage(RowUin(*row).toUInt(), id, static_cast<std::uint8_t>(type));
+  FICQClient1->RequestAwayMessage(RowUin(*row).toUInt(), id, static_cast<std::uint8_t>(type));
 }
 
 void TMainForm::ViewHistory1Click() {
@@ -703,14 +718,14 @@ THistoryForm* TMainForm::ShowHistory(const QString& uin) {
 }
 
 void TMainForm::Rename1Click() {
-  if (QListWidgetItem* row = SelectedRow()) ListView1_->BeginRename(row, SubItem(*row, SI_NICK));
+  if (QListWidgetItem* row = SelectedRow()) FListView1->BeginRename(row, SubItem(*row, SI_NICK));
 }
 
 void TMainForm::ListView1Edited(QListWidgetItem* row, const QString& text, bool accepted) {
   if (!accepted) return;
   const QString uin = RowUin(*row);
   SetSubItem(*row, SI_NICK, text.isEmpty() ? uin : text);
-  ListView1_->RepaintRow(row);
+  FListView1->RepaintRow(row);
   if (const TFileStatus error = SaveContact(FDataDir, uin.toUInt(), ContactRecOf(*row)))
     ShowFileError(this, *error);
 }
@@ -726,14 +741,14 @@ void TMainForm::RemoveContact1Click() {
     return;
   const std::uint32_t uin = uinText.toUInt();
   if (const TFileStatus error = DeleteContact(FDataDir, uin)) ShowFileError(this, *error);
-  ICQClient1_->RemoveContact(uin);
+  FICQClient1->RemoveContact(uin);
   // The row may have gone meanwhile (a reload while the question was open).
-  if (QListWidgetItem* still = ListView1_->FindRow(uinText)) RemoveContactRow(*ListView1_, still);
+  if (QListWidgetItem* still = FListView1->FindRow(uinText)) RemoveContactRow(*FListView1, still);
 }
 
 void TMainForm::IdleTimerTimer() {
-  for (int i = 0; i < ListView1_->count(); ++i) {
-    QListWidgetItem& row = *ListView1_->item(i);
+  for (int i = 0; i < FListView1->count(); ++i) {
+    QListWidgetItem& row = *FListView1->item(i);
     const QString idle = SubItem(row, SI_IDLE);
     if (idle != QLatin1String("0")) SetSubItem(row, SI_IDLE, QString::number(idle.toInt() + 1));
   }

@@ -35,6 +35,7 @@ class QTimer;
 namespace velmo {
 
 class TClientBridge;
+class TConversationForm;
 class TFailureNotice;
 class THistoryForm;
 class TUnreadMessages;
@@ -57,7 +58,7 @@ class TMainForm final : public QWidget, private TAutoAwayTarget {
   TMainForm(const QString& dataDir, const QList<QIcon>& statusIcons);
   ~TMainForm() override;
 
-  icq::TICQClient& Client() { return *ICQClient1_; }
+  icq::TICQClient& Client() { return *FICQClient1; }
   // The client's events as signals, for the windows that need them.
   TClientBridge& Bridge() { return *FBridge; }
   const QString& DataDir() const { return FDataDir; }
@@ -88,6 +89,8 @@ class TMainForm final : public QWidget, private TAutoAwayTarget {
 
   void OpenSendMessage(const QString& uin, const QString& nick, bool replyCaption);
   void OpenSendURL(const QString& uin, const QString& nick);
+  // The contact's conversation window, opened or brought up, active.
+  TConversationForm& OpenConversation(const QString& uin);
   // The contact's history window, opened or brought up; null (after
   // telling the user) when the contact has no history yet.
   THistoryForm* ShowHistory(const QString& uin);
@@ -122,7 +125,7 @@ class TMainForm final : public QWidget, private TAutoAwayTarget {
   bool UserSearchWPShowing() const;
 
   // What the window shows, for its tests.
-  TContactListView& ContactList() { return *ListView1_; }
+  TContactListView& ContactList() { return *FListView1; }
   TPktDumpForm& PktDump() { return *FPktDump; }
   QString PanelText() const;
   int PanelIcon() const;
@@ -192,6 +195,9 @@ class TMainForm final : public QWidget, private TAutoAwayTarget {
   void ICQClient1OnlineInfo(const icq::TOnlineInfo& info);
   void ICQClient1ServerListRecv(const std::vector<icq::TSrvContactRec>& list);
   void OpenRecvMessage(const std::string& msg, const std::string& uin, const QString& date);
+  // With conversation windows chosen: appended to the contact's open
+  // window, or a new one opened as incoming windows open.
+  void ReceiveInConversation(const QString& uin, const QString& message, const QString& date);
   void OpenRecvURL(const std::string& description, const std::string& url, const std::string& uin,
                    const QString& date);
   void ShowNotice(const QString& text);
@@ -223,11 +229,11 @@ class TMainForm final : public QWidget, private TAutoAwayTarget {
 
   // The hand-off outlives the client, whose workers post through it.
   std::unique_ptr<TQtMainThread> FMainThread;
-  std::unique_ptr<icq::TICQClient> ICQClient1_;
+  std::unique_ptr<icq::TICQClient> FICQClient1;
   std::unique_ptr<TClientBridge> FBridge;
 
-  TContactListView* ListView1_ = nullptr;
-  TStatusPanel* StatusBar1_ = nullptr;
+  TContactListView* FListView1 = nullptr;
+  TStatusPanel* FStatusBar1 = nullptr;
   TFailureNotice* FFailureNotice = nullptr;
   QSystemTrayIcon* FTray = nullptr;
   QString FTrayTip;
@@ -241,12 +247,12 @@ class TMainForm final : public QWidget, private TAutoAwayTarget {
   QMenu* FPopupTray = nullptr;
   QMenu* FPopupStatus = nullptr;
   QActionGroup* FStatusGroup = nullptr;
-  QAction* ReadAwayMessage1_ = nullptr;
-  QTimer* AutoAwayTimer_ = nullptr;
-  QTimer* KeepAliveTimer_ = nullptr;
-  QTimer* IdleTimer_ = nullptr;
+  QAction* FReadAwayMessage1 = nullptr;
+  QTimer* FAutoAwayTimer = nullptr;
+  QTimer* FKeepAliveTimer = nullptr;
+  QTimer* FIdleTimer = nullptr;
   // Signs on again after a dropped connection, when FReconnect says so.
-  QTimer* ReconnectTimer_ = nullptr;
+  QTimer* FReconnectTimer = nullptr;
   icq::TReconnectPolicy FReconnect;
 
   // The window half of the settings and the remembered status.
@@ -278,8 +284,10 @@ class TMainForm final : public QWidget, private TAutoAwayTarget {
   std::vector<QPointer<QWidget>> FWindows;
   // The open history window of each contact.
   std::map<QString, QPointer<THistoryForm>> FHistoryWindows;
+  // The open conversation window of each contact.
+  std::map<QString, QPointer<TConversationForm>> FConversations;
   // Open information windows, one per UIN.
-  std::vector<QPointer<TUserInfoForm>> InfoWindows_;
+  std::vector<QPointer<TUserInfoForm>> FInfoWindows;
 };
 
 template <class TForm>

@@ -80,7 +80,7 @@ void TMainForm::OptionsConfirmed() {
   if (!FPendingStatus) return;
   const std::uint32_t status = *FPendingStatus;
   FPendingStatus.reset();
-  if (ICQClient1_->UIN != 0 && !ICQClient1_->Password.empty())
+  if (FICQClient1->UIN != 0 && !FICQClient1->Password.empty())
     StatusClick(static_cast<std::int32_t>(status));
 }
 
@@ -88,26 +88,26 @@ void TMainForm::ShowRegisterNewUIN() { ShowSingle(FRegNew); }
 void TMainForm::ShowChangePassword() { ShowSingle(FPasswd); }
 void TMainForm::ShowUnregisterUIN() { ShowSingle(FUnReg); }
 
-void TMainForm::SetPanelText(const QString& text) { StatusBar1_->SetText(text); }
+void TMainForm::SetPanelText(const QString& text) { FStatusBar1->SetText(text); }
 
 // ---- Requests ----
 
 void TMainForm::RegisterNewUIN(const std::string& password) {
   FRegistrationPassword = password;
-  ICQClient1_->RegisterNewUIN(password);
+  FICQClient1->RegisterNewUIN(password);
 }
 
 void TMainForm::ChangePassword(const std::string& newPassword) {
   FNewPassword = newPassword;
-  ICQClient1_->ChangePassword(newPassword);
+  FICQClient1->ChangePassword(newPassword);
 }
 
 void TMainForm::AddListedContact(std::uint32_t uin, const QString& nick) {
-  if (!ICQClient1_->AddContact(uin)) return;
+  if (!FICQClient1->AddContact(uin)) return;
   const QString uinText = QString::number(uin);
   QStringList subItems = SubItemsOfUin(uinText);
   if (!nick.isEmpty()) subItems[SI_NICK] = nick;
-  const QListWidgetItem* row = AddContactRow(*ListView1_, uinText, subItems);
+  const QListWidgetItem* row = AddContactRow(*FListView1, uinText, subItems);
   if (const TFileStatus error = SaveContact(FDataDir, uin, ContactRecOf(*row)))
     ShowFileError(this, *error);
 }
@@ -123,7 +123,7 @@ void TMainForm::ICQClient1NewUINRegistered(const std::string& uin) {
 }
 
 void TMainForm::ICQClient1UnregisterOk() {
-  ShowNotice(T(texts::kUnregistered).arg(ICQClient1_->UIN));
+  ShowNotice(T(texts::kUnregistered).arg(FICQClient1->UIN));
 }
 
 void TMainForm::ICQClient1InfoChanged(icq::TInfoType type, bool changedOk) {
@@ -133,9 +133,9 @@ void TMainForm::ICQClient1InfoChanged(icq::TInfoType type, bool changedOk) {
   if (!changedOk || password.empty()) return;
   // The next sign-on needs the new password; the stored record of another
   // account (changed in the settings meanwhile) is left alone.
-  ICQClient1_->Password = password;
+  FICQClient1->Password = password;
   TSettingsRec rec = LoadSettingsOrWarn();
-  if (rec.UIN != ICQClient1_->UIN) return;
+  if (rec.UIN != FICQClient1->UIN) return;
   rec.Password = password;
   SaveSettingsOrWarn(rec);
 }

@@ -4,19 +4,23 @@
 #include "app/ClientBridge.h"
 #include "app/ConnectionFailure.h"
 #include "app/ContactRows.h"
+#include "app/ConversationForm.h"
 #include "app/DateTimeText.h"
 #include "app/FailureNotice.h"
 #include "app/MainForm.h"
 #include "app/PktDumpForm.h"
 #include "app/RecvMsgForm.h"
+#include "app/SideSettings.h"
 #include "app/SmsForms.h"
 #include "app/StatusPanel.h"
 #include "app/TextBridge.h"
+#include "app/UnreadMessages.h"
 #include "app/UrlForms.h"
 #include "app/UserRegForm.h"
 #include "icq/client/ClientEventList.h"
 #include "icq/core/Presence.h"
 
+#include <QApplication>
 #include <QTime>
 #include <QTimer>
 #include <algorithm>
@@ -104,26 +108,26 @@ void TMainForm::BindClientEvents() {
 void TMainForm::ICQClient1Login() {
   FLastError.clear();
   FReconnect.Reset();
-  ReconnectTimer_->stop();
+  FReconnectTimer->stop();
   FFailureNotice->hide();
-  ShowStatusIcon(ICQClient1_->CurrentStatus());
-  StatusBar1_->SetText(QString::fromStdString(icq::StatusText(ICQClient1_->CurrentStatus())));
-  ICQClient1_->RequestOfflineMessages();
-  AutoAwayTimer_->start();
-  ListView1_->viewport()->update();
+  ShowStatusIcon(FICQClient1->CurrentStatus());
+  FStatusBar1->SetText(QString::fromStdString(icq::StatusText(FICQClient1->CurrentStatus())));
+  FICQClient1->RequestOfflineMessages();
+  FAutoAwayTimer->start();
+  FListView1->viewport()->update();
 }
 
 void TMainForm::ICQClient1LogOff() {
   ApplyClientSettings(LoadSettingsOrWarn());
-  AutoAwayTimer_->stop();
+  FAutoAwayTimer->stop();
 }
 
 void TMainForm::ICQClient1ConnectionFailed() {
-  const icq::TSessionEnd end = ICQClient1_->SessionEnd();
+  const icq::TSessionEnd end = FICQClient1->SessionEnd();
   const TConnectionFailure failure =
       end == icq::SE_LOG_OFF
           ? TConnectionFailure{}
-          : DescribeFailure(end, FLastError, FromUtf8(ICQClient1_->UnreachableMsg()));
+          : DescribeFailure(end, FLastError, FromUtf8(FICQClient1->UnreachableMsg()));
   FLastError.clear();
   // The reason, when there is one, stays beside the failure.
   SetPanel(ICON_OFFLINE, failure.Reason.isEmpty()
@@ -131,7 +135,7 @@ void TMainForm::ICQClient1ConnectionFailed() {
                              : T(texts::kConnectFailed) + ' ' + failure.Reason);
   SetAllOffline();
   MarkStatus(-1);
-  AutoAwayTimer_->stop();
+  FAutoAwayTimer->stop();
   ApplyClientSettings(LoadSettingsOrWarn());
   QString tipText = T(texts::kConnectFailedTipText);
   if (!failure.Reason.isEmpty()) tipText += T(texts::kReasonSeparator) + failure.Reason;
@@ -146,25 +150,25 @@ void TMainForm::ICQClient1ConnectionFailed() {
 // A log-off (choosing "Offline" included) and failures that retrying cannot
 // mend plan nothing and cancel a planned try.
 void TMainForm::PlanReconnect(const QString& failureTipText) {
-  const auto wait = FReconnect.ConnectionEnded(ICQClient1_->SessionEnd());
+  const auto wait = FReconnect.ConnectionEnded(FICQClient1->SessionEnd());
   if (!wait) {
-    ReconnectTimer_->stop();
+    FReconnectTimer->stop();
     return;
   }
-  ReconnectTimer_->start(static_cast<int>(wait->count()));
+  FReconnectTimer->start(static_cast<int>(wait->count()));
   const QString at = T(texts::kRetryAt)
                          .arg(QTime::currentTime()
                                   .addMSecs(static_cast<int>(wait->count()))
                                   .toString(QStringLiteral("HH:mm:ss")));
-  StatusBar1_->SetText(StatusBar1_->Text() + ' ' + at);
+  FStatusBar1->SetText(FStatusBar1->Text() + ' ' + at);
   SetTrayTip(ICON_OFFLINE, T(texts::kConnectFailedTip).arg(failureTipText + ", " + at));
 }
 
 void TMainForm::ReconnectTimerTimer() {
   if (FReconnect.TakeDueTry()) {
-    ApplyStatus(ICQClient1_->CurrentStatus());
+    ApplyStatus(FICQClient1->CurrentStatus());
   } else if (FReconnect.Pending()) {
-    ReconnectTimer_->start(static_cast<int>(std::max<long long>(FReconnect.TimeLeft().count(), 1)));
+    FReconnectTimer->start(static_cast<int>(std::max<long long>(FReconnect.TimeLeft().count(), 1)));
   }
 }
 
@@ -173,7 +177,7 @@ void TMainForm::ICQClient1Error(icq::TErrorType type, const std::string& msg) {
   qWarning("ICQ error %s: %s", icq::ErrorTypeName(type), qUtf8Printable(text));
   if (!UserMustKnow(type)) return;
   FLastError = text;
-  StatusBar1_->SetText(text);
+  FStatusBar1->SetText(text);
 }
 
 void TMainForm::ICQClient1StatusChange(const std::string& uin, std::uint32_t status) {
@@ -187,13 +191,13 @@ void TMainForm::ICQClient1UserOffline(const std::string& uin) {
 // Only the status icon of the one row is redrawn; a burst of notices must
 // not lay out the list again.
 void TMainForm::ShowRowStatus(const std::string& uin, const QString& statusText) {
-  TContactRow* row = ListView1_->FindRow(QString::fromStdString(uin));
-  if (row && row->SetSubItem(SI_STATUS, statusText)) ListView1_->RepaintRow(row);
+  TContactRow* row = FListView1->FindRow(QString::fromStdString(uin));
+  if (row && row->SetSubItem(SI_STATUS, statusText)) FListView1->RepaintRow(row);
 }
 
 // None of these sub-items is drawn, so the row needs no repaint.
 void TMainForm::ICQClient1OnlineInfo(const icq::TOnlineInfo& info) {
-  TContactRow* row = ListView1_->FindRow(QString::fromStdString(info.UIN));
+  TContactRow* row = FListView1->FindRow(QString::fromStdString(info.UIN));
   if (!row) return;
   row->SetSubItem(SI_INTERNAL_IP, Ip(info.InternalIP));
   row->SetSubItem(SI_EXTERNAL_IP, Ip(info.ExternalIP));
@@ -207,21 +211,42 @@ void TMainForm::ICQClient1OnlineInfo(const icq::TOnlineInfo& info) {
 }
 
 void TMainForm::ICQClient1ServerListRecv(const std::vector<icq::TSrvContactRec>& list) {
-  icq::TICQClient& c = *ICQClient1_;
+  icq::TICQClient& c = *FICQClient1;
   for (const icq::TSrvContactRec& entry : list) {
     const std::string uin = std::to_string(entry.UIN);
     if (entry.ItemType == 2) c.VisibleList.push_back(uin);
     if (entry.ItemType == 3) c.InvisibleList.push_back(uin);
     // Shown by UIN until the user names it; not stored until renamed.
     if (entry.ItemType == 0 && c.AddContact(entry.UIN))
-      AddContactRow(*ListView1_, QString::fromStdString(uin),
+      AddContactRow(*FListView1, QString::fromStdString(uin),
                     SubItemsOfUin(QString::fromStdString(uin)));
   }
 }
 
 void TMainForm::OpenRecvMessage(const std::string& msg, const std::string& uin,
                                 const QString& date) {
-  TrackIncoming(new TRecvMsgForm(*this, QString::fromStdString(uin), Q(msg), date));
+  const QString uinText = QString::fromStdString(uin);
+  if (TSideSettings(FDataDir).ConversationWindows())
+    ReceiveInConversation(uinText, Q(msg), date);
+  else
+    TrackIncoming(new TRecvMsgForm(*this, uinText, Q(msg), date));
+}
+
+void TMainForm::ReceiveInConversation(const QString& uin, const QString& message,
+                                      const QString& date) {
+  QPointer<TConversationForm>& slot = FConversations[uin];
+  if (!slot) {
+    slot = new TConversationForm(*this, uin, NickOf(uin));
+    slot->Receive(message, date);
+    TrackIncoming(slot);
+    return;
+  }
+  slot->Receive(message, date);
+  // Read as it arrives in the window the user is in; otherwise it waits
+  // unread like a window of its own.
+  if (slot->isActiveWindow()) return;
+  FUnread->Add(slot);
+  if (slot->isVisible()) QApplication::alert(slot);
 }
 
 void TMainForm::OpenRecvURL(const std::string& description, const std::string& url,

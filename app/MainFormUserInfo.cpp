@@ -11,7 +11,7 @@ namespace velmo {
 
 TUserInfoForm* TMainForm::FindInfoWindow(const QString& uin) const {
   // A closed window is hidden until its deletion comes round.
-  for (const QPointer<TUserInfoForm>& window : InfoWindows_)
+  for (const QPointer<TUserInfoForm>& window : FInfoWindows)
     if (window && !window->isHidden() && window->Uin() == uin) return window.data();
   return nullptr;
 }
@@ -21,13 +21,13 @@ void TMainForm::ShowUserInfo(const QString& uin, bool ownDetails) {
     BringToFront(*open);
     return;
   }
-  std::erase_if(InfoWindows_, [](const QPointer<TUserInfoForm>& w) { return w.isNull(); });
+  std::erase_if(FInfoWindows, [](const QPointer<TUserInfoForm>& w) { return w.isNull(); });
   auto* window = new TUserInfoForm(*this, uin);
-  InfoWindows_.emplace_back(window);
+  FInfoWindows.emplace_back(window);
   if (ownDetails) window->ShowMyDetailsLink();
-  if (uin != QString::number(ICQClient1_->UIN)) {
-    if (const QListWidgetItem* row = ListView1_->FindRow(uin)) {
-      window->ShowContactRow(*row, ICQClient1_->LoggedIn());
+  if (uin != QString::number(FICQClient1->UIN)) {
+    if (const QListWidgetItem* row = FListView1->FindRow(uin)) {
+      window->ShowContactRow(*row, FICQClient1->LoggedIn());
       // The file keeps the last online details the window showed.
       if (const TFileStatus error = SaveContact(FDataDir, uin.toUInt(), ContactRecOf(*row)))
         ShowFileError(this, *error);
@@ -40,6 +40,6 @@ void TMainForm::UserInfo1Click() {
   if (QListWidgetItem* row = SelectedRow()) ShowUserInfo(RowUin(*row));
 }
 
-void TMainForm::mydetailsClick() { ShowUserInfo(QString::number(ICQClient1_->UIN), true); }
+void TMainForm::mydetailsClick() { ShowUserInfo(QString::number(FICQClient1->UIN), true); }
 
 }  // namespace velmo

@@ -41,6 +41,7 @@ const char* const kHide = "ßñàñ ñÿùèôÿíè áàüëàäûãäà îíó
 const char* const kTranspGroup = " Shaffafliq (Ancaq Windows 2000/XP) ";
 const char* const kMessagesGroup = " Gelen Mesajlar ";
 const char* const kWaitInTray = "Tray-de gozlesin (pencere acilmasin)";
+const char* const kConversation = "Her elaqe ucun bir sohbet penceresi";
 const char* const kTransparent = "ßlaqÿ listini øÿffaf et";
 const char* const kTranspPercent = "%1%";
 // Network.
@@ -131,15 +132,15 @@ TOptionsForm::TOptionsForm(TMainForm& main) : QWidget(nullptr, Qt::Window), FMai
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QString::fromUtf8(texts::kCaption));
 
-  TreeView_ = Named(new QTreeWidget, "TreeView");
-  TreeView_->header()->hide();
-  TreeView_->setFixedWidth(150);
+  FTreeView = Named(new QTreeWidget, "TreeView");
+  FTreeView->header()->hide();
+  FTreeView->setFixedWidth(150);
   QFont treeFont(QStringLiteral("RedeRov"));
-  TreeView_->setFont(treeFont);
+  FTreeView->setFont(treeFont);
   QTreeWidgetItem* parent = nullptr;
   for (int node = 0; node <= N_STATUSMSGS; ++node) {
     const bool top = node == N_CONTACTS || node == N_NETWORK || node == N_STATUS;
-    auto* item = top ? new QTreeWidgetItem(TreeView_) : new QTreeWidgetItem(parent);
+    auto* item = top ? new QTreeWidgetItem(FTreeView) : new QTreeWidgetItem(parent);
     item->setText(0, Az(texts::kNodes[node]));
     item->setData(0, Qt::UserRole, node);
     if (top) parent = item;
@@ -164,13 +165,13 @@ TOptionsForm::TOptionsForm(TMainForm& main) : QWidget(nullptr, Qt::Window), FMai
   buttons->addWidget(btnApply);
 
   auto* body = new QHBoxLayout;
-  body->addWidget(TreeView_);
+  body->addWidget(FTreeView);
   body->addWidget(FPages, 1);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(body, 1);
   layout->addLayout(buttons);
 
-  connect(TreeView_, &QTreeWidget::currentItemChanged, this, &TOptionsForm::TreeViewChange);
+  connect(FTreeView, &QTreeWidget::currentItemChanged, this, &TOptionsForm::TreeViewChange);
   connect(btnOK, &QPushButton::clicked, this, &TOptionsForm::btnOKClick);
   connect(btnCancel, &QPushButton::clicked, this, &QWidget::close);
   connect(btnApply, &QPushButton::clicked, this, &TOptionsForm::btnApplyClick);
@@ -181,11 +182,13 @@ TOptionsForm::TOptionsForm(TMainForm& main) : QWidget(nullptr, Qt::Window), FMai
   for (int i = 0; i < kMessageCount; ++i)
     FMessages[i] = FromUtf8(FMain.WindowSettings().*fields[i]);
   AssignSettings(FMain.LoadSettingsOrWarn());
-  FCbWaitInTray->setChecked(TSideSettings(FMain.DataDir()).IncomingWaitsInTray());
+  const TSideSettings side(FMain.DataDir());
+  FCbWaitInTray->setChecked(side.IncomingWaitsInTray());
+  FCbConversation->setChecked(side.ConversationWindows());
   cbAwayMsgsChange();
 
-  TreeView_->expandAll();
-  TreeView_->setCurrentItem(TreeView_->topLevelItem(1)->child(0));
+  FTreeView->expandAll();
+  FTreeView->setCurrentItem(FTreeView->topLevelItem(1)->child(0));
   FLblICQChange->hide();
   resize(560, 360);
 }
@@ -222,6 +225,8 @@ QWidget* TOptionsForm::WindowPage() {
   auto* messages = new QGroupBox(QString::fromUtf8(texts::kMessagesGroup));
   auto* messagesLayout = new QVBoxLayout(messages);
   messagesLayout->addWidget(FCbWaitInTray);
+  FCbConversation = Named(new QCheckBox(QString::fromUtf8(texts::kConversation)), "cbConversation");
+  messagesLayout->addWidget(FCbConversation);
   auto* layout = new QVBoxLayout(page);
   layout->addWidget(FCbOnTop);
   layout->addLayout(title);
@@ -458,7 +463,7 @@ TSettingsRec TOptionsForm::SettingsFromControls() const {
 QString TOptionsForm::ChosenCodePage() const { return FCbCodePage->currentData().toString(); }
 
 void TOptionsForm::ShowAccountPage() {
-  TreeView_->setCurrentItem(TreeView_->topLevelItem(1)->child(0));
+  FTreeView->setCurrentItem(FTreeView->topLevelItem(1)->child(0));
   show();
   raise();
   activateWindow();
@@ -495,6 +500,7 @@ void TOptionsForm::btnApplyClick() {
   TSideSettings side(FMain.DataDir());
   side.SetWireCodePage(ChosenCodePage());
   side.SetIncomingWaitsInTray(FCbWaitInTray->isChecked());
+  side.SetConversationWindows(FCbConversation->isChecked());
   if (const TFileStatus error = side.Save()) ShowFileError(this, *error);
   FMain.ApplyClientSettings(rec);
   FMain.ApplyWindowSettings(rec);

@@ -73,7 +73,7 @@ class TOptionsForm final : public QWidget {
   void ICQFieldChange();
 
   TMainForm& FMain;
-  QTreeWidget* TreeView_ = nullptr;
+  QTreeWidget* FTreeView = nullptr;
   QStackedWidget* FPages = nullptr;
 
   QCheckBox* FCbOnTop = nullptr;
@@ -83,6 +83,7 @@ class TOptionsForm final : public QWidget {
   QSlider* FTbTransparent = nullptr;
   QLabel* FLblTransp = nullptr;
   QCheckBox* FCbWaitInTray = nullptr;
+  QCheckBox* FCbConversation = nullptr;
 
   QComboBox* FCbProxyType = nullptr;
   QLineEdit* FEdProxyHost = nullptr;

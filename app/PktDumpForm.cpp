@@ -30,34 +30,34 @@ TPktDumpForm::TPktDumpForm(const QList<QIcon>& statusIcons)
     : QWidget(nullptr, Qt::Window), FIcons(statusIcons) {
   setObjectName(QStringLiteral("TPktDumpForm"));
   setWindowTitle(QString::fromUtf8(texts::kCaption));
-  ListView1_ = new QTreeWidget;
-  ListView1_->setObjectName(QStringLiteral("ListView1"));
-  ListView1_->setRootIsDecorated(false);
-  ListView1_->setUniformRowHeights(true);
+  FListView1 = new QTreeWidget;
+  FListView1->setObjectName(QStringLiteral("ListView1"));
+  FListView1->setRootIsDecorated(false);
+  FListView1->setUniformRowHeights(true);
   QStringList headers;
   for (const char* h : texts::kColumns) headers << QString::fromUtf8(h);
-  ListView1_->setHeaderLabels(headers);
-  for (int i = 0; i < headers.size(); ++i) ListView1_->setColumnWidth(i, kColumnWidths[i]);
-  Memo1_ = new QPlainTextEdit;
-  Memo1_->setObjectName(QStringLiteral("Memo1"));
-  Memo1_->setReadOnly(true);
-  Memo1_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  FListView1->setHeaderLabels(headers);
+  for (int i = 0; i < headers.size(); ++i) FListView1->setColumnWidth(i, kColumnWidths[i]);
+  FMemo1 = new QPlainTextEdit;
+  FMemo1->setObjectName(QStringLiteral("Memo1"));
+  FMemo1->setReadOnly(true);
+  FMemo1->setLineWrapMode(QPlainTextEdit::NoWrap);
   QFont courier(QStringLiteral("Courier"));
   courier.setStyleHint(QFont::Monospace);
-  Memo1_->setFont(courier);
-  Memo1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  FMemo1->setFont(courier);
+  FMemo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
   auto* splitter = new QSplitter(Qt::Vertical);
-  splitter->addWidget(ListView1_);
-  splitter->addWidget(Memo1_);
-  Malformed_ = new QLabel(QString::fromUtf8(texts::kMalformed).arg(0));
-  Malformed_->setObjectName(QStringLiteral("MalformedLabel"));
+  splitter->addWidget(FListView1);
+  splitter->addWidget(FMemo1);
+  FMalformed = new QLabel(QString::fromUtf8(texts::kMalformed).arg(0));
+  FMalformed->setObjectName(QStringLiteral("MalformedLabel"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(splitter);
-  layout->addWidget(Malformed_);
-  connect(ListView1_, &QTreeWidget::itemSelectionChanged, this, &TPktDumpForm::ShowSelected);
-  connect(ListView1_, &QTreeWidget::itemClicked, this, &TPktDumpForm::ShowSelected);
+  layout->addWidget(FMalformed);
+  connect(FListView1, &QTreeWidget::itemSelectionChanged, this, &TPktDumpForm::ShowSelected);
+  connect(FListView1, &QTreeWidget::itemClicked, this, &TPktDumpForm::ShowSelected);
   resize(700, 480);
 }
 
@@ -72,21 +72,21 @@ void TPktDumpForm::ConnectTo(TClientBridge& bridge) {
 
 void TPktDumpForm::ShowMalformedCount() {
   if (FBridge)
-    Malformed_->setText(
+    FMalformed->setText(
         QString::fromUtf8(texts::kMalformed).arg(FBridge->Client().MalformedFrames()));
 }
 
-QString TPktDumpForm::MalformedText() const { return Malformed_->text(); }
+QString TPktDumpForm::MalformedText() const { return FMalformed->text(); }
 
 QTreeWidgetItem* TPktDumpForm::AddRow(const std::uint8_t* buffer, std::uint32_t length,
                                       bool incoming, bool peer) {
   const int kept = static_cast<int>(std::min<std::uint32_t>(length, kMaxFrameBytes));
   if (RowCount() >= kMaxRows) {
     FFrames.pop_front();
-    delete ListView1_->takeTopLevelItem(0);
+    delete FListView1->takeTopLevelItem(0);
   }
   FFrames.push_back({QByteArray(reinterpret_cast<const char*>(buffer), kept), peer});
-  auto* row = new QTreeWidgetItem(ListView1_);
+  auto* row = new QTreeWidgetItem(FListView1);
   row->setIcon(0, FIcons.value(incoming ? ICON_OFFLINE : ICON_ONLINE));
   return row;
 }
@@ -110,13 +110,13 @@ void TPktDumpForm::AddPacket(const std::uint8_t* buffer, std::uint32_t length, b
   row->setText(5, s.Cmd);
 }
 
-int TPktDumpForm::RowCount() const { return ListView1_->topLevelItemCount(); }
+int TPktDumpForm::RowCount() const { return FListView1->topLevelItemCount(); }
 
-QString TPktDumpForm::DumpText() const { return Memo1_->toPlainText(); }
+QString TPktDumpForm::DumpText() const { return FMemo1->toPlainText(); }
 
 void TPktDumpForm::ShowSelected() {
-  QTreeWidgetItem* row = ListView1_->currentItem();
-  const int index = row ? ListView1_->indexOfTopLevelItem(row) : -1;
+  QTreeWidgetItem* row = FListView1->currentItem();
+  const int index = row ? FListView1->indexOfTopLevelItem(row) : -1;
   if (index < 0 || index >= static_cast<int>(FFrames.size())) return;
   const TRecord& record = FFrames[static_cast<std::size_t>(index)];
   const QByteArray& frame = record.Bytes;
@@ -126,7 +126,7 @@ void TPktDumpForm::ShowSelected() {
                             ? ((std::uint8_t(frame[4]) << 8) | std::uint8_t(frame[5])) + 6
                             : 0;
   const int shown = std::min<int>(announced, frame.size());
-  Memo1_->setPlainText(QString::fromStdString(icq::HexDump(
+  FMemo1->setPlainText(QString::fromStdString(icq::HexDump(
       reinterpret_cast<const std::uint8_t*>(frame.constData()), static_cast<uint16_t>(shown))));
 }
 

@@ -40,7 +40,7 @@ class TPktDumpForm final : public QWidget {
   void AddPeerPacket(const std::uint8_t* buffer, std::uint32_t length, bool incoming,
                      std::uint32_t uin);
   int RowCount() const;
-  QTreeWidget* List() const { return ListView1_; }
+  QTreeWidget* List() const { return FListView1; }
   QString DumpText() const;
   QString MalformedText() const;
 
@@ -54,9 +54,9 @@ class TPktDumpForm final : public QWidget {
   void ShowMalformedCount();
 
   QList<QIcon> FIcons;
-  QTreeWidget* ListView1_;
-  QPlainTextEdit* Memo1_;
-  QLabel* Malformed_;
+  QTreeWidget* FListView1;
+  QPlainTextEdit* FMemo1;
+  QLabel* FMalformed;
   QPointer<TClientBridge> FBridge;  // its client's malformed-frame count
   struct TRecord {
     QByteArray Bytes;

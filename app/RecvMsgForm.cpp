@@ -27,10 +27,10 @@ TRecvMsgForm::TRecvMsgForm(TMainForm& main, const QString& uin, const QString& m
   lblUIN->setObjectName(QStringLiteral("lblUIN"));
   auto* lblDateTime = new QLabel(AzCaption(texts::kReceived).arg(ReceivedWhen(FDateText)));
   lblDateTime->setObjectName(QStringLiteral("lblDateTime"));
-  RichEdit1_ = new QTextBrowser;
-  RichEdit1_->setObjectName(QStringLiteral("RichEdit1"));
-  RichEdit1_->setOpenLinks(false);
-  RichEdit1_->setHtml(LinkifiedHtml(FMessage));
+  FRichEdit1 = new QTextBrowser;
+  FRichEdit1->setObjectName(QStringLiteral("RichEdit1"));
+  FRichEdit1->setOpenLinks(false);
+  FRichEdit1->setHtml(LinkifiedHtml(FMessage));
   auto* btnReply = new QPushButton(QString::fromUtf8(texts::kReply));
   btnReply->setObjectName(QStringLiteral("btnReply"));
   auto* btnClose = new QPushButton(AzCaption(texts::kClose));
@@ -39,10 +39,10 @@ TRecvMsgForm::TRecvMsgForm(TMainForm& main, const QString& uin, const QString& m
   auto* head = MessageHeader({lblUIN, lblDateTime});
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(head);
-  layout->addWidget(RichEdit1_, 1);
+  layout->addWidget(FRichEdit1, 1);
   layout->addWidget(new TButtonPairBar(btnReply, btnClose));
 
-  connect(RichEdit1_, &QTextBrowser::anchorClicked, this,
+  connect(FRichEdit1, &QTextBrowser::anchorClicked, this,
           [this](const QUrl& url) { FMain.OpenWebAddress(url.toString()); });
   connect(btnReply, &QPushButton::clicked, this, &TRecvMsgForm::btnReplyClick);
   connect(btnClose, &QPushButton::clicked, this, &QWidget::close);

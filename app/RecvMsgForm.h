@@ -23,7 +23,7 @@ class TRecvMsgForm final : public TMessageWindow {
 
   QString FMessage;
   QString FDateText;
-  QTextBrowser* RichEdit1_;
+  QTextBrowser* FRichEdit1;
 };
 
 }  // namespace velmo

@@ -1,10 +1,6 @@
 #include "app/SendMsgForm.h"
 
 #include "app/AzCaption.h"
-#include "app/DateTimeText.h"
-#include "app/MainForm.h"
-#include "app/MessageBox.h"
-#include "app/TextBridge.h"
 
 #include <QVBoxLayout>
 
@@ -15,8 +11,6 @@ const char* const kReplyCaption = "%1 (%2) Yaz";
 const char* const kCounter = "Hÿrf(lÿr): %1";
 const char* const kSend = "&Gşndÿr";
 const char* const kClose = "&Baüla";
-const char* const kOffline = "Offline statusda bu emeliyyat alinmir.";
-const char* const kOfflineTitle = "Error!";
 }  // namespace texts
 
 TSendMsgForm::TSendMsgForm(TMainForm& main, const QString& uin, const QString& nick,
@@ -29,10 +23,10 @@ TSendMsgForm::TSendMsgForm(TMainForm& main, const QString& uin, const QString& n
 
   FLblUIN = new QLabel(FUin);
   FLblUIN->setObjectName(QStringLiteral("lblUIN"));
-  RichEdit1_ = new QPlainTextEdit;
-  RichEdit1_->setObjectName(QStringLiteral("RichEdit1"));
-  LabelNoChar_ = new QLabel;
-  LabelNoChar_->setObjectName(QStringLiteral("LabelNoChar"));
+  FRichEdit1 = new QPlainTextEdit;
+  FRichEdit1->setObjectName(QStringLiteral("RichEdit1"));
+  FLabelNoChar = new QLabel;
+  FLabelNoChar->setObjectName(QStringLiteral("LabelNoChar"));
   FBtnSend = new QPushButton(AzCaption(texts::kSend));
   FBtnSend->setObjectName(QStringLiteral("btnSend"));
   FBtnClose = new QPushButton(AzCaption(texts::kClose));
@@ -41,44 +35,34 @@ TSendMsgForm::TSendMsgForm(TMainForm& main, const QString& uin, const QString& n
   auto* head = MessageHeader({FLblUIN});
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(head);
-  layout->addWidget(RichEdit1_, 1);
-  layout->addWidget(LabelNoChar_);
+  layout->addWidget(FRichEdit1, 1);
+  layout->addWidget(FLabelNoChar);
   layout->addWidget(new TButtonPairBar(FBtnSend, FBtnClose));
 
-  connect(RichEdit1_, &QPlainTextEdit::textChanged, this, &TSendMsgForm::RichEdit1Change);
+  connect(FRichEdit1, &QPlainTextEdit::textChanged, this, &TSendMsgForm::RichEdit1Change);
   connect(FBtnSend, &QPushButton::clicked, this, &TSendMsgForm::btnSendClick);
   connect(FBtnClose, &QPushButton::clicked, this, &QWidget::close);
   SetEscapeCloses(true);
-  SetCtrlEnterButton(FBtnSend, {RichEdit1_});
+  SetCtrlEnterButton(FBtnSend, {FRichEdit1});
   RichEdit1Change();
   resize(360, 260);
-  RichEdit1_->setFocus();
+  FRichEdit1->setFocus();
 }
 
 void TSendMsgForm::RichEdit1Change() {
-  QString text = RichEdit1_->toPlainText();
+  QString text = FRichEdit1->toPlainText();
   if (text.size() > kMaxChars) {
     text.truncate(kMaxChars);
-    const QSignalBlocker block(RichEdit1_);
-    RichEdit1_->setPlainText(text);
-    RichEdit1_->moveCursor(QTextCursor::End);
+    const QSignalBlocker block(FRichEdit1);
+    FRichEdit1->setPlainText(text);
+    FRichEdit1->moveCursor(QTextCursor::End);
   }
-  LabelNoChar_->setText(AzCaption(texts::kCounter).arg(text.size()));
+  FLabelNoChar->setText(AzCaption(texts::kCounter).arg(text.size()));
   FBtnSend->setEnabled(!text.isEmpty());
 }
 
 void TSendMsgForm::btnSendClick() {
-  icq::TICQClient& client = FMain.Client();
-  if (!client.LoggedIn()) {
-    ShowMessageBox(this, QString::fromUtf8(texts::kOfflineTitle),
-                   QString::fromUtf8(texts::kOffline));
-    return;
-  }
-  const QString text = RichEdit1_->toPlainText();
-  client.SendMessage(FUin.toUInt(), ToUtf8(text));
-  FMain.WriteHistory(FUin, text, THistoryDirection::Outgoing, FNick,
-                     FormatOnlineTime(NowLocalDays()));
-  close();
+  if (SendText(FRichEdit1->toPlainText())) close();
 }
 
 }  // namespace velmo

@@ -22,8 +22,8 @@ class TSendMsgForm final : public TMessageWindow {
   void btnSendClick();
 
   QLabel* FLblUIN;
-  QPlainTextEdit* RichEdit1_;
-  QLabel* LabelNoChar_;
+  QPlainTextEdit* FRichEdit1;
+  QLabel* FLabelNoChar;
   QPushButton* FBtnSend;
   QPushButton* FBtnClose;
 };

@@ -43,12 +43,12 @@ TSendURLForm::TSendURLForm(TMainForm& main, const QString& uin, const QString& n
 
   auto* lblUIN = new QLabel(FUin);
   lblUIN->setObjectName(QStringLiteral("lblUIN"));
-  EditURL_ = new QPlainTextEdit;
-  EditURL_->setObjectName(QStringLiteral("EditURL"));
-  EditURL_->setMaximumHeight(48);
+  FEditURL = new QPlainTextEdit;
+  FEditURL->setObjectName(QStringLiteral("EditURL"));
+  FEditURL->setMaximumHeight(48);
   FMemoURLDscrb = new QPlainTextEdit;
   FMemoURLDscrb->setObjectName(QStringLiteral("memoURLDscrb"));
-  LimitPlainText(EditURL_, kMaxUrlChars);
+  LimitPlainText(FEditURL, kMaxUrlChars);
   LimitPlainText(FMemoURLDscrb, kMaxDescriptionChars);
   FBtnSend = new QPushButton(AzCaption(texts::kSend));
   FBtnSend->setObjectName(QStringLiteral("btnSend"));
@@ -59,20 +59,20 @@ TSendURLForm::TSendURLForm(TMainForm& main, const QString& uin, const QString& n
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(head);
   layout->addWidget(new QLabel(QString::fromUtf8(texts::kUrlLabel)));
-  layout->addWidget(EditURL_);
+  layout->addWidget(FEditURL);
   layout->addWidget(new QLabel(AzCaption(texts::kDescriptionLabel)));
   layout->addWidget(FMemoURLDscrb, 1);
   layout->addWidget(new TButtonPairBar(FBtnSend, btnCancel));
 
-  connect(EditURL_, &QPlainTextEdit::textChanged, this,
-          [this] { FBtnSend->setEnabled(!EditURL_->toPlainText().isEmpty()); });
+  connect(FEditURL, &QPlainTextEdit::textChanged, this,
+          [this] { FBtnSend->setEnabled(!FEditURL->toPlainText().isEmpty()); });
   connect(FBtnSend, &QPushButton::clicked, this, &TSendURLForm::btnSendClick);
   connect(btnCancel, &QPushButton::clicked, this, &QWidget::close);
   SetEscapeCloses(true);
-  SetCtrlEnterButton(FBtnSend, {EditURL_, FMemoURLDscrb});
+  SetCtrlEnterButton(FBtnSend, {FEditURL, FMemoURLDscrb});
   FBtnSend->setEnabled(false);
   resize(360, 280);
-  EditURL_->setFocus();
+  FEditURL->setFocus();
 }
 
 void TSendURLForm::btnSendClick() {
@@ -82,7 +82,7 @@ void TSendURLForm::btnSendClick() {
                    QString::fromUtf8(texts::kOffline));
     return;
   }
-  client.SendURL(FUin.toUInt(), ToUtf8(EditURL_->toPlainText()),
+  client.SendURL(FUin.toUInt(), ToUtf8(FEditURL->toPlainText()),
                  ToUtf8(FMemoURLDscrb->toPlainText()));
   close();
 }

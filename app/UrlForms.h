@@ -19,7 +19,7 @@ class TSendURLForm final : public TMessageWindow {
  private:
   void btnSendClick();
 
-  QPlainTextEdit* EditURL_;
+  QPlainTextEdit* FEditURL;
   QPlainTextEdit* FMemoURLDscrb;
   QPushButton* FBtnSend;
 };

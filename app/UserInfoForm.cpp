@@ -184,27 +184,27 @@ TUserInfoForm::TUserInfoForm(TMainForm& main, const QString& uin)
   layout->addWidget(FPgUserInfo, 1);
   layout->addLayout(buttons);
 
-  LocalTimer_ = new QTimer(this);
-  LocalTimer_->setObjectName(QStringLiteral("LocalTimer"));
-  LocalTimer_->setInterval(kLocalTimerFirstMs);
-  TimerPing_ = new QTimer(this);
-  TimerPing_->setObjectName(QStringLiteral("TimerPing"));
-  TimerPing_->setInterval(kPingFirstMs);
-  TimerAnim_ = new QTimer(this);
-  TimerAnim_->setObjectName(QStringLiteral("TimerAnim"));
-  TimerAnim_->setInterval(kAnimMs);
+  FLocalTimer = new QTimer(this);
+  FLocalTimer->setObjectName(QStringLiteral("LocalTimer"));
+  FLocalTimer->setInterval(kLocalTimerFirstMs);
+  FTimerPing = new QTimer(this);
+  FTimerPing->setObjectName(QStringLiteral("TimerPing"));
+  FTimerPing->setInterval(kPingFirstMs);
+  FTimerAnim = new QTimer(this);
+  FTimerAnim->setObjectName(QStringLiteral("TimerAnim"));
+  FTimerAnim->setInterval(kAnimMs);
 
   connect(FBtnUpdate, &QPushButton::clicked, this, &TUserInfoForm::btnUpdateClick);
   connect(Button2, &QPushButton::clicked, this, &QWidget::close);
-  connect(LocalTimer_, &QTimer::timeout, this, &TUserInfoForm::LocalTimeTimerTimer);
-  connect(TimerPing_, &QTimer::timeout, this, &TUserInfoForm::TimerPingTimer);
-  connect(TimerAnim_, &QTimer::timeout, this, &TUserInfoForm::TimerAnimTimer);
+  connect(FLocalTimer, &QTimer::timeout, this, &TUserInfoForm::LocalTimeTimerTimer);
+  connect(FTimerPing, &QTimer::timeout, this, &TUserInfoForm::TimerPingTimer);
+  connect(FTimerAnim, &QTimer::timeout, this, &TUserInfoForm::TimerAnimTimer);
   connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
           &QWidget::close);
-  connect(EmailLabel_, &TInfoLabel::Clicked, this, [this] { OpenLink(EmailLabel_, true); });
-  connect(HomePageLabel_, &TInfoLabel::Clicked, this, [this] { OpenLink(HomePageLabel_, false); });
-  connect(WHomePageLabel_, &TInfoLabel::Clicked, this,
-          [this] { OpenLink(WHomePageLabel_, false); });
+  connect(FEmailLabel, &TInfoLabel::Clicked, this, [this] { OpenLink(FEmailLabel, true); });
+  connect(FHomePageLabel, &TInfoLabel::Clicked, this, [this] { OpenLink(FHomePageLabel, false); });
+  connect(FWHomePageLabel, &TInfoLabel::Clicked, this,
+          [this] { OpenLink(FWHomePageLabel, false); });
   connect(FLblMyDetailsURL, &TInfoLabel::Clicked, this,
           [this] { FMain.OpenWebAddress(QString::fromLatin1(kWhitePagesLoginPage)); });
 
@@ -219,15 +219,15 @@ TUserInfoForm::TUserInfoForm(TMainForm& main, const QString& uin)
   connect(&b, &TClientBridge::LogOff, this, [this] { SetOnline(false); });
   connect(&b, &TClientBridge::ConnectionFailed, this, [this] { SetOnline(false); });
 
-  UINLabel_->SetValue(FUin);
+  FUINLabel->SetValue(FUin);
   setWindowTitle(T(texts::kCaptionOf).arg(FUin));
   FPingHandOff = new TQtMainThread(this);
   FPinger = std::make_unique<icq::TPinger>(*FPingHandOff);
   FPingSupported = icq::TPinger::Supported();
   if (!FPingSupported) FStPing->setText(T(texts::kPingUnsupported));
   SetOnline(FMain.Client().LoggedIn());
-  LocalTimer_->start();
-  TimerPing_->start();
+  FLocalTimer->start();
+  FTimerPing->start();
   resize(380, 360);
 }
 
@@ -241,60 +241,60 @@ void TUserInfoForm::CreatePages() {
   FPgUserInfo->addTab(CreateICQPage(), T(texts::kICQPage));
 
   QFormLayout* summary = FormPage(FPgUserInfo, "tbSummary", texts::kSummaryPage);
-  NickNameLabel_ = AddRow(summary, "NickNameLabel", texts::kNick);
-  FirstNameLabel_ = AddRow(summary, "FirstNameLabel", texts::kFirstName);
-  LastNameLabel_ = AddRow(summary, "LastNameLabel", texts::kLastName);
-  EmailLabel_ = AddRow(summary, "EmailLabel", texts::kEmail);
-  AgeLabel_ = AddRow(summary, "AgeLabel", texts::kAge);
-  GenderLabel_ = AddRow(summary, "GenderLabel", texts::kGender);
-  DayOfBirthLabel_ = AddRow(summary, "DayOfBirthLabel", texts::kBirth);
-  CellularLabel_ = AddRow(summary, "CellularLabel", texts::kCellular);
-  HomePageLabel_ = AddRow(summary, "HomePageLabel", texts::kHomePage);
+  FNickNameLabel = AddRow(summary, "NickNameLabel", texts::kNick);
+  FFirstNameLabel = AddRow(summary, "FirstNameLabel", texts::kFirstName);
+  FLastNameLabel = AddRow(summary, "LastNameLabel", texts::kLastName);
+  FEmailLabel = AddRow(summary, "EmailLabel", texts::kEmail);
+  FAgeLabel = AddRow(summary, "AgeLabel", texts::kAge);
+  FGenderLabel = AddRow(summary, "GenderLabel", texts::kGender);
+  FDayOfBirthLabel = AddRow(summary, "DayOfBirthLabel", texts::kBirth);
+  FCellularLabel = AddRow(summary, "CellularLabel", texts::kCellular);
+  FHomePageLabel = AddRow(summary, "HomePageLabel", texts::kHomePage);
 
   QFormLayout* location = FormPage(FPgUserInfo, "tbLocation", texts::kLocationPage);
-  Language1Label_ = AddRow(location, "Language1Label", texts::kLanguage1);
-  Language2Label_ = AddRow(location, "Language2Label", texts::kLanguage2);
-  Language3Label_ = AddRow(location, "Language3Label", texts::kLanguage3);
-  StreetLabel_ = AddRow(location, "StreetLabel", texts::kStreet);
-  CityLabel_ = AddRow(location, "CityLabel", texts::kCity);
-  StateLabel_ = AddRow(location, "StateLabel", texts::kState);
-  CountryLabel_ = AddRow(location, "CountryLabel", texts::kCountry);
-  ZipLabel_ = AddRow(location, "ZipLabel", texts::kZip);
-  TimeZoneLabel_ = AddRow(location, "TimeZoneLabel", texts::kTimeZone);
-  LocalTimeLabel_ = AddRow(location, "LocalTimeLabel", texts::kLocalTime);
+  FLanguage1Label = AddRow(location, "Language1Label", texts::kLanguage1);
+  FLanguage2Label = AddRow(location, "Language2Label", texts::kLanguage2);
+  FLanguage3Label = AddRow(location, "Language3Label", texts::kLanguage3);
+  FStreetLabel = AddRow(location, "StreetLabel", texts::kStreet);
+  FCityLabel = AddRow(location, "CityLabel", texts::kCity);
+  FStateLabel = AddRow(location, "StateLabel", texts::kState);
+  FCountryLabel = AddRow(location, "CountryLabel", texts::kCountry);
+  FZipLabel = AddRow(location, "ZipLabel", texts::kZip);
+  FTimeZoneLabel = AddRow(location, "TimeZoneLabel", texts::kTimeZone);
+  FLocalTimeLabel = AddRow(location, "LocalTimeLabel", texts::kLocalTime);
 
   QFormLayout* work = FormPage(FPgUserInfo, "tbWork", texts::kWorkPage);
-  WCompanyLabel_ = AddRow(work, "WCompanyLabel", texts::kWCompany);
-  WDepartmentLabel_ = AddRow(work, "WDepartmentLabel", texts::kWDepartment);
-  WPositionLabel_ = AddRow(work, "WPositionLabel", texts::kWPosition);
-  WOccupationLabel_ = AddRow(work, "WOccupationLabel", texts::kWOccupation);
-  WAddressLabel_ = AddRow(work, "WAddressLabel", texts::kWAddress);
-  WCityLabel_ = AddRow(work, "WCityLabel", texts::kCity);
-  WStateLabel_ = AddRow(work, "WStateLabel", texts::kState);
-  WZipLabel_ = AddRow(work, "WZipLabel", texts::kZip);
-  WCountryLabel_ = AddRow(work, "WCountryLabel", texts::kCountry);
-  WPhoneLabel_ = AddRow(work, "WPhoneLabel", texts::kWPhone);
-  WFaxLabel_ = AddRow(work, "WFaxLabel", texts::kWFax);
-  WHomePageLabel_ = AddRow(work, "WHomePageLabel", texts::kHomePage);
+  FWCompanyLabel = AddRow(work, "WCompanyLabel", texts::kWCompany);
+  FWDepartmentLabel = AddRow(work, "WDepartmentLabel", texts::kWDepartment);
+  FWPositionLabel = AddRow(work, "WPositionLabel", texts::kWPosition);
+  FWOccupationLabel = AddRow(work, "WOccupationLabel", texts::kWOccupation);
+  FWAddressLabel = AddRow(work, "WAddressLabel", texts::kWAddress);
+  FWCityLabel = AddRow(work, "WCityLabel", texts::kCity);
+  FWStateLabel = AddRow(work, "WStateLabel", texts::kState);
+  FWZipLabel = AddRow(work, "WZipLabel", texts::kZip);
+  FWCountryLabel = AddRow(work, "WCountryLabel", texts::kCountry);
+  FWPhoneLabel = AddRow(work, "WPhoneLabel", texts::kWPhone);
+  FWFaxLabel = AddRow(work, "WFaxLabel", texts::kWFax);
+  FWHomePageLabel = AddRow(work, "WHomePageLabel", texts::kHomePage);
 
   auto* past = new QWidget;
   past->setObjectName(QStringLiteral("tsPast"));
-  PastsListView_ = NameValueList("PastsListView", 100, 200);
-  InterestsView_ = NameValueList("InterestsView", 90, 200);
+  FPastsListView = NameValueList("PastsListView", 100, 200);
+  FInterestsView = NameValueList("InterestsView", 90, 200);
   auto* pastLayout = new QVBoxLayout(past);
-  pastLayout->addWidget(Group(texts::kPasts, PastsListView_));
-  pastLayout->addWidget(Group(texts::kInterests, InterestsView_));
+  pastLayout->addWidget(Group(texts::kPasts, FPastsListView));
+  pastLayout->addWidget(Group(texts::kInterests, FInterestsView));
   FPgUserInfo->addTab(past, T(texts::kPastPage));
 
   auto* about = new QWidget;
   about->setObjectName(QStringLiteral("tbAbout"));
-  AboutMemo_ = new QPlainTextEdit;
-  AboutMemo_->setObjectName(QStringLiteral("AboutMemo"));
-  AboutMemo_->setReadOnly(true);
-  AffiliationsListView_ = NameValueList("AffiliationsListView", 100, 200);
+  FAboutMemo = new QPlainTextEdit;
+  FAboutMemo->setObjectName(QStringLiteral("AboutMemo"));
+  FAboutMemo->setReadOnly(true);
+  FAffiliationsListView = NameValueList("AffiliationsListView", 100, 200);
   auto* aboutLayout = new QVBoxLayout(about);
-  aboutLayout->addWidget(Group(texts::kAbout, AboutMemo_));
-  aboutLayout->addWidget(Group(texts::kAffiliations, AffiliationsListView_));
+  aboutLayout->addWidget(Group(texts::kAbout, FAboutMemo));
+  aboutLayout->addWidget(Group(texts::kAffiliations, FAffiliationsListView));
   FPgUserInfo->addTab(about, T(texts::kAboutPage));
 }
 
@@ -303,13 +303,13 @@ QWidget* TUserInfoForm::CreateICQPage() {
   page->setObjectName(QStringLiteral("tsICQ"));
   auto* form = new QFormLayout(page);
   form->setLabelAlignment(Qt::AlignRight);
-  UINLabel_ = AddRow(form, "UINLabel", texts::kUin);
-  ExtIPLabel_ = AddRow(form, "ExtIPLabel", texts::kExtIP);
-  IntIPLabel_ = AddRow(form, "IntIPLabel", texts::kIntIP);
-  PortLabel_ = AddRow(form, "PortLabel", texts::kPort);
-  IcqVerLabel_ = AddRow(form, "IcqVerLabel", texts::kIcqVer);
-  MiraVerLabel_ = AddRow(form, "MiraVerLabel", texts::kMiraVer);
-  OnlineSinceLabel_ = AddRow(form, "OnlineSinceLabel", texts::kOnlineSince);
+  FUINLabel = AddRow(form, "UINLabel", texts::kUin);
+  FExtIPLabel = AddRow(form, "ExtIPLabel", texts::kExtIP);
+  FIntIPLabel = AddRow(form, "IntIPLabel", texts::kIntIP);
+  FPortLabel = AddRow(form, "PortLabel", texts::kPort);
+  FIcqVerLabel = AddRow(form, "IcqVerLabel", texts::kIcqVer);
+  FMiraVerLabel = AddRow(form, "MiraVerLabel", texts::kMiraVer);
+  FOnlineSinceLabel = AddRow(form, "OnlineSinceLabel", texts::kOnlineSince);
   FStPing = new QLabel(T(texts::kNoPing));
   FStPing->setObjectName(QStringLiteral("stPing"));
   FStPing->setTextFormat(Qt::PlainText);
@@ -329,15 +329,15 @@ void TUserInfoForm::ShowContactRow(const QListWidgetItem& row, bool loggedIn) {
   auto item = [&row](TSubItem index) { return SubItem(row, index); };
   FLbIdle->setText(IdleText(item(SI_IDLE).toUInt()));
   FExternalIP = item(SI_EXTERNAL_IP);
-  ExtIPLabel_->SetValue(FExternalIP);
-  IntIPLabel_->SetValue(item(SI_INTERNAL_IP));
+  FExtIPLabel->SetValue(FExternalIP);
+  FIntIPLabel->SetValue(item(SI_INTERNAL_IP));
   const unsigned port = item(SI_PORT).toUInt();
-  PortLabel_->SetInfo(port != 0, QString::number(port));
+  FPortLabel->SetInfo(port != 0, QString::number(port));
   const std::uint32_t client = item(SI_CLIENT).toUInt();
-  IcqVerLabel_->SetValue(ClientNameText(item(SI_PROTO_VER).toUInt(), client));
-  MiraVerLabel_->SetValue(ClientVersionText(item(SI_MIRANDA_VERSION).toUInt(), client));
+  FIcqVerLabel->SetValue(ClientNameText(item(SI_PROTO_VER).toUInt(), client));
+  FMiraVerLabel->SetValue(ClientVersionText(item(SI_MIRANDA_VERSION).toUInt(), client));
   const double onlineSince = item(SI_ONLINE_SINCE).toDouble();
-  OnlineSinceLabel_->SetInfo(onlineSince != 0 && loggedIn, FormatOnlineTime(onlineSince));
+  FOnlineSinceLabel->SetInfo(onlineSince != 0 && loggedIn, FormatOnlineTime(onlineSince));
 }
 
 void TUserInfoForm::ShowMyDetailsLink() {
@@ -348,12 +348,12 @@ void TUserInfoForm::SetOnline(bool online) {
   FBtnUpdate->setEnabled(online);
   // Replies cannot come any more.
   if (!online && Refreshing()) {
-    TimerAnim_->stop();
+    FTimerAnim->stop();
     FLblAnim->hide();
   }
 }
 
-bool TUserInfoForm::Refreshing() const { return TimerAnim_->isActive(); }
+bool TUserInfoForm::Refreshing() const { return FTimerAnim->isActive(); }
 
 void TUserInfoForm::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
@@ -367,7 +367,7 @@ void TUserInfoForm::btnUpdateClick() {
   FReplies = 0;
   FAnimStep = 0;
   TimerAnimTimer();
-  TimerAnim_->start();
+  FTimerAnim->start();
   FLblAnim->show();
 }
 
@@ -383,30 +383,30 @@ void TUserInfoForm::TimerAnimTimer() {
 void TUserInfoForm::CountReply() {
   if (++FReplies < kInfoReplies) return;
   FReplies = 0;
-  TimerAnim_->stop();
+  FTimerAnim->stop();
   FLblAnim->hide();
 }
 
 void TUserInfoForm::LocalTimeTimerTimer() {
-  LocalTimer_->setInterval(kLocalTimerMs);
-  if (!TimeZoneLabel_->isEnabled()) {
-    LocalTimeLabel_->SetInfo(false, QString());
+  FLocalTimer->setInterval(kLocalTimerMs);
+  if (!FTimeZoneLabel->isEnabled()) {
+    FLocalTimeLabel->SetInfo(false, QString());
     return;
   }
   const QDateTime there = TimeInZone(QDateTime::currentDateTimeUtc(), FLastTimeZone);
-  LocalTimeLabel_->SetValue(there.isValid() ? LongTimeText(there.time()) : T(texts::kNoLocalTime));
+  FLocalTimeLabel->SetValue(there.isValid() ? LongTimeText(there.time()) : T(texts::kNoLocalTime));
 }
 
 void TUserInfoForm::TimerPingTimer() {
   if (!FPingSupported) {
-    TimerPing_->stop();
+    FTimerPing->stop();
     return;
   }
   // Another window's ping: try again at the next tick.
   if (!FPinger->Start(FExternalIP.toStdString(),
                       [this](icq::TPingResult result) { PingDone(result); }))
     return;
-  TimerPing_->setInterval(kPingMs);
+  FTimerPing->setInterval(kPingMs);
 }
 
 void TUserInfoForm::PingDone(const icq::TPingResult& result) {
@@ -422,7 +422,7 @@ void TUserInfoForm::PingDone(const icq::TPingResult& result) {
     case icq::TPingResult::PING_NOT_SUPPORTED:
       FPingSupported = false;
       FStPing->setText(T(texts::kPingUnsupported));
-      TimerPing_->stop();
+      FTimerPing->stop();
       break;
   }
 }
@@ -431,68 +431,68 @@ bool TUserInfoForm::Mine(const std::string& uin) const { return Q(uin) == FUin; 
 
 void TUserInfoForm::UserGeneralInfo(const icq::TUserGeneralInfo& info) {
   if (!Mine(info.UIN)) return;
-  UINLabel_->SetValue(Q(info.UIN));
-  NickNameLabel_->SetValue(Q(info.NickName));
-  FirstNameLabel_->SetValue(Q(info.FirstName));
-  LastNameLabel_->SetValue(Q(info.LastName));
+  FUINLabel->SetValue(Q(info.UIN));
+  FNickNameLabel->SetValue(Q(info.NickName));
+  FFirstNameLabel->SetValue(Q(info.FirstName));
+  FLastNameLabel->SetValue(Q(info.LastName));
   if (!info.Email.empty())
-    EmailLabel_->SetInfo(true, Q(info.Email), true);
+    FEmailLabel->SetInfo(true, Q(info.Email), true);
   else
-    EmailLabel_->SetInfo(false, QString(), false,
+    FEmailLabel->SetInfo(false, QString(), false,
                          T(info.PublishEmail ? kNotSpecified : kNotPublished));
-  StreetLabel_->SetValue(Q(info.Street));
-  CityLabel_->SetValue(Q(info.City));
-  StateLabel_->SetValue(Q(info.State));
-  CountryLabel_->SetValue(Q(info.Country));
-  ZipLabel_->SetValue(Q(info.Zip));
-  CellularLabel_->SetValue(Q(info.Cellular));
+  FStreetLabel->SetValue(Q(info.Street));
+  FCityLabel->SetValue(Q(info.City));
+  FStateLabel->SetValue(Q(info.State));
+  FCountryLabel->SetValue(Q(info.Country));
+  FZipLabel->SetValue(Q(info.Zip));
+  FCellularLabel->SetValue(Q(info.Cellular));
   const int zone = TimeZoneHalfHours(info.TimeZone);
   if (zone != 0) FLastTimeZone = zone;
-  TimeZoneLabel_->SetValue(TimeZoneText(zone));
+  FTimeZoneLabel->SetValue(TimeZoneText(zone));
   CountReply();
 }
 
 void TUserInfoForm::UserInfoMore(const icq::TUserInfoMore& info) {
   if (!Mine(info.UIN)) return;
-  AgeLabel_->SetInfo(info.Age != 0, QString::number(info.Age));
-  GenderLabel_->SetValue(info.Gender == 1   ? T(texts::kFemale)
+  FAgeLabel->SetInfo(info.Age != 0, QString::number(info.Age));
+  FGenderLabel->SetValue(info.Gender == 1   ? T(texts::kFemale)
                          : info.Gender == 2 ? T(texts::kMale)
                                             : QString());
-  HomePageLabel_->SetValue(Q(info.HomePage), true);
-  DayOfBirthLabel_->SetValue(BirthDateText(info.BirthYear, info.BirthMonth, info.BirthDay));
-  Language1Label_->SetValue(Q(info.Lang1));
-  Language2Label_->SetValue(Q(info.Lang2));
-  Language3Label_->SetValue(Q(info.Lang3));
+  FHomePageLabel->SetValue(Q(info.HomePage), true);
+  FDayOfBirthLabel->SetValue(BirthDateText(info.BirthYear, info.BirthMonth, info.BirthDay));
+  FLanguage1Label->SetValue(Q(info.Lang1));
+  FLanguage2Label->SetValue(Q(info.Lang2));
+  FLanguage3Label->SetValue(Q(info.Lang3));
   CountReply();
 }
 
 void TUserInfoForm::UserInfoAbout(const std::string& uin, const std::string& about) {
   if (!Mine(uin)) return;
-  AboutMemo_->setPlainText(Q(about));
+  FAboutMemo->setPlainText(Q(about));
   CountReply();
 }
 
 void TUserInfoForm::UserWorkInfo(const icq::TUserWorkInfo& info) {
   if (!Mine(info.UIN)) return;
-  WCityLabel_->SetValue(Q(info.WCity));
-  WStateLabel_->SetValue(Q(info.WState));
-  WPhoneLabel_->SetValue(Q(info.WPhone));
-  WFaxLabel_->SetValue(Q(info.WFax));
-  WAddressLabel_->SetValue(Q(info.WAddress));
-  WZipLabel_->SetValue(Q(info.WZip));
-  WCountryLabel_->SetValue(Q(info.WCountry));
-  WCompanyLabel_->SetValue(Q(info.WCompany));
-  WDepartmentLabel_->SetValue(Q(info.WDepartment));
-  WPositionLabel_->SetValue(Q(info.WPosition));
-  WOccupationLabel_->SetValue(Q(info.WOccupation));
-  WHomePageLabel_->SetValue(Q(info.WHomePage), true);
+  FWCityLabel->SetValue(Q(info.WCity));
+  FWStateLabel->SetValue(Q(info.WState));
+  FWPhoneLabel->SetValue(Q(info.WPhone));
+  FWFaxLabel->SetValue(Q(info.WFax));
+  FWAddressLabel->SetValue(Q(info.WAddress));
+  FWZipLabel->SetValue(Q(info.WZip));
+  FWCountryLabel->SetValue(Q(info.WCountry));
+  FWCompanyLabel->SetValue(Q(info.WCompany));
+  FWDepartmentLabel->SetValue(Q(info.WDepartment));
+  FWPositionLabel->SetValue(Q(info.WPosition));
+  FWOccupationLabel->SetValue(Q(info.WOccupation));
+  FWHomePageLabel->SetValue(Q(info.WHomePage), true);
   CountReply();
 }
 
 void TUserInfoForm::UserInfoInterests(const std::string& uin,
                                       const std::vector<std::string>& interests) {
   if (!Mine(uin)) return;
-  FillNameValues(InterestsView_, interests);
+  FillNameValues(FInterestsView, interests);
   CountReply();
 }
 
@@ -500,8 +500,8 @@ void TUserInfoForm::UserInfoBackground(const std::string& uin,
                                        const std::vector<std::string>& pasts,
                                        const std::vector<std::string>& affiliations) {
   if (!Mine(uin)) return;
-  FillNameValues(PastsListView_, pasts);
-  FillNameValues(AffiliationsListView_, affiliations);
+  FillNameValues(FPastsListView, pasts);
+  FillNameValues(FAffiliationsListView, affiliations);
   CountReply();
 }
 

@@ -84,61 +84,61 @@ class TUserInfoForm final : public QWidget {
 
   QTabWidget* FPgUserInfo = nullptr;
   // ICQ page.
-  TInfoLabel* UINLabel_ = nullptr;
-  TInfoLabel* ExtIPLabel_ = nullptr;
-  TInfoLabel* IntIPLabel_ = nullptr;
-  TInfoLabel* PortLabel_ = nullptr;
-  TInfoLabel* IcqVerLabel_ = nullptr;
-  TInfoLabel* MiraVerLabel_ = nullptr;
-  TInfoLabel* OnlineSinceLabel_ = nullptr;
+  TInfoLabel* FUINLabel = nullptr;
+  TInfoLabel* FExtIPLabel = nullptr;
+  TInfoLabel* FIntIPLabel = nullptr;
+  TInfoLabel* FPortLabel = nullptr;
+  TInfoLabel* FIcqVerLabel = nullptr;
+  TInfoLabel* FMiraVerLabel = nullptr;
+  TInfoLabel* FOnlineSinceLabel = nullptr;
   QLabel* FStPing = nullptr;
   QLabel* FLbIdle = nullptr;
   TInfoLabel* FLblMyDetailsURL = nullptr;
   // Info page.
-  TInfoLabel* NickNameLabel_ = nullptr;
-  TInfoLabel* FirstNameLabel_ = nullptr;
-  TInfoLabel* LastNameLabel_ = nullptr;
-  TInfoLabel* EmailLabel_ = nullptr;
-  TInfoLabel* AgeLabel_ = nullptr;
-  TInfoLabel* GenderLabel_ = nullptr;
-  TInfoLabel* DayOfBirthLabel_ = nullptr;
-  TInfoLabel* CellularLabel_ = nullptr;
-  TInfoLabel* HomePageLabel_ = nullptr;
+  TInfoLabel* FNickNameLabel = nullptr;
+  TInfoLabel* FFirstNameLabel = nullptr;
+  TInfoLabel* FLastNameLabel = nullptr;
+  TInfoLabel* FEmailLabel = nullptr;
+  TInfoLabel* FAgeLabel = nullptr;
+  TInfoLabel* FGenderLabel = nullptr;
+  TInfoLabel* FDayOfBirthLabel = nullptr;
+  TInfoLabel* FCellularLabel = nullptr;
+  TInfoLabel* FHomePageLabel = nullptr;
   // Address page.
-  TInfoLabel* Language1Label_ = nullptr;
-  TInfoLabel* Language2Label_ = nullptr;
-  TInfoLabel* Language3Label_ = nullptr;
-  TInfoLabel* StreetLabel_ = nullptr;
-  TInfoLabel* CityLabel_ = nullptr;
-  TInfoLabel* StateLabel_ = nullptr;
-  TInfoLabel* CountryLabel_ = nullptr;
-  TInfoLabel* ZipLabel_ = nullptr;
-  TInfoLabel* TimeZoneLabel_ = nullptr;
-  TInfoLabel* LocalTimeLabel_ = nullptr;
+  TInfoLabel* FLanguage1Label = nullptr;
+  TInfoLabel* FLanguage2Label = nullptr;
+  TInfoLabel* FLanguage3Label = nullptr;
+  TInfoLabel* FStreetLabel = nullptr;
+  TInfoLabel* FCityLabel = nullptr;
+  TInfoLabel* FStateLabel = nullptr;
+  TInfoLabel* FCountryLabel = nullptr;
+  TInfoLabel* FZipLabel = nullptr;
+  TInfoLabel* FTimeZoneLabel = nullptr;
+  TInfoLabel* FLocalTimeLabel = nullptr;
   // Work page.
-  TInfoLabel* WCityLabel_ = nullptr;
-  TInfoLabel* WStateLabel_ = nullptr;
-  TInfoLabel* WPhoneLabel_ = nullptr;
-  TInfoLabel* WFaxLabel_ = nullptr;
-  TInfoLabel* WAddressLabel_ = nullptr;
-  TInfoLabel* WZipLabel_ = nullptr;
-  TInfoLabel* WCountryLabel_ = nullptr;
-  TInfoLabel* WCompanyLabel_ = nullptr;
-  TInfoLabel* WDepartmentLabel_ = nullptr;
-  TInfoLabel* WPositionLabel_ = nullptr;
-  TInfoLabel* WOccupationLabel_ = nullptr;
-  TInfoLabel* WHomePageLabel_ = nullptr;
+  TInfoLabel* FWCityLabel = nullptr;
+  TInfoLabel* FWStateLabel = nullptr;
+  TInfoLabel* FWPhoneLabel = nullptr;
+  TInfoLabel* FWFaxLabel = nullptr;
+  TInfoLabel* FWAddressLabel = nullptr;
+  TInfoLabel* FWZipLabel = nullptr;
+  TInfoLabel* FWCountryLabel = nullptr;
+  TInfoLabel* FWCompanyLabel = nullptr;
+  TInfoLabel* FWDepartmentLabel = nullptr;
+  TInfoLabel* FWPositionLabel = nullptr;
+  TInfoLabel* FWOccupationLabel = nullptr;
+  TInfoLabel* FWHomePageLabel = nullptr;
   // Interests and notes pages.
-  QTreeWidget* PastsListView_ = nullptr;
-  QTreeWidget* InterestsView_ = nullptr;
-  QPlainTextEdit* AboutMemo_ = nullptr;
-  QTreeWidget* AffiliationsListView_ = nullptr;
+  QTreeWidget* FPastsListView = nullptr;
+  QTreeWidget* FInterestsView = nullptr;
+  QPlainTextEdit* FAboutMemo = nullptr;
+  QTreeWidget* FAffiliationsListView = nullptr;
 
   QPushButton* FBtnUpdate = nullptr;
   QLabel* FLblAnim = nullptr;
-  QTimer* LocalTimer_ = nullptr;
-  QTimer* TimerPing_ = nullptr;
-  QTimer* TimerAnim_ = nullptr;
+  QTimer* FLocalTimer = nullptr;
+  QTimer* FTimerPing = nullptr;
+  QTimer* FTimerAnim = nullptr;
 
   // The ping's result comes back through this window's own hand-off.
   TQtMainThread* FPingHandOff = nullptr;

@@ -96,55 +96,55 @@ TUserSearchForm::TUserSearchForm(TMainForm& main) : QWidget(nullptr, Qt::Window)
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(AzCaption(texts::kCaption));
 
-  SearchByNumberRadio_ = Radio("SearchByNumberRadio", texts::kByNumber);
-  SearchByEmailRadio_ = Radio("SearchByEmailRadio", texts::kByEmail);
-  SearchByNameRadio_ = Radio("SearchByNameRadio", texts::kByName);
-  RandomSearchRadio_ = Radio("RandomSearchRadio", texts::kRandom);
+  FSearchByNumberRadio = Radio("SearchByNumberRadio", texts::kByNumber);
+  FSearchByEmailRadio = Radio("SearchByEmailRadio", texts::kByEmail);
+  FSearchByNameRadio = Radio("SearchByNameRadio", texts::kByName);
+  FRandomSearchRadio = Radio("RandomSearchRadio", texts::kRandom);
   // One group across the four boxes: choosing one clears the other three.
   FRadios = new QButtonGroup(this);
   for (QRadioButton* radio :
-       {SearchByNumberRadio_, SearchByEmailRadio_, SearchByNameRadio_, RandomSearchRadio_})
+       {FSearchByNumberRadio, FSearchByEmailRadio, FSearchByNameRadio, FRandomSearchRadio})
     FRadios->addButton(radio);
-  NumberEdit_ = Edit("NumberEdit");
-  SetNumbersOnly(NumberEdit_, kNumberEditDigits);
-  EmailEdit_ = Edit("EmailEdit");
-  NickEdit_ = Edit("NickEdit");
-  FirstEdit_ = Edit("FirstEdit");
-  LastEdit_ = Edit("LastEdit");
-  RandomComboBox_ = new QComboBox;
-  RandomComboBox_->setObjectName(QStringLiteral("RandomComboBox"));
+  FNumberEdit = Edit("NumberEdit");
+  SetNumbersOnly(FNumberEdit, kNumberEditDigits);
+  FEmailEdit = Edit("EmailEdit");
+  FNickEdit = Edit("NickEdit");
+  FFirstEdit = Edit("FirstEdit");
+  FLastEdit = Edit("LastEdit");
+  FRandomComboBox = new QComboBox;
+  FRandomComboBox->setObjectName(QStringLiteral("RandomComboBox"));
   for (const icq::TCodeName& group : icq::ChatGroupTable)
-    RandomComboBox_->addItem(QString::fromUtf8(group.Name), group.Code);
-  RandomComboBox_->setCurrentIndex(0);
+    FRandomComboBox->addItem(QString::fromUtf8(group.Name), group.Code);
+  FRandomComboBox->setCurrentIndex(0);
 
-  ListView1_ = new QTreeWidget;
-  ListView1_->setObjectName(QStringLiteral("ListView1"));
-  ListView1_->setRootIsDecorated(false);
-  ListView1_->setAllColumnsShowFocus(true);
-  ListView1_->setContextMenuPolicy(Qt::CustomContextMenu);
+  FListView1 = new QTreeWidget;
+  FListView1->setObjectName(QStringLiteral("ListView1"));
+  FListView1->setRootIsDecorated(false);
+  FListView1->setAllColumnsShowFocus(true);
+  FListView1->setContextMenuPolicy(Qt::CustomContextMenu);
   QStringList captions;
   for (const TColumnSpec& column : kColumns) captions << AzCaption(column.Caption);
-  ListView1_->setHeaderLabels(captions);
+  FListView1->setHeaderLabels(captions);
   for (int i = 0; i < int(std::size(kColumns)); ++i)
-    ListView1_->header()->resizeSection(i, kColumns[i].Width);
+    FListView1->header()->resizeSection(i, kColumns[i].Width);
 
-  UserSearchPopup_ = new QMenu(this);
-  UserSearchPopup_->setObjectName(QStringLiteral("UserSearchPopup"));
-  AddToList1_ = UserSearchPopup_->addAction(AzCaption(texts::kAddToList));
-  AddToList1_->setObjectName(QStringLiteral("AddToList1"));
-  UsersInfo1_ = UserSearchPopup_->addAction(AzCaption(texts::kUserInfo));
-  UsersInfo1_->setObjectName(QStringLiteral("UsersInfo1"));
+  FUserSearchPopup = new QMenu(this);
+  FUserSearchPopup->setObjectName(QStringLiteral("UserSearchPopup"));
+  FAddToList1 = FUserSearchPopup->addAction(AzCaption(texts::kAddToList));
+  FAddToList1->setObjectName(QStringLiteral("AddToList1"));
+  FUsersInfo1 = FUserSearchPopup->addAction(AzCaption(texts::kUserInfo));
+  FUsersInfo1->setObjectName(QStringLiteral("UsersInfo1"));
 
   auto* AdvancedButton = new QPushButton(AzCaption(texts::kAdvanced));
   AdvancedButton->setObjectName(QStringLiteral("AdvancedButton"));
-  Button1_ = new QPushButton(AzCaption(texts::kSearch));
-  Button1_->setObjectName(QStringLiteral("Button1"));
-  Button1_->setDefault(true);
+  FButton1 = new QPushButton(AzCaption(texts::kSearch));
+  FButton1->setObjectName(QStringLiteral("Button1"));
+  FButton1->setDefault(true);
   auto* statusBar = new QStatusBar;
   statusBar->setObjectName(QStringLiteral("StatusBar1"));
   statusBar->setSizeGripEnabled(false);
-  StatusBar1_ = new QLabel;
-  statusBar->addWidget(StatusBar1_, 1);
+  FStatusBar1 = new QLabel;
+  statusBar->addWidget(FStatusBar1, 1);
 
   const auto group = [](const char* title, QRadioButton* radio, QLayout* fields) {
     auto* box = new QGroupBox(AzCaption(title));
@@ -154,28 +154,28 @@ TUserSearchForm::TUserSearchForm(TMainForm& main) : QWidget(nullptr, Qt::Window)
     return box;
   };
   auto* numberFields = new QVBoxLayout;
-  numberFields->addWidget(NumberEdit_);
+  numberFields->addWidget(FNumberEdit);
   auto* emailFields = new QVBoxLayout;
-  emailFields->addWidget(EmailEdit_);
+  emailFields->addWidget(FEmailEdit);
   auto* nameFields = new QFormLayout;
-  nameFields->addRow(AzCaption(texts::kNick), NickEdit_);
-  nameFields->addRow(AzCaption(texts::kFirst), FirstEdit_);
-  nameFields->addRow(AzCaption(texts::kLast), LastEdit_);
+  nameFields->addRow(AzCaption(texts::kNick), FNickEdit);
+  nameFields->addRow(AzCaption(texts::kFirst), FFirstEdit);
+  nameFields->addRow(AzCaption(texts::kLast), FLastEdit);
   auto* randomFields = new QFormLayout;
-  randomFields->addRow(AzCaption(texts::kGroup), RandomComboBox_);
+  randomFields->addRow(AzCaption(texts::kGroup), FRandomComboBox);
   auto* kinds = new QVBoxLayout;
-  kinds->addWidget(group(texts::kNumberGroup, SearchByNumberRadio_, numberFields));
-  kinds->addWidget(group(texts::kEmailGroup, SearchByEmailRadio_, emailFields));
-  kinds->addWidget(group(texts::kNameGroup, SearchByNameRadio_, nameFields));
-  kinds->addWidget(group(texts::kRandomGroup, RandomSearchRadio_, randomFields));
+  kinds->addWidget(group(texts::kNumberGroup, FSearchByNumberRadio, numberFields));
+  kinds->addWidget(group(texts::kEmailGroup, FSearchByEmailRadio, emailFields));
+  kinds->addWidget(group(texts::kNameGroup, FSearchByNameRadio, nameFields));
+  kinds->addWidget(group(texts::kRandomGroup, FRandomSearchRadio, randomFields));
   kinds->addStretch(1);
   auto* results = new QGroupBox(AzCaption(texts::kResults));
   auto* resultsLayout = new QVBoxLayout(results);
-  resultsLayout->addWidget(ListView1_);
+  resultsLayout->addWidget(FListView1);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
   buttons->addWidget(AdvancedButton);
-  buttons->addWidget(Button1_);
+  buttons->addWidget(FButton1);
   auto* right = new QVBoxLayout;
   right->addWidget(results, 1);
   right->addLayout(buttons);
@@ -186,26 +186,26 @@ TUserSearchForm::TUserSearchForm(TMainForm& main) : QWidget(nullptr, Qt::Window)
   layout->addLayout(columns, 1);
   layout->addWidget(statusBar);
 
-  connect(NumberEdit_, &QLineEdit::textChanged, this, [this] { CheckOnly(SearchByNumberRadio_); });
-  connect(EmailEdit_, &QLineEdit::textChanged, this, [this] { CheckOnly(SearchByEmailRadio_); });
-  for (QLineEdit* edit : {NickEdit_, FirstEdit_, LastEdit_})
-    connect(edit, &QLineEdit::textChanged, this, [this] { CheckOnly(SearchByNameRadio_); });
-  connect(RandomComboBox_, &QComboBox::activated, this, [this] { CheckOnly(RandomSearchRadio_); });
+  connect(FNumberEdit, &QLineEdit::textChanged, this, [this] { CheckOnly(FSearchByNumberRadio); });
+  connect(FEmailEdit, &QLineEdit::textChanged, this, [this] { CheckOnly(FSearchByEmailRadio); });
+  for (QLineEdit* edit : {FNickEdit, FFirstEdit, FLastEdit})
+    connect(edit, &QLineEdit::textChanged, this, [this] { CheckOnly(FSearchByNameRadio); });
+  connect(FRandomComboBox, &QComboBox::activated, this, [this] { CheckOnly(FRandomSearchRadio); });
   connect(AdvancedButton, &QPushButton::clicked, this, [this] {
     TUserSearchWPForm& wp = FMain.UserSearchWP();
     wp.show();
     wp.raise();
     wp.activateWindow();
   });
-  connect(Button1_, &QPushButton::clicked, this, &TUserSearchForm::Button1Click);
-  for (QLineEdit* edit : {NumberEdit_, EmailEdit_, NickEdit_, FirstEdit_, LastEdit_})
+  connect(FButton1, &QPushButton::clicked, this, &TUserSearchForm::Button1Click);
+  for (QLineEdit* edit : {FNumberEdit, FEmailEdit, FNickEdit, FFirstEdit, FLastEdit})
     connect(edit, &QLineEdit::returnPressed, this, &TUserSearchForm::Button1Click);
-  connect(ListView1_, &QWidget::customContextMenuRequested, this, [this](QPoint pos) {
-    UserSearchPopup_->popup(ListView1_->viewport()->mapToGlobal(pos));
+  connect(FListView1, &QWidget::customContextMenuRequested, this, [this](QPoint pos) {
+    FUserSearchPopup->popup(FListView1->viewport()->mapToGlobal(pos));
   });
-  connect(UserSearchPopup_, &QMenu::aboutToShow, this, &TUserSearchForm::UserSearchPopupPopup);
-  connect(AddToList1_, &QAction::triggered, this, &TUserSearchForm::AddToList1Click);
-  connect(UsersInfo1_, &QAction::triggered, this, &TUserSearchForm::UsersInfo1Click);
+  connect(FUserSearchPopup, &QMenu::aboutToShow, this, &TUserSearchForm::UserSearchPopupPopup);
+  connect(FAddToList1, &QAction::triggered, this, &TUserSearchForm::AddToList1Click);
+  connect(FUsersInfo1, &QAction::triggered, this, &TUserSearchForm::UsersInfo1Click);
   TClientBridge& bridge = FMain.Bridge();
   connect(&bridge, &TClientBridge::UserFound, this, &TUserSearchForm::ICQClient1UserFound);
   connect(&bridge, &TClientBridge::UserNotFound, this, &TUserSearchForm::ICQClient1UserNotFound);
@@ -218,42 +218,42 @@ TUserSearchForm::TUserSearchForm(TMainForm& main) : QWidget(nullptr, Qt::Window)
 
 void TUserSearchForm::CheckOnly(QRadioButton* radio) { radio->setChecked(true); }
 
-QString TUserSearchForm::StatusText() const { return StatusBar1_->text(); }
+QString TUserSearchForm::StatusText() const { return FStatusBar1->text(); }
 
 void TUserSearchForm::Button1Click() {
   icq::TICQClient& client = FMain.Client();
   const auto refuse = [this] {
     ShowMessageBox(this, AzCaption(texts::kRefusedTitle), AzCaption(texts::kRefused));
   };
-  const QString number = NumberEdit_->text();
+  const QString number = FNumberEdit->text();
   const bool validNumber = IsValidNumber(number, NK_DWORD);
   if (!number.isEmpty() && (!client.LoggedIn() || !validNumber)) return refuse();
   const bool whitePages = FMain.UserSearchWPShowing();
   if (!whitePages && !FRadios->checkedButton()) return;
   // The engine sends nothing while offline: refused here rather than a
   // search that never ends. An empty number is no UIN either.
-  const bool byNumber = !whitePages && SearchByNumberRadio_->isChecked();
+  const bool byNumber = !whitePages && FSearchByNumberRadio->isChecked();
   if (!client.LoggedIn() || (byNumber && !validNumber)) return refuse();
 
   if (whitePages)
     client.SearchWhitePages(FMain.UserSearchWP().Query());
-  else if (SearchByEmailRadio_->isChecked())
-    client.SearchByMail(ToUtf8(EmailEdit_->text()));
+  else if (FSearchByEmailRadio->isChecked())
+    client.SearchByMail(ToUtf8(FEmailEdit->text()));
   else if (byNumber)
     client.SearchByUIN(static_cast<std::uint32_t>(number.toULongLong()));
-  else if (SearchByNameRadio_->isChecked())
-    client.SearchByName(ToUtf8(FirstEdit_->text()), ToUtf8(LastEdit_->text()),
-                        ToUtf8(NickEdit_->text()), std::string());
+  else if (FSearchByNameRadio->isChecked())
+    client.SearchByName(ToUtf8(FFirstEdit->text()), ToUtf8(FLastEdit->text()),
+                        ToUtf8(FNickEdit->text()), std::string());
   else
-    client.SearchRandom(static_cast<std::uint8_t>(RandomComboBox_->currentData().toUInt()));
+    client.SearchRandom(static_cast<std::uint8_t>(FRandomComboBox->currentData().toUInt()));
   FSearching = true;
-  Button1_->setText(AzCaption(texts::kSearching));
-  StatusBar1_->setText(AzCaption(texts::kSearching));
-  ListView1_->clear();
+  FButton1->setText(AzCaption(texts::kSearching));
+  FStatusBar1->setText(AzCaption(texts::kSearching));
+  FListView1->clear();
 }
 
 void TUserSearchForm::ICQClient1UserFound(const icq::TUserFound& found) {
-  auto* row = new QTreeWidgetItem(ListView1_);
+  auto* row = new QTreeWidgetItem(FListView1);
   row->setIcon(COL_NICK, FMain.StatusIcons().value(found.Status == 1 ? ICON_ONLINE : ICON_OFFLINE));
   row->setText(COL_NICK, FromUtf8(found.Nick));
   row->setText(COL_FIRST, FromUtf8(found.FirstName));
@@ -270,24 +270,24 @@ void TUserSearchForm::ICQClient1UserNotFound() { SearchFinished(texts::kNotFound
 void TUserSearchForm::SearchLost() {
   if (!FSearching) return;
   FSearching = false;
-  Button1_->setText(AzCaption(texts::kSearch));
-  StatusBar1_->clear();
+  FButton1->setText(AzCaption(texts::kSearch));
+  FStatusBar1->clear();
 }
 
 void TUserSearchForm::SearchFinished(const char* status) {
   FSearching = false;
-  Button1_->setText(AzCaption(texts::kSearch));
-  StatusBar1_->setText(AzCaption(status));
+  FButton1->setText(AzCaption(texts::kSearch));
+  FStatusBar1->setText(AzCaption(status));
 }
 
 void TUserSearchForm::UserSearchPopupPopup() {
-  const bool selected = ListView1_->currentItem() != nullptr;
-  AddToList1_->setEnabled(selected);
-  UsersInfo1_->setEnabled(selected);
+  const bool selected = FListView1->currentItem() != nullptr;
+  FAddToList1->setEnabled(selected);
+  FUsersInfo1->setEnabled(selected);
 }
 
 void TUserSearchForm::AddToList1Click() {
-  const QTreeWidgetItem* row = ListView1_->currentItem();
+  const QTreeWidgetItem* row = FListView1->currentItem();
   if (!row) return;
   const auto uin = static_cast<std::uint32_t>(row->text(COL_UIN).toULongLong());
   auto* add = new TAddUserForm(FMain, uin, row->text(COL_NICK), this);
@@ -299,7 +299,7 @@ void TUserSearchForm::AddToList1Click() {
 }
 
 void TUserSearchForm::UsersInfo1Click() {
-  if (const QTreeWidgetItem* row = ListView1_->currentItem())
+  if (const QTreeWidgetItem* row = FListView1->currentItem())
     FMain.ShowUserInfo(row->text(COL_UIN));
 }
 

@@ -29,25 +29,25 @@ class TUserSearchWPForm final : public QWidget {
   void Button1Click();
 
   TMainForm& FMain;
-  QLineEdit* NickNameEdit_;
-  QLineEdit* FirstNameEdit_;
+  QLineEdit* FNickNameEdit;
+  QLineEdit* FFirstNameEdit;
   QLineEdit* FLastNameEdit;
-  QLineEdit* EmailEdit_;
-  QLineEdit* CityEdit_;
-  QComboBox* AgeCB_;
-  QComboBox* GenderCB_;
-  QComboBox* LanguageCB_;
-  QComboBox* CountryCB_;
-  QLineEdit* CompanyEdit_;
-  QLineEdit* DepartmentEdit_;
-  QLineEdit* PositionEdit_;
-  QComboBox* OccupationCB_;
-  QComboBox* OrganizationCB_;
-  QLineEdit* OrganizationKeyWordsEdit_;
-  QComboBox* PastAffilCB_;
-  QLineEdit* PastAffilKeyWordsEdit_;
-  QLineEdit* KeyWordEdit_;
-  QCheckBox* OnlineCB_;
+  QLineEdit* FEmailEdit;
+  QLineEdit* FCityEdit;
+  QComboBox* FAgeCB;
+  QComboBox* FGenderCB;
+  QComboBox* FLanguageCB;
+  QComboBox* FCountryCB;
+  QLineEdit* FCompanyEdit;
+  QLineEdit* FDepartmentEdit;
+  QLineEdit* FPositionEdit;
+  QComboBox* FOccupationCB;
+  QComboBox* FOrganizationCB;
+  QLineEdit* FOrganizationKeyWordsEdit;
+  QComboBox* FPastAffilCB;
+  QLineEdit* FPastAffilKeyWordsEdit;
+  QLineEdit* FKeyWordEdit;
+  QCheckBox* FOnlineCB;
 };
 
 }  // namespace velmo

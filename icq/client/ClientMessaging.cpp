@@ -88,7 +88,8 @@ bool TICQClient::HandleRecvMsg(TWireReader& r) {
   const auto msg = ParseRecvMsg(r);
   if (!msg) return false;
   if (const auto* plain = std::get_if<TPlainMsg>(&msg->Body)) {
-    const std::string text = ConvertToPlaintext ? RtfToText(plain->Text) : plain->Text;
+    const std::string converted = ConvertToPlaintext ? RtfToText(plain->Text) : std::string();
+    const std::string& text = ConvertToPlaintext ? converted : plain->Text;
     if (!text.empty() && OnMessageRecv) OnMessageRecv(text, msg->UIN);
   } else if (const auto* advanced = std::get_if<TAdvancedMsg>(&msg->Body)) {
     HandleAdvancedMsg(*msg, *advanced);

@@ -110,7 +110,16 @@ std::shared_ptr<const TCodePageMap> NamedMap(const std::string& Name) {
 std::string DecodeAnsi(const TCodePageMap& Map, std::string_view Text) {
   std::string Out;
   Out.reserve(Text.size() * 2);
-  for (unsigned char C : Text) AppendUtf8(Out, Map.ToUnicode[C]);
+  // Every map keeps ASCII as it is (BuildMap refuses others): runs of it are
+  // copied whole.
+  for (size_t Pos = 0; Pos < Text.size(); ++Pos) {
+    size_t Run = Pos;
+    while (Run < Text.size() && static_cast<unsigned char>(Text[Run]) < 0x80) ++Run;
+    Out.append(Text, Pos, Run - Pos);
+    if (Run == Text.size()) break;
+    Pos = Run;
+    AppendUtf8(Out, Map.ToUnicode[static_cast<unsigned char>(Text[Pos])]);
+  }
   return Out;
 }
 

@@ -40,17 +40,43 @@ void Advance(TPacketBuffer& Pkt, int Size) {
   Pkt.Len = static_cast<uint16_t>(std::min<int>(Pkt.Len + Size, 0xFFFF));
 }
 
-// Byte Index of the stored data, or 0 beyond the record.
+// Byte Index of the loaded data, or 0 beyond it: what lies past Loaded is
+// whatever an earlier packet left there.
 uint8_t ByteAt(const TPacketBuffer& Pkt, size_t Index) {
-  return Index < kPacketCapacity ? Pkt.Data[Index] : 0;
+  return Index < Pkt.Loaded ? Pkt.Data[Index] : 0;
+}
+
+// The common case of an integer read: all of it loaded.
+bool WhollyLoaded(const TPacketBuffer& Pkt, int Size) {
+  return Size <= 4 && Pkt.Len + Size <= Pkt.Loaded;
+}
+
+// Moves the cursor past a text of Count bytes (bounded by the guard: at most
+// kReadGuard + 1 - Len bytes, or one byte) and returns how many it passed;
+// Held is the part of them that was loaded.
+size_t PassText(TPacketBuffer& Pkt, int Count, std::string_view& Held) {
+  Held = {};
+  if (Count <= 0) return 0;
+  if (Pkt.Len >= kPacketCapacity) {
+    Pkt.Overrun = true;
+    return 0;
+  }
+  size_t Limit = Pkt.Len <= kReadGuard ? kReadGuard + 1 - Pkt.Len : 1;
+  size_t N = std::min<size_t>(static_cast<size_t>(Count), Limit);
+  if (N < static_cast<size_t>(Count)) Pkt.Overrun = true;
+  CheckLoaded(Pkt, N);
+  const size_t Loaded = Pkt.Loaded > Pkt.Len ? std::min<size_t>(N, Pkt.Loaded - Pkt.Len) : 0;
+  Held = std::string_view(reinterpret_cast<const char*>(Pkt.Data + Pkt.Len), Loaded);
+  Pkt.Len = static_cast<uint16_t>(Pkt.Len + N);
+  return N;
 }
 
 }  // namespace
 
 void LoadPacket(TPacketBuffer& Pkt, const void* Bytes, size_t Count) {
   size_t Stored = std::min<size_t>(Count, kPacketCapacity);
+  // Nothing past the data is cleared: reads stop at Loaded instead.
   if (Stored > 0) std::memcpy(Pkt.Data, Bytes, Stored);
-  std::memset(Pkt.Data + Stored, 0, kPacketCapacity - Stored);
   Pkt.Len = 0;
   Pkt.Loaded = static_cast<uint16_t>(Stored);
   Pkt.Overrun = Stored < Count;
@@ -192,8 +218,14 @@ uint32_t TakeIntBE(TPacketBuffer& Pkt, int Size) {
     Pkt.Overrun = true;
     return 0;
   }
-  CheckLoaded(Pkt, static_cast<size_t>(Size));
   uint32_t Value = 0;
+  if (WhollyLoaded(Pkt, Size)) {
+    const uint8_t* At = Pkt.Data + Pkt.Len;
+    for (int I = 0; I < Size; ++I) Value = (Value << 8) | At[I];
+    Pkt.Len = static_cast<uint16_t>(Pkt.Len + Size);
+    return Value;
+  }
+  CheckLoaded(Pkt, static_cast<size_t>(Size));
   int N = std::min<int>(Size, kPacketCapacity);
   for (int I = 0; I < N; ++I) Value = (Value << 8) | ByteAt(Pkt, Pkt.Len + I);
   Advance(Pkt, Size);
@@ -206,8 +238,14 @@ uint32_t TakeIntLE(TPacketBuffer& Pkt, int Size) {
     Pkt.Overrun = true;
     return 0;
   }
-  CheckLoaded(Pkt, static_cast<size_t>(Size));
   uint32_t Value = 0;
+  if (WhollyLoaded(Pkt, Size)) {
+    const uint8_t* At = Pkt.Data + Pkt.Len;
+    for (int I = 0; I < Size; ++I) Value |= static_cast<uint32_t>(At[I]) << (8 * I);
+    Pkt.Len = static_cast<uint16_t>(Pkt.Len + Size);
+    return Value;
+  }
+  CheckLoaded(Pkt, static_cast<size_t>(Size));
   for (int I = 0; I < Size && I < 4; ++I)
     Value |= static_cast<uint32_t>(ByteAt(Pkt, Pkt.Len + I)) << (8 * I);
   Advance(Pkt, Size);
@@ -215,20 +253,19 @@ uint32_t TakeIntLE(TPacketBuffer& Pkt, int Size) {
 }
 
 std::string TakeText(TPacketBuffer& Pkt, int Count) {
+  std::string_view Held;
+  const size_t N = PassText(Pkt, Count, Held);
   std::string Text;
-  if (Count <= 0) return Text;
-  if (Pkt.Len >= kPacketCapacity) {
-    Pkt.Overrun = true;
-    return Text;
-  }
-  // Bounded by the guard: at most kReadGuard + 1 - Len bytes, or one byte.
-  size_t Limit = Pkt.Len <= kReadGuard ? kReadGuard + 1 - Pkt.Len : 1;
-  size_t N = std::min<size_t>(static_cast<size_t>(Count), Limit);
-  if (N < static_cast<size_t>(Count)) Pkt.Overrun = true;
-  CheckLoaded(Pkt, N);
-  Text.assign(reinterpret_cast<const char*>(Pkt.Data + Pkt.Len), N);
-  Pkt.Len = static_cast<uint16_t>(Pkt.Len + N);
+  Text.reserve(N);
+  Text.assign(Held);
+  Text.append(N - Held.size(), '\0');  // bytes past the loaded data read as zeros
   return Text;
+}
+
+std::string_view TakeBytes(TPacketBuffer& Pkt, int Count) {
+  std::string_view Held;
+  PassText(Pkt, Count, Held);
+  return Held;
 }
 
 std::string TakeByteLenText(TPacketBuffer& Pkt) {

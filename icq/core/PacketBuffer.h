@@ -41,8 +41,8 @@ struct TSnacHeader {
 };
 
 // Prepares a buffer for parsing: the received bytes (cut at the capacity, which
-// flags an overrun), zeros after them so that reads past the data yield
-// zeros, cursor at 0, Loaded the number of bytes kept.
+// flags an overrun), cursor at 0, Loaded the number of bytes kept. Reads past
+// Loaded yield zeros; the memory there is left as it was.
 void LoadPacket(TPacketBuffer& Pkt, const void* Bytes, size_t Count);
 
 // Building. Every write obeys the capacity rule: it is cut at 8192 bytes,
@@ -90,6 +90,9 @@ constexpr uint32_t SwapDword(uint32_t Value) {
 uint32_t TakeIntBE(TPacketBuffer& Pkt, int Size);
 uint32_t TakeIntLE(TPacketBuffer& Pkt, int Size);
 std::string TakeText(TPacketBuffer& Pkt, int Count);
+// As TakeText, without a copy: the view into Data holds only the loaded
+// bytes, so it is shorter than TakeText's text after an overrun.
+std::string_view TakeBytes(TPacketBuffer& Pkt, int Count);
 std::string TakeByteLenText(TPacketBuffer& Pkt);
 std::string TakeWordLenText(TPacketBuffer& Pkt);
 std::string TakeDwordLenTextLE(TPacketBuffer& Pkt);

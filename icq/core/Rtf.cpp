@@ -32,40 +32,40 @@ bool BracesBalanced(std::string_view S) {
 
 class TRtfParser {
  public:
-  explicit TRtfParser(std::string_view S) : S_(S) {}
+  explicit TRtfParser(std::string_view S) : FS(S) {}
 
   // True when the groups nest too deep to follow safely on the stack.
-  bool TooDeep() const { return TooDeep_; }
+  bool TooDeep() const { return FTooDeep; }
 
   // Entered at the group's "{"; consumes up to and including its "}".
   std::string ParseGroup() {
-    if (Depth_ >= kMaxRtfDepth) {
-      TooDeep_ = true;
-      P_ = S_.size();
+    if (FDepth >= kMaxRtfDepth) {
+      FTooDeep = true;
+      FP = FS.size();
       return {};
     }
-    ++Depth_;
+    ++FDepth;
     std::string Out = ParseGroupBody();
-    --Depth_;
+    --FDepth;
     return Out;
   }
 
  private:
   std::string ParseGroupBody() {
     std::string Out;
-    ++P_;
-    while (P_ < S_.size()) {
-      char C = S_[P_];
+    ++FP;
+    while (FP < FS.size()) {
+      char C = FS[FP];
       if (C == '{') {
         Out += ParseGroup();
       } else if (C == '}') {
-        ++P_;
+        ++FP;
         return Out;
       } else if (C == '\\') {
         if (!ParseEscape(Out)) return Out;  // the group was skipped to its end
       } else {
         Out += C;
-        ++P_;
+        ++FP;
       }
     }
     return Out;
@@ -73,24 +73,24 @@ class TRtfParser {
 
   // At a backslash. Returns false when the rest of the group was skipped.
   bool ParseEscape(std::string& Out) {
-    ++P_;
-    if (P_ >= S_.size()) return true;
-    char C = S_[P_];
+    ++FP;
+    if (FP >= FS.size()) return true;
+    char C = FS[FP];
     if (C == '\'') {
-      const char Byte = static_cast<char>(HexValue(S_.substr(P_ + 1, 2)));
+      const char Byte = static_cast<char>(HexValue(FS.substr(FP + 1, 2)));
       Out += AnsiTextToUtf8(std::string_view(&Byte, 1));
-      P_ = std::min(P_ + 3, S_.size());
+      FP = std::min(FP + 3, FS.size());
     } else if (C == '*') {
       SkipRestOfGroup();
       return false;
     } else if (C == '~') {
       Out += ' ';
-      ++P_;
+      ++FP;
     } else if (IsLower(C)) {
       ParseControlWord(Out);
     } else {
       Out += C;
-      ++P_;
+      ++FP;
     }
     return true;
   }
@@ -98,15 +98,15 @@ class TRtfParser {
   void SkipRestOfGroup() {
     int Depth = 0;
     bool Escaped = false;
-    for (++P_; P_ < S_.size(); ++P_) {
-      char C = S_[P_];
+    for (++FP; FP < FS.size(); ++FP) {
+      char C = FS[FP];
       if (C == '\\') {
         Escaped = !Escaped;
         continue;
       }
       if (!Escaped && C == '{') ++Depth;
       if (!Escaped && C == '}' && Depth-- == 0) {
-        ++P_;
+        ++FP;
         return;
       }
       Escaped = false;
@@ -114,21 +114,21 @@ class TRtfParser {
   }
 
   void ParseControlWord(std::string& Out) {
-    size_t Start = P_;
-    while (P_ < S_.size() && IsLower(S_[P_])) ++P_;
-    std::string_view Name = S_.substr(Start, P_ - Start);
-    size_t ParamStart = P_;
-    if (P_ < S_.size() && S_[P_] == '-') ++P_;
-    while (P_ < S_.size() && IsDigit(S_[P_])) ++P_;
-    std::string_view Param = S_.substr(ParamStart, P_ - ParamStart);
+    size_t Start = FP;
+    while (FP < FS.size() && IsLower(FS[FP])) ++FP;
+    std::string_view Name = FS.substr(Start, FP - Start);
+    size_t ParamStart = FP;
+    if (FP < FS.size() && FS[FP] == '-') ++FP;
+    while (FP < FS.size() && IsDigit(FS[FP])) ++FP;
+    std::string_view Param = FS.substr(ParamStart, FP - ParamStart);
 
-    if (P_ < S_.size() && S_[P_] == '{') ParseGroup();  // glued group: dropped
+    if (FP < FS.size() && FS[FP] == '{') ParseGroup();  // glued group: dropped
 
     std::string_view Trailing;
-    if (P_ < S_.size() && S_[P_] != '\\' && S_[P_] != '{' && S_[P_] != '}' && !IsLower(S_[P_])) {
-      size_t TextStart = ++P_;  // the delimiter is consumed
-      while (P_ < S_.size() && S_[P_] != '\\' && S_[P_] != '{' && S_[P_] != '}') ++P_;
-      Trailing = S_.substr(TextStart, P_ - TextStart);
+    if (FP < FS.size() && FS[FP] != '\\' && FS[FP] != '{' && FS[FP] != '}' && !IsLower(FS[FP])) {
+      size_t TextStart = ++FP;  // the delimiter is consumed
+      while (FP < FS.size() && FS[FP] != '\\' && FS[FP] != '{' && FS[FP] != '}') ++FP;
+      Trailing = FS.substr(TextStart, FP - TextStart);
     }
 
     if (Name == "par" || Name == "line") {
@@ -142,7 +142,7 @@ class TRtfParser {
     }
     // Font and style table entries end with ";" right before their "}".
     bool TableEntry =
-        !Trailing.empty() && Trailing.back() == ';' && P_ < S_.size() && S_[P_] == '}';
+        !Trailing.empty() && Trailing.back() == ';' && FP < FS.size() && FS[FP] == '}';
     if (!TableEntry) Out += Trailing;
   }
 
@@ -152,15 +152,15 @@ class TRtfParser {
     bool HasDigits = !Param.empty() && IsDigit(Param.back());
     int64_t Cp = HasDigits ? DecimalValue(Param) : 0;
     if (Cp < 0) Cp += 0x10000;
-    const char32_t High = PendingHigh_;
-    PendingHigh_ = 0;
+    const char32_t High = FPendingHigh;
+    FPendingHigh = 0;
     if (Cp >= 0xDC00 && Cp <= 0xDFFF && High != 0) {
       AppendUtf8(Out, 0x10000 + ((High - 0xD800) << 10) + (Cp - 0xDC00));
       return;
     }
     if (High != 0) AppendUtf8(Out, kReplacementChar);
     if (Cp >= 0xD800 && Cp <= 0xDBFF) {
-      PendingHigh_ = static_cast<char32_t>(Cp);
+      FPendingHigh = static_cast<char32_t>(Cp);
     } else if (Cp <= 0 || Cp > 0x10FFFF || (Cp >= 0xDC00 && Cp <= 0xDFFF)) {
       Out += '?';
     } else {
@@ -168,11 +168,11 @@ class TRtfParser {
     }
   }
 
-  std::string_view S_;
-  size_t P_ = 0;
-  int Depth_ = 0;
-  bool TooDeep_ = false;
-  char32_t PendingHigh_ = 0;  // a high surrogate waiting for its low half
+  std::string_view FS;
+  size_t FP = 0;
+  int FDepth = 0;
+  bool FTooDeep = false;
+  char32_t FPendingHigh = 0;  // a high surrogate waiting for its low half
 };
 
 }  // namespace

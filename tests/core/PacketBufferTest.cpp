@@ -162,7 +162,8 @@ TEST(PacketBufferTake, SnacHeader) {
 
 TEST(PacketBufferTake, ReadGuardStopsPast8100) {
   TPacketBuffer Pkt;
-  LoadPacket(Pkt, nullptr, 0);
+  const std::string Full(kPacketCapacity, '\0');
+  LoadPacket(Pkt, Full.data(), Full.size());
   for (int I = 8095; I < 8110; ++I) Pkt.Data[I] = static_cast<uint8_t>(I - 8000);
 
   Pkt.Len = 8101;
@@ -185,7 +186,8 @@ TEST(PacketBufferTake, ReadGuardStopsPast8100) {
 
 TEST(PacketBufferTake, OversizedTlvIntStaysInsideTheRecord) {
   TPacketBuffer Pkt;
-  LoadPacket(Pkt, nullptr, 0);
+  const std::string Full(kPacketCapacity, '\0');
+  LoadPacket(Pkt, Full.data(), Full.size());
   Pkt.Len = 8096;
   const std::string Tlv = Bytes("00 01 00 FF");  // 255-byte integer
   std::copy(Tlv.begin(), Tlv.end(), Pkt.Data + 8096);
@@ -201,17 +203,25 @@ TEST(PacketBufferTake, OversizedTlvIntStaysInsideTheRecord) {
   EXPECT_EQ(TakeZText(Pkt), "");
 }
 
-TEST(PacketBufferLoad, ZeroFillsAndCutsAtCapacity) {
+TEST(PacketBufferLoad, StaleBytesReadAsZerosAndLoadCutsAtCapacity) {
   TPacketBuffer Pkt;
   for (auto& B : Pkt.Data) B = 0xEE;  // stale contents
   LoadPacket(Pkt, "\x01\x02", 2);
   EXPECT_EQ(Pkt.Len, 0);
-  EXPECT_EQ(Pkt.Data[1], 2);
-  EXPECT_EQ(Pkt.Data[2], 0);
-  EXPECT_EQ(Pkt.Data[kPacketCapacity - 1], 0);
+  EXPECT_EQ(Pkt.Loaded, 2);
+  EXPECT_EQ(TakeIntBE(Pkt, 4), 0x01020000u);
+  EXPECT_EQ(TakeIntLE(Pkt, 2), 0u);
+  EXPECT_EQ(TakeText(Pkt, 3), std::string(3, '\0'));
+  Pkt.Len = 1;
+  EXPECT_EQ(TakeText(Pkt, 3), std::string("\x02\0\0", 3));
+  Pkt.Len = kReadGuard;
+  EXPECT_EQ(TakeIntBE(Pkt, 1), 0u);
+  EXPECT_TRUE(Pkt.Overrun);
 
   std::string Big(kPacketCapacity + 100, '\x5A');
   LoadPacket(Pkt, Big.data(), Big.size());
+  EXPECT_EQ(Pkt.Loaded, kPacketCapacity);
+  EXPECT_TRUE(Pkt.Overrun);
   EXPECT_EQ(Pkt.Data[kPacketCapacity - 1], 0x5A);
 }
 

@@ -53,7 +53,7 @@ std::optional<TPlainMsg> ParsePlainMsg(TWireReader& r) {
   TPlainMsg msg;
   msg.CharSet = static_cast<uint16_t>(r.IntBE(2));
   r.IntBE(2);  // character subset
-  msg.Text = CharSetTextToUtf8(msg.CharSet, r.Text(length - 4));
+  msg.Text = CharSetTextToUtf8(msg.CharSet, r.Bytes(length - 4));
   return msg;
 }
 

@@ -46,7 +46,7 @@ constexpr TCapability kCapabilities[] = {
 };
 
 // A capability counts wherever its 16 bytes occur, aligned or not.
-uint8_t CapabilityBits(const std::string& block) {
+uint8_t CapabilityBits(std::string_view block) {
   uint8_t bits = 0;
   for (const auto& cap : kCapabilities) {
     const std::string_view id(reinterpret_cast<const char*>(cap.Id.data()), cap.Id.size());
@@ -72,9 +72,9 @@ std::optional<TUserOnline> ParseUserOnline(TWireReader& r) {
   uint32_t cookie = 0;
   for (uint32_t i = 0; i < user.TlvCount && r.Pos() <= kReadGuard; ++i) {
     const uint16_t type = static_cast<uint16_t>(r.IntBE(2));
-    // Each value is read from its own copy, so a short one cannot swallow
-    // the TLVs after it: its missing fields read as 0.
-    const std::string value = r.WordLenText();
+    // Each value is read on its own, so a short one cannot swallow the TLVs
+    // after it: its missing fields read as 0.
+    const std::string_view value = r.Bytes(static_cast<int>(r.IntBE(2)));
     TWireReader tlv(reinterpret_cast<const uint8_t*>(value.data()), value.size());
     switch (type) {
       case kTlvOnlineSince: user.OnlineSince = tlv.IntBE(4); break;

@@ -29,8 +29,8 @@ void TWireReader::Skip(uint32_t Count) {
 }
 
 void TWireReader::Peek(uint8_t* Out, size_t Count) const {
-  const size_t From = std::min<size_t>(FPkt.Len, kPacketCapacity);
-  const size_t N = std::min(Count, kPacketCapacity - From);
+  const size_t From = std::min<size_t>(FPkt.Len, FEnd);
+  const size_t N = std::min(Count, FEnd - From);
   std::memcpy(Out, FPkt.Data + From, N);
   std::memset(Out + N, 0, Count - N);
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "icq/core/PacketBuffer.h"
 
@@ -21,6 +22,8 @@ class TWireReader {
   uint32_t IntBE(int Size) { return TakeIntBE(FPkt, Size); }
   uint32_t IntLE(int Size) { return TakeIntLE(FPkt, Size); }
   std::string Text(int Count) { return TakeText(FPkt, Count); }
+  // Text without its copy, valid as long as the reader; short after an overrun.
+  std::string_view Bytes(int Count) { return TakeBytes(FPkt, Count); }
   std::string ByteLenText() { return TakeByteLenText(FPkt); }
   std::string WordLenText() { return TakeWordLenText(FPkt); }
   std::string DwordLenTextLE() { return TakeDwordLenTextLE(FPkt); }
