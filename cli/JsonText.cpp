@@ -13,6 +13,7 @@ namespace {
 using json = nlohmann::json;
 
 bool NeedsEscape(unsigned char c) { return c < 0x20 || c == '"' || c == '\\'; }
+bool IsPlain(unsigned char c) { return c < 0x80 && !NeedsEscape(c); }
 
 void AppendEscaped(std::string& out, unsigned char c) {
   static const char digits[] = "0123456789abcdef";
@@ -34,16 +35,23 @@ void AppendEscaped(std::string& out, unsigned char c) {
 }  // namespace
 
 void AppendJsonString(std::string& out, std::string_view text) {
-  bool ascii = true;
-  for (const char c : text) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+  // Most texts hold nothing to escape and no byte above ASCII: one append.
+  size_t plain = 0;
+  while (plain < text.size() && IsPlain(static_cast<unsigned char>(text[plain]))) ++plain;
+  if (plain == text.size()) {
+    out += '"';
+    out += text;
+    out += '"';
+    return;
+  }
   // Invalid UTF-8 is rare: the library's own replacement rules handle it.
-  if (!ascii && !icq::IsValidUtf8(text)) {
+  if (!icq::IsValidUtf8(text.substr(plain))) {
     out += json(std::string(text)).dump(-1, ' ', false, json::error_handler_t::replace);
     return;
   }
   out += '"';
   size_t run = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
+  for (size_t i = plain; i < text.size(); ++i) {
     const auto c = static_cast<unsigned char>(text[i]);
     if (!NeedsEscape(c)) continue;
     out.append(text, run, i - run);
