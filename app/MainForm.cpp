@@ -4,6 +4,7 @@
 #include "app/ClientBridge.h"
 #include "app/ContactRows.h"
 #include "app/ContactsFile.h"
+#include "app/ConversationForm.h"
 #include "app/DateTimeText.h"
 #include "app/ErrorLanguage.h"
 #include "app/EscapeCloses.h"
@@ -659,8 +660,22 @@ void TMainForm::OpenSendURL(const QString& uin, const QString& nick) {
   Track(new TSendURLForm(*this, uin, nick));
 }
 
+TConversationForm& TMainForm::OpenConversation(const QString& uin) {
+  QPointer<TConversationForm>& slot = FConversations[uin];
+  if (!slot) {
+    slot = new TConversationForm(*this, uin, NickOf(uin));
+    Track(slot);
+  }
+  BringToFront(*slot);
+  return *slot;
+}
+
 void TMainForm::Message1Click() {
-  if (QListWidgetItem* row = SelectedRow())
+  QListWidgetItem* row = SelectedRow();
+  if (!row) return;
+  if (TSideSettings(FDataDir).ConversationWindows())
+    OpenConversation(RowUin(*row));
+  else
     OpenSendMessage(RowUin(*row), SubItem(*row, SI_NICK), false);
 }
 

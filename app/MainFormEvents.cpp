@@ -4,19 +4,23 @@
 #include "app/ClientBridge.h"
 #include "app/ConnectionFailure.h"
 #include "app/ContactRows.h"
+#include "app/ConversationForm.h"
 #include "app/DateTimeText.h"
 #include "app/FailureNotice.h"
 #include "app/MainForm.h"
 #include "app/PktDumpForm.h"
 #include "app/RecvMsgForm.h"
+#include "app/SideSettings.h"
 #include "app/SmsForms.h"
 #include "app/StatusPanel.h"
 #include "app/TextBridge.h"
+#include "app/UnreadMessages.h"
 #include "app/UrlForms.h"
 #include "app/UserRegForm.h"
 #include "icq/client/ClientEventList.h"
 #include "icq/core/Presence.h"
 
+#include <QApplication>
 #include <QTime>
 #include <QTimer>
 #include <algorithm>
@@ -220,7 +224,28 @@ void TMainForm::ICQClient1ServerListRecv(const std::vector<icq::TSrvContactRec>&
 
 void TMainForm::OpenRecvMessage(const std::string& msg, const std::string& uin,
                                 const QString& date) {
-  TrackIncoming(new TRecvMsgForm(*this, QString::fromStdString(uin), Q(msg), date));
+  const QString uinText = QString::fromStdString(uin);
+  if (TSideSettings(FDataDir).ConversationWindows())
+    ReceiveInConversation(uinText, Q(msg), date);
+  else
+    TrackIncoming(new TRecvMsgForm(*this, uinText, Q(msg), date));
+}
+
+void TMainForm::ReceiveInConversation(const QString& uin, const QString& message,
+                                      const QString& date) {
+  QPointer<TConversationForm>& slot = FConversations[uin];
+  if (!slot) {
+    slot = new TConversationForm(*this, uin, NickOf(uin));
+    slot->Receive(message, date);
+    TrackIncoming(slot);
+    return;
+  }
+  slot->Receive(message, date);
+  // Read as it arrives in the window the user is in; otherwise it waits
+  // unread like a window of its own.
+  if (slot->isActiveWindow()) return;
+  FUnread->Add(slot);
+  if (slot->isVisible()) QApplication::alert(slot);
 }
 
 void TMainForm::OpenRecvURL(const std::string& description, const std::string& url,
