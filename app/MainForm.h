@@ -162,7 +162,7 @@ class TMainForm final : public QWidget, private TAutoAwayTarget {
   // Ends the program from any state, whatever hide-on-close says.
   void Exit();
   void PopupAtStatusBar(QMenu* menu);
-  void RepaintRow(QListWidgetItem* row);
+  void ShowRowStatus(const std::string& uin, const QString& statusText);
 
   // Menu actions on the selected row.
   QListWidgetItem* SelectedRow() const;

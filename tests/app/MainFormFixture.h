@@ -159,7 +159,7 @@ class TMainFormFixture {
   }
 
   QListWidgetItem* Row(const char* uin) {
-    return velmo::FindContactRow(Form->ContactList(), QString::fromUtf8(uin));
+    return Form->ContactList().FindRow(QString::fromUtf8(uin));
   }
 
   void Select(const char* uin) {

@@ -348,6 +348,31 @@ class TestMainForm : public QObject {
     QCOMPARE(list.count(), 2);
   }
 
+  // Among several rows a notice lands on its own row, also after an earlier
+  // row was removed, and the rows around it keep their icons.
+  void statusLandsOnItsRowAmongMany() {
+    TMainFormFixture f;
+    f.WriteAccount();
+    f.WriteContacts({{1111, "A"}, {2222, "B"}, {3333, "C"}, {4444, "D"}});
+    f.Start();
+    f.Login();
+    TContactListView& list = f.Form->ContactList();
+    f.Select("2222");
+    f.Boxes.Answer = QMessageBox::Yes;
+    f.Trigger("RemoveContact1");
+    QVERIFY(!f.Row("2222"));
+    list.setCurrentItem(nullptr);
+    list.clearSelection();
+    f.Form->Client().OnStatusChange("3333", icq::S_AWAY);
+    const struct {
+      const char* uin;
+      TStatusIcon icon;
+    } rows[] = {{"1111", ICON_OFFLINE}, {"3333", ICON_AWAY}, {"4444", ICON_OFFLINE}};
+    for (const auto& r : rows)
+      QCOMPARE(RowIconPixels(list, f.Row(r.uin)),
+               IconPixels(list.StatusIcons(), r.icon, Qt::white));
+  }
+
   void presenceFromTheServerReachesTheRows() {
     TMainFormFixture f;
     f.WriteAccount();

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/HexBytes.h"
 #include "icq/core/SnacIds.h"
@@ -383,6 +384,38 @@ TEST(PacketBufferOverrun, ReadValuesStayAsWithoutTheFlag) {
 TEST(PacketBufferSwap, ReversesByteOrder) {
   static_assert(SwapWord(0x1234) == 0x3412);
   static_assert(SwapDword(0x12345678) == 0x78563412);
+}
+
+// A view reads the bytes where they lie, by the rules of a loaded buffer, and
+// never past them (an exact-size vector, so that ASan sees any stray read).
+TEST(PacketView, ReadsInPlaceAsALoadedBufferDoes) {
+  const std::string Wire = Bytes("00 03 61 62 63 | 05 00 00 00 | 01 02");
+  const std::vector<uint8_t> Exact(Wire.begin(), Wire.end());
+  TPacketBuffer Pkt;
+  LoadPacket(Pkt, Wire.data(), Wire.size());
+  TPacketView View = ViewPacket(Exact.data(), Exact.size());
+  const auto Read = [](auto& P) {
+    std::vector<std::string> Out;
+    Out.push_back(TakeWordLenText(P));
+    Out.push_back(TakeDwordLenTextLE(P));  // runs 3 bytes past the data
+    Out.push_back(std::to_string(TakeIntBE(P, 2)));
+    Out.push_back(P.Overrun ? "overrun" : "");
+    return Out;
+  };
+  const std::vector<std::string> Expected = {"abc", std::string("\x01\x02\0\0\0", 5), "0",
+                                             "overrun"};
+  EXPECT_EQ(Read(View), Expected);
+  EXPECT_EQ(Read(Pkt), Expected);
+
+  View = ViewPacket(Exact.data(), Exact.size());
+  View.Len = 9;
+  EXPECT_EQ(TakeBytes(View, 5), "\x01\x02");  // only what is there
+  EXPECT_TRUE(View.Overrun);
+
+  const std::vector<uint8_t> Big(kPacketCapacity + 100, 0x5A);
+  View = ViewPacket(Big.data(), Big.size());
+  EXPECT_EQ(View.Loaded, kPacketCapacity);
+  EXPECT_TRUE(View.Overrun);
 }
 
 }  // namespace
