@@ -25,7 +25,8 @@ QPixmap BlendedIcon(const QIcon& icon, int percent) {
 
 class TContactRowDelegate final : public QStyledItemDelegate {
  public:
-  explicit TContactRowDelegate(TContactListView& view) : QStyledItemDelegate(&view), FView(view) {}
+  explicit TContactRowDelegate(TContactListView& view)
+      : QStyledItemDelegate(&view), FView(view), FFont(RowFont()), FMetrics(FFont) {}
 
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
     return QSize(option.rect.width(), TContactListView::kRowHeight);
@@ -38,9 +39,7 @@ class TContactRowDelegate final : public QStyledItemDelegate {
     QString nick = SubItem(*row, SI_NICK);
     if (nick.isEmpty()) nick = RowUin(*row);
 
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(11);
-    const QFontMetrics metrics(font);
+    const QFontMetrics& metrics = FMetrics;
     const QRect r = option.rect;
     const QRect paintRect(r.left() + 21, r.top(), metrics.horizontalAdvance(nick) + 4, r.height());
 
@@ -63,7 +62,7 @@ class TContactRowDelegate final : public QStyledItemDelegate {
     painter->fillRect(paintRect, background);
     painter->drawPixmap(r.left() + 3, r.top() + (TContactListView::kRowHeight - 16) / 2,
                         BlendedIcon(FView.StatusIcons().value(icon), blend));
-    painter->setFont(font);
+    painter->setFont(FFont);
     painter->setPen(text);
     const int textTop = r.top() + (TContactListView::kRowHeight - metrics.height()) / 2;
     painter->drawText(r.left() + 23, textTop + metrics.ascent(), nick);
@@ -71,20 +70,33 @@ class TContactRowDelegate final : public QStyledItemDelegate {
   }
 
  private:
+  static QFont RowFont() {
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(11);
+    return font;
+  }
+
   TContactListView& FView;
+  // Resolved once: a burst repaints many rows.
+  const QFont FFont;
+  const QFontMetrics FMetrics;
 };
 
 }  // namespace
 
 TContactListView::TContactListView(const QList<QIcon>& statusIcons, std::function<bool()> loggedIn,
                                    QWidget* parent)
-    : QListWidget(parent), FIcons(statusIcons), FLoggedIn(std::move(loggedIn)) {
+    : QListWidget(parent), FRowIndex(*this), FIcons(statusIcons), FLoggedIn(std::move(loggedIn)) {
   setItemDelegate(new TContactRowDelegate(*this));
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setMouseTracking(true);
   setContextMenuPolicy(Qt::CustomContextMenu);
   setUniformItemSizes(true);
+}
+
+void TContactListView::RepaintRow(const QListWidgetItem* row) {
+  if (row) update(indexFromItem(row));
 }
 
 TStatusIcon TContactListView::RowIcon(const QListWidgetItem& row) const {

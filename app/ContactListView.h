@@ -1,7 +1,9 @@
 #pragma once
 // The contact list: owner-drawn rows (status icon and nick on their own
-// background), hot tracking under the mouse, and the one-shot rename editor.
+// background), hot tracking under the mouse, the one-shot rename editor and
+// the rows by UIN.
 
+#include "app/ContactRowIndex.h"
 #include "app/StatusIcons.h"
 
 #include <QIcon>
@@ -22,6 +24,11 @@ class TContactListView final : public QListWidget {
   // show the offline icon.
   TContactListView(const QList<QIcon>& statusIcons, std::function<bool()> loggedIn,
                    QWidget* parent = nullptr);
+
+  // The first row whose UIN text equals `uinText` exactly, or null.
+  TContactRow* FindRow(const QString& uinText) const { return FRowIndex.Find(uinText); }
+  // Redraws one row after its sub-items changed; the rows keep their places.
+  void RepaintRow(const QListWidgetItem* row);
 
   // The icon a row is drawn with.
   TStatusIcon RowIcon(const QListWidgetItem& row) const;
@@ -45,6 +52,8 @@ class TContactListView final : public QListWidget {
  private:
   void SetHot(QListWidgetItem* row);
 
+  // Goes before the list and its model, so it never sees them half gone.
+  TContactRowIndex FRowIndex;
   QList<QIcon> FIcons;
   std::function<bool()> FLoggedIn;
   QListWidgetItem* FHot = nullptr;

@@ -7,12 +7,37 @@
 namespace velmo {
 namespace {
 
-constexpr int kSubItemsRole = Qt::UserRole + 1;
-constexpr int kUinRole = Qt::UserRole + 2;
-
 QString Number(std::uint64_t value) { return QString::number(value); }
 
+const QString kNoText;
+
 }  // namespace
+
+TContactRow::TContactRow(const QString& uinText, const QStringList& subItems)
+    : QListWidgetItem(uinText, nullptr, Type), FUin(uinText) {
+  for (int i = 0; i < SI_COUNT && i < subItems.size(); ++i) FSubItems[i] = subItems[i];
+}
+
+// Deleted while still listed, it leaves the list while its UIN is there for
+// the list's index to see.
+TContactRow::~TContactRow() {
+  if (QListWidget* list = listWidget()) list->takeItem(list->row(this));
+}
+
+bool TContactRow::SetSubItem(TSubItem index, const QString& value) {
+  if (FSubItems[index] == value) return false;
+  FSubItems[index] = value;
+  return true;
+}
+
+const TContactRow* AsContactRow(const QListWidgetItem* item) {
+  return item && item->type() == TContactRow::Type ? static_cast<const TContactRow*>(item)
+                                                   : nullptr;
+}
+
+TContactRow* AsContactRow(QListWidgetItem* item) {
+  return item && item->type() == TContactRow::Type ? static_cast<TContactRow*>(item) : nullptr;
+}
 
 QStringList SubItemsOf(const TContactRec& rec) {
   QStringList sub;
@@ -33,28 +58,26 @@ QStringList SubItemsOfUin(const QString& uinText) {
   return sub;
 }
 
-QListWidgetItem* AddContactRow(QListWidget& list, const QString& uinText,
-                               const QStringList& subItems) {
-  auto* row = new QListWidgetItem(uinText, &list);
-  row->setData(kUinRole, uinText);
-  QStringList sub = subItems;
-  while (sub.size() < SI_COUNT) sub << QString();
-  row->setData(kSubItemsRole, sub);
+TContactRow* AddContactRow(QListWidget& list, const QString& uinText, const QStringList& subItems) {
+  auto* row = new TContactRow(uinText, subItems);
+  list.addItem(row);
   return row;
 }
 
-QString SubItem(const QListWidgetItem& row, TSubItem index) {
-  return row.data(kSubItemsRole).toStringList().value(index);
+const QString& SubItem(const QListWidgetItem& row, TSubItem index) {
+  const TContactRow* contact = AsContactRow(&row);
+  return contact ? contact->SubItem(index) : kNoText;
 }
 
-void SetSubItem(QListWidgetItem& row, TSubItem index, const QString& value) {
-  QStringList sub = row.data(kSubItemsRole).toStringList();
-  while (sub.size() < SI_COUNT) sub << QString();
-  sub[index] = value;
-  row.setData(kSubItemsRole, sub);
+bool SetSubItem(QListWidgetItem& row, TSubItem index, const QString& value) {
+  TContactRow* contact = AsContactRow(&row);
+  return contact && contact->SetSubItem(index, value);
 }
 
-QString RowUin(const QListWidgetItem& row) { return row.data(kUinRole).toString(); }
+const QString& RowUin(const QListWidgetItem& row) {
+  const TContactRow* contact = AsContactRow(&row);
+  return contact ? contact->Uin() : kNoText;
+}
 
 std::uint32_t RowStatus(const QListWidgetItem& row) {
   bool ok = false;
@@ -64,12 +87,6 @@ std::uint32_t RowStatus(const QListWidgetItem& row) {
 
 void RemoveContactRow(QListWidget& list, QListWidgetItem* row) {
   delete list.takeItem(list.row(row));
-}
-
-QListWidgetItem* FindContactRow(const QListWidget& list, const QString& uinText) {
-  for (int i = 0; i < list.count(); ++i)
-    if (RowUin(*list.item(i)) == uinText) return list.item(i);
-  return nullptr;
 }
 
 TContactRec ContactRecOf(const QListWidgetItem& row) {

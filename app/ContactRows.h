@@ -1,15 +1,16 @@
 #pragma once
-// A contact-list row: its caption is the UIN text and its data holds the
-// eleven sub-items (status, addresses, client details, nick, idle minutes).
+// A contact-list row: its caption is the UIN text and it holds the eleven
+// sub-items (status, addresses, client details, nick, idle minutes).
 
 #include "app/ContactRec.h"
 
+#include <QListWidgetItem>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <cstdint>
 
 class QListWidget;
-class QListWidgetItem;
 
 namespace velmo {
 
@@ -30,25 +31,47 @@ enum TSubItem {
 
 inline const QString kOfflineStatusText = QStringLiteral("4294967295");
 
+// The sub-items are plain fields: a presence notice changes one string in
+// place rather than round-tripping the whole row through a QVariant.
+class TContactRow final : public QListWidgetItem {
+ public:
+  static constexpr int Type = QListWidgetItem::UserType + 1;
+
+  // Missing sub-items are empty.
+  TContactRow(const QString& uinText, const QStringList& subItems);
+  ~TContactRow() override;
+
+  const QString& Uin() const { return FUin; }
+  const QString& SubItem(TSubItem index) const { return FSubItems[index]; }
+  // False when the row already held `value`.
+  bool SetSubItem(TSubItem index, const QString& value);
+
+ private:
+  QString FUin;
+  std::array<QString, SI_COUNT> FSubItems;
+};
+
 // Sub-items of a stored record; the nick comes out of the engine's code page.
 QStringList SubItemsOf(const TContactRec& rec);
 // A row of a contact known only by its UIN: offline, nick = UIN text.
 QStringList SubItemsOfUin(const QString& uinText);
 
-QListWidgetItem* AddContactRow(QListWidget& list, const QString& uinText,
-                               const QStringList& subItems);
-QString SubItem(const QListWidgetItem& row, TSubItem index);
-void SetSubItem(QListWidgetItem& row, TSubItem index, const QString& value);
+// The contact row an item is, or null for any other item.
+const TContactRow* AsContactRow(const QListWidgetItem* item);
+TContactRow* AsContactRow(QListWidgetItem* item);
+
+TContactRow* AddContactRow(QListWidget& list, const QString& uinText, const QStringList& subItems);
+// Empty for an item that is not a contact row.
+const QString& SubItem(const QListWidgetItem& row, TSubItem index);
+// False when nothing changed (or the item is not a contact row).
+bool SetSubItem(QListWidgetItem& row, TSubItem index, const QString& value);
 // The UIN text of a row, also while its caption shows the nick for renaming.
-QString RowUin(const QListWidgetItem& row);
+const QString& RowUin(const QListWidgetItem& row);
 // The row's status; offline when the text is not a number.
 std::uint32_t RowStatus(const QListWidgetItem& row);
 
 // Takes a row out of the list and frees it.
 void RemoveContactRow(QListWidget& list, QListWidgetItem* row);
-
-// The first row whose UIN text equals `uinText` exactly, or null.
-QListWidgetItem* FindContactRow(const QListWidget& list, const QString& uinText);
 
 // The record to store for a row: offline status, strings cut by the file.
 TContactRec ContactRecOf(const QListWidgetItem& row);

@@ -2,6 +2,7 @@
 
 #include "app/BringToFront.h"
 #include "app/ClientBridge.h"
+#include "app/ConversationForm.h"
 #include "app/MainForm.h"
 #include "app/MessageWindow.h"
 #include "app/RecvMsgForm.h"
@@ -133,7 +134,8 @@ void TDesktopNotifier::Open(const QString& uin) {
   QWidget* newest = nullptr;
   for (QWidget* w : QApplication::topLevelWidgets()) {
     auto* window = qobject_cast<TMessageWindow*>(w);
-    const bool received = qobject_cast<TRecvMsgForm*>(w) || qobject_cast<TRecvURLForm*>(w);
+    const bool received = qobject_cast<TRecvMsgForm*>(w) || qobject_cast<TRecvURLForm*>(w) ||
+                          qobject_cast<TConversationForm*>(w);
     // One waiting hidden in the tray counts too.
     if (received && window->Uin() == uin) newest = window;
   }

@@ -33,7 +33,8 @@ class TDesktopNotifier final : public QObject {
   void Notify(const QString& uin, const QString& text);
   bool ShownToUser(const QString& uin) const;
   void ShowInTray(const QString& uin, const QString& title, const QString& text);
-  // A received-message window of the sender, else the main window.
+  // A received-message or conversation window of the sender, else the
+  // main window.
   void Open(const QString& uin);
 
   TMainForm& FMain;

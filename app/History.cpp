@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QStringList>
 #include <algorithm>
 
 namespace velmo {
@@ -10,6 +12,61 @@ namespace {
 bool IsUinText(const QString& text) {
   return !text.isEmpty() &&
          std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+const char* const kIncomingHeader = "Kimden: %1 (%2) [%3]";
+const char* const kOutgoingHeader = "Kime: %1 (%2) [%3]";
+const QString kRule(41, u'-');
+// Enough for far more entries than a window shows.
+constexpr qint64 kRecentBytes = 256 * 1024;
+
+// The tail of the file from its first whole line on.
+QString ReadTail(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const qint64 start = std::max<qint64>(0, file.size() - kRecentBytes);
+  if (!file.seek(start)) return {};
+  QByteArray bytes = file.readAll();
+  if (start > 0) bytes.remove(0, bytes.indexOf('\n') + 1);
+  return QString::fromUtf8(bytes);
+}
+
+// An entry starts where a header line is followed by the rule; a message
+// text that happens to look like one cannot be told apart, as in any
+// reader of this file.
+std::vector<THistoryEntry> ParseHistory(const QString& text, const QString& uinText) {
+  const QRegularExpression header(
+      QStringLiteral("^(Kimden|Kime): (.*) \\(%1\\) \\[(.*)\\]$").arg(uinText));
+  QStringList lines = text.split(u'\n');
+  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+  for (QString& line : lines)
+    if (line.endsWith(u'\r')) line.chop(1);
+
+  std::vector<THistoryEntry> entries;
+  QStringList body;
+  const auto finish = [&] {
+    if (entries.empty()) return;
+    // The empty line that ends every entry.
+    if (!body.isEmpty() && body.last().isEmpty()) body.removeLast();
+    entries.back().Text = body.join(u'\n');
+    body.clear();
+  };
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const QRegularExpressionMatch match = i + 1 < lines.size() && lines[i + 1] == kRule
+                                              ? header.match(lines[i])
+                                              : QRegularExpressionMatch();
+    if (!match.hasMatch()) {
+      if (!entries.empty()) body << lines[i];
+      continue;
+    }
+    finish();
+    entries.push_back({match.captured(1) == QLatin1String("Kimden") ? THistoryDirection::Incoming
+                                                                    : THistoryDirection::Outgoing,
+                       match.captured(2), match.captured(3), QString()});
+    ++i;
+  }
+  finish();
+  return entries;
 }
 
 }  // namespace
@@ -28,18 +85,27 @@ TFileStatus AppendHistory(const QString& dataDir, const QString& uinText,
   if (!QDir().mkpath(historyDir))
     return TFileError{historyDir, QStringLiteral("Cannot create the directory")};
 
-  const QString header = direction == THistoryDirection::Incoming
-                             ? QStringLiteral("Kimden: %1 (%2) [%3]")
-                             : QStringLiteral("Kime: %1 (%2) [%3]");
+  const QString header = QString::fromUtf8(
+      direction == THistoryDirection::Incoming ? kIncomingHeader : kOutgoingHeader);
   const QString eol = QStringLiteral("\r\n");
   const QString entry =
-      header.arg(nick, uinText, dateText) + eol + QString(41, u'-') + eol + messageText + eol + eol;
+      header.arg(nick, uinText, dateText) + eol + kRule + eol + messageText + eol + eol;
   const QByteArray bytes = entry.toUtf8();
 
   if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(bytes) != bytes.size() ||
       !file.flush())
     return TFileError{file.fileName(), file.errorString()};
   return std::nullopt;
+}
+
+std::vector<THistoryEntry> ReadRecentHistory(const QString& dataDir, const QString& uinText,
+                                             int count) {
+  if (!IsUinText(uinText) || count <= 0) return {};
+  std::vector<THistoryEntry> entries =
+      ParseHistory(ReadTail(HistoryFilePath(dataDir, uinText)), uinText);
+  if (entries.size() > static_cast<std::size_t>(count))
+    entries.erase(entries.begin(), entries.end() - count);
+  return entries;
 }
 
 }  // namespace velmo

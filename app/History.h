@@ -5,6 +5,7 @@
 #include "app/FileError.h"
 
 #include <QString>
+#include <vector>
 
 namespace velmo {
 
@@ -19,5 +20,18 @@ QString HistoryFilePath(const QString& dataDir, const QString& uinText);
 [[nodiscard]] TFileStatus AppendHistory(const QString& dataDir, const QString& uinText,
                                         const QString& messageText, THistoryDirection direction,
                                         const QString& nick, const QString& dateText);
+
+struct THistoryEntry {
+  THistoryDirection Direction = THistoryDirection::Incoming;
+  QString Nick;
+  QString Date;
+  QString Text;
+};
+
+// The last `count` entries of a contact's history, oldest first, as
+// AppendHistory wrote them; none when there is no file. Only the end of a
+// long file is read, so a years-old history opens as fast as a new one.
+std::vector<THistoryEntry> ReadRecentHistory(const QString& dataDir, const QString& uinText,
+                                             int count);
 
 }  // namespace velmo

@@ -4,6 +4,7 @@
 #include "app/ClientBridge.h"
 #include "app/ContactRows.h"
 #include "app/ContactsFile.h"
+#include "app/ConversationForm.h"
 #include "app/DateTimeText.h"
 #include "app/ErrorLanguage.h"
 #include "app/EscapeCloses.h"
@@ -636,17 +637,13 @@ void TMainForm::SetAllOffline() {
   FListView1->viewport()->update();
 }
 
-void TMainForm::RepaintRow(QListWidgetItem* row) {
-  FListView1->viewport()->update(FListView1->visualItemRect(row));
-}
-
 QListWidgetItem* TMainForm::SelectedRow() const {
   const QList<QListWidgetItem*> selected = FListView1->selectedItems();
   return selected.isEmpty() ? nullptr : selected.first();
 }
 
 QString TMainForm::NickOf(const QString& uin) const {
-  const QListWidgetItem* row = FindContactRow(*FListView1, uin);
+  const QListWidgetItem* row = FListView1->FindRow(uin);
   const QString nick = row ? SubItem(*row, SI_NICK) : QString();
   return nick.isEmpty() ? uin : nick;
 }
@@ -659,8 +656,22 @@ void TMainForm::OpenSendURL(const QString& uin, const QString& nick) {
   Track(new TSendURLForm(*this, uin, nick));
 }
 
+TConversationForm& TMainForm::OpenConversation(const QString& uin) {
+  QPointer<TConversationForm>& slot = FConversations[uin];
+  if (!slot) {
+    slot = new TConversationForm(*this, uin, NickOf(uin));
+    Track(slot);
+  }
+  BringToFront(*slot);
+  return *slot;
+}
+
 void TMainForm::Message1Click() {
-  if (QListWidgetItem* row = SelectedRow())
+  QListWidgetItem* row = SelectedRow();
+  if (!row) return;
+  if (TSideSettings(FDataDir).ConversationWindows())
+    OpenConversation(RowUin(*row));
+  else
     OpenSendMessage(RowUin(*row), SubItem(*row, SI_NICK), false);
 }
 
@@ -714,7 +725,7 @@ void TMainForm::ListView1Edited(QListWidgetItem* row, const QString& text, bool 
   if (!accepted) return;
   const QString uin = RowUin(*row);
   SetSubItem(*row, SI_NICK, text.isEmpty() ? uin : text);
-  RepaintRow(row);
+  FListView1->RepaintRow(row);
   if (const TFileStatus error = SaveContact(FDataDir, uin.toUInt(), ContactRecOf(*row)))
     ShowFileError(this, *error);
 }
@@ -732,8 +743,7 @@ void TMainForm::RemoveContact1Click() {
   if (const TFileStatus error = DeleteContact(FDataDir, uin)) ShowFileError(this, *error);
   FICQClient1->RemoveContact(uin);
   // The row may have gone meanwhile (a reload while the question was open).
-  if (QListWidgetItem* still = FindContactRow(*FListView1, uinText))
-    RemoveContactRow(*FListView1, still);
+  if (QListWidgetItem* still = FListView1->FindRow(uinText)) RemoveContactRow(*FListView1, still);
 }
 
 void TMainForm::IdleTimerTimer() {

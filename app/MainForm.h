@@ -35,6 +35,7 @@ class QTimer;
 namespace velmo {
 
 class TClientBridge;
+class TConversationForm;
 class TFailureNotice;
 class THistoryForm;
 class TUnreadMessages;
@@ -88,6 +89,8 @@ class TMainForm final : public QWidget, private TAutoAwayTarget {
 
   void OpenSendMessage(const QString& uin, const QString& nick, bool replyCaption);
   void OpenSendURL(const QString& uin, const QString& nick);
+  // The contact's conversation window, opened or brought up, active.
+  TConversationForm& OpenConversation(const QString& uin);
   // The contact's history window, opened or brought up; null (after
   // telling the user) when the contact has no history yet.
   THistoryForm* ShowHistory(const QString& uin);
@@ -159,7 +162,7 @@ class TMainForm final : public QWidget, private TAutoAwayTarget {
   // Ends the program from any state, whatever hide-on-close says.
   void Exit();
   void PopupAtStatusBar(QMenu* menu);
-  void RepaintRow(QListWidgetItem* row);
+  void ShowRowStatus(const std::string& uin, const QString& statusText);
 
   // Menu actions on the selected row.
   QListWidgetItem* SelectedRow() const;
@@ -192,6 +195,9 @@ class TMainForm final : public QWidget, private TAutoAwayTarget {
   void ICQClient1OnlineInfo(const icq::TOnlineInfo& info);
   void ICQClient1ServerListRecv(const std::vector<icq::TSrvContactRec>& list);
   void OpenRecvMessage(const std::string& msg, const std::string& uin, const QString& date);
+  // With conversation windows chosen: appended to the contact's open
+  // window, or a new one opened as incoming windows open.
+  void ReceiveInConversation(const QString& uin, const QString& message, const QString& date);
   void OpenRecvURL(const std::string& description, const std::string& url, const std::string& uin,
                    const QString& date);
   void ShowNotice(const QString& text);
@@ -278,6 +284,8 @@ class TMainForm final : public QWidget, private TAutoAwayTarget {
   std::vector<QPointer<QWidget>> FWindows;
   // The open history window of each contact.
   std::map<QString, QPointer<THistoryForm>> FHistoryWindows;
+  // The open conversation window of each contact.
+  std::map<QString, QPointer<TConversationForm>> FConversations;
   // Open information windows, one per UIN.
   std::vector<QPointer<TUserInfoForm>> FInfoWindows;
 };

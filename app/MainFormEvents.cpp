@@ -4,19 +4,23 @@
 #include "app/ClientBridge.h"
 #include "app/ConnectionFailure.h"
 #include "app/ContactRows.h"
+#include "app/ConversationForm.h"
 #include "app/DateTimeText.h"
 #include "app/FailureNotice.h"
 #include "app/MainForm.h"
 #include "app/PktDumpForm.h"
 #include "app/RecvMsgForm.h"
+#include "app/SideSettings.h"
 #include "app/SmsForms.h"
 #include "app/StatusPanel.h"
 #include "app/TextBridge.h"
+#include "app/UnreadMessages.h"
 #include "app/UrlForms.h"
 #include "app/UserRegForm.h"
 #include "icq/client/ClientEventList.h"
 #include "icq/core/Presence.h"
 
+#include <QApplication>
 #include <QTime>
 #include <QTimer>
 #include <algorithm>
@@ -177,32 +181,33 @@ void TMainForm::ICQClient1Error(icq::TErrorType type, const std::string& msg) {
 }
 
 void TMainForm::ICQClient1StatusChange(const std::string& uin, std::uint32_t status) {
-  if (QListWidgetItem* row = FindContactRow(*FListView1, QString::fromStdString(uin))) {
-    SetSubItem(*row, SI_STATUS, QString::number(status));
-    RepaintRow(row);
-  }
+  ShowRowStatus(uin, QString::number(status));
 }
 
 void TMainForm::ICQClient1UserOffline(const std::string& uin) {
-  if (QListWidgetItem* row = FindContactRow(*FListView1, QString::fromStdString(uin))) {
-    SetSubItem(*row, SI_STATUS, kOfflineStatusText);
-    RepaintRow(row);
-  }
+  ShowRowStatus(uin, kOfflineStatusText);
 }
 
+// Only the status icon of the one row is redrawn; a burst of notices must
+// not lay out the list again.
+void TMainForm::ShowRowStatus(const std::string& uin, const QString& statusText) {
+  TContactRow* row = FListView1->FindRow(QString::fromStdString(uin));
+  if (row && row->SetSubItem(SI_STATUS, statusText)) FListView1->RepaintRow(row);
+}
+
+// None of these sub-items is drawn, so the row needs no repaint.
 void TMainForm::ICQClient1OnlineInfo(const icq::TOnlineInfo& info) {
-  QListWidgetItem* row = FindContactRow(*FListView1, QString::fromStdString(info.UIN));
+  TContactRow* row = FListView1->FindRow(QString::fromStdString(info.UIN));
   if (!row) return;
-  SetSubItem(*row, SI_INTERNAL_IP, Ip(info.InternalIP));
-  SetSubItem(*row, SI_EXTERNAL_IP, Ip(info.ExternalIP));
-  SetSubItem(*row, SI_PORT, QString::number(info.Port));
-  SetSubItem(*row, SI_PROTO_VER, QString::number(info.ProtoVer));
-  SetSubItem(*row, SI_USER_CAPS, QString::number(info.UserCaps));
-  SetSubItem(*row, SI_ONLINE_SINCE, QString::number(UtcToLocal(info.OnlineTime), 'g', 15));
-  SetSubItem(*row, SI_CLIENT, QString::number(info.ICQVersion));
-  SetSubItem(*row, SI_MIRANDA_VERSION, QString::number(info.MirandaVersion));
-  SetSubItem(*row, SI_IDLE, QString::number(info.Idle));
-  RepaintRow(row);
+  row->SetSubItem(SI_INTERNAL_IP, Ip(info.InternalIP));
+  row->SetSubItem(SI_EXTERNAL_IP, Ip(info.ExternalIP));
+  row->SetSubItem(SI_PORT, QString::number(info.Port));
+  row->SetSubItem(SI_PROTO_VER, QString::number(info.ProtoVer));
+  row->SetSubItem(SI_USER_CAPS, QString::number(info.UserCaps));
+  row->SetSubItem(SI_ONLINE_SINCE, QString::number(UtcToLocal(info.OnlineTime), 'g', 15));
+  row->SetSubItem(SI_CLIENT, QString::number(info.ICQVersion));
+  row->SetSubItem(SI_MIRANDA_VERSION, QString::number(info.MirandaVersion));
+  row->SetSubItem(SI_IDLE, QString::number(info.Idle));
 }
 
 void TMainForm::ICQClient1ServerListRecv(const std::vector<icq::TSrvContactRec>& list) {
@@ -220,7 +225,28 @@ void TMainForm::ICQClient1ServerListRecv(const std::vector<icq::TSrvContactRec>&
 
 void TMainForm::OpenRecvMessage(const std::string& msg, const std::string& uin,
                                 const QString& date) {
-  TrackIncoming(new TRecvMsgForm(*this, QString::fromStdString(uin), Q(msg), date));
+  const QString uinText = QString::fromStdString(uin);
+  if (TSideSettings(FDataDir).ConversationWindows())
+    ReceiveInConversation(uinText, Q(msg), date);
+  else
+    TrackIncoming(new TRecvMsgForm(*this, uinText, Q(msg), date));
+}
+
+void TMainForm::ReceiveInConversation(const QString& uin, const QString& message,
+                                      const QString& date) {
+  QPointer<TConversationForm>& slot = FConversations[uin];
+  if (!slot) {
+    slot = new TConversationForm(*this, uin, NickOf(uin));
+    slot->Receive(message, date);
+    TrackIncoming(slot);
+    return;
+  }
+  slot->Receive(message, date);
+  // Read as it arrives in the window the user is in; otherwise it waits
+  // unread like a window of its own.
+  if (slot->isActiveWindow()) return;
+  FUnread->Add(slot);
+  if (slot->isVisible()) QApplication::alert(slot);
 }
 
 void TMainForm::OpenRecvURL(const std::string& description, const std::string& url,

@@ -26,7 +26,7 @@ void TMainForm::ShowUserInfo(const QString& uin, bool ownDetails) {
   FInfoWindows.emplace_back(window);
   if (ownDetails) window->ShowMyDetailsLink();
   if (uin != QString::number(FICQClient1->UIN)) {
-    if (const QListWidgetItem* row = FindContactRow(*FListView1, uin)) {
+    if (const QListWidgetItem* row = FListView1->FindRow(uin)) {
       window->ShowContactRow(*row, FICQClient1->LoggedIn());
       // The file keeps the last online details the window showed.
       if (const TFileStatus error = SaveContact(FDataDir, uin.toUInt(), ContactRecOf(*row)))

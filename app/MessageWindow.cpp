@@ -1,6 +1,9 @@
 #include "app/MessageWindow.h"
 
 #include "app/DateTimeText.h"
+#include "app/MainForm.h"
+#include "app/MessageBox.h"
+#include "app/TextBridge.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -8,6 +11,10 @@
 #include <QVBoxLayout>
 
 namespace velmo {
+namespace texts {
+const char* const kOffline = "Offline statusda bu emeliyyat alinmir.";
+const char* const kOfflineTitle = "Error!";
+}  // namespace texts
 
 QIcon MessageIcon() {
   QPixmap pixmap(32, 32);
@@ -55,6 +62,19 @@ void TMessageWindow::SetCtrlEnterButton(QPushButton* button,
                                         std::initializer_list<QWidget*> editors) {
   FCtrlEnterButton = button;
   for (QWidget* editor : editors) editor->installEventFilter(this);
+}
+
+std::optional<QString> TMessageWindow::SendText(const QString& text) {
+  icq::TICQClient& client = FMain.Client();
+  if (!client.LoggedIn()) {
+    ShowMessageBox(this, QString::fromUtf8(texts::kOfflineTitle),
+                   QString::fromUtf8(texts::kOffline));
+    return std::nullopt;
+  }
+  client.SendMessage(FUin.toUInt(), ToUtf8(text));
+  const QString when = FormatOnlineTime(NowLocalDays());
+  FMain.WriteHistory(FUin, text, THistoryDirection::Outgoing, FNick, when);
+  return when;
 }
 
 bool TMessageWindow::HandleCtrlEnter(QKeyEvent* event) {

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
+#include <optional>
 
 namespace velmo {
 
@@ -38,6 +39,10 @@ class TMessageWindow : public QWidget {
   // Ctrl+Enter in `editor` (or anywhere in the window) clicks `button`
   // when it is enabled, and inserts nothing.
   void SetCtrlEnterButton(QPushButton* button, std::initializer_list<QWidget*> editors);
+  // Hands `text` to the engine for this contact and logs it in the
+  // history. The time it was logged with, or nothing when offline (the
+  // user is told; the caller keeps the text).
+  std::optional<QString> SendText(const QString& text);
 
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;

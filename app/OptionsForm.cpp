@@ -41,6 +41,7 @@ const char* const kHide = "ßñàñ ñÿùèôÿíè áàüëàäûãäà îíó
 const char* const kTranspGroup = " Shaffafliq (Ancaq Windows 2000/XP) ";
 const char* const kMessagesGroup = " Gelen Mesajlar ";
 const char* const kWaitInTray = "Tray-de gozlesin (pencere acilmasin)";
+const char* const kConversation = "Her elaqe ucun bir sohbet penceresi";
 const char* const kTransparent = "ßlaqÿ listini øÿffaf et";
 const char* const kTranspPercent = "%1%";
 // Network.
@@ -181,7 +182,9 @@ TOptionsForm::TOptionsForm(TMainForm& main) : QWidget(nullptr, Qt::Window), FMai
   for (int i = 0; i < kMessageCount; ++i)
     FMessages[i] = FromUtf8(FMain.WindowSettings().*fields[i]);
   AssignSettings(FMain.LoadSettingsOrWarn());
-  FCbWaitInTray->setChecked(TSideSettings(FMain.DataDir()).IncomingWaitsInTray());
+  const TSideSettings side(FMain.DataDir());
+  FCbWaitInTray->setChecked(side.IncomingWaitsInTray());
+  FCbConversation->setChecked(side.ConversationWindows());
   cbAwayMsgsChange();
 
   FTreeView->expandAll();
@@ -222,6 +225,8 @@ QWidget* TOptionsForm::WindowPage() {
   auto* messages = new QGroupBox(QString::fromUtf8(texts::kMessagesGroup));
   auto* messagesLayout = new QVBoxLayout(messages);
   messagesLayout->addWidget(FCbWaitInTray);
+  FCbConversation = Named(new QCheckBox(QString::fromUtf8(texts::kConversation)), "cbConversation");
+  messagesLayout->addWidget(FCbConversation);
   auto* layout = new QVBoxLayout(page);
   layout->addWidget(FCbOnTop);
   layout->addLayout(title);
@@ -495,6 +500,7 @@ void TOptionsForm::btnApplyClick() {
   TSideSettings side(FMain.DataDir());
   side.SetWireCodePage(ChosenCodePage());
   side.SetIncomingWaitsInTray(FCbWaitInTray->isChecked());
+  side.SetConversationWindows(FCbConversation->isChecked());
   if (const TFileStatus error = side.Save()) ShowFileError(this, *error);
   FMain.ApplyClientSettings(rec);
   FMain.ApplyWindowSettings(rec);

@@ -83,6 +83,7 @@ class TOptionsForm final : public QWidget {
   QSlider* FTbTransparent = nullptr;
   QLabel* FLblTransp = nullptr;
   QCheckBox* FCbWaitInTray = nullptr;
+  QCheckBox* FCbConversation = nullptr;
 
   QComboBox* FCbProxyType = nullptr;
   QLineEdit* FEdProxyHost = nullptr;

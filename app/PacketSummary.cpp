@@ -55,12 +55,13 @@ TPacketSummary SummarizeFlap(const std::uint8_t* frame, std::size_t size, bool i
   const std::uint16_t family = f.BE16(6);
   const std::uint16_t subtype = f.BE16(8);
   s.Snac = QStringLiteral("SNAC(%1,%2)").arg(Hex(family, 2), Hex(subtype, 2));
-  if (family == 0x15 && (subtype == 2 || subtype == 3)) {
+  const icq::TSnacId id{family, subtype};
+  if (id == icq::snac::CLI_TOICQSRV || id == icq::snac::SRV_FROMICQSRV) {
     constexpr std::size_t kSnacData = 6 + 10;
     s.Snac += QStringLiteral(" [%1]").arg(QString::fromStdString(
         icq::ServerRequestName(f.LE16(kSnacData + 10), f.LE16(kSnacData + 14))));
   }
-  s.Cmd = QString::fromStdString(icq::SnacName(family, subtype));
+  s.Cmd = QString::fromStdString(icq::SnacName(id));
   return s;
 }
 

@@ -1,10 +1,6 @@
 #include "app/SendMsgForm.h"
 
 #include "app/AzCaption.h"
-#include "app/DateTimeText.h"
-#include "app/MainForm.h"
-#include "app/MessageBox.h"
-#include "app/TextBridge.h"
 
 #include <QVBoxLayout>
 
@@ -15,8 +11,6 @@ const char* const kReplyCaption = "%1 (%2) Yaz";
 const char* const kCounter = "Hÿrf(lÿr): %1";
 const char* const kSend = "&Gşndÿr";
 const char* const kClose = "&Baüla";
-const char* const kOffline = "Offline statusda bu emeliyyat alinmir.";
-const char* const kOfflineTitle = "Error!";
 }  // namespace texts
 
 TSendMsgForm::TSendMsgForm(TMainForm& main, const QString& uin, const QString& nick,
@@ -68,17 +62,7 @@ void TSendMsgForm::RichEdit1Change() {
 }
 
 void TSendMsgForm::btnSendClick() {
-  icq::TICQClient& client = FMain.Client();
-  if (!client.LoggedIn()) {
-    ShowMessageBox(this, QString::fromUtf8(texts::kOfflineTitle),
-                   QString::fromUtf8(texts::kOffline));
-    return;
-  }
-  const QString text = FRichEdit1->toPlainText();
-  client.SendMessage(FUin.toUInt(), ToUtf8(text));
-  FMain.WriteHistory(FUin, text, THistoryDirection::Outgoing, FNick,
-                     FormatOnlineTime(NowLocalDays()));
-  close();
+  if (SendText(FRichEdit1->toPlainText())) close();
 }
 
 }  // namespace velmo

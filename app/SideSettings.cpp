@@ -56,6 +56,14 @@ void TSideSettings::SetIncomingWaitsInTray(bool wait) {
   FIni->setValue(QStringLiteral("Messages/WaitInTray"), wait);
 }
 
+bool TSideSettings::ConversationWindows() const {
+  return FIni->value(QStringLiteral("Messages/Conversation"), false).toBool();
+}
+
+void TSideSettings::SetConversationWindows(bool on) {
+  FIni->setValue(QStringLiteral("Messages/Conversation"), on);
+}
+
 TFileStatus TSideSettings::Save() {
   // QSettings writes through a temporary file and renames it.
   FIni->sync();

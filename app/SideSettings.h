@@ -40,6 +40,11 @@ class TSideSettings {
   bool IncomingWaitsInTray() const;
   void SetIncomingWaitsInTray(bool wait);
 
+  // One conversation window per contact, with its recent history, instead
+  // of a window for every message. Off: the classic windows.
+  bool ConversationWindows() const;
+  void SetConversationWindows(bool on);
+
   // Writes the file aside and renames it over the old one, owner-only.
   [[nodiscard]] TFileStatus Save();
 

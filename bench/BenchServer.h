@@ -22,7 +22,11 @@
 #include <thread>
 #include <vector>
 
+#include "icq/core/SnacIds.h"
+
 namespace bench {
+
+namespace snac = icq::snac;
 
 using Bytes = std::vector<uint8_t>;
 
@@ -50,10 +54,10 @@ inline Bytes Flap(uint8_t channel, uint16_t seq, const Bytes& data) {
   frame.insert(frame.end(), data.begin(), data.end());
   return frame;
 }
-inline Bytes SnacData(uint16_t family, uint16_t subtype, const Bytes& body = {}) {
+inline Bytes SnacData(icq::TSnacId id, const Bytes& body = {}) {
   Bytes data;
-  Put16(data, family);
-  Put16(data, subtype);
+  Put16(data, id.Family);
+  Put16(data, id.SubType);
   Put16(data, 0);
   Put32(data, 0);
   data.insert(data.end(), body.begin(), body.end());
@@ -77,7 +81,7 @@ inline Bytes RecvMsgFrame(uint16_t seq, const std::string& uin, const std::strin
   Put16(fragment, 0);
   PutText(fragment, text);
   PutTlv(body, 0x02, fragment);
-  return Flap(2, seq, SnacData(4, 7, body));
+  return Flap(2, seq, SnacData(snac::SRV_RECVMSG, body));
 }
 
 // SRV_USERONLINE with status, direct-connection data and capabilities.
@@ -106,7 +110,7 @@ inline Bytes UserOnlineFrame(uint16_t seq, const std::string& uin, uint32_t stat
          Bytes{0x09, 0x46, 0x13, 0x49, 0x4C, 0x7F, 0x11, 0xD1, 0x82, 0x22, 0x44, 0x45, 0x53, 0x54,
                0x00, 0x00});
   PutTlv(body, 0x03, {0x40, 0x00, 0x00, 0x00});
-  return Flap(2, seq, SnacData(3, 0x0B, body));
+  return Flap(2, seq, SnacData(snac::SRV_USERONLINE, body));
 }
 
 inline Bytes UserOfflineFrame(uint16_t seq, const std::string& uin) {
@@ -115,7 +119,7 @@ inline Bytes UserOfflineFrame(uint16_t seq, const std::string& uin) {
   PutText(body, uin);
   Put16(body, 0);
   Put16(body, 0);
-  return Flap(2, seq, SnacData(3, 0x0C, body));
+  return Flap(2, seq, SnacData(snac::SRV_USEROFFLINE, body));
 }
 
 inline void SendAll(int fd, const uint8_t* data, size_t size) {
@@ -247,8 +251,9 @@ class TBenchServer {
         const size_t len = static_cast<size_t>(f[4] << 8 | f[5]);
         if (buffer.size() - start < 6 + len) break;
         const uint8_t channel = f[1];
-        const uint16_t family = len >= 4 ? static_cast<uint16_t>(f[6] << 8 | f[7]) : 0;
-        const uint16_t subtype = len >= 4 ? static_cast<uint16_t>(f[8] << 8 | f[9]) : 0;
+        const icq::TSnacId id = len >= 4 ? icq::TSnacId{static_cast<uint16_t>(f[6] << 8 | f[7]),
+                                                        static_cast<uint16_t>(f[8] << 8 | f[9])}
+                                         : icq::TSnacId{};
         if (login && channel == 1 && len > 4) {
           Bytes answer;
           PutTlv(answer, 1, Bytes{'1', '2', '3', '4', '5', '6'});
@@ -257,13 +262,13 @@ class TBenchServer {
           PutTlv(answer, 6, Bytes(16, 'c'));
           Reply(fd, seq, 4, answer);
         } else if (!login && channel == 1) {
-          Reply(fd, seq, 2, SnacData(1, 3));
+          Reply(fd, seq, 2, SnacData(snac::SRV_FAMILIES));
         } else if (!login && channel == 2) {
-          if (family == 1 && subtype == 0x17) Reply(fd, seq, 2, SnacData(1, 0x13));
-          if (family == 1 && subtype == 6) Reply(fd, seq, 2, SnacData(1, 7));
-          if (family == 9 && subtype == 2) Reply(fd, seq, 2, SnacData(9, 3));
-          if (family == 3 && subtype == 4 && len >= 10) CountContacts(f + 16, len - 10);
-          if (family == 1 && subtype == 2) ++FReady;
+          if (id == snac::CLI_FAMILIES) Reply(fd, seq, 2, SnacData(snac::SRV_MOTD));
+          if (id == snac::CLI_RATESREQUEST) Reply(fd, seq, 2, SnacData(snac::SRV_RATES));
+          if (id == snac::CLI_REQBOS) Reply(fd, seq, 2, SnacData(snac::SRV_REPLYBOS));
+          if (id == snac::CLI_ADDCONTACT && len >= 10) CountContacts(f + 16, len - 10);
+          if (id == snac::CLI_READY) ++FReady;
         }
         start += 6 + len;
       }

@@ -94,7 +94,7 @@ class TWindowSession {
   // every paint it caused is done.
   bool Deliver(const bench::Bytes& stream, uint32_t status) {
     const QString last = QString::number(kFirstUin + static_cast<uint32_t>(FContacts - 1));
-    QListWidgetItem* row = velmo::FindContactRow(Form->ContactList(), last);
+    QListWidgetItem* row = Form->ContactList().FindRow(last);
     if (!row) return false;
     std::thread pusher([&] { Server.Push(stream); });
     const bool done = ProcessUntil([&] { return velmo::RowStatus(*row) == status; }, 120);

@@ -27,12 +27,24 @@ struct TCliSession::TImpl {
         Out(out),
         Err(err) {
     ApplyCliOptions(options, Client);
-    // Output is flushed once the loop has nothing more to do, not per line.
-    const TLineSink print = [&out](const std::string& line) { out << line << '\n'; };
-    Loop.OnIdle = [&out] { out.flush(); };
+    // Output is written once the loop has nothing more to do, not per line.
+    const TLineSink print = [this](const std::string& line) { Print(line); };
+    Loop.OnIdle = [this] { FlushOutput(); };
     BindEventPrinter(Client, options.Dump, print);
     if (options.Reconnect) Reconnect = std::make_unique<TAutoReconnect>(Client, Loop, print);
     TrackContactStatus();
+  }
+
+  void Print(const std::string& line) {
+    PendingOutput += line;
+    PendingOutput += '\n';
+    if (PendingOutput.size() >= kOutputBatch) FlushOutput();
+  }
+  void FlushOutput() {
+    if (!PendingOutput.empty())
+      Out.write(PendingOutput.data(), static_cast<std::streamsize>(PendingOutput.size()));
+    Out.flush();
+    PendingOutput.clear();
   }
 
   // Keeps each contact's last status for "away", printing as before.
@@ -72,7 +84,7 @@ struct TCliSession::TImpl {
     TCliContext context{
         Client, [this] { Finish(); }, [this](const std::string& uin) { return KnownStatus(uin); },
         [this](const std::string& text) { Err << "velmo-cli: " << text << std::endl; },
-        [this](const std::string& line) { Out << line << '\n'; }};
+        [this](const std::string& line) { Print(line); }};
     for (const TParsedLine& line : lines) {
       if (Finished) return;
       if (line.Action)
@@ -124,6 +136,7 @@ struct TCliSession::TImpl {
     Reconnect.reset();
     while (Loop.RunPending() > 0) {
     }
+    FlushOutput();
   }
 
   icq::TEventLoop Loop;
@@ -136,6 +149,10 @@ struct TCliSession::TImpl {
   std::ostream& Err;
   std::map<std::string, uint32_t> LastStatus;  // UIN -> status, main thread only
   bool Finished = false;                       // main thread only
+  // Lines not yet written (main thread); a long burst leaves in parts of
+  // this size.
+  static constexpr size_t kOutputBatch = 64 * 1024;
+  std::string PendingOutput;
 };
 
 TCliSession::TCliSession(const TCliOptions& options, std::ostream& out, std::ostream& err)
@@ -147,7 +164,7 @@ int TCliSession::Run(int inputFd) {
   Impl->Reader.Start([impl = Impl.get(), inputFd] { impl->ReadInput(inputFd); });
   Impl->Loop.Run();
   Impl->Reader.Stop();
-  Impl->Out.flush();
+  Impl->FlushOutput();
   return 0;
 }
 

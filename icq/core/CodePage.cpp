@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -81,18 +82,26 @@ std::shared_ptr<const TCodePageMap> Latin1Map() {
   return Map;
 }
 
-std::shared_ptr<const TCodePageMap>& CurrentMapSlot() {
-  static std::shared_ptr<const TCodePageMap> Slot = [] {
+// Every map set as the ANSI code page, kept for the life of the program so
+// that readers may use the current one without a lock or a reference count
+// while another thread sets the next; one per name, so they stay few.
+std::vector<std::shared_ptr<const TCodePageMap>>& KeptMaps() {
+  static std::vector<std::shared_ptr<const TCodePageMap>> Kept;
+  return Kept;
+}
+
+std::atomic<const TCodePageMap*>& CurrentMapSlot() {
+  static std::atomic<const TCodePageMap*> Slot = [] {
     auto Map = BuildMap("CP1251");
-    return Map ? Map : Latin1Map();
+    if (!Map) Map = Latin1Map();
+    std::lock_guard Lock(SettingMutex());
+    KeptMaps().push_back(Map);
+    return Map.get();
   }();
   return Slot;
 }
 
-std::shared_ptr<const TCodePageMap> CurrentMap() {
-  std::lock_guard Lock(SettingMutex());
-  return CurrentMapSlot();
-}
+const TCodePageMap& CurrentMap() { return *CurrentMapSlot().load(std::memory_order_acquire); }
 
 // Maps of code pages named by callers, built once each; an unknown name
 // falls back to Latin-1.
@@ -129,6 +138,12 @@ bool EncodeAnsi(const TCodePageMap& Map, std::string_view Text, std::string& Out
   bool Exact = true;
   Out.reserve(Text.size());
   for (size_t Pos = 0; Pos < Text.size();) {
+    // ASCII stays as it is: runs of it are copied whole.
+    size_t Run = Pos;
+    while (Run < Text.size() && static_cast<unsigned char>(Text[Run]) < 0x80) ++Run;
+    Out.append(Text, Pos, Run - Pos);
+    Pos = Run;
+    if (Pos == Text.size()) break;
     char32_t Cp = DecodeUtf8Char(Text, Pos);
     char C = Cp == kNotUtf8 ? kDefaultChar : Map.FromCodePoint(Cp);
     if (C == kDefaultChar && Cp != static_cast<char32_t>(kDefaultChar)) Exact = false;
@@ -154,14 +169,21 @@ bool SameNameIgnoringCase(std::string_view A, std::string_view B) {
 }  // namespace
 
 bool SetAnsiCodePage(const std::string& Name) {
-  auto Map = BuildMap(Name);
-  if (!Map) return false;
+  auto& Slot = CurrentMapSlot();
   std::lock_guard Lock(SettingMutex());
-  CurrentMapSlot() = std::move(Map);
+  auto& Kept = KeptMaps();
+  auto Found =
+      std::find_if(Kept.begin(), Kept.end(), [&](const auto& M) { return M->Name == Name; });
+  if (Found == Kept.end()) {
+    auto Map = BuildMap(Name);
+    if (!Map) return false;
+    Found = Kept.insert(Kept.end(), std::move(Map));
+  }
+  Slot.store(Found->get(), std::memory_order_release);
   return true;
 }
 
-std::string AnsiCodePage() { return CurrentMap()->Name; }
+std::string AnsiCodePage() { return CurrentMap().Name; }
 
 unsigned AnsiCodePageNumber() {
   std::string Name = AnsiCodePage();
@@ -184,11 +206,11 @@ std::string WireCodePageName(std::string_view CaptionOrName) {
   return {};
 }
 
-std::string AnsiTextToUtf8(std::string_view Text) { return DecodeAnsi(*CurrentMap(), Text); }
+std::string AnsiTextToUtf8(std::string_view Text) { return DecodeAnsi(CurrentMap(), Text); }
 
 std::string Utf8TextToAnsi(std::string_view Text) {
   std::string Out;
-  EncodeAnsi(*CurrentMap(), Text, Out);
+  EncodeAnsi(CurrentMap(), Text, Out);
   return Out;
 }
 
@@ -204,7 +226,7 @@ std::string Utf8TextToCodePage(const std::string& CodePage, std::string_view Tex
 
 std::optional<std::string> Utf8TextToAnsiExactly(std::string_view Text) {
   std::string Out;
-  if (!EncodeAnsi(*CurrentMap(), Text, Out)) return std::nullopt;
+  if (!EncodeAnsi(CurrentMap(), Text, Out)) return std::nullopt;
   return Out;
 }
 

@@ -17,7 +17,8 @@ size_t RoomFor(TPacketBuffer& Pkt, size_t Count) {
 
 // Marks the buffer when a read of Count bytes at the cursor reaches past the
 // received data.
-void CheckLoaded(TPacketBuffer& Pkt, size_t Count) {
+template <class TPacket>
+void CheckLoaded(TPacket& Pkt, size_t Count) {
   if (Pkt.Len + Count > Pkt.Loaded) Pkt.Overrun = true;
 }
 
@@ -36,25 +37,29 @@ void PokeWord(TPacketBuffer& Pkt, uint16_t Pos, uint16_t Value, bool BigEndian) 
 }
 
 // Moves the cursor past an integer of Size bytes without wrapping it.
-void Advance(TPacketBuffer& Pkt, int Size) {
+template <class TPacket>
+void Advance(TPacket& Pkt, int Size) {
   Pkt.Len = static_cast<uint16_t>(std::min<int>(Pkt.Len + Size, 0xFFFF));
 }
 
 // Byte Index of the loaded data, or 0 beyond it: what lies past Loaded is
 // whatever an earlier packet left there.
-uint8_t ByteAt(const TPacketBuffer& Pkt, size_t Index) {
+template <class TPacket>
+uint8_t ByteAt(const TPacket& Pkt, size_t Index) {
   return Index < Pkt.Loaded ? Pkt.Data[Index] : 0;
 }
 
 // The common case of an integer read: all of it loaded.
-bool WhollyLoaded(const TPacketBuffer& Pkt, int Size) {
+template <class TPacket>
+bool WhollyLoaded(const TPacket& Pkt, int Size) {
   return Size <= 4 && Pkt.Len + Size <= Pkt.Loaded;
 }
 
 // Moves the cursor past a text of Count bytes (bounded by the guard: at most
 // kReadGuard + 1 - Len bytes, or one byte) and returns how many it passed;
 // Held is the part of them that was loaded.
-size_t PassText(TPacketBuffer& Pkt, int Count, std::string_view& Held) {
+template <class TPacket>
+size_t PassText(TPacket& Pkt, int Count, std::string_view& Held) {
   Held = {};
   if (Count <= 0) return 0;
   if (Pkt.Len >= kPacketCapacity) {
@@ -80,6 +85,11 @@ void LoadPacket(TPacketBuffer& Pkt, const void* Bytes, size_t Count) {
   Pkt.Len = 0;
   Pkt.Loaded = static_cast<uint16_t>(Stored);
   Pkt.Overrun = Stored < Count;
+}
+
+TPacketView ViewPacket(const void* Bytes, size_t Count) {
+  const size_t Kept = std::min<size_t>(Count, kPacketCapacity);
+  return {static_cast<const uint8_t*>(Bytes), 0, static_cast<uint16_t>(Kept), Kept < Count};
 }
 
 void ResetPacket(TPacketBuffer& Pkt) { Restart(Pkt); }
@@ -212,7 +222,8 @@ uint16_t BeginTlv(TPacketBuffer& Pkt, uint16_t Type) {
   return BeginLength(Pkt);
 }
 
-uint32_t TakeIntBE(TPacketBuffer& Pkt, int Size) {
+template <class TPacket>
+uint32_t TakeIntBE(TPacket& Pkt, int Size) {
   if (Size <= 0) return 0;
   if (Pkt.Len > kReadGuard) {
     Pkt.Overrun = true;
@@ -232,7 +243,8 @@ uint32_t TakeIntBE(TPacketBuffer& Pkt, int Size) {
   return Value;
 }
 
-uint32_t TakeIntLE(TPacketBuffer& Pkt, int Size) {
+template <class TPacket>
+uint32_t TakeIntLE(TPacket& Pkt, int Size) {
   if (Size <= 0) return 0;
   if (Pkt.Len > kReadGuard) {
     Pkt.Overrun = true;
@@ -252,7 +264,8 @@ uint32_t TakeIntLE(TPacketBuffer& Pkt, int Size) {
   return Value;
 }
 
-std::string TakeText(TPacketBuffer& Pkt, int Count) {
+template <class TPacket>
+std::string TakeText(TPacket& Pkt, int Count) {
   std::string_view Held;
   const size_t N = PassText(Pkt, Count, Held);
   std::string Text;
@@ -262,46 +275,78 @@ std::string TakeText(TPacketBuffer& Pkt, int Count) {
   return Text;
 }
 
-std::string_view TakeBytes(TPacketBuffer& Pkt, int Count) {
+template <class TPacket>
+std::string_view TakeBytes(TPacket& Pkt, int Count) {
   std::string_view Held;
   PassText(Pkt, Count, Held);
   return Held;
 }
 
-std::string TakeByteLenText(TPacketBuffer& Pkt) {
+template <class TPacket>
+std::string TakeByteLenText(TPacket& Pkt) {
   return TakeText(Pkt, static_cast<int>(TakeIntBE(Pkt, 1)));
 }
 
-std::string TakeWordLenText(TPacketBuffer& Pkt) {
+template <class TPacket>
+std::string TakeWordLenText(TPacket& Pkt) {
   return TakeText(Pkt, static_cast<int>(TakeIntBE(Pkt, 2)));
 }
 
-std::string TakeDwordLenTextLE(TPacketBuffer& Pkt) {
+template <class TPacket>
+std::string TakeDwordLenTextLE(TPacket& Pkt) {
   return TakeText(Pkt, static_cast<int>(static_cast<int32_t>(TakeIntLE(Pkt, 4))));
 }
 
-std::string TakeZText(TPacketBuffer& Pkt) {
+template <class TPacket>
+std::string TakeZText(TPacket& Pkt) {
   int Length = static_cast<int>(TakeIntLE(Pkt, 2));
   std::string Text = TakeText(Pkt, Length - 1);
   if (Pkt.Len < kPacketCapacity) ++Pkt.Len;  // the terminator
   return Text;
 }
 
-std::string TakeTlvText(TPacketBuffer& Pkt, uint16_t& Type) {
+template <class TPacket>
+std::string TakeTlvText(TPacket& Pkt, uint16_t& Type) {
   Type = static_cast<uint16_t>(TakeIntBE(Pkt, 2));
   return TakeText(Pkt, static_cast<int>(TakeIntBE(Pkt, 2)));
 }
 
-uint32_t TakeTlvInt(TPacketBuffer& Pkt, uint16_t& Type) {
+template <class TPacket>
+uint32_t TakeTlvInt(TPacket& Pkt, uint16_t& Type) {
   Type = static_cast<uint16_t>(TakeIntBE(Pkt, 2));
   return TakeIntBE(Pkt, static_cast<int>(TakeIntBE(Pkt, 2) & 0xFF));
 }
 
-void TakeSnacHeader(TPacketBuffer& Pkt, TSnacHeader& Header) {
+template <class TPacket>
+void TakeSnacHeader(TPacket& Pkt, TSnacHeader& Header) {
   Header.Family = static_cast<uint16_t>(TakeIntBE(Pkt, 2));
   Header.SubType = static_cast<uint16_t>(TakeIntBE(Pkt, 2));
   Header.Flags = static_cast<uint16_t>(TakeIntBE(Pkt, 2));
   Header.RequestId = TakeIntBE(Pkt, 4);
 }
+
+// Both kinds of packet read alike.
+template uint32_t TakeIntBE(TPacketBuffer& Pkt, int Size);
+template uint32_t TakeIntBE(TPacketView& Pkt, int Size);
+template uint32_t TakeIntLE(TPacketBuffer& Pkt, int Size);
+template uint32_t TakeIntLE(TPacketView& Pkt, int Size);
+template std::string TakeText(TPacketBuffer& Pkt, int Count);
+template std::string TakeText(TPacketView& Pkt, int Count);
+template std::string_view TakeBytes(TPacketBuffer& Pkt, int Count);
+template std::string_view TakeBytes(TPacketView& Pkt, int Count);
+template std::string TakeByteLenText(TPacketBuffer& Pkt);
+template std::string TakeByteLenText(TPacketView& Pkt);
+template std::string TakeWordLenText(TPacketBuffer& Pkt);
+template std::string TakeWordLenText(TPacketView& Pkt);
+template std::string TakeDwordLenTextLE(TPacketBuffer& Pkt);
+template std::string TakeDwordLenTextLE(TPacketView& Pkt);
+template std::string TakeZText(TPacketBuffer& Pkt);
+template std::string TakeZText(TPacketView& Pkt);
+template std::string TakeTlvText(TPacketBuffer& Pkt, uint16_t& Type);
+template std::string TakeTlvText(TPacketView& Pkt, uint16_t& Type);
+template uint32_t TakeTlvInt(TPacketBuffer& Pkt, uint16_t& Type);
+template uint32_t TakeTlvInt(TPacketView& Pkt, uint16_t& Type);
+template void TakeSnacHeader(TPacketBuffer& Pkt, TSnacHeader& Header);
+template void TakeSnacHeader(TPacketView& Pkt, TSnacHeader& Header);
 
 }  // namespace icq

@@ -33,6 +33,17 @@ struct TPacketBuffer {
   bool Overrun = false;
 };
 
+// Received bytes kept elsewhere, parsed in place: the reads below follow the
+// same rules on it as on a loaded TPacketBuffer (Len the cursor, zeros past
+// Loaded, the read guard, the sticky Overrun) without a copy. The bytes must
+// outlive it.
+struct TPacketView {
+  const uint8_t* Data = nullptr;
+  uint16_t Len = 0;
+  uint16_t Loaded = 0;
+  bool Overrun = false;
+};
+
 struct TSnacHeader {
   uint16_t Family = 0;
   uint16_t SubType = 0;
@@ -44,6 +55,8 @@ struct TSnacHeader {
 // flags an overrun), cursor at 0, Loaded the number of bytes kept. Reads past
 // Loaded yield zeros; the memory there is left as it was.
 void LoadPacket(TPacketBuffer& Pkt, const void* Bytes, size_t Count);
+// The same for parsing in place: cut at the capacity (an overrun), cursor at 0.
+TPacketView ViewPacket(const void* Bytes, size_t Count);
 
 // Building. Every write obeys the capacity rule: it is cut at 8192 bytes,
 // an integer keeping its low-order bytes, and the cut sets Overrun.
@@ -83,22 +96,34 @@ constexpr uint32_t SwapDword(uint32_t Value) {
   return (Value >> 24) | ((Value >> 8) & 0xFF00) | ((Value << 8) & 0xFF0000) | (Value << 24);
 }
 
-// Parsing, at the cursor Len. Past the read guard integers read as 0 and
-// texts end; nothing is ever read beyond Data. A read that wants bytes past
-// Loaded or past the guard sets Overrun; skipping the terminator of a ZText
-// at the end of the data does not (an empty ZText has none on the wire).
-uint32_t TakeIntBE(TPacketBuffer& Pkt, int Size);
-uint32_t TakeIntLE(TPacketBuffer& Pkt, int Size);
-std::string TakeText(TPacketBuffer& Pkt, int Count);
+// Parsing, at the cursor Len, of a TPacketBuffer or a TPacketView. Past the
+// read guard integers read as 0 and texts end; nothing is ever read beyond
+// Loaded. A read that wants bytes past Loaded or past the guard sets Overrun;
+// skipping the terminator of a ZText at the end of the data does not (an
+// empty ZText has none on the wire).
+template <class TPacket>
+uint32_t TakeIntBE(TPacket& Pkt, int Size);
+template <class TPacket>
+uint32_t TakeIntLE(TPacket& Pkt, int Size);
+template <class TPacket>
+std::string TakeText(TPacket& Pkt, int Count);
 // As TakeText, without a copy: the view into Data holds only the loaded
 // bytes, so it is shorter than TakeText's text after an overrun.
-std::string_view TakeBytes(TPacketBuffer& Pkt, int Count);
-std::string TakeByteLenText(TPacketBuffer& Pkt);
-std::string TakeWordLenText(TPacketBuffer& Pkt);
-std::string TakeDwordLenTextLE(TPacketBuffer& Pkt);
-std::string TakeZText(TPacketBuffer& Pkt);
-std::string TakeTlvText(TPacketBuffer& Pkt, uint16_t& Type);
-uint32_t TakeTlvInt(TPacketBuffer& Pkt, uint16_t& Type);
-void TakeSnacHeader(TPacketBuffer& Pkt, TSnacHeader& Header);
+template <class TPacket>
+std::string_view TakeBytes(TPacket& Pkt, int Count);
+template <class TPacket>
+std::string TakeByteLenText(TPacket& Pkt);
+template <class TPacket>
+std::string TakeWordLenText(TPacket& Pkt);
+template <class TPacket>
+std::string TakeDwordLenTextLE(TPacket& Pkt);
+template <class TPacket>
+std::string TakeZText(TPacket& Pkt);
+template <class TPacket>
+std::string TakeTlvText(TPacket& Pkt, uint16_t& Type);
+template <class TPacket>
+uint32_t TakeTlvInt(TPacket& Pkt, uint16_t& Type);
+template <class TPacket>
+void TakeSnacHeader(TPacket& Pkt, TSnacHeader& Header);
 
 }  // namespace icq

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "icq/core/SnacIds.h"
-
 namespace icq {
 
 namespace {

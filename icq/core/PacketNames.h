@@ -4,10 +4,13 @@
 #include <cstdint>
 #include <string>
 
+#include "icq/core/SnacIds.h"
+
 namespace icq {
 
 // "unknown" for a pair the table lacks.
 std::string SnacName(uint16_t Family, uint16_t SubType);
+inline std::string SnacName(TSnacId Id) { return SnacName(Id.Family, Id.SubType); }
 // "type/subtype" in decimal for a combination the table lacks.
 std::string ServerRequestName(uint16_t Type, uint16_t SubType);
 // Empty for an unknown first byte.

@@ -59,9 +59,8 @@ TicqDCM::~TicqDCM() {
 }
 
 TUserRecord* TicqDCM::FindUser(uint32_t UIN) {
-  for (auto& user : FUsers)
-    if (user->UIN == UIN) return user.get();
-  return nullptr;
+  const auto found = FUsersByUin.find(UIN);
+  return found == FUsersByUin.end() ? nullptr : found->second;
 }
 
 const TUserRecord* TicqDCM::FindUser(uint32_t UIN) const {
@@ -79,6 +78,7 @@ void TicqDCM::AddUser(uint32_t UIN, uint32_t Cookie, uint16_t Port, uint32_t Int
     FUsers.push_back(std::make_unique<TUserRecord>());
     record = FUsers.back().get();
     record->UIN = UIN;
+    FUsersByUin.emplace(UIN, record);
   } else {
     CloseSlots(*record);
   }
@@ -136,12 +136,15 @@ void TicqDCM::EndLingering(TicqBaseDC* Connection) {
 }
 
 void TicqDCM::RemoveUser(uint32_t UIN) {
-  auto it = std::find_if(FUsers.begin(), FUsers.end(),
-                         [UIN](const auto& user) { return user->UIN == UIN; });
-  if (it == FUsers.end()) return;
-  CloseSlots(**it);
-  FUsers.erase(std::find_if(FUsers.begin(), FUsers.end(),
-                            [UIN](const auto& user) { return user->UIN == UIN; }));
+  TUserRecord* record = FindUser(UIN);
+  if (record == nullptr) return;
+  CloseSlots(*record);
+  if (FindUser(UIN) != record) return;  // gone while its connections closed
+  FUsersByUin.erase(UIN);
+  // Searched from the back: the destructor empties the list from there.
+  const auto it = std::find_if(FUsers.rbegin(), FUsers.rend(),
+                               [record](const auto& user) { return user.get() == record; });
+  FUsers.erase(std::next(it).base());
 }
 
 void TicqDCM::ConnectFileTransfer(uint32_t UIN, uint16_t Port, uint16_t Seq) {

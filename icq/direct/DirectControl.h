@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "icq/direct/PeerConnection.h"
@@ -80,6 +81,8 @@ class TicqDCM {
   std::unique_ptr<TSrvSocket> FServer;
   std::unique_ptr<TTHreadTimer> FTimer;
   std::vector<std::unique_ptr<TUserRecord>> FUsers;
+  // FUsers by UIN: every online notice of a long list looks one up.
+  std::unordered_map<uint32_t, TUserRecord*> FUsersByUin;
   std::vector<std::shared_ptr<TicqBaseDC>> FConnections;
   std::vector<std::shared_ptr<TicqBaseDC>> FLingering;
 };

@@ -12,9 +12,9 @@
 #include <cerrno>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 #include "icq/net/ErrorText.h"
-#include "icq/net/NetBuffer.h"
 #include "icq/net/Worker.h"
 
 namespace icq {
@@ -22,6 +22,7 @@ namespace icq {
 namespace {
 
 constexpr size_t kAreaSize = 65535;
+constexpr size_t kKeptSendRoom = 1 << 20;
 
 void SetNonBlocking(int Fd) { fcntl(Fd, F_SETFL, fcntl(Fd, F_GETFL) | O_NONBLOCK); }
 
@@ -65,8 +66,12 @@ struct TCustomSocket::TCore {
     if (Fd >= 0) close(Fd);
   }
   TWorker Worker;
-  TNetBuffer OutQueue;
-  bool DataSentNotified = false;  // guarded by OutQueue's lock
+  // Bytes queued for sending, appended to one area whose room is kept from
+  // batch to batch: no allocation per frame.
+  std::mutex OutLock;
+  std::vector<uint8_t> OutQueue;  // guarded by OutLock
+  std::vector<uint8_t> Sending;   // worker only: the batch leaving now
+  bool DataSentNotified = false;  // guarded by OutLock
   // The worker has been woken for data and has not yet found the queue
   // empty: further data needs no wake-up of its own. Guarded by the lock.
   bool WakePending = false;
@@ -145,9 +150,10 @@ void TCustomSocket::SendData(const void* Buffer, size_t Length) {
   if (Length == 0) return;
   bool wake;
   {
-    std::lock_guard lock(Core->OutQueue);
+    std::lock_guard lock(Core->OutLock);
     Core->DataSentNotified = false;
-    Core->OutQueue.AppendBlock(Buffer, Length);
+    const auto* bytes = static_cast<const uint8_t*>(Buffer);
+    Core->OutQueue.insert(Core->OutQueue.end(), bytes, bytes + Length);
     wake = !Core->WakePending;
     Core->WakePending = true;
   }
@@ -284,38 +290,33 @@ void TCustomSocket::RunWorker(TCore& Core, TCustomSocket* Owner) {
   }
 }
 
-// Sends the queue in batches, as much as one send call takes at a time, in
-// order; notifies once when it runs empty. False when the worker must end.
+// Sends the queue in batches, all that has queued up at a time in one send
+// call where the socket takes it, in order; notifies once when it runs
+// empty. False when the worker must end.
 bool TCustomSocket::PumpQueue(TCore& Core, TCustomSocket* Owner) {
   TWorker& worker = Core.Worker;
-  // Room for one more whole block past a nearly full batch.
-  uint8_t area[2 * kAreaSize];
   for (;;) {
-    size_t count = 0;
     bool drained = false;
     {
-      // The blocks of the batch leave the queue now: should the send fail,
-      // the connection ends with them anyway.
-      std::lock_guard lock(Core.OutQueue);
-      while (count < kAreaSize) {
-        const size_t n = Core.OutQueue.Peek(area + count);
-        if (n == 0) break;
-        Core.OutQueue.Consume(n);
-        Core.OutQueue.DropHead();
-        count += n;
-      }
-      if (count == 0) Core.WakePending = false;
+      // The batch leaves the queue now: should the send fail, the
+      // connection ends with it anyway.
+      std::lock_guard lock(Core.OutLock);
+      Core.Sending.clear();
+      Core.Sending.swap(Core.OutQueue);
+      if (Core.Sending.empty()) Core.WakePending = false;
       // Marked before the hand-over so that data queued by the handler
       // itself is announced again once it has left.
-      if (count == 0 && !Core.DataSentNotified) Core.DataSentNotified = drained = true;
+      if (Core.Sending.empty() && !Core.DataSentNotified) Core.DataSentNotified = drained = true;
     }
-    if (count == 0) {
+    const std::vector<uint8_t>& batch = Core.Sending;
+    if (batch.empty()) {
       if (drained) Notify(Core, Owner, TNote{TNote::DataSent});
       return true;
     }
     size_t sent = 0;
-    while (sent < count) {
-      ssize_t n = send(Core.Fd, area + sent, count - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+    while (sent < batch.size()) {
+      ssize_t n =
+          send(Core.Fd, batch.data() + sent, batch.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
       if (n > 0) {
         sent += static_cast<size_t>(n);
         continue;
@@ -330,6 +331,8 @@ bool TCustomSocket::PumpQueue(TCore& Core, TCustomSocket* Owner) {
       if (!worker.Terminated()) Notify(Core, Owner, TNote{TNote::Error, ETX_SEND, err});
       return false;
     }
+    // A rare burst does not keep its room for the rest of the connection.
+    if (Core.Sending.capacity() > kKeptSendRoom) Core.Sending = {};
   }
 }
 

@@ -2,6 +2,9 @@
 
 #include "icq/net/Worker.h"
 
+#include <algorithm>
+#include <chrono>
+
 namespace icq {
 
 struct TTHreadTimer::TState {
@@ -19,27 +22,37 @@ bool TTHreadTimer::Enabled() const { return Shared->Enabled.load(); }
 
 int TTHreadTimer::Interval() const { return Shared->Interval.load(); }
 
-void TTHreadTimer::SetInterval(int Value) { Shared->Interval.store(Value); }
+// The worker sleeps through the rest of a period at once: wake it so that it
+// sees the change.
+void TTHreadTimer::SetInterval(int Value) {
+  if (Shared->Interval.exchange(Value) != Value && Shared->Worker.Started()) Shared->Worker.Wake();
+}
 
 void TTHreadTimer::SetEnabled(bool Value) {
   if (Shared->Enabled.exchange(Value) == Value) return;
-  if (!Value) return;  // the worker sees the flag at its next slice and pauses there
   if (Shared->Worker.Started()) {
     Shared->Worker.Wake();
     return;
   }
+  if (!Value) return;
   Shared->Worker.Start([state = Shared, owner = this] {
     TWorker& worker = state->Worker;
     while (!worker.Terminated()) {
-      // Ten slices of a tenth of the interval each; a pause keeps its place.
+      // Ten slices of a tenth of the interval each, slept in one wait; woken
+      // early, it counts the whole slices that passed, so a pause keeps its
+      // place and a new interval takes effect with the next slice. One wait
+      // a period keeps an idle program from waking ten times a second.
       for (int slice = 0; slice < 10 && !worker.Terminated();) {
         if (!state->Enabled.load()) {
           worker.Wait(-1, 0, -1);
           continue;
         }
-        int ms = state->Interval.load() / 10;
-        if (ms < 0) ms = 0;
-        if (worker.Wait(-1, 0, ms) == TWorker::TWait::Timeout) ++slice;
+        const int ms = std::max(state->Interval.load() / 10, 0);
+        const auto start = std::chrono::steady_clock::now();
+        if (worker.Wait(-1, 0, ms * (10 - slice)) == TWorker::TWait::Timeout) break;
+        const auto slept = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now() - start);
+        if (ms > 0) slice += static_cast<int>(slept.count() / ms);
       }
       if (worker.Terminated()) return;
       worker.Synchronize([owner, state] {

@@ -14,7 +14,7 @@ inline oscartest::ServerAction InfoMetaReply(std::uint16_t seq, std::uint16_t su
                                              const oscartest::Bytes& payload) {
   oscartest::ByteWriter w;
   w.le16(subtype).u8(10).bytes(payload);
-  return oscartest::ServerAction::snac(0x15, 0x03,
+  return oscartest::ServerAction::snac(icq::snac::SRV_FROMICQSRV,
                                        oscartest::serverReplyData(1000, 2010, seq, w.data()));
 }
 

@@ -23,6 +23,8 @@
 
 namespace apptest {
 
+namespace snac = icq::snac;
+
 // Answers every message box that opens with `Answer`, remembering
 // "title|text".
 class TBoxCatcher final : public QObject {
@@ -157,7 +159,7 @@ class TMainFormFixture {
   }
 
   QListWidgetItem* Row(const char* uin) {
-    return velmo::FindContactRow(Form->ContactList(), QString::fromUtf8(uin));
+    return Form->ContactList().FindRow(QString::fromUtf8(uin));
   }
 
   void Select(const char* uin) {

@@ -100,7 +100,7 @@ class TestAccountDialogs : public QObject {
     const Bytes meta{0xAA, 0x00, static_cast<std::uint8_t>(confirmed ? 0x0A : 0x32)};
     QVERIFY(f.Server->push(
         ServerRole::Messaging,
-        {ServerAction::snac(0x15, 0x03,
+        {ServerAction::snac(snac::SRV_FROMICQSRV,
                             oscartest::serverReplyData(1000, 2010, request->requestSeq(), meta))}));
     QTRY_COMPARE_WITH_TIMEOUT(NoticeTexts(), QStringList(notice), 10000);
     QCOMPARE(Stored(f).Password, storedAfter.toStdString());
@@ -146,7 +146,7 @@ class TestAccountDialogs : public QObject {
     Type(form, "Edit2", "abc123");
     Click(form, "Button1");
     QCOMPARE(f.Form->PanelText(), QString("Qeydiyyat..."));
-    QVERIFY(f.AwaitFrame(ServerRole::Login, FrameMatch::snac(0x17, 0x04)));
+    QVERIFY(f.AwaitFrame(ServerRole::Login, FrameMatch::snac(snac::CLI_REGISTERUSER)));
     QTRY_COMPARE_WITH_TIMEOUT(NoticeTexts(), QStringList("Tebrik Edirik! Yeni UIN : \r\n123456789"),
                               10000);
   }
@@ -205,7 +205,7 @@ class TestAccountDialogs : public QObject {
       Click(why, "btnReasonOK");
     }
     QTRY_VERIFY(!TheWindow<TInfoMsgsForm>() && !TheWindow<TReasonForm>());
-    const auto answer = f.AwaitFrame(ServerRole::Messaging, FrameMatch::snac(0x13, 0x1A));
+    const auto answer = f.AwaitFrame(ServerRole::Messaging, FrameMatch::snac(snac::CLI_AUTHORIZE));
     QVERIFY(answer);
     QVERIFY(answer->snacData() == AuthorizeData("2222", accept, reason.toStdString()));
   }
@@ -236,7 +236,7 @@ class TestAccountDialogs : public QObject {
     QVERIFY(!LoadContacts(f.Dir.path(), stored));
     QCOMPARE(stored.size(), std::size_t(1));
     QCOMPARE(stored[0].Nick, std::string("Leyla"));
-    QTRY_VERIFY_WITH_TIMEOUT(f.SentFrame(FrameMatch::snac(0x13, 0x18)), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(f.SentFrame(FrameMatch::snac(snac::CLI_REQAUTH)), 10000);
   }
 
   void authorisationSettingNoticeFollowsTheLastChoice() {

@@ -5,6 +5,7 @@
 #include "MainFormFixture.h"
 #include "app/BringToFront.h"
 #include "app/ClientBridge.h"
+#include "app/ConversationForm.h"
 #include "app/DesktopNotifier.h"
 #include "app/RecvMsgForm.h"
 #include "app/SideSettings.h"
@@ -85,9 +86,18 @@ class TestDesktopNotifier : public QObject {
   }
 
   // One notification with the nick and the text; clicking it brings the
-  // message's window to the front.
+  // message's window to the front, or the contact's conversation window.
+  void hiddenWindowGetsOneNotification_data() {
+    QTest::addColumn<bool>("conversation");
+    QTest::newRow("message window") << false;
+    QTest::newRow("conversation window") << true;
+  }
   void hiddenWindowGetsOneNotification() {
+    QFETCH(bool, conversation);
     THiddenMain main;
+    TSideSettings side(main.Dir.path());
+    side.SetConversationWindows(conversation);
+    QVERIFY(!side.Save());
     main.Message("Salam, necesen? Axsham gorushek.");
     QTRY_COMPARE(FService.Calls.size(), 1);
     QCOMPARE(FService.Calls[0].Summary, QString("Aysel"));
@@ -98,8 +108,11 @@ class TestDesktopNotifier : public QObject {
     BringToFront(elsewhere);
     QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
     Click(1);
-    QTRY_VERIFY(qobject_cast<TRecvMsgForm*>(QApplication::activeWindow()));
-    QCOMPARE(qobject_cast<TRecvMsgForm*>(QApplication::activeWindow())->Uin(), QString("1234"));
+    QTRY_VERIFY(qobject_cast<TMessageWindow*>(QApplication::activeWindow()));
+    QWidget* active = QApplication::activeWindow();
+    QCOMPARE(qobject_cast<TConversationForm*>(active) != nullptr, conversation);
+    QCOMPARE(qobject_cast<TRecvMsgForm*>(active) != nullptr, !conversation);
+    QCOMPARE(qobject_cast<TMessageWindow*>(active)->Uin(), QString("1234"));
     QCOMPARE(FService.Calls.size(), 1);
   }
 

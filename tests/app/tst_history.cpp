@@ -27,6 +27,52 @@ class TestHistory : public QObject {
     QCOMPARE(fixtures::ReadAll(path), expected.toUtf8());
   }
 
+  // What AppendHistory wrote reads back entry by entry, texts whole, even
+  // those with empty lines or header-like brackets in them.
+  void readsBackTheRecentEntries() {
+    QTemporaryDir dir;
+    QCOMPARE(ReadRecentHistory(dir.path(), "12345", 10).size(), std::size_t(0));
+    struct TWritten {
+      THistoryDirection Direction;
+      QString Nick, Date, Text;
+    };
+    const TWritten written[] = {
+        {THistoryDirection::Incoming, "Aysel", "Tue Mar 09 08:32:06 2004", "first"},
+        {THistoryDirection::Outgoing, "Aysel (ish) [x]", "Tue Mar 09 08:33:00 2004",
+         QString::fromUtf8("Necəsən?\r\n\r\nKime: yox")},
+        {THistoryDirection::Incoming, "Aysel", "", "\n"},
+        {THistoryDirection::Incoming, "Aysel", "Tue Mar 09 08:35:00 2004", "last"},
+    };
+    for (const TWritten& w : written)
+      QVERIFY(!AppendHistory(dir.path(), "12345", w.Text, w.Direction, w.Nick, w.Date));
+
+    const std::vector<THistoryEntry> all = ReadRecentHistory(dir.path(), "12345", 10);
+    QCOMPARE(all.size(), std::size(written));
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      QCOMPARE(all[i].Direction, written[i].Direction);
+      QCOMPARE(all[i].Nick, written[i].Nick);
+      QCOMPARE(all[i].Date, written[i].Date);
+      QCOMPARE(all[i].Text, QString(written[i].Text).replace("\r\n", "\n"));
+    }
+    const std::vector<THistoryEntry> recent = ReadRecentHistory(dir.path(), "12345", 2);
+    QCOMPARE(recent.size(), std::size_t(2));
+    QCOMPARE(recent[0].Text, QString("\n"));
+    QCOMPARE(recent[1].Text, QString("last"));
+  }
+
+  // Of a long history only the end is read; it starts at a whole entry.
+  void longHistoryStartsAtAWholeEntry() {
+    QTemporaryDir dir;
+    const QString filler(1000, u'x');
+    for (int i = 0; i < 400; ++i)
+      QVERIFY(!AppendHistory(dir.path(), "1", QString::number(i) + filler,
+                             THistoryDirection::Incoming, "n", "d"));
+    const std::vector<THistoryEntry> entries = ReadRecentHistory(dir.path(), "1", 1000);
+    QVERIFY(!entries.empty() && entries.size() < 400);
+    for (const THistoryEntry& e : entries) QVERIFY(e.Text.endsWith(filler) && e.Nick == "n");
+    QCOMPARE(entries.back().Text, "399" + filler);
+  }
+
   // Only digits make a file name: nothing else can be reached.
   void refusesUinTextThatIsNotANumber_data() {
     QTest::addColumn<QString>("uin");

@@ -131,8 +131,9 @@ class TestMainForm : public QObject {
     QCOMPARE(f.Form->PktDump().List()->topLevelItem(0)->text(5), QString("SRV_HELLO"));
     // A cut notice is counted as malformed where the dump shows it.
     QCOMPARE(f.Form->PktDump().MalformedText(), QString("Malformed frames: 0"));
-    f.Server->push(oscartest::ServerRole::Messaging,
-                   oscartest::snacFrame(200, 0x03, 0x0C, oscartest::hexBytes("05 31 32")));
+    f.Server->push(
+        oscartest::ServerRole::Messaging,
+        oscartest::snacFrame(200, snac::SRV_USEROFFLINE, oscartest::hexBytes("05 31 32")));
     QTRY_COMPARE_WITH_TIMEOUT(f.Form->PktDump().MalformedText(), QString("Malformed frames: 1"),
                               10000);
   }
@@ -158,7 +159,8 @@ class TestMainForm : public QObject {
     QVERIFY2(!away.contains("%time%") && away.startsWith("Man ") &&
                  away.endsWith(" away statusundayam!"),
              qPrintable(away));
-    QTRY_VERIFY_WITH_TIMEOUT(f.SentFrame(oscartest::FrameMatch::snac(1, 0x1E), 2), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(f.SentFrame(oscartest::FrameMatch::snac(snac::CLI_SETSTATUS), 2),
+                             10000);
   }
 
   void offlineLogsOffAndMarksRowsOffline() {
@@ -346,19 +348,45 @@ class TestMainForm : public QObject {
     QCOMPARE(list.count(), 2);
   }
 
+  // Among several rows a notice lands on its own row, also after an earlier
+  // row was removed, and the rows around it keep their icons.
+  void statusLandsOnItsRowAmongMany() {
+    TMainFormFixture f;
+    f.WriteAccount();
+    f.WriteContacts({{1111, "A"}, {2222, "B"}, {3333, "C"}, {4444, "D"}});
+    f.Start();
+    f.Login();
+    TContactListView& list = f.Form->ContactList();
+    f.Select("2222");
+    f.Boxes.Answer = QMessageBox::Yes;
+    f.Trigger("RemoveContact1");
+    QVERIFY(!f.Row("2222"));
+    list.setCurrentItem(nullptr);
+    list.clearSelection();
+    f.Form->Client().OnStatusChange("3333", icq::S_AWAY);
+    const struct {
+      const char* uin;
+      TStatusIcon icon;
+    } rows[] = {{"1111", ICON_OFFLINE}, {"3333", ICON_AWAY}, {"4444", ICON_OFFLINE}};
+    for (const auto& r : rows)
+      QCOMPARE(RowIconPixels(list, f.Row(r.uin)),
+               IconPixels(list.StatusIcons(), r.icon, Qt::white));
+  }
+
   void presenceFromTheServerReachesTheRows() {
     TMainFormFixture f;
     f.WriteAccount();
     f.WriteContacts({{1111, "Aysel"}});
     f.Start();
     f.Login();
-    QVERIFY(f.Server->push(ServerRole::Messaging, {oscartest::ServerAction::snac(
-                                                      3, 0x0B, UserOnline("1111", icq::S_NA))}));
+    QVERIFY(f.Server->push(
+        ServerRole::Messaging,
+        {oscartest::ServerAction::snac(snac::SRV_USERONLINE, UserOnline("1111", icq::S_NA))}));
     QTRY_COMPARE_WITH_TIMEOUT(f.Form->ContactList().RowIcon(*f.Row("1111")), ICON_NA, 10000);
     QCOMPARE(RowIconPixels(f.Form->ContactList(), f.Row("1111")),
              IconPixels(f.Form->ContactList().StatusIcons(), ICON_NA, Qt::white));
     QVERIFY(f.Server->push(ServerRole::Messaging,
-                           {oscartest::ServerAction::snac(3, 0x0C, Uin("1111"))}));
+                           {oscartest::ServerAction::snac(snac::SRV_USEROFFLINE, Uin("1111"))}));
     QTRY_COMPARE_WITH_TIMEOUT(f.Form->ContactList().RowIcon(*f.Row("1111")), ICON_OFFLINE, 10000);
   }
 
@@ -370,7 +398,7 @@ class TestMainForm : public QObject {
     f.Login();
     f.Form->Client().OnStatusChange("1111", icq::S_ONLINE);
     QVERIFY(f.Server->push(ServerRole::Messaging,
-                           {oscartest::ServerAction::snac(3, 0x0C, Uin("1111"))}));
+                           {oscartest::ServerAction::snac(snac::SRV_USEROFFLINE, Uin("1111"))}));
     QTRY_COMPARE_WITH_TIMEOUT(SubItem(*f.Row("1111"), SI_STATUS), QString("4294967295"), 10000);
   }
 

@@ -113,8 +113,9 @@ class TestMessageWindows : public QObject {
     f.WriteContacts({{1111, "Aysel"}});
     f.Start();
     f.Login();
-    QVERIFY(f.Server->push(ServerRole::Messaging,
-                           {oscartest::ServerAction::snac(4, 7, PlainMessage("1111", "Salam"))}));
+    QVERIFY(f.Server->push(
+        ServerRole::Messaging,
+        {oscartest::ServerAction::snac(snac::SRV_RECVMSG, PlainMessage("1111", "Salam"))}));
     QTRY_VERIFY_WITH_TIMEOUT(OnlyWindow<TRecvMsgForm>(), 10000);
     QCOMPARE(OnlyWindow<TRecvMsgForm>()->windowTitle(), QString("Mesaj: Aysel (1111)"));
     QVERIFY(f.HistoryText("1111").startsWith("Kimden: Aysel (1111) [" +
@@ -151,7 +152,7 @@ class TestMessageWindows : public QObject {
     QVERIFY2(history.startsWith("Kime: Aysel (1111) [") &&
                  history.endsWith(kRule + QString::fromUtf8("\r\nNecəsən?\r\n\r\n")),
              qPrintable(history));
-    QTRY_VERIFY_WITH_TIMEOUT(f.SentFrame(oscartest::FrameMatch::snac(4, 6)), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(f.SentFrame(oscartest::FrameMatch::snac(snac::CLI_SENDMSG)), 10000);
   }
 
   // Letters Windows-1251 lacks go out as UCS-2 and come back whole, in the
@@ -176,9 +177,10 @@ class TestMessageWindows : public QObject {
     QTest::mouseClick(Child<QPushButton>(window, "btnSend"), Qt::LeftButton);
     QTRY_VERIFY(OpenWindows<TSendMsgForm>().isEmpty());
     QVERIFY(f.HistoryText("1111").endsWith(kRule + "\r\n" + text + "\r\n\r\n"));
-    QTRY_VERIFY_WITH_TIMEOUT(f.SentFrame(oscartest::FrameMatch::snac(4, 6)), 10000);
-    const auto sent = f.Server->waitForFrame(
-        ServerRole::Messaging, oscartest::FrameMatch::snac(4, 6), std::chrono::milliseconds(0));
+    QTRY_VERIFY_WITH_TIMEOUT(f.SentFrame(oscartest::FrameMatch::snac(snac::CLI_SENDMSG)), 10000);
+    const auto sent = f.Server->waitForFrame(ServerRole::Messaging,
+                                             oscartest::FrameMatch::snac(snac::CLI_SENDMSG),
+                                             std::chrono::milliseconds(0));
     QVERIFY(sent);
     const std::string wire = oscartest::toHex(sent->snacData());
     QVERIFY2(wire.find("00 02 00 00 " + ucs2) != std::string::npos, wire.c_str());  // set 2
@@ -186,7 +188,8 @@ class TestMessageWindows : public QObject {
     QVERIFY(f.Server->push(
         ServerRole::Messaging,
         {oscartest::ServerAction::snac(
-            4, 7, PlainMessage("1111", oscartest::bytesText(oscartest::hexBytes(ucs2)), 2))}));
+            snac::SRV_RECVMSG,
+            PlainMessage("1111", oscartest::bytesText(oscartest::hexBytes(ucs2)), 2))}));
     QTRY_VERIFY_WITH_TIMEOUT(OnlyWindow<TRecvMsgForm>(), 10000);
     QCOMPARE(Child<QTextBrowser>(OnlyWindow<TRecvMsgForm>(), "RichEdit1")->toPlainText(), text);
     QVERIFY(f.HistoryText("1111").endsWith(kRule + "\r\n" + text + "\r\n\r\n"));

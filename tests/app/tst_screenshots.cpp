@@ -3,12 +3,15 @@
 
 #include "InfoReplies.h"
 #include "MainFormFixture.h"
+#include "app/ConversationForm.h"
+#include "app/DateTimeText.h"
 #include "app/FailureNotice.h"
 #include "app/HistoryForm.h"
 #include "app/InfoMsgsForm.h"
 #include "app/OptionsForm.h"
 #include "app/PktDumpForm.h"
 #include "app/RecvMsgForm.h"
+#include "app/SideSettings.h"
 #include "app/UnreadMessages.h"
 #include "app/UserInfoForm.h"
 #include "app/UserSearchForm.h"
@@ -16,6 +19,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -114,6 +118,32 @@ class TestScreenshots : public QObject {
     QVERIFY(history);
     QTest::qWait(200);
     QVERIFY(history->grab().save(out + "/history-window.png"));
+  }
+
+  // A contact's conversation window: its history, a message just in and
+  // an answer being written.
+  void conversationWindow() {
+    const QString out = qEnvironmentVariable("VELMO_SCREENSHOT_DIR");
+    if (out.isEmpty()) QSKIP("VELMO_SCREENSHOT_DIR is not set");
+    TMainFormFixture f;
+    f.WriteContacts({{1111, "Aysel"}});
+    TSideSettings side(f.Dir.path());
+    side.SetConversationWindows(true);
+    QVERIFY(!side.Save());
+    const double minute = 1.0 / (24 * 60);
+    QVERIFY(!AppendHistory(f.Dir.path(), "1111", "Salam! Bu gun gorushek?",
+                           THistoryDirection::Incoming, "Aysel",
+                           FormatOnlineTime(NowLocalDays() - 5 * minute)));
+    QVERIFY(!AppendHistory(f.Dir.path(), "1111", "Salam! Olar, saat 7-de?",
+                           THistoryDirection::Outgoing, "Aysel",
+                           FormatOnlineTime(NowLocalDays() - 3 * minute)));
+    f.Start();
+    f.Form->Client().OnMessageRecv("Yaxshi. Unvan: www.example.org\r\nGecikme!", "1111");
+    const QList<TConversationForm*> windows = OpenWindows<TConversationForm>();
+    QCOMPARE(windows.size(), 1);
+    QTest::keyClicks(Widget<QPlainTextEdit>(windows.first(), "memoInput"), "Gelirem");
+    QTest::qWait(200);
+    QVERIFY(windows.first()->grab().save(out + "/conversation-window.png"));
   }
 
   void searchWithResults() {

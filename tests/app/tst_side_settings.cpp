@@ -16,6 +16,7 @@ class TestSideSettings : public QObject {
     QCOMPARE(side.Nick(1234), QString());
     QCOMPARE(side.WireCodePage(), QStringLiteral("CP1251"));
     QVERIFY(side.NotificationsEnabled());
+    QVERIFY(!side.ConversationWindows());
   }
 
   // What one run saves, the next start reads back whole, owner-only.
@@ -28,6 +29,7 @@ class TestSideSettings : public QObject {
       side.RemoveNick(99);
       side.SetWireCodePage(QStringLiteral("CP1254"));
       side.SetNotificationsEnabled(false);
+      side.SetConversationWindows(true);
       QVERIFY(!side.Save());
     }
     TSideSettings side(dir.path());
@@ -35,6 +37,7 @@ class TestSideSettings : public QObject {
     QCOMPARE(side.Nick(99), QString());
     QCOMPARE(side.WireCodePage(), QStringLiteral("CP1254"));
     QVERIFY(!side.NotificationsEnabled());
+    QVERIFY(side.ConversationWindows());
     QCOMPARE(fixtures::PosixMode(SideSettingsFilePath(dir.path())), 0600);
   }
 };

@@ -4,7 +4,9 @@
 // offscreen platform activates every window it shows.
 
 #include "MainFormFixture.h"
+#include "app/ConversationForm.h"
 #include "app/RecvMsgForm.h"
+#include "app/SideSettings.h"
 #include "app/UnreadMessages.h"
 
 using namespace apptest;
@@ -52,6 +54,36 @@ class TestUnreadMessages : public QObject {
     windows.first()->activateWindow();
     QTRY_COMPARE(f.Form->Unread().Count(), 0);
     QVERIFY(SameImage(f.Form->TrayIconImage(), status));
+  }
+
+  // So does a contact's conversation window: each message to it waits
+  // unread until the user looks; in the window the user is in, a message
+  // is read as it arrives.
+  void conversationWindowLeavesTheKeyboardWhereItIs() {
+    TMainFormFixture f;
+    f.WriteContacts({{1111, "Aysel"}});
+    TSideSettings side(f.Dir.path());
+    side.SetConversationWindows(true);
+    QVERIFY(!side.Save());
+    f.Start();
+    QWidget typing;
+    typing.show();
+    typing.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &typing);
+
+    f.Form->Client().OnMessageRecv("Salam", "1111");
+    f.Form->Client().OnMessageRecv("Burdasan?", "1111");
+    const QList<TConversationForm*> windows = OpenWindows<TConversationForm>();
+    QCOMPARE(windows.size(), 1);
+    QTest::qWait(50);
+    QCOMPARE(QApplication::activeWindow(), &typing);
+    QCOMPARE(f.Form->Unread().Count(), 2);
+
+    QVERIFY(f.Form->Unread().OpenOldest());
+    QTRY_COMPARE(QApplication::activeWindow(), windows.first());
+    QCOMPARE(f.Form->Unread().Count(), 0);
+    f.Form->Client().OnMessageRecv("Bura bax", "1111");
+    QCOMPARE(f.Form->Unread().Count(), 0);
   }
 
   // A message closed unread, or one read by the tray click, leaves the mark

@@ -96,7 +96,8 @@ class TSearchFixture : public TMainFormFixture {
 
   void Reply(const std::vector<Bytes>& replies) {
     for (const Bytes& data : replies)
-      QVERIFY(Server->push(ServerRole::Messaging, {ServerAction::snac(0x15, 0x03, data)}));
+      QVERIFY(
+          Server->push(ServerRole::Messaging, {ServerAction::snac(snac::SRV_FROMICQSRV, data)}));
   }
 
   QTreeWidget* Results() { return Widget<QTreeWidget>(Search, "ListView1"); }
@@ -436,12 +437,12 @@ class TestUserSearch : public QObject {
     QCOMPARE(stored.size(), std::size_t(1));
     QCOMPARE(stored[0].UIN, 5555u);
     QCOMPARE(stored[0].Nick, std::string("Ann"));
-    const auto added = f.AwaitFrame(ServerRole::Messaging, FrameMatch::snac(0x04, 0x06));
+    const auto added = f.AwaitFrame(ServerRole::Messaging, FrameMatch::snac(snac::CLI_SENDMSG));
     QVERIFY(added);
     const Bytes message = added->snacData();
     QCOMPARE(oscartest::toHex(Bytes(message.begin() + 8, message.begin() + 15)),
              std::string("00 04 04 35 35 35 35"));  // channel 4 to "5555"
-    QVERIFY(f.AwaitFrame(ServerRole::Messaging, FrameMatch::snac(0x13, 0x18)));
+    QVERIFY(f.AwaitFrame(ServerRole::Messaging, FrameMatch::snac(snac::CLI_REQAUTH)));
   }
 
   void addingAKnownContactOnlySendsTheNotices() {
@@ -459,7 +460,7 @@ class TestUserSearch : public QObject {
     Widget<QCheckBox>(add, "cbYouWereAdded")->click();
     Click(add, "btnAdd");
     QTRY_VERIFY(!TheWindow<TAddUserForm>());
-    QVERIFY(f.AwaitFrame(ServerRole::Messaging, FrameMatch::snac(0x04, 0x06)));
+    QVERIFY(f.AwaitFrame(ServerRole::Messaging, FrameMatch::snac(snac::CLI_SENDMSG)));
     QCOMPARE(f.Form->ContactList().count(), 1);
     QCOMPARE(SubItem(*f.Row("3333"), SI_NICK), QString("Kamran"));
     std::vector<TContactRec> stored;

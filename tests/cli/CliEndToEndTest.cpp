@@ -17,6 +17,7 @@ using nlohmann::json;
 using oscartest::FrameMatch;
 using oscartest::OscarTestServer;
 using oscartest::ServerRole;
+namespace snac = icq::snac;
 
 // The next line, skipping frame dumps unless asked for.
 std::string NextLine(TChildProcess& cli, bool keepDumps = false) {
@@ -40,7 +41,7 @@ TEST(VelmoCli, LogsInChangesStatusAndLogsOff) {
 
   cli.Write("status away\n");
   const auto status =
-      server.waitForFrame(ServerRole::Messaging, FrameMatch::snac(0x01, 0x1E), 10s, 2);
+      server.waitForFrame(ServerRole::Messaging, FrameMatch::snac(snac::CLI_SETSTATUS), 10s, 2);
   ASSERT_TRUE(status) << "the status change reaches the server";
   EXPECT_EQ(oscartest::toHex(status->snacData()), "00 06 00 04 00 00 00 01");
 

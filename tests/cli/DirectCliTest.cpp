@@ -24,6 +24,7 @@ using oscartest::FrameMatch;
 using oscartest::OscarTestServer;
 using oscartest::ServerAction;
 using oscartest::ServerRole;
+namespace snac = icq::snac;
 
 std::unique_ptr<TChildProcess> StartDirectCli(const OscarTestServer& server,
                                               const std::string& uin) {
@@ -60,8 +61,9 @@ struct TAnnounced {
 
 TAnnounced LoginStatus(OscarTestServer& server, int sessionIndex) {
   TAnnounced out;
-  const auto frame = server.waitForFrame(ServerRole::Messaging, FrameMatch::snac(0x01, 0x1E), 10s,
-                                         static_cast<size_t>(sessionIndex + 1));
+  const auto frame =
+      server.waitForFrame(ServerRole::Messaging, FrameMatch::snac(snac::CLI_SETSTATUS), 10s,
+                          static_cast<size_t>(sessionIndex + 1));
   if (!frame) return out;
   int index = 0;
   for (const auto& connection : server.connections()) {
@@ -100,9 +102,9 @@ TEST(VelmoCli, MessageOverADirectConnection) {
   ASSERT_NE(aliceStatus.Port, bobStatus.Port);
 
   server.pushTo(bobStatus.Connection,
-                {ServerAction::snac(3, 0x0B, UserOnline("111111", aliceStatus))});
+                {ServerAction::snac(snac::SRV_USERONLINE, UserOnline("111111", aliceStatus))});
   server.pushTo(aliceStatus.Connection,
-                {ServerAction::snac(3, 0x0B, UserOnline("222222", bobStatus))});
+                {ServerAction::snac(snac::SRV_USERONLINE, UserOnline("222222", bobStatus))});
   ASSERT_FALSE(NextEvent(*bob, "OnOnlineInfo").is_null());
   ASSERT_FALSE(NextEvent(*alice, "OnOnlineInfo").is_null());
   const json expected = {{"peers",

@@ -47,6 +47,11 @@ INSTANTIATE_TEST_SUITE_P(
         TPrintCase{"TextsAsTheEngineGivesThem",
                    [](auto& c) { c.OnMessageRecv("Привет 👋", "1111"); },
                    R"({"event":"OnMessageRecv","Msg":"Привет 👋","UIN":"1111"})"},
+        TPrintCase{"QuotesAndControlCharactersEscaped",
+                   [](auto& c) { c.OnMessageRecv("a\"b\\c\n\t\x01", "1"); },
+                   R"({"event":"OnMessageRecv","Msg":"a\"b\\c\n\t\u0001","UIN":"1"})"},
+        TPrintCase{"InvalidUtf8Replaced", [](auto& c) { c.OnMessageRecv("x\xFFy\xD0", "1"); },
+                   R"({"event":"OnMessageRecv","Msg":"x�y�","UIN":"1"})"},
         TPrintCase{"DateAndTexts",
                    [](auto& c) { c.OnOfflineURLRecv(25569.5, "d", "http://a", "2222"); },
                    R"({"event":"OnOfflineURLRecv","DateTime":25569.5,"Description":"d",)"

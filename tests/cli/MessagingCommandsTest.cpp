@@ -17,6 +17,7 @@ using namespace std::chrono_literals;
 using oscartest::FrameMatch;
 using oscartest::OscarTestServer;
 using oscartest::ServerRole;
+namespace snac = icq::snac;
 
 TEST(MessagingCommands, RefuseBadUinsAndMissingArguments) {
   const TCommandTable table = TCommandTable::Standard();
@@ -50,7 +51,8 @@ TEST(MessagingCommands, ReachTheServerInTheCodePage) {
   ASSERT_NE(cli.ReadLine(10s).value_or("").find("OnLogin"), std::string::npos);
 
   cli.Write("msg 5555 Salam \xD0\x90\n");  // Cyrillic A in UTF-8
-  const auto msg = server.waitForFrame(ServerRole::Messaging, FrameMatch::snac(0x04, 0x06), 10s);
+  const auto msg =
+      server.waitForFrame(ServerRole::Messaging, FrameMatch::snac(snac::CLI_SENDMSG), 10s);
   ASSERT_TRUE(msg);
   EXPECT_NE(msg->hex().find("53 61 6c 61 6d 20 c0"), std::string::npos) << msg->hex();
 
@@ -67,7 +69,7 @@ TEST(MessagingCommands, ReachTheServerInTheCodePage) {
   oscartest::ByteWriter body;
   body.hex("00 00 00 01 00 00 00 02 00 01 04 37 37 37 37 00 00 00 00");
   body.hex("00 02 00 10 05 01 00 01 01 01 01 00 07 00 00 00 00 68 69 c0");
-  server.push(ServerRole::Messaging, oscartest::snacFrame(50, 0x04, 0x07, body.take()));
+  server.push(ServerRole::Messaging, oscartest::snacFrame(50, snac::SRV_RECVMSG, body.take()));
   const auto line = cli.ReadLine(10s);
   ASSERT_TRUE(line);
   EXPECT_EQ(nlohmann::json::parse(*line),

@@ -19,6 +19,7 @@ using nlohmann::json;
 using oscartest::FrameMatch;
 using oscartest::OscarTestServer;
 using oscartest::ServerRole;
+namespace snac = icq::snac;
 using velmo::cli::TCommandTable;
 
 TEST(PresenceCommands, RefuseBadArgumentsAndAcceptGoodOnes) {
@@ -90,11 +91,11 @@ TEST(VelmoCli, ListAndDirectoryCommandsReachTheServer) {
     return server.waitForFrame(ServerRole::Messaging, match, 10s, seen + 1);
   };
 
-  const auto add = command("add 2222", FrameMatch::snac(0x03, 0x04));
+  const auto add = command("add 2222", FrameMatch::snac(snac::CLI_ADDCONTACT));
   ASSERT_TRUE(add);
   EXPECT_EQ(oscartest::toHex(add->snacData()), "04 32 32 32 32");
 
-  const auto auth = command("auth-request 5555 Привет", FrameMatch::snac(0x13, 0x18));
+  const auto auth = command("auth-request 5555 Привет", FrameMatch::snac(snac::CLI_REQAUTH));
   ASSERT_TRUE(auth);
   EXPECT_EQ(oscartest::toHex(auth->snacData()),
             "04 35 35 35 35 00 0c d0 9f d1 80 d0 b8 d0 b2 d0 b5 d1 82 00 00")
@@ -111,7 +112,7 @@ TEST(VelmoCli, ListAndDirectoryCommandsReachTheServer) {
 
   // A server-side list with a nick in UTF-8 is printed in UTF-8.
   server.push(ServerRole::Messaging,
-              oscartest::snacFrame(50, 0x13, 0x06,
+              oscartest::snacFrame(50, snac::SRV_REPLYROSTER,
                                    oscartest::hexBytes("00 06 00 01 00 02 00 07 00 00 01"
                                                        " 00 04 31 31 31 31 00 01 00 0a 00 00 00 08"
                                                        " 01 31 00 04 d0 a1 d0 b0"),

@@ -27,6 +27,7 @@ using oscartest::FrameMatch;
 using oscartest::OscarTestServer;
 using oscartest::ServerAction;
 using oscartest::ServerRole;
+namespace snac = icq::snac;
 
 // SRV_RECVMSG on channel 1 from Sender, for the text of a CLI_SENDMSG.
 std::optional<Bytes> RelayedMessage(const ClientFrame& sent, const std::string& sender) {
@@ -95,15 +96,15 @@ class TRelay {
   }
   void Forward(const ClientFrame& frame, const std::string& sender, int to) {
     std::optional<Bytes> body;
-    uint16_t subtype = 0;
-    if (frame.isSnac() && frame.family() == 4 && frame.subtype() == 6) {
+    icq::TSnacId relayed;
+    if (frame.snacId() == snac::CLI_SENDMSG) {
       body = RelayedMessage(frame, sender);
-      subtype = 7;
-    } else if (frame.isSnac() && frame.family() == 1 && frame.subtype() == 0x1E) {
+      relayed = snac::SRV_RECVMSG;
+    } else if (frame.snacId() == snac::CLI_SETSTATUS) {
       body = RelayedStatus(frame, sender);
-      subtype = 0x0B;
+      relayed = snac::SRV_USERONLINE;
     }
-    if (body) Server.pushTo(to, {ServerAction::snac(subtype == 7 ? 4 : 3, subtype, *body)});
+    if (body) Server.pushTo(to, {ServerAction::snac(relayed, *body)});
   }
 
   OscarTestServer& Server;
@@ -134,7 +135,7 @@ std::vector<std::pair<uint16_t, Bytes>> SentTexts(OscarTestServer& server) {
   std::vector<std::pair<uint16_t, Bytes>> texts;
   for (const auto& connection : server.connections())
     for (const auto& frame : connection.frames) {
-      if (!frame.isSnac() || frame.family() != 4 || frame.subtype() != 6) continue;
+      if (frame.snacId() != snac::CLI_SENDMSG) continue;
       ByteReader r(frame.snacData());
       r.skip(8);
       if (r.be16() != 1) continue;

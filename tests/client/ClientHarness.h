@@ -12,6 +12,7 @@
 
 #include "icq/client/ClientEventList.h"
 #include "icq/client/ICQClient.h"
+#include "icq/core/SnacIds.h"
 #include "icq/net/EventLoop.h"
 #include "tests/support/OscarTestServer.h"
 
@@ -35,6 +36,7 @@ using oscartest::ClientFrame;
 using oscartest::FrameMatch;
 using oscartest::OscarTestServer;
 using oscartest::ServerRole;
+namespace snac = icq::snac;
 
 class TClientHarness {
  public:

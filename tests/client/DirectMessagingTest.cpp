@@ -34,7 +34,7 @@ class DirectMessaging : public MessagingSession {
   }
   void SetUp() override {
     MessagingSession::SetUp();
-    auto status = Next(FrameMatch::snac(0x01, 0x1E));
+    auto status = Next(FrameMatch::snac(snac::CLI_SETSTATUS));
     ASSERT_TRUE(status);
     oscartest::ByteReader r(status->snacData(), 22);
     Port = static_cast<uint16_t>(r.be32());
@@ -50,7 +50,7 @@ class DirectMessaging : public MessagingSession {
     w.be16(0x0C).be16(0x25).be32(0x7F000001).be32(5000).u8(flag).be16(8).le32(kPeerCookie);
     w.bytes(Bytes(8, 0)).be32(0).be32(0).bytes(Bytes(6, 0));
     w.be16(0x0A).be16(4).be32(0x7F000001);
-    Push(0x03, 0x0B, w.data());
+    Push(snac::SRV_USERONLINE, w.data());
   }
   std::unique_ptr<TPeerClient> Established() {
     Announce();
@@ -239,7 +239,8 @@ TEST(DirectDisabled, NoManagerAndNoPortAnnounced) {
   h.Client.DisableDirectConnections = true;
   h.Client.Login(icq::S_ONLINE, false);
   ASSERT_TRUE(h.WaitForEvent("OnLogin"));
-  auto status = h.WaitForFrame(server, ServerRole::Messaging, FrameMatch::snac(0x01, 0x1E));
+  auto status =
+      h.WaitForFrame(server, ServerRole::Messaging, FrameMatch::snac(snac::CLI_SETSTATUS));
   ASSERT_TRUE(status);
   oscartest::ByteReader r(status->snacData(), 18);
   EXPECT_EQ(r.be32(), 0u);  // address

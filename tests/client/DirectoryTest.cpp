@@ -49,7 +49,7 @@ TEST_F(Directory, ReusedSequenceBelongsToTheNewestRequest) {
   const uint16_t before = RequestInfo(1111);
   server.push(
       ServerRole::Messaging,
-      oscartest::snacFrame(++Seq, 0x15, 0x03,
+      oscartest::snacFrame(++Seq, snac::SRV_FROMICQSRV,
                            oscartest::serverReplyData(123456, 66, 2, oscartest::hexBytes("00"))));
   ASSERT_TRUE(Next(FrameMatch::serverRequest(62)));
   const uint16_t after = RequestInfo(2222);

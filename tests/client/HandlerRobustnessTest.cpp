@@ -15,27 +15,29 @@ using oscartest::hexBytes;
 
 // SNAC data (header included) of every frame these handlers read.
 std::vector<Bytes> SampleSnacs() {
-  const auto snac = [](uint16_t family, uint16_t subtype, const std::string& hex) {
-    return oscartest::snac(family, subtype, hexBytes(hex), 0, 0x8000);
+  const auto listSnac = [](icq::TSnacId id, const std::string& hex) {
+    return oscartest::snac(id, hexBytes(hex), 0, 0x8000);
   };
   std::vector<Bytes> samples = {
-      snac(3, 0x0B,
-           "04 31 32 33 34 00 00 00 07 00 06 00 04 00 00 00 11 00 03 00 04 00 03 4b c0"
-           " 00 04 00 02 00 05 00 0c 00 25 c0 a8 01 02 00 00 13 88 04 00 08 78 56 34 12"
-           " 00 00 00 00 00 00 00 00 ff ff ff 42 00 03 00 01 00 00 00 00 00 00"
-           " 00 0a 00 04 0a 00 00 07 00 0d 00 10 09 46 13 49 4c 7f 11 d1 82 22 44 45 53 54 00 00"
-           " 00 1e 00 02 ab cd"),
-      snac(3, 0x0C, "05 31 32 33 34 35 00 00"),
-      snac(0x13, 0x06,
-           "00 06 00 01 00 02 00 07 00 00 03"
-           " 00 04 31 31 31 31 00 01 00 0a 00 00 00 14"
-           " 01 31 00 04 d0 a1 d0 b0 00 66 00 00 01 3a 00 04 2b 31 32 33"
-           " 00 07 46 72 69 65 6e 64 73 00 01 00 00 00 01 00 00"
-           " 00 04 33 33 33 33 00 00 00 0d 00 0e 00 06 01 31 00 08 41 42"),
-      snac(0x13, 0x0E, "00 06 00 01 00 02 00 07 00 0e"),
-      snac(0x13, 0x19, "00 06 00 01 00 02 00 07 04 35 35 35 35 00 04 d0 9f d1 80 00 00"),
-      snac(0x13, 0x1B, "00 06 00 01 00 02 00 07 04 35 35 35 35 01 00 02 6f 6b"),
-      snac(0x13, 0x1C, "00 06 00 01 00 02 00 07 04 36 36 36 36"),
+      listSnac(
+          snac::SRV_USERONLINE,
+          "04 31 32 33 34 00 00 00 07 00 06 00 04 00 00 00 11 00 03 00 04 00 03 4b c0"
+          " 00 04 00 02 00 05 00 0c 00 25 c0 a8 01 02 00 00 13 88 04 00 08 78 56 34 12"
+          " 00 00 00 00 00 00 00 00 ff ff ff 42 00 03 00 01 00 00 00 00 00 00"
+          " 00 0a 00 04 0a 00 00 07 00 0d 00 10 09 46 13 49 4c 7f 11 d1 82 22 44 45 53 54 00 00"
+          " 00 1e 00 02 ab cd"),
+      listSnac(snac::SRV_USEROFFLINE, "05 31 32 33 34 35 00 00"),
+      listSnac(snac::SRV_REPLYROSTER,
+               "00 06 00 01 00 02 00 07 00 00 03"
+               " 00 04 31 31 31 31 00 01 00 0a 00 00 00 14"
+               " 01 31 00 04 d0 a1 d0 b0 00 66 00 00 01 3a 00 04 2b 31 32 33"
+               " 00 07 46 72 69 65 6e 64 73 00 01 00 00 00 01 00 00"
+               " 00 04 33 33 33 33 00 00 00 0d 00 0e 00 06 01 31 00 08 41 42"),
+      listSnac(snac::SRV_UPDATEACK, "00 06 00 01 00 02 00 07 00 0e"),
+      listSnac(snac::SRV_AUTHORIZATION_REQUEST,
+               "00 06 00 01 00 02 00 07 04 35 35 35 35 00 04 d0 9f d1 80 00 00"),
+      listSnac(snac::SRV_AUTH_RESPONSE, "00 06 00 01 00 02 00 07 04 35 35 35 35 01 00 02 6f 6b"),
+      listSnac(snac::SRV_ADDEDYOU, "00 06 00 01 00 02 00 07 04 36 36 36 36"),
   };
   // One payload for every meta subtype: counts, codes and texts in the
   // places the various replies expect them.
@@ -46,8 +48,8 @@ std::vector<Bytes> SampleSnacs() {
        {100, 120, 130, 160, 170, 180, 200, 210, 220, 230, 235, 240, 250, 260, 420, 430, 870}) {
     ByteWriter meta;
     meta.le16(subtype).bytes(payload.data());
-    samples.push_back(
-        oscartest::snac(0x15, 0x03, oscartest::serverReplyData(123456, 2010, 3, meta.data())));
+    samples.push_back(oscartest::snac(snac::SRV_FROMICQSRV,
+                                      oscartest::serverReplyData(123456, 2010, 3, meta.data())));
   }
   return samples;
 }

@@ -17,7 +17,7 @@ class LoggedInClient : public ::testing::Test {
     h.UseServer(server);
     h.Client.Login(icq::S_ONLINE, false);
     ASSERT_TRUE(h.WaitForEvent("OnLogin"));
-    ASSERT_TRUE(Next(FrameMatch::snac(0x01, 0x02)));
+    ASSERT_TRUE(Next(FrameMatch::snac(snac::CLI_READY)));
     // Lets the socket hand over what it has to say before the test acts.
     h.Settle(50ms);
     ASSERT_EQ(h.Count("OnLogin"), 1u);
@@ -28,9 +28,8 @@ class LoggedInClient : public ::testing::Test {
     return h.WaitForFrame(server, ServerRole::Messaging, match, occurrence);
   }
   // A server SNAC frame with the next server sequence number.
-  oscartest::Bytes ServerSnac(uint16_t family, uint16_t subtype, const oscartest::Bytes& body,
-                              uint16_t flags = 0) {
-    return oscartest::snacFrame(++Seq, family, subtype, body, 0, flags);
+  oscartest::Bytes ServerSnac(icq::TSnacId id, const oscartest::Bytes& body, uint16_t flags = 0) {
+    return oscartest::snacFrame(++Seq, id, body, 0, flags);
   }
 
   OscarTestServer server;

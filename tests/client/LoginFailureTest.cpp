@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {"OnConnectionFailed"}},
         TFailureCase{"MessagingServerClosesDuringNegotiation",
                      [](OscarTestServer& s, TClientHarness& h) {
-                       s.answer(ServerRole::Messaging, FrameMatch::snac(0x01, 0x17),
+                       s.answer(ServerRole::Messaging, FrameMatch::snac(snac::CLI_FAMILIES),
                                 {ServerAction::close()});
                        h.Client.ConnectionTimeout = 30;  // the close ends it first
                      },

@@ -77,7 +77,7 @@ TEST_P(LoginSession, UploadsListsIdleAndStatusThenReady) {
   EXPECT_TRUE(h.Client.LoggedIn());
   EXPECT_EQ(h.Events, std::vector<std::string>{"OnLogin"});
 
-  ASSERT_TRUE(h.WaitForFrame(server, ServerRole::Messaging, FrameMatch::snac(0x01, 0x02)));
+  ASSERT_TRUE(h.WaitForFrame(server, ServerRole::Messaging, FrameMatch::snac(snac::CLI_READY)));
   const auto connections = server.connections();
   std::vector<std::string> sent;
   for (const auto& frame : connections.back().frames) sent.push_back(HexWithoutSeq(frame));
@@ -129,15 +129,16 @@ TEST(Login, LongListsReachTheServerWhole) {
   h.Client.VisibleList = visible;
   h.Client.Login(icq::S_ONLINE, false);
   ASSERT_TRUE(h.WaitForEvent("OnLogin"));
-  ASSERT_TRUE(h.WaitForFrame(server, ServerRole::Messaging, FrameMatch::snac(0x01, 0x02)));
+  ASSERT_TRUE(h.WaitForFrame(server, ServerRole::Messaging, FrameMatch::snac(snac::CLI_READY)));
   h.Client.ChangeStatus(icq::S_INVISIBLE);
-  ASSERT_TRUE(h.WaitForFrame(server, ServerRole::Messaging, FrameMatch::snac(0x01, 0x1E), 2));
+  ASSERT_TRUE(
+      h.WaitForFrame(server, ServerRole::Messaging, FrameMatch::snac(snac::CLI_SETSTATUS), 2));
 
-  const auto uinsIn = [&](uint16_t family, uint16_t subtype) {
+  const auto uinsIn = [&](icq::TSnacId id) {
     std::vector<std::string> uins;
     const auto connections = server.connections();
     for (const auto& frame : connections.back().frames) {
-      if (frame.channel() != 2 || frame.family() != family || frame.subtype() != subtype) continue;
+      if (frame.channel() != 2 || frame.snacId() != id) continue;
       EXPECT_LE(frame.raw().size(), 8192u);
       const oscartest::Bytes data = frame.snacData();
       for (size_t at = 0; at < data.size(); at += 1 + data[at])
@@ -145,8 +146,8 @@ TEST(Login, LongListsReachTheServerWhole) {
     }
     return uins;
   };
-  EXPECT_EQ(uinsIn(0x03, 0x04), contacts);
-  EXPECT_EQ(uinsIn(0x09, 0x05), visible);
+  EXPECT_EQ(uinsIn(snac::CLI_ADDCONTACT), contacts);
+  EXPECT_EQ(uinsIn(snac::CLI_ADDVISIBLE), visible);
   EXPECT_TRUE(h.Events == std::vector<std::string>{"OnLogin"}) << testing::PrintToString(h.Events);
   ExpectConsecutiveSequence(server.connections());
 }
@@ -155,16 +156,20 @@ using OnlineSession = LoggedInClient;
 
 TEST_F(OnlineSession, IgnoresUnknownFramesAndRoutesKnownOnes) {
   server.push(ServerRole::Messaging, hexBytes("2a 05 00 63 00 00"));  // keep-alive
-  server.push(ServerRole::Messaging, snacFrame(100, 0x0B, 0x02, hexBytes("00 3c")));
-  server.push(ServerRole::Messaging, snacFrame(101, 0x03, 0x0F, {}));
+  server.push(ServerRole::Messaging, snacFrame(100, snac::SRV_SETINTERVAL, hexBytes("00 3c")));
+  constexpr icq::TSnacId kUnrouted{0x0003, 0x000F};
+  server.push(ServerRole::Messaging, snacFrame(101, kUnrouted, {}));
   // A meta reply whose first TLV is not 1 is dropped whole.
+  server.push(
+      ServerRole::Messaging,
+      snacFrame(102, snac::SRV_FROMICQSRV, hexBytes("00 02 00 0a 08 00 40 e2 01 00 42 00 02 00")));
   server.push(ServerRole::Messaging,
-              snacFrame(102, 0x15, 0x03, hexBytes("00 02 00 0a 08 00 40 e2 01 00 42 00 02 00")));
-  server.push(ServerRole::Messaging, snacFrame(103, 0x03, 0x0C, hexBytes("04 37 37 37 37 00 00")));
+              snacFrame(103, snac::SRV_USEROFFLINE, hexBytes("04 37 37 37 37 00 00")));
   ASSERT_TRUE(h.WaitForEvent("OnUserOffline 7777"));
   h.Settle();
   EXPECT_EQ(h.Events, (std::vector<std::string>{"OnUserOffline 7777"}));
-  EXPECT_FALSE(server.waitForFrame(ServerRole::Messaging, FrameMatch::snac(0x15, 0x02), 0ms));
+  EXPECT_FALSE(
+      server.waitForFrame(ServerRole::Messaging, FrameMatch::snac(snac::CLI_TOICQSRV), 0ms));
 }
 
 TEST_F(OnlineSession, DoneOfflineMessagesAcknowledgesWithSequenceTwo) {
@@ -174,7 +179,7 @@ TEST_F(OnlineSession, DoneOfflineMessagesAcknowledgesWithSequenceTwo) {
   ASSERT_TRUE(second);
   EXPECT_EQ(second->requestSeq(), 3);
   server.push(ServerRole::Messaging,
-              snacFrame(100, 0x15, 0x03, serverReplyData(123456, 66, 3, hexBytes("00"))));
+              snacFrame(100, snac::SRV_FROMICQSRV, serverReplyData(123456, 66, 3, hexBytes("00"))));
   const auto ack = Next(FrameMatch::serverRequest(62));
   ASSERT_TRUE(ack);
   EXPECT_EQ(ack->requestSeq(), 2);
@@ -241,8 +246,7 @@ TEST(Registration, NewUinIsReported) {
   EXPECT_EQ(HexWithoutSeq(frames[2]), "2a 04 __ __ 00 00") << "CLI_GOODBYE";
   ASSERT_GE(frames.size(), 2u);
   EXPECT_EQ(HexWithoutSeq(frames[0]), "2a 01 __ __ 00 04 00 00 00 01") << "CLI_HELLO";
-  EXPECT_EQ(frames[1].family(), 0x17);
-  EXPECT_EQ(frames[1].subtype(), 0x04);
+  EXPECT_EQ(frames[1].snacId(), snac::CLI_REGISTERUSER);
   EXPECT_NE(frames[1].hex().find("6e 65 77 70 61 73 73"), std::string::npos)
       << "CLI_REGISTERUSER carries the password";
   EXPECT_FALSE(h.Client.LoggedIn());
@@ -250,8 +254,8 @@ TEST(Registration, NewUinIsReported) {
 
 TEST(Registration, RefusalIsReportedAndTheServersGoodbyeEndsTheConnection) {
   OscarTestServer server;
-  server.answer(ServerRole::Login, FrameMatch::snac(0x17, 0x04),
-                {ServerAction::snac(0x17, 0x01, {}), ServerAction::flap(4, {})});
+  server.answer(ServerRole::Login, FrameMatch::snac(snac::CLI_REGISTERUSER),
+                {ServerAction::snac(snac::SRV_REGREFUSED, {}), ServerAction::flap(4, {})});
   TClientHarness h;
   h.UseServer(server);
   h.Client.RegisterNewUIN("newpass");

@@ -13,7 +13,7 @@ using oscartest::serverReplyData;
 using oscartest::textBytes;
 
 struct TFrame {
-  uint16_t Family, SubType;
+  icq::TSnacId Id;
   Bytes Body;
 };
 
@@ -32,24 +32,24 @@ std::vector<TFrame> IncomingFrames() {
   relayed.hex(kCookie).hex("00 02 04 32 32 32 32 00 03").bytes(ExtensionHead(7, 1, 0));
   relayed.hex("04 00 00 00").bytes(ZText("away"));
   return {
-      {4, 7, PlainMessage(2, hexBytes("00 48 00 69"), hexBytes("00 06 00 04 00 00 00 00"), 1)},
-      {4, 7, AdvancedMessage(1, 1, 0, ZText("hello"))},
-      {4, 7, AdvancedMessage(2, 0xE8, 3, hexBytes("01 00 00"), true)},
-      {4, 7, AdvancedMessage(3, 3, 0, ZText("file"))},
-      {4, 7, plugin("File")},
-      {4, 7, plugin("Request For Contacts")},
-      {4, 7, plugin("Contacts")},
-      {4, 7, plugin("Web Page Address (URL)")},
-      {4, 7,
-       OldStyleMessage(13,
-                       "A\xFE\xFE\xFE"
-                       "e\xFE"
-                       "IP: 1\r\nm")},
-      {4, 7, OldStyleMessage(0x1A, "", smsReply.take())},
-      {4, 0x0B, relayed.take()},
-      {4, 0x0C, hexBytes("11 22 33 44 55 66 77 88 00 01 04 32 32 32 32")},
-      {0x15, 3, serverReplyData(123456, 65, 2, offline.take())},
-      {0x15, 3, serverReplyData(123456, 2010, 2, smsAck.take())},
+      {snac::SRV_RECVMSG,
+       PlainMessage(2, hexBytes("00 48 00 69"), hexBytes("00 06 00 04 00 00 00 00"), 1)},
+      {snac::SRV_RECVMSG, AdvancedMessage(1, 1, 0, ZText("hello"))},
+      {snac::SRV_RECVMSG, AdvancedMessage(2, 0xE8, 3, hexBytes("01 00 00"), true)},
+      {snac::SRV_RECVMSG, AdvancedMessage(3, 3, 0, ZText("file"))},
+      {snac::SRV_RECVMSG, plugin("File")},
+      {snac::SRV_RECVMSG, plugin("Request For Contacts")},
+      {snac::SRV_RECVMSG, plugin("Contacts")},
+      {snac::SRV_RECVMSG, plugin("Web Page Address (URL)")},
+      {snac::SRV_RECVMSG, OldStyleMessage(13,
+                                          "A\xFE\xFE\xFE"
+                                          "e\xFE"
+                                          "IP: 1\r\nm")},
+      {snac::SRV_RECVMSG, OldStyleMessage(0x1A, "", smsReply.take())},
+      {snac::CLI_ACKMSG, relayed.take()},
+      {snac::SRV_MSGACK_ADVANCED, hexBytes("11 22 33 44 55 66 77 88 00 01 04 32 32 32 32")},
+      {snac::SRV_FROMICQSRV, serverReplyData(123456, 65, 2, offline.take())},
+      {snac::SRV_FROMICQSRV, serverReplyData(123456, 2010, 2, smsAck.take())},
   };
 }
 
@@ -58,7 +58,7 @@ TEST_F(MessagingSession, SurvivesCutAndDamagedFrames) {
   const auto frames = IncomingFrames();
   for (const auto& frame : frames)
     for (size_t cut = 0; cut <= frame.Body.size(); ++cut)
-      Push(frame.Family, frame.SubType, Bytes(frame.Body.begin(), frame.Body.begin() + cut));
+      Push(frame.Id, Bytes(frame.Body.begin(), frame.Body.begin() + cut));
   std::mt19937 random(20240517);
   for (int i = 0; i < 400; ++i) {
     const auto& frame = frames[random() % frames.size()];
@@ -71,7 +71,7 @@ TEST_F(MessagingSession, SurvivesCutAndDamagedFrames) {
       for (int n = 0; n < 1 + static_cast<int>(random() % 4); ++n)
         body[random() % body.size()] = static_cast<uint8_t>(random() % 3 == 0 ? 0xFF : random());
     }
-    Push(frame.Family, frame.SubType, body);
+    Push(frame.Id, body);
   }
   Sync();
   EXPECT_TRUE(h.Client.LoggedIn());

@@ -25,10 +25,10 @@ using incomingtest::ZText;
 
 class MessagingSession : public LoggedInClient {
  protected:
-  void Push(uint16_t family, uint16_t subtype, const Bytes& body) {
-    server.push(ServerRole::Messaging, ServerSnac(family, subtype, body));
+  void Push(icq::TSnacId id, const Bytes& body) {
+    server.push(ServerRole::Messaging, ServerSnac(id, body));
   }
-  void PushMessage(const Bytes& body) { Push(0x04, 0x07, body); }
+  void PushMessage(const Bytes& body) { Push(snac::SRV_RECVMSG, body); }
   // Pushes a plain message as a marker and waits for it: everything pushed
   // before has been handled by then.
   void Sync() {
@@ -89,9 +89,9 @@ class MessagingSession : public LoggedInClient {
     // Answers the client sends show in the order of the events.
     c.OnPktParse = [&e](const uint8_t* b, uint32_t len, bool incoming) {
       if (incoming || len < 28 || b[1] != 2) return;
-      const int family = b[6] << 8 | b[7], subtype = b[8] << 8 | b[9];
-      if (family == 4 && subtype == 0x0B) e.push_back("sent CLI_ACKMSG");
-      if (family == 0x15 && subtype == 2 && (b[26] | b[27] << 8) == 62)
+      const icq::TSnacId id{uint16_t(b[6] << 8 | b[7]), uint16_t(b[8] << 8 | b[9])};
+      if (id == snac::CLI_ACKMSG) e.push_back("sent CLI_ACKMSG");
+      if (id == snac::CLI_TOICQSRV && (b[26] | b[27] << 8) == 62)
         e.push_back("sent CLI_ACKOFFLINEMSGS");
     };
     c.OnSMSRefused = [&e] { e.push_back("OnSMSRefused"); };

@@ -277,11 +277,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(MessagingSession, AcknowledgementsOfOtherClientsAndOfTheServer) {
-  Push(0x04, 0x0B, RelayedAck(1, 0, ZText("unread")));  // status 0: no text read
-  Push(0x04, 0x0B, RelayedAck(1, 4, ZText("I am away")));
-  Push(0x04, 0x0B, RelayedAck(1, 1, ZText("refused")));  // other statuses: nothing
-  Push(0x04, 0x0B, RelayedAck(0xE8, 0, ZText("out to lunch")));
-  Push(0x04, 0x0C, hexBytes("11 22 33 44 55 66 77 88 00 01 04 32 32 32 32"));
+  Push(snac::CLI_ACKMSG, RelayedAck(1, 0, ZText("unread")));  // status 0: no text read
+  Push(snac::CLI_ACKMSG, RelayedAck(1, 4, ZText("I am away")));
+  Push(snac::CLI_ACKMSG, RelayedAck(1, 1, ZText("refused")));  // other statuses: nothing
+  Push(snac::CLI_ACKMSG, RelayedAck(0xE8, 0, ZText("out to lunch")));
+  Push(snac::SRV_MSGACK_ADVANCED, hexBytes("11 22 33 44 55 66 77 88 00 01 04 32 32 32 32"));
   Sync();
   EXPECT_EQ(h.Events,
             (std::vector<std::string>{
@@ -292,17 +292,18 @@ TEST_F(MessagingSession, AcknowledgementsOfOtherClientsAndOfTheServer) {
 TEST_F(MessagingSession, OfflineMessagesThenExactlyOneAcknowledgement) {
   h.Client.RequestOfflineMessages();
   ASSERT_TRUE(Next(FrameMatch::serverRequest(60)));
-  Push(0x15, 0x03, serverReplyData(123456, 65, 2, OfflineMessage(1, "while you slept \xE0")));
-  Push(0x15, 0x03, serverReplyData(123456, 65, 2, OfflineMessage(4, "news\xFEhttp://d.org")));
-  Push(0x15, 0x03,
-       serverReplyData(123456, 65, 2,
-                       OfflineMessage(13,
-                                      "Bo\xFE\xFE\xFE"
-                                      "b@x\xFE"
-                                      "3\xFE"
-                                      "IP: 5.6.7.8\r\nyo")));
-  Push(0x15, 0x03, serverReplyData(123456, 65, 2, OfflineMessage(12, "")));
-  Push(0x15, 0x03, serverReplyData(123456, 66, 2, hexBytes("00")));
+  Push(snac::SRV_FROMICQSRV,
+       serverReplyData(123456, 65, 2, OfflineMessage(1, "while you slept \xE0")));
+  Push(snac::SRV_FROMICQSRV,
+       serverReplyData(123456, 65, 2, OfflineMessage(4, "news\xFEhttp://d.org")));
+  Push(snac::SRV_FROMICQSRV, serverReplyData(123456, 65, 2,
+                                             OfflineMessage(13,
+                                                            "Bo\xFE\xFE\xFE"
+                                                            "b@x\xFE"
+                                                            "3\xFE"
+                                                            "IP: 5.6.7.8\r\nyo")));
+  Push(snac::SRV_FROMICQSRV, serverReplyData(123456, 65, 2, OfflineMessage(12, "")));
+  Push(snac::SRV_FROMICQSRV, serverReplyData(123456, 66, 2, hexBytes("00")));
   ASSERT_TRUE(Next(FrameMatch::serverRequest(62)));
   Sync();
   h.Settle(100ms);
@@ -318,12 +319,11 @@ TEST_F(MessagingSession, SendingMethodsPutTheirMessageOnTheWire) {
   h.Client.SendURL(5555, "http://e.org", "look");
   h.Client.SendYouWereAdded(5555);
   h.Client.RequestAwayMessage(5555, 0xBEEF, 0xE8);
-  ASSERT_TRUE(Next(FrameMatch::snac(0x04, 0x06), 4));
+  ASSERT_TRUE(Next(FrameMatch::snac(snac::CLI_SENDMSG), 4));
   const auto connections = server.connections();
   std::vector<Bytes> sent;
   for (const auto& frame : connections.back().frames)
-    if (frame.isSnac() && frame.family() == 4 && frame.subtype() == 6)
-      sent.push_back(frame.snacData());
+    if (frame.snacId() == snac::CLI_SENDMSG) sent.push_back(frame.snacData());
   ASSERT_EQ(sent.size(), 4u);
   const uint16_t channels[] = {1, 4, 4, 2};
   for (size_t i = 0; i < 3; ++i) {
@@ -354,7 +354,7 @@ TEST_F(MessagingSession, TextTooLongForOnePacketIsRefusedNotCut) {
   h.Client.SendMessage(5555, std::string(9000, 'x'));
   ASSERT_TRUE(h.WaitForEvent("OnError ERR_WARNING Packet too long to send"));
   h.Client.SendMessage(5555, "hi");
-  const auto first = Next(FrameMatch::snac(0x04, 0x06));
+  const auto first = Next(FrameMatch::snac(snac::CLI_SENDMSG));
   ASSERT_TRUE(first);
   EXPECT_NE(toHex(first->snacData()).find("68 69"), std::string::npos) << "only the short one left";
   const auto frames = server.connections().back().frames;

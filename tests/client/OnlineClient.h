@@ -87,7 +87,8 @@ class OnlineClient : public LoggedInClient {
   // so that everything they raised has been recorded.
   std::vector<std::string> Feed(const std::vector<oscartest::Bytes>& snacs) {
     for (const auto& frame : snacs) server.push(ServerRole::Messaging, frame);
-    server.push(ServerRole::Messaging, ServerSnac(0x03, 0x0C, oscartest::hexBytes("03 39 39 39")));
+    server.push(ServerRole::Messaging,
+                ServerSnac(snac::SRV_USEROFFLINE, oscartest::hexBytes("03 39 39 39")));
     EXPECT_TRUE(h.WaitForEvent("OnUserOffline 999"));
     std::vector<std::string> events;
     events.swap(h.Events);
@@ -106,16 +107,16 @@ class OnlineClient : public LoggedInClient {
     for (size_t i = before; i + 1 < frames.size(); ++i) sent.push_back(HexWithoutSeq(frames[i]));
     return sent;
   }
-  oscartest::Bytes Snac(uint16_t family, uint16_t subtype, const std::string& hex,
-                        uint16_t flags = 0) {
-    return ServerSnac(family, subtype, oscartest::hexBytes(hex), flags);
+  oscartest::Bytes Snac(icq::TSnacId id, const std::string& hex, uint16_t flags = 0) {
+    return ServerSnac(id, oscartest::hexBytes(hex), flags);
   }
   // SRV_FROMICQSRV of meta type 2010 with this subtype; Payload starts with
   // the result byte.
   oscartest::Bytes MetaReply(uint16_t seq, uint16_t subtype, const oscartest::Bytes& payload) {
     oscartest::ByteWriter w;
     w.le16(subtype).bytes(payload);
-    return ServerSnac(0x15, 0x03, oscartest::serverReplyData(123456, 2010, seq, w.data()));
+    return ServerSnac(snac::SRV_FROMICQSRV,
+                      oscartest::serverReplyData(123456, 2010, seq, w.data()));
   }
 
   size_t Markers = 0;

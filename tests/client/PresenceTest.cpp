@@ -29,7 +29,7 @@ class UserOnline : public OnlineClient, public ::testing::WithParamInterface<TOn
 
 TEST_P(UserOnline, RaisesStatusAndOnlineInfo) {
   const auto& c = GetParam();
-  EXPECT_EQ(Feed({Snac(0x03, 0x0B, "04 31 32 33 34 00 00 " + c.Tlvs)}), c.Expected);
+  EXPECT_EQ(Feed({Snac(snac::SRV_USERONLINE, "04 31 32 33 34 00 00 " + c.Tlvs)}), c.Expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -57,18 +57,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(OnlineClient, MalformedFramesRaiseNothingAndAreCounted) {
   const uint32_t before = h.Client.MalformedFrames();
-  EXPECT_EQ(Feed({Snac(0x03, 0x0C, "05 31 32"), Snac(0x13, 0x1C, "04 36"),
-                  Snac(0x03, 0x0B, "04 31 32 33 34 00 00 00 02 00 06 00 04 00 00 00 01")}),
-            Events{});
+  EXPECT_EQ(
+      Feed({Snac(snac::SRV_USEROFFLINE, "05 31 32"), Snac(snac::SRV_ADDEDYOU, "04 36"),
+            Snac(snac::SRV_USERONLINE, "04 31 32 33 34 00 00 00 02 00 06 00 04 00 00 00 01")}),
+      Events{});
   EXPECT_EQ(h.Client.MalformedFrames(), before + 3);
   // A SNAC this client does not route is not malformed, nor is a whole one.
-  EXPECT_EQ(Feed({Snac(0x0B, 0x02, "00 3c"), Snac(0x03, 0x0C, "02 37 37")}),
+  EXPECT_EQ(Feed({Snac(snac::SRV_SETINTERVAL, "00 3c"), Snac(snac::SRV_USEROFFLINE, "02 37 37")}),
             Events{"OnUserOffline 77"});
   EXPECT_EQ(h.Client.MalformedFrames(), before + 3);
 }
 
 TEST_F(OnlineClient, UserOfflineCarriesTheUin) {
-  EXPECT_EQ(Feed({Snac(0x03, 0x0C, "05 31 32 33 34 35 00 00")}), Events{"OnUserOffline 12345"});
+  EXPECT_EQ(Feed({Snac(snac::SRV_USEROFFLINE, "05 31 32 33 34 35 00 00")}),
+            Events{"OnUserOffline 12345"});
 }
 
 TEST_F(OnlineClient, RosterKeepsKnownItemTypesAndDecodesNames) {
@@ -92,22 +94,26 @@ TEST_F(OnlineClient, RosterKeepsKnownItemTypesAndDecodesNames) {
       "unauthorized|1/1/0 1 'Friends' sms ''|2/0/12 0 '' sms ''|"
       "14/0/13 3333 '' sms ''|0/1/14 4444 'Bob' sms '']"};
   // The extra block is there exactly when flag 0x8000 says so, with any length.
-  EXPECT_EQ(Feed({Snac(0x13, 0x06, "00 06 00 01 00 02 00 07 00 " + items, 0x8000)}), expected);
-  EXPECT_EQ(Feed({Snac(0x13, 0x06, "00 " + items)}), expected) << "no flag, no block";
-  EXPECT_EQ(Feed({Snac(0x13, 0x06, "00 00 00 " + items, 0x8000)}), expected) << "empty block";
+  EXPECT_EQ(Feed({Snac(snac::SRV_REPLYROSTER, "00 06 00 01 00 02 00 07 00 " + items, 0x8000)}),
+            expected);
+  EXPECT_EQ(Feed({Snac(snac::SRV_REPLYROSTER, "00 " + items)}), expected) << "no flag, no block";
+  EXPECT_EQ(Feed({Snac(snac::SRV_REPLYROSTER, "00 00 00 " + items, 0x8000)}), expected)
+      << "empty block";
 }
 
 TEST_F(OnlineClient, RosterRaisesOnlyTheItemsItHolds) {
-  EXPECT_EQ(Feed({Snac(0x13, 0x06, "00 00 00 00 00 00 00"),
-                  Snac(0x13, 0x06, "00 06 00 01 00 02 00 07 00 00 00", 0x8000)}),
+  EXPECT_EQ(Feed({Snac(snac::SRV_REPLYROSTER, "00 00 00 00 00 00 00"),
+                  Snac(snac::SRV_REPLYROSTER, "00 06 00 01 00 02 00 07 00 00 00", 0x8000)}),
             Events{});
-  EXPECT_EQ(Feed({Snac(0x13, 0x06, "00 00 05 00 04 31 31 31 31 00 00 00 01 00 00 00 00")}),
-            Events{"OnServerListRecv [0/0/1 1111 '' sms '']"})
+  EXPECT_EQ(
+      Feed({Snac(snac::SRV_REPLYROSTER, "00 00 05 00 04 31 31 31 31 00 00 00 01 00 00 00 00")}),
+      Events{"OnServerListRecv [0/0/1 1111 '' sms '']"})
       << "a count larger than the items sent makes up none";
   // Without a handler the list is dropped quietly.
   h.Client.OnServerListRecv = nullptr;
-  EXPECT_EQ(Feed({Snac(0x13, 0x06, "00 00 01 00 04 31 31 31 31 00 00 00 01 00 00 00 00")}),
-            Events{});
+  EXPECT_EQ(
+      Feed({Snac(snac::SRV_REPLYROSTER, "00 00 01 00 04 31 31 31 31 00 00 00 01 00 00 00 00")}),
+      Events{});
 }
 
 TEST_F(OnlineClient, UpdateAckReportsUnknownCodesAsTen) {
@@ -115,7 +121,7 @@ TEST_F(OnlineClient, UpdateAckReportsUnknownCodesAsTen) {
                                                     {"00 0e", 14}, {"00 0a", 10}, {"00 05", 10},
                                                     {"ff ff", 10}};
   for (const auto& [code, reported] : cases) {
-    EXPECT_EQ(Feed({Snac(0x13, 0x0E, "00 06 00 01 00 02 00 07 " + code, 0x8000)}),
+    EXPECT_EQ(Feed({Snac(snac::SRV_UPDATEACK, "00 06 00 01 00 02 00 07 " + code, 0x8000)}),
               Events{"OnSSLChangeResponse " + std::to_string(reported)})
         << code;
   }
@@ -127,13 +133,13 @@ TEST_F(OnlineClient, AuthorisationRequestsRepliesAndAddedYou) {
   EXPECT_EQ(
       Feed({
           // reason "Привет" in UTF-8
-          Snac(0x13, 0x19, block + "04 35 35 35 35 00 0c d0 9f d1 80 d0 b8 d0 b2 d0 b5 d1 82 00 00",
-               kExtra),
-          Snac(0x13, 0x1B, block + "04 35 35 35 35 01 00 02 6f 6b", kExtra),
-          Snac(0x13, 0x1B, "04 35 35 35 35 00 00 02 6e 6f"),
-          Snac(0x13, 0x1B, block + "04 35 35 35 35 02 00 00", kExtra),
-          Snac(0x13, 0x1C, block + "04 36 36 36 36", kExtra),
-          Snac(0x13, 0x1C, "04 37 37 37 37"),
+          Snac(snac::SRV_AUTHORIZATION_REQUEST,
+               block + "04 35 35 35 35 00 0c d0 9f d1 80 d0 b8 d0 b2 d0 b5 d1 82 00 00", kExtra),
+          Snac(snac::SRV_AUTH_RESPONSE, block + "04 35 35 35 35 01 00 02 6f 6b", kExtra),
+          Snac(snac::SRV_AUTH_RESPONSE, "04 35 35 35 35 00 00 02 6e 6f"),
+          Snac(snac::SRV_AUTH_RESPONSE, block + "04 35 35 35 35 02 00 00", kExtra),
+          Snac(snac::SRV_ADDEDYOU, block + "04 36 36 36 36", kExtra),
+          Snac(snac::SRV_ADDEDYOU, "04 37 37 37 37"),
       }),
       (Events{"OnAuthRequest 5555 Привет", "OnAuthResponse 5555 granted ok",
               "OnAuthResponse 5555 refused no", "OnAuthResponse 5555 refused ", "OnAddedYou 6666",

@@ -46,7 +46,7 @@ TEST_P(ProxyLogin, ReachesOnLoginWithTheWholeSequence) {
   ASSERT_TRUE(h.WaitForEvent("OnLogin")) << testing::PrintToString(h.Events);
   EXPECT_EQ(h.Events, std::vector<std::string>{"OnLogin"});
 
-  ASSERT_TRUE(h.WaitForFrame(server, ServerRole::Messaging, FrameMatch::snac(0x01, 0x02)));
+  ASSERT_TRUE(h.WaitForFrame(server, ServerRole::Messaging, FrameMatch::snac(snac::CLI_READY)));
   const auto connections = server.connections();
   std::vector<std::string> sent;
   for (const auto& frame : connections.back().frames) sent.push_back(HexWithoutSeq(frame));
@@ -95,8 +95,8 @@ TEST(HttpGateway, RunsTheRequestCycle) {
 
   h.Client.SendKeepAlive();
   ASSERT_TRUE(h.WaitForFrame(server, ServerRole::Messaging, FrameMatch::channel(5)));
-  server.push(ServerRole::Messaging,
-              oscartest::snacFrame(100, 0x03, 0x0C, oscartest::hexBytes("04 37 37 37 37")));
+  server.push(ServerRole::Messaging, oscartest::snacFrame(100, snac::SRV_USEROFFLINE,
+                                                          oscartest::hexBytes("04 37 37 37 37")));
   ASSERT_TRUE(h.WaitForEvent("OnUserOffline 7777"));
 
   std::vector<std::string> posts;
@@ -150,9 +150,11 @@ TEST(HttpGateway, LongSendQueueReachesTheServer) {
   h.Client.Login(icq::S_ONLINE, false);
   ASSERT_TRUE(h.WaitForEvent("OnLogin"));
 
-  const auto ready = h.WaitForFrame(server, ServerRole::Messaging, FrameMatch::snac(0x01, 0x02));
+  const auto ready =
+      h.WaitForFrame(server, ServerRole::Messaging, FrameMatch::snac(snac::CLI_READY));
   ASSERT_TRUE(ready) << "the frames after the contact list never arrived";
-  const auto contacts = h.WaitForFrame(server, ServerRole::Messaging, FrameMatch::snac(0x03, 0x04));
+  const auto contacts =
+      h.WaitForFrame(server, ServerRole::Messaging, FrameMatch::snac(snac::CLI_ADDCONTACT));
   ASSERT_TRUE(contacts);
   EXPECT_EQ(contacts->snacData().size(), 800u * 10);
 }

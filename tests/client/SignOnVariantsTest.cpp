@@ -22,9 +22,9 @@ using oscartest::hexBytes;
 using oscartest::ServerAction;
 
 const ServerAction kFamilyVersions =
-    ServerAction::snac(0x01, 0x18, hexBytes("00 01 00 03 00 13 00 02 00 02 00 01"));
+    ServerAction::snac(snac::SRV_FAMILIES2, hexBytes("00 01 00 03 00 13 00 02 00 02 00 01"));
 const ServerAction kMessageOfTheDay = ServerAction::snac(
-    0x01, 0x13, ByteWriter().be16(4).bytes(oscartest::tlvText(0x0B, "Hi")).take());
+    snac::SRV_MOTD, ByteWriter().be16(4).bytes(oscartest::tlvText(0x0B, "Hi")).take());
 
 struct TServerCase {
   const char* Name;
@@ -46,7 +46,7 @@ TEST_P(SignOnVariant, SignsOnWithOneRatesRequest) {
   h.Client.ContactList = {"1111"};
   h.Client.Login(icq::S_ONLINE, false);
   ASSERT_TRUE(h.WaitForEvent("OnLogin")) << testing::PrintToString(h.Events);
-  ASSERT_TRUE(h.WaitForFrame(server, ServerRole::Messaging, FrameMatch::snac(0x01, 0x02)));
+  ASSERT_TRUE(h.WaitForFrame(server, ServerRole::Messaging, FrameMatch::snac(snac::CLI_READY)));
   h.Settle(100ms);
   EXPECT_EQ(h.Events, std::vector<std::string>{"OnLogin"});
 
@@ -63,17 +63,20 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TServerCase{"VersionsAndMessageOfTheDay", [](OscarTestServer&) {}},
                       TServerCase{"NoMessageOfTheDay",
                                   [](OscarTestServer& s) {
-                                    s.answer(ServerRole::Messaging, FrameMatch::snac(0x01, 0x17),
+                                    s.answer(ServerRole::Messaging,
+                                             FrameMatch::snac(snac::CLI_FAMILIES),
                                              {kFamilyVersions});
                                   }},
                       TServerCase{"MessageOfTheDayOnly",
                                   [](OscarTestServer& s) {
-                                    s.answer(ServerRole::Messaging, FrameMatch::snac(0x01, 0x17),
+                                    s.answer(ServerRole::Messaging,
+                                             FrameMatch::snac(snac::CLI_FAMILIES),
                                              {kMessageOfTheDay});
                                   }},
                       TServerCase{"MessageOfTheDayBeforeVersions",
                                   [](OscarTestServer& s) {
-                                    s.answer(ServerRole::Messaging, FrameMatch::snac(0x01, 0x17),
+                                    s.answer(ServerRole::Messaging,
+                                             FrameMatch::snac(snac::CLI_FAMILIES),
                                              {kMessageOfTheDay, kFamilyVersions});
                                   }},
                       TServerCase{"ExtraBlockOnEverySnac",
@@ -129,13 +132,16 @@ INSTANTIATE_TEST_SUITE_P(
         TSilentCase{"NoMessagingGreeting",
                     [](OscarTestServer& s) { s.onConnect(ServerRole::Messaging, {}); }, false},
         Unanswered("NoAnswerToCookie", ServerRole::Messaging, FrameMatch::channel(1)),
-        Unanswered("NoAnswerToFamilies", ServerRole::Messaging, FrameMatch::snac(0x01, 0x17)),
-        Unanswered("NoAnswerToRatesRequest", ServerRole::Messaging, FrameMatch::snac(0x01, 0x06)),
-        Unanswered("NoAnswerToBosRequest", ServerRole::Messaging, FrameMatch::snac(0x09, 0x02)),
+        Unanswered("NoAnswerToFamilies", ServerRole::Messaging,
+                   FrameMatch::snac(snac::CLI_FAMILIES)),
+        Unanswered("NoAnswerToRatesRequest", ServerRole::Messaging,
+                   FrameMatch::snac(snac::CLI_RATESREQUEST)),
+        Unanswered("NoAnswerToBosRequest", ServerRole::Messaging,
+                   FrameMatch::snac(snac::CLI_REQBOS)),
         TSilentCase{"NoRegistrationGreeting",
                     [](OscarTestServer& s) { s.onConnect(ServerRole::Login, {}); }, true},
-        Unanswered("NoAnswerToRegistration", ServerRole::Login, FrameMatch::snac(0x17, 0x04),
-                   true)),
+        Unanswered("NoAnswerToRegistration", ServerRole::Login,
+                   FrameMatch::snac(snac::CLI_REGISTERUSER), true)),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // A slow server that answers every step within the time-out is not cut off,
@@ -146,15 +152,16 @@ TEST(Watchdog, EachAnsweredStepGetsAWholeTimeOut) {
   h.UseServer(server);
   icq::TICQClientTestAccess::SetWatchdogMs(h.Client, 1500);
   // Held back: answers to the steps come only when the test sends them.
-  server.silence(ServerRole::Messaging, FrameMatch::snac(0x01, 0x17));
-  server.silence(ServerRole::Messaging, FrameMatch::snac(0x01, 0x06));
+  server.silence(ServerRole::Messaging, FrameMatch::snac(snac::CLI_FAMILIES));
+  server.silence(ServerRole::Messaging, FrameMatch::snac(snac::CLI_RATESREQUEST));
   h.Client.Login(icq::S_ONLINE, false);
-  ASSERT_TRUE(h.WaitForFrame(server, ServerRole::Messaging, FrameMatch::snac(0x01, 0x17)));
+  ASSERT_TRUE(h.WaitForFrame(server, ServerRole::Messaging, FrameMatch::snac(snac::CLI_FAMILIES)));
   h.Settle(1000ms);
   server.push(ServerRole::Messaging, {kFamilyVersions});
-  ASSERT_TRUE(h.WaitForFrame(server, ServerRole::Messaging, FrameMatch::snac(0x01, 0x06)));
+  ASSERT_TRUE(
+      h.WaitForFrame(server, ServerRole::Messaging, FrameMatch::snac(snac::CLI_RATESREQUEST)));
   h.Settle(1000ms);
-  server.push(ServerRole::Messaging, {ServerAction::snac(0x01, 0x07, hexBytes("00 00"))});
+  server.push(ServerRole::Messaging, {ServerAction::snac(snac::SRV_RATES, hexBytes("00 00"))});
   ASSERT_TRUE(h.WaitForEvent("OnLogin")) << testing::PrintToString(h.Events);
   h.Settle(1800ms);
   EXPECT_EQ(h.Events, std::vector<std::string>{"OnLogin"}) << "the watchdog ends with the login";

@@ -41,10 +41,12 @@ TEST_F(MessagingSession, SmsAnswersRaiseTheirEvents) {
   const std::string ack =
       "<sms_response><source>airbites</source><deliverable>Yes</deliverable>"
       "<network>Azercell</network><message_id>42</message_id></sms_response>";
-  Push(0x15, 0x03, serverReplyData(123456, 2010, 3, hexBytes("01 00 0a")));
-  Push(0x15, 0x03, serverReplyData(123456, 2010, 3, SmsAck(10, ack)));
-  Push(0x15, 0x03, serverReplyData(123456, 2010, 3, SmsAck(10, "<deliverable>yes</deliverable>")));
-  Push(0x15, 0x03, serverReplyData(123456, 2010, 3, SmsAck(0x32, ack)));  // failed: nothing
+  Push(snac::SRV_FROMICQSRV, serverReplyData(123456, 2010, 3, hexBytes("01 00 0a")));
+  Push(snac::SRV_FROMICQSRV, serverReplyData(123456, 2010, 3, SmsAck(10, ack)));
+  Push(snac::SRV_FROMICQSRV,
+       serverReplyData(123456, 2010, 3, SmsAck(10, "<deliverable>yes</deliverable>")));
+  Push(snac::SRV_FROMICQSRV,
+       serverReplyData(123456, 2010, 3, SmsAck(0x32, ack)));  // failed: nothing
   PushMessage(
       SmsReply("<source>ICQ</source><sender>+99450</sender><time>Mon, 14 Mar</time>"
                "<text>\xD0\x90 &amp; b</text>"));

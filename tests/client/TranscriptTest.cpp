@@ -75,15 +75,16 @@ class Transcript : public ::testing::Test {
 
   // Pushes the frames and a marker after them, and runs the client until the
   // marker is handled: the frames have been handled by then, in order.
-  void Feed(const std::vector<std::pair<std::pair<uint16_t, uint16_t>, Bytes>>& snacs) {
+  void Feed(const std::vector<std::pair<icq::TSnacId, Bytes>>& snacs) {
     // The contact-list family comes with its extra block, flagged 0x8000.
     for (const auto& [id, body] : snacs)
-      server.push(ServerRole::Messaging, oscartest::snacFrame(++Seq, id.first, id.second, body, 0,
-                                                              id.first == 0x13 ? 0x8000 : 0));
+      server.push(ServerRole::Messaging,
+                  oscartest::snacFrame(++Seq, id, body, 0,
+                                       id.Family == snac::SRV_REPLYROSTER.Family ? 0x8000 : 0));
     const std::string marker = std::to_string(++Markers);
     server.push(ServerRole::Messaging,
                 oscartest::snacFrame(
-                    ++Seq, 0x03, 0x0C,
+                    ++Seq, snac::SRV_USEROFFLINE,
                     ByteWriter().u8(static_cast<uint32_t>(marker.size())).text(marker).take()));
     ASSERT_TRUE(h.WaitForEvent("OnUserOffline " + marker));
   }
@@ -109,14 +110,13 @@ Bytes Z(std::initializer_list<std::string_view> texts) {
 }
 
 TEST_F(Transcript, LoginMessagingAndDirectorySessionIsUnchanged) {
-  using P = std::pair<uint16_t, uint16_t>;
   h.Client.AutoAwayMessage = "back at five";
   // The status would carry this host's address, a free port and a random cookie.
   h.Client.DisableDirectConnections = true;
   h.Client.ContactList = {"1111", "2222"};
   h.Client.Login(icq::S_ONLINE, false);
   ASSERT_TRUE(h.WaitForEvent("OnLogin"));
-  ASSERT_TRUE(h.WaitForFrame(server, ServerRole::Messaging, FrameMatch::snac(0x01, 0x02)));
+  ASSERT_TRUE(h.WaitForFrame(server, ServerRole::Messaging, FrameMatch::snac(snac::CLI_READY)));
   h.Settle(50ms);
 
   // Stored messages and their acknowledgement.
@@ -133,35 +133,36 @@ TEST_F(Transcript, LoginMessagingAndDirectorySessionIsUnchanged) {
         .bytes(ZText(text))
         .take();
   };
-  Feed({{P{0x15, 3}, Meta(65, 2, offline(1, "while you slept"))},
-        {P{0x15, 3}, Meta(65, 2, offline(4, "news\xFEhttp://d.org"))},
-        {P{0x15, 3}, Meta(65, 2,
-                          offline(13,
-                                  "Bo\xFE\xFE\xFE"
-                                  "b@x\xFE"
-                                  "3\xFE"
-                                  "IP: 5.6.7.8\r\nyo"))},
-        {P{0x15, 3}, Meta(66, 2, oscartest::hexBytes("00"))}});
+  Feed({{snac::SRV_FROMICQSRV, Meta(65, 2, offline(1, "while you slept"))},
+        {snac::SRV_FROMICQSRV, Meta(65, 2, offline(4, "news\xFEhttp://d.org"))},
+        {snac::SRV_FROMICQSRV, Meta(65, 2,
+                                    offline(13,
+                                            "Bo\xFE\xFE\xFE"
+                                            "b@x\xFE"
+                                            "3\xFE"
+                                            "IP: 5.6.7.8\r\nyo"))},
+        {snac::SRV_FROMICQSRV, Meta(66, 2, oscartest::hexBytes("00"))}});
 
   // Presence and lists.
-  Feed({{P{3, 0x0B},
+  Feed({{snac::SRV_USERONLINE,
          oscartest::hexBytes("04 31 32 33 34 00 00 00 04 00 06 00 04 00 01 00 01"
                              " 00 0c 00 25 c0 a8 01 02 00 00 13 88 04 00 08 78 56 34 12"
                              " 00 00 00 00 00 00 00 00 ff ff ff 42 00 03 00 01 00 00 00 00 00 00"
                              " 00 0a 00 04 0a 00 00 07"
                              " 00 0d 00 10 09 46 13 49 4c 7f 11 d1 82 22 44 45 53 54 00 00")},
-        {P{3, 0x0C}, oscartest::hexBytes("05 31 32 33 34 35")},
-        {P{0x13, 6},
+        {snac::SRV_USEROFFLINE, oscartest::hexBytes("05 31 32 33 34 35")},
+        {snac::SRV_REPLYROSTER,
          oscartest::hexBytes("00 06 00 01 00 02 00 07 00 00 03"
                              " 00 04 31 31 31 31 00 01 00 0a 00 00 00 14"
                              " 01 31 00 04 d0 a1 d0 b0 00 66 00 00 01 3a 00 04 2b 31 32 33"
                              " 00 07 46 72 69 65 6e 64 73 00 01 00 00 00 01 00 00"
                              " 00 04 33 33 33 33 00 00 00 0d 00 04 00 00 00 00")},
-        {P{0x13, 0x0E}, oscartest::hexBytes("00 06 00 01 00 02 00 07 00 0e")},
-        {P{0x13, 0x19}, oscartest::hexBytes("00 06 00 01 00 02 00 07 04 35 35 35 35 00 02 68 69")},
-        {P{0x13, 0x1B},
+        {snac::SRV_UPDATEACK, oscartest::hexBytes("00 06 00 01 00 02 00 07 00 0e")},
+        {snac::SRV_AUTHORIZATION_REQUEST,
+         oscartest::hexBytes("00 06 00 01 00 02 00 07 04 35 35 35 35 00 02 68 69")},
+        {snac::SRV_AUTH_RESPONSE,
          oscartest::hexBytes("00 06 00 01 00 02 00 07 04 35 35 35 35 01 00 02 6f 6b")},
-        {P{0x13, 0x1C}, oscartest::hexBytes("00 06 00 01 00 02 00 07 04 36 36 36 36")}});
+        {snac::SRV_ADDEDYOU, oscartest::hexBytes("00 06 00 01 00 02 00 07 04 36 36 36 36")}});
 
   // Messages on the three channels, with the acknowledgements they get.
   const Bytes contacts = ByteWriter()
@@ -193,35 +194,40 @@ TEST_F(Transcript, LoginMessagingAndDirectorySessionIsUnchanged) {
                              .le32(44)
                              .text("<source>ICQ</source><text>\xD0\x90 ok</text>xx")
                              .take();
-  Feed({{P{4, 7}, PlainMessage(0, textBytes("hello"))},
-        {P{4, 7}, PlainMessage(2, oscartest::hexBytes("00 48 04 10"),
-                               oscartest::hexBytes("00 01 00 02 00 50"), 1)},
-        {P{4, 7}, AdvancedMessage(0x0102, 1, 0, ZText("advanced"))},
-        {P{4, 7}, AdvancedMessage(0x0103, 4, 0, ZText("a\xFEhttp://a.org"))},
-        {P{4, 7}, AdvancedMessage(0x0104, 0xE8, 3, oscartest::hexBytes("01 00 00"), true)},
-        {P{4, 7}, AdvancedMessage(0x0105, 0xE9, 3, ZText("in a meeting"))},
-        {P{4, 7}, AdvancedMessage(0x0106, 3, 0, Z({"holiday"}))},
-        {P{4, 7}, AdvancedMessage(0x0107, 0x1A, 0, PluginBody("File", fileRest))},
-        {P{4, 7}, AdvancedMessage(0x0108, 0x1A, 0, PluginBody("Contacts", contacts))},
-        {P{4, 7}, AdvancedMessage(0x0109, 0x1A, 0, PluginBody("Request For Contacts", urlRest))},
-        {P{4, 7}, AdvancedMessage(0x010A, 0x1A, 0, PluginBody("Web Page Address (URL)", urlRest))},
-        {P{4, 7}, AdvancedMessage(0x010B, 0x1A, 0, PluginBody("Greeting Card", Bytes(8, 0)))},
-        {P{4, 7}, OldStyleMessage(1, "old style")},
-        {P{4, 7}, OldStyleMessage(4, "docs\xFEhttp://c.org")},
-        {P{4, 7}, OldStyleMessage(13,
-                                  "Ann\xFE\xFE\xFE"
-                                  "a@x\xFE"
-                                  "3\xFE"
-                                  "IP: 10.0.0.1\r\nHi")},
-        {P{4, 7}, OldStyleMessage(0x1A, "", smsReply)},
-        {P{4, 0x0B}, ByteWriter()
-                         .hex(kCookie)
-                         .hex("00 02 04 32 32 32 32 00 03")
-                         .bytes(ExtensionHead(7, 1, 0))
-                         .hex("04 00 00 00")
-                         .bytes(ZText("away"))
-                         .take()},
-        {P{4, 0x0C}, oscartest::hexBytes("11 22 33 44 55 66 77 88 00 01 04 32 32 32 32")}});
+  Feed(
+      {{snac::SRV_RECVMSG, PlainMessage(0, textBytes("hello"))},
+       {snac::SRV_RECVMSG, PlainMessage(2, oscartest::hexBytes("00 48 04 10"),
+                                        oscartest::hexBytes("00 01 00 02 00 50"), 1)},
+       {snac::SRV_RECVMSG, AdvancedMessage(0x0102, 1, 0, ZText("advanced"))},
+       {snac::SRV_RECVMSG, AdvancedMessage(0x0103, 4, 0, ZText("a\xFEhttp://a.org"))},
+       {snac::SRV_RECVMSG, AdvancedMessage(0x0104, 0xE8, 3, oscartest::hexBytes("01 00 00"), true)},
+       {snac::SRV_RECVMSG, AdvancedMessage(0x0105, 0xE9, 3, ZText("in a meeting"))},
+       {snac::SRV_RECVMSG, AdvancedMessage(0x0106, 3, 0, Z({"holiday"}))},
+       {snac::SRV_RECVMSG, AdvancedMessage(0x0107, 0x1A, 0, PluginBody("File", fileRest))},
+       {snac::SRV_RECVMSG, AdvancedMessage(0x0108, 0x1A, 0, PluginBody("Contacts", contacts))},
+       {snac::SRV_RECVMSG,
+        AdvancedMessage(0x0109, 0x1A, 0, PluginBody("Request For Contacts", urlRest))},
+       {snac::SRV_RECVMSG,
+        AdvancedMessage(0x010A, 0x1A, 0, PluginBody("Web Page Address (URL)", urlRest))},
+       {snac::SRV_RECVMSG,
+        AdvancedMessage(0x010B, 0x1A, 0, PluginBody("Greeting Card", Bytes(8, 0)))},
+       {snac::SRV_RECVMSG, OldStyleMessage(1, "old style")},
+       {snac::SRV_RECVMSG, OldStyleMessage(4, "docs\xFEhttp://c.org")},
+       {snac::SRV_RECVMSG, OldStyleMessage(13,
+                                           "Ann\xFE\xFE\xFE"
+                                           "a@x\xFE"
+                                           "3\xFE"
+                                           "IP: 10.0.0.1\r\nHi")},
+       {snac::SRV_RECVMSG, OldStyleMessage(0x1A, "", smsReply)},
+       {snac::CLI_ACKMSG, ByteWriter()
+                              .hex(kCookie)
+                              .hex("00 02 04 32 32 32 32 00 03")
+                              .bytes(ExtensionHead(7, 1, 0))
+                              .hex("04 00 00 00")
+                              .bytes(ZText("away"))
+                              .take()},
+       {snac::SRV_MSGACK_ADVANCED,
+        oscartest::hexBytes("11 22 33 44 55 66 77 88 00 01 04 32 32 32 32")}});
 
   // What the sending methods put on the wire.
   h.Client.SendMessage(5555, "hi there");
@@ -265,40 +271,41 @@ TEST_F(Transcript, LoginMessagingAndDirectorySessionIsUnchanged) {
       .le16(1)
       .u8(1)
       .u8(25);
-  Feed({{P{0x15, 3}, Info(seq, 200, general.take())},
-        {P{0x15, 3}, Info(seq, 210, work.take())},
-        {P{0x15, 3}, Info(seq, 220, more.take())},
-        {P{0x15, 3}, Info(seq, 230, ByteWriter().u8(10).bytes(ZText("about me")).take())},
-        {P{0x15, 3}, Info(seq, 235, ByteWriter().u8(10).u8(1).u8(0).bytes(ZText("a@x")).take())},
-        {P{0x15, 3},
+  Feed({{snac::SRV_FROMICQSRV, Info(seq, 200, general.take())},
+        {snac::SRV_FROMICQSRV, Info(seq, 210, work.take())},
+        {snac::SRV_FROMICQSRV, Info(seq, 220, more.take())},
+        {snac::SRV_FROMICQSRV, Info(seq, 230, ByteWriter().u8(10).bytes(ZText("about me")).take())},
+        {snac::SRV_FROMICQSRV,
+         Info(seq, 235, ByteWriter().u8(10).u8(1).u8(0).bytes(ZText("a@x")).take())},
+        {snac::SRV_FROMICQSRV,
          Info(seq, 240, ByteWriter().u8(10).u8(1).le16(100).bytes(ZText("paint")).take())},
-        {P{0x15, 3}, Info(seq, 250,
-                          ByteWriter()
-                              .u8(10)
-                              .u8(1)
-                              .le16(300)
-                              .bytes(ZText("school"))
-                              .u8(1)
-                              .le16(200)
-                              .bytes(ZText(""))
-                              .take())},
-        {P{0x15, 3},
+        {snac::SRV_FROMICQSRV, Info(seq, 250,
+                                    ByteWriter()
+                                        .u8(10)
+                                        .u8(1)
+                                        .le16(300)
+                                        .bytes(ZText("school"))
+                                        .u8(1)
+                                        .le16(200)
+                                        .bytes(ZText(""))
+                                        .take())},
+        {snac::SRV_FROMICQSRV,
          Info(seq, 260, ByteWriter().u8(10).bytes(Z({"N", "F", "L", "e"})).u8(0).take())},
-        {P{0x15, 3}, Info(4, 420, found.data())},
-        {P{0x15, 3}, Info(4, 430, ByteWriter().u8(0x32).take())},
-        {P{0x15, 3}, Info(4, 870, ByteWriter().u8(10).le32(4242).take())},
-        {P{0x15, 3}, Info(5, 100, ByteWriter().u8(10).take())},
-        {P{0x15, 3}, Info(5, 170, ByteWriter().u8(0x32).take())},
-        {P{0x15, 3}, Info(5, 160, {})},
-        {P{0x15, 3}, Info(5, 1, ByteWriter().u8(10).take())},
-        {P{0x15, 3}, Info(5, 150,
-                          ByteWriter()
-                              .u8(10)
-                              .bytes(Bytes(12, 0))
-                              .le16(30)
-                              .text("<deliverable>Yes</deliverable>")
-                              .take())},
-        {P{0x15, 3}, Info(5, 180, ByteWriter().u8(20).take())}});
+        {snac::SRV_FROMICQSRV, Info(4, 420, found.data())},
+        {snac::SRV_FROMICQSRV, Info(4, 430, ByteWriter().u8(0x32).take())},
+        {snac::SRV_FROMICQSRV, Info(4, 870, ByteWriter().u8(10).le32(4242).take())},
+        {snac::SRV_FROMICQSRV, Info(5, 100, ByteWriter().u8(10).take())},
+        {snac::SRV_FROMICQSRV, Info(5, 170, ByteWriter().u8(0x32).take())},
+        {snac::SRV_FROMICQSRV, Info(5, 160, {})},
+        {snac::SRV_FROMICQSRV, Info(5, 1, ByteWriter().u8(10).take())},
+        {snac::SRV_FROMICQSRV, Info(5, 150,
+                                    ByteWriter()
+                                        .u8(10)
+                                        .bytes(Bytes(12, 0))
+                                        .le16(30)
+                                        .text("<deliverable>Yes</deliverable>")
+                                        .take())},
+        {snac::SRV_FROMICQSRV, Info(5, 180, ByteWriter().u8(20).take())}});
   h.Client.SearchByUIN(7001);
   h.Client.SearchByMail("a@b");
   h.Client.SearchByName("Ann", "Lee", "", "");
@@ -306,7 +313,7 @@ TEST_F(Transcript, LoginMessagingAndDirectorySessionIsUnchanged) {
   h.Client.SetAuthorization(true, false);
   h.Client.ChangePassword("pw");
   h.Client.UnregisterUIN("pw");
-  Feed({{P{0x15, 3}, Info(6, 180, ByteWriter().u8(10).take())}});
+  Feed({{snac::SRV_FROMICQSRV, Info(6, 180, ByteWriter().u8(10).take())}});
   h.Client.LogOff();
 
   const char* update = std::getenv("VELMO_UPDATE_TRANSCRIPT");

@@ -4,8 +4,10 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/HexBytes.h"
+#include "icq/core/SnacIds.h"
 
 namespace icq {
 namespace {
@@ -47,7 +49,9 @@ TEST(PacketBufferPut, AppendsTheWireForms) {
       {"TLV bytes", [](TPacketBuffer& P) { PutTlvBytes(P, 0x0102, 2, "\xAA\xBB"); },
        "01 02 00 02 AA BB"},
       {"SNAC header",
-       [](TPacketBuffer& P) { PutSnacHeader(P, 0x0004, 0x0006, 0x8000, 0x01020304); },
+       [](TPacketBuffer& P) {
+         PutSnacHeader(P, snac::CLI_SENDMSG.Family, snac::CLI_SENDMSG.SubType, 0x8000, 0x01020304);
+       },
        "00 04 00 06 80 00 01 02 03 04"},
   };
   for (const TPutCase& C : Cases) {
@@ -153,8 +157,7 @@ TEST(PacketBufferTake, SnacHeader) {
   LoadPacket(Pkt, Wire.data(), Wire.size());
   TSnacHeader H;
   TakeSnacHeader(Pkt, H);
-  EXPECT_EQ(H.Family, 4);
-  EXPECT_EQ(H.SubType, 7);
+  EXPECT_EQ((TSnacId{H.Family, H.SubType}), snac::SRV_RECVMSG);
   EXPECT_EQ(H.Flags, 0);
   EXPECT_EQ(H.RequestId, 0x00010203u);
   EXPECT_EQ(Pkt.Len, 10);
@@ -381,6 +384,38 @@ TEST(PacketBufferOverrun, ReadValuesStayAsWithoutTheFlag) {
 TEST(PacketBufferSwap, ReversesByteOrder) {
   static_assert(SwapWord(0x1234) == 0x3412);
   static_assert(SwapDword(0x12345678) == 0x78563412);
+}
+
+// A view reads the bytes where they lie, by the rules of a loaded buffer, and
+// never past them (an exact-size vector, so that ASan sees any stray read).
+TEST(PacketView, ReadsInPlaceAsALoadedBufferDoes) {
+  const std::string Wire = Bytes("00 03 61 62 63 | 05 00 00 00 | 01 02");
+  const std::vector<uint8_t> Exact(Wire.begin(), Wire.end());
+  TPacketBuffer Pkt;
+  LoadPacket(Pkt, Wire.data(), Wire.size());
+  TPacketView View = ViewPacket(Exact.data(), Exact.size());
+  const auto Read = [](auto& P) {
+    std::vector<std::string> Out;
+    Out.push_back(TakeWordLenText(P));
+    Out.push_back(TakeDwordLenTextLE(P));  // runs 3 bytes past the data
+    Out.push_back(std::to_string(TakeIntBE(P, 2)));
+    Out.push_back(P.Overrun ? "overrun" : "");
+    return Out;
+  };
+  const std::vector<std::string> Expected = {"abc", std::string("\x01\x02\0\0\0", 5), "0",
+                                             "overrun"};
+  EXPECT_EQ(Read(View), Expected);
+  EXPECT_EQ(Read(Pkt), Expected);
+
+  View = ViewPacket(Exact.data(), Exact.size());
+  View.Len = 9;
+  EXPECT_EQ(TakeBytes(View, 5), "\x01\x02");  // only what is there
+  EXPECT_TRUE(View.Overrun);
+
+  const std::vector<uint8_t> Big(kPacketCapacity + 100, 0x5A);
+  View = ViewPacket(Big.data(), Big.size());
+  EXPECT_EQ(View.Loaded, kPacketCapacity);
+  EXPECT_TRUE(View.Overrun);
 }
 
 }  // namespace

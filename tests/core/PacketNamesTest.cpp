@@ -8,11 +8,11 @@ namespace icq {
 namespace {
 
 TEST(PacketNames, Lookups) {
-  EXPECT_EQ(SnacName(0x0004, 0x0006), "CLI_SENDMSG");
-  EXPECT_EQ(SnacName(0x0004, 0x0007), "SRV_RECVMSG");
-  EXPECT_EQ(SnacName(0x0004, 0x0008), "unknown");
-  EXPECT_EQ(SnacName(0x0017, 0x0005), "SRV_NEWUIN");
-  EXPECT_EQ(SnacName(0x0013, 0x0019), "SRV_AUTHORIZATION_REQUEST");
+  EXPECT_EQ(SnacName(snac::CLI_SENDMSG), "CLI_SENDMSG");
+  EXPECT_EQ(SnacName(snac::SRV_RECVMSG), "SRV_RECVMSG");
+  EXPECT_EQ(SnacName(0x0004, 0x0008), "unknown");  // a pair nothing names
+  EXPECT_EQ(SnacName(snac::SRV_NEWUIN), "SRV_NEWUIN");
+  EXPECT_EQ(SnacName(snac::SRV_AUTHORIZATION_REQUEST), "SRV_AUTHORIZATION_REQUEST");
   EXPECT_EQ(ServerRequestName(2000, 1202), "2000/1202");
   EXPECT_EQ(ServerRequestName(60, 12345), "CLI_REQOFFLINEMSGS");
   EXPECT_EQ(ServerRequestName(66, 0), "SRV_DONEOFFLINEMSGS");

@@ -17,8 +17,7 @@ TEST(Routes, EveryRoutedPacketHasAName) {
   for (const TSnacId id : TICQClient::RoutedSnacs()) {
     // The one SNAC the name table leaves unnamed.
     if (id == snac::SRV_AUTH_RESPONSE) continue;
-    EXPECT_NE(SnacName(id.Family, id.SubType), "unknown")
-        << std::hex << id.Family << "/" << id.SubType;
+    EXPECT_NE(SnacName(id), "unknown") << std::hex << id.Family << "/" << id.SubType;
   }
   for (const auto& [type, subtype] : TICQClient::RoutedMetaReplies()) {
     const uint16_t sub = static_cast<uint16_t>(subtype < 0 ? 0 : subtype);
@@ -27,9 +26,9 @@ TEST(Routes, EveryRoutedPacketHasAName) {
 }
 
 TEST(Routes, NamesAreThoseOfTheirConstants) {
-  EXPECT_EQ(SnacName(snac::SRV_RECVMSG.Family, snac::SRV_RECVMSG.SubType), "SRV_RECVMSG");
-  EXPECT_EQ(SnacName(snac::CLI_ACKMSG.Family, snac::CLI_ACKMSG.SubType), "CLI_ACKMSG");
-  EXPECT_EQ(SnacName(snac::SRV_AUTH_RESPONSE.Family, snac::SRV_AUTH_RESPONSE.SubType), "unknown");
+  EXPECT_EQ(SnacName(snac::SRV_RECVMSG), "SRV_RECVMSG");
+  EXPECT_EQ(SnacName(snac::CLI_ACKMSG), "CLI_ACKMSG");
+  EXPECT_EQ(SnacName(snac::SRV_AUTH_RESPONSE), "unknown");
 }
 
 }  // namespace

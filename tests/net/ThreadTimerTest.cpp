@@ -65,3 +65,17 @@ TEST(ThreadTimer, DestructionReleasesTheThreadInEveryState) {
   }
   EXPECT_GE(loop.RunPending(), 0u);  // leftovers are dropped, the handlers are gone
 }
+
+// The worker sleeps out a period in one wait: a shorter interval set during a
+// long one still applies from the next tenth, not when the old period ends.
+TEST(ThreadTimer, ShorterIntervalAppliesWithinTheRunningPeriod) {
+  TEventLoop loop;
+  TTHreadTimer timer(loop);
+  int ticks = 0;
+  timer.OnTimer = [&](TTHreadTimer*) { ++ticks; };
+  timer.SetInterval(600000);
+  timer.SetEnabled(true);
+  std::this_thread::sleep_for(20ms);
+  timer.SetInterval(20);
+  EXPECT_TRUE(loop.RunUntil([&] { return ticks > 0; }, 10s));
+}

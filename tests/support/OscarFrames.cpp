@@ -12,14 +12,19 @@ Bytes flap(std::uint8_t channel, std::uint16_t sequence, const Bytes& data) {
       .take();
 }
 
-Bytes snac(std::uint16_t family, std::uint16_t subtype, const Bytes& body, std::uint32_t requestId,
-           std::uint16_t flags) {
-  return ByteWriter().be16(family).be16(subtype).be16(flags).be32(requestId).bytes(body).take();
+Bytes snac(icq::TSnacId id, const Bytes& body, std::uint32_t requestId, std::uint16_t flags) {
+  return ByteWriter()
+      .be16(id.Family)
+      .be16(id.SubType)
+      .be16(flags)
+      .be32(requestId)
+      .bytes(body)
+      .take();
 }
 
-Bytes snacFrame(std::uint16_t sequence, std::uint16_t family, std::uint16_t subtype,
-                const Bytes& body, std::uint32_t requestId, std::uint16_t flags) {
-  return flap(2, sequence, snac(family, subtype, body, requestId, flags));
+Bytes snacFrame(std::uint16_t sequence, icq::TSnacId id, const Bytes& body, std::uint32_t requestId,
+                std::uint16_t flags) {
+  return flap(2, sequence, snac(id, body, requestId, flags));
 }
 
 Bytes tlv(std::uint16_t type, const Bytes& value) {
@@ -124,8 +129,11 @@ Bytes ClientFrame::data() const {
 }
 
 bool ClientFrame::isSnac() const { return channel() == 2 && FRaw.size() >= 16; }
-std::uint16_t ClientFrame::family() const { return isSnac() ? ByteReader(FRaw, 6).be16() : 0; }
-std::uint16_t ClientFrame::subtype() const { return isSnac() ? ByteReader(FRaw, 8).be16() : 0; }
+icq::TSnacId ClientFrame::snacId() const {
+  if (!isSnac()) return {};
+  return {static_cast<std::uint16_t>(ByteReader(FRaw, 6).be16()),
+          static_cast<std::uint16_t>(ByteReader(FRaw, 8).be16())};
+}
 std::uint16_t ClientFrame::snacFlags() const { return isSnac() ? ByteReader(FRaw, 10).be16() : 0; }
 std::uint32_t ClientFrame::requestId() const { return isSnac() ? ByteReader(FRaw, 12).be32() : 0; }
 
@@ -133,7 +141,7 @@ Bytes ClientFrame::snacData() const {
   return isSnac() ? Bytes(FRaw.begin() + 16, FRaw.end()) : Bytes{};
 }
 
-bool ClientFrame::isServerRequest() const { return family() == 0x15 && subtype() == 0x02; }
+bool ClientFrame::isServerRequest() const { return snacId() == icq::snac::CLI_TOICQSRV; }
 
 // TLV 1 header (4 bytes) then: chunk length LE16, UIN LE32, type LE16, seq LE16.
 std::uint32_t ClientFrame::requestUin() const {

@@ -2,6 +2,7 @@
 // read-only view of a frame the client sent. Nothing here calls the engine.
 #pragma once
 
+#include "icq/core/SnacIds.h"
 #include "tests/support/TestBytes.h"
 
 #include <cstdint>
@@ -14,11 +15,11 @@ namespace oscartest {
 // FLAP: 2a, channel, sequence (BE16), data length (BE16), data.
 Bytes flap(std::uint8_t channel, std::uint16_t sequence, const Bytes& data);
 // SNAC header (family, subtype, flags, request id) followed by the body.
-Bytes snac(std::uint16_t family, std::uint16_t subtype, const Bytes& body,
-           std::uint32_t requestId = 0, std::uint16_t flags = 0);
+Bytes snac(icq::TSnacId id, const Bytes& body, std::uint32_t requestId = 0,
+           std::uint16_t flags = 0);
 // flap(2, sequence, snac(...)).
-Bytes snacFrame(std::uint16_t sequence, std::uint16_t family, std::uint16_t subtype,
-                const Bytes& body, std::uint32_t requestId = 0, std::uint16_t flags = 0);
+Bytes snacFrame(std::uint16_t sequence, icq::TSnacId id, const Bytes& body,
+                std::uint32_t requestId = 0, std::uint16_t flags = 0);
 
 Bytes tlv(std::uint16_t type, const Bytes& value);
 Bytes tlvText(std::uint16_t type, std::string_view text);
@@ -30,7 +31,7 @@ std::optional<Bytes> findTlv(const Bytes& chain, std::size_t offset, std::uint16
 // The TLV types of a chain in order, e.g. {1, 5, 6} for a redirect.
 std::vector<std::uint16_t> tlvTypes(const Bytes& chain, std::size_t offset = 0);
 
-// Body of SRV_FROMICQSRV (0x15/3): TLV 1 holding the little-endian reply
+// Body of SRV_FROMICQSRV: TLV 1 holding the little-endian reply
 // header (chunk length, UIN, meta type, meta sequence) and `payload`, which
 // for meta type 2010 starts with the subtype and the result byte.
 Bytes serverReplyData(std::uint32_t uin, std::uint16_t metaType, std::uint16_t metaSeq,
@@ -74,14 +75,13 @@ class ClientFrame {
   std::uint16_t length() const;  // as announced in the header
   Bytes data() const;            // everything after the 6-byte header
 
-  bool isSnac() const;  // channel 2 with a whole SNAC header
-  std::uint16_t family() const;
-  std::uint16_t subtype() const;
+  bool isSnac() const;          // channel 2 with a whole SNAC header
+  icq::TSnacId snacId() const;  // {0, 0} unless isSnac()
   std::uint16_t snacFlags() const;
   std::uint32_t requestId() const;
   Bytes snacData() const;  // after the SNAC header
 
-  // CLI_TOICQSRV (0x15/2): the little-endian envelope inside TLV 1.
+  // CLI_TOICQSRV: the little-endian envelope inside TLV 1.
   bool isServerRequest() const;
   std::uint32_t requestUin() const;
   std::uint16_t requestType() const;

@@ -1,7 +1,7 @@
 #include "tests/support/OscarScript.h"
 
 #include <cstdio>
-#include <tuple>
+#include <utility>
 
 namespace oscartest {
 
@@ -14,11 +14,11 @@ FrameMatch FrameMatch::channel(std::uint8_t channel) {
   return m;
 }
 
-FrameMatch FrameMatch::snac(std::uint16_t family, std::uint16_t subtype) {
+FrameMatch FrameMatch::snac(icq::TSnacId id) {
   FrameMatch m;
   m.FKind = Kind::Snac;
-  m.FA = family;
-  m.FB = subtype;
+  m.FA = id.Family;
+  m.FB = id.SubType;
   return m;
 }
 
@@ -34,7 +34,7 @@ bool FrameMatch::matches(const ClientFrame& frame) const {
   switch (FKind) {
     case Kind::Any: return true;
     case Kind::Channel: return frame.channel() == FA;
-    case Kind::Snac: return frame.isSnac() && frame.family() == FA && frame.subtype() == FB;
+    case Kind::Snac: return frame.isSnac() && frame.snacId() == icq::TSnacId{FA, FB};
     case Kind::ServerRequest:
       return frame.isServerRequest() && frame.requestType() == FA &&
              (!FSubtype || frame.requestSubtype() == *FSubtype);
@@ -75,9 +75,9 @@ ServerAction ServerAction::flap(std::uint8_t channel, Bytes data) {
   return a;
 }
 
-ServerAction ServerAction::snac(std::uint16_t family, std::uint16_t subtype, const Bytes& body,
-                                std::uint32_t requestId, std::uint16_t flags) {
-  return flap(2, oscartest::snac(family, subtype, body, requestId, flags));
+ServerAction ServerAction::snac(icq::TSnacId id, const Bytes& body, std::uint32_t requestId,
+                                std::uint16_t flags) {
+  return flap(2, oscartest::snac(id, body, requestId, flags));
 }
 
 ServerAction ServerAction::close() {
@@ -112,12 +112,11 @@ const Bytes kFlapVersion = hexBytes("00 00 00 01");
 Actions greeting() { return {ServerAction::flap(1, kFlapVersion)}; }
 
 // A rule that answers one SNAC with fixed replies, echoing its request id.
-ScriptRule reply(std::uint16_t family, std::uint16_t subtype,
-                 std::vector<std::tuple<std::uint16_t, std::uint16_t, Bytes>> replies) {
-  return {FrameMatch::snac(family, subtype), [replies](const ClientFrame& request) {
+ScriptRule reply(icq::TSnacId asked, std::vector<std::pair<icq::TSnacId, Bytes>> replies) {
+  return {FrameMatch::snac(asked), [replies](const ClientFrame& request) {
             Actions out;
-            for (const auto& [f, s, body] : replies)
-              out.push_back(ServerAction::snac(f, s, body, request.requestId()));
+            for (const auto& [id, body] : replies)
+              out.push_back(ServerAction::snac(id, body, request.requestId()));
             return out;
           }};
 }
@@ -155,7 +154,8 @@ RoleScript defaultLoginScript(const ScriptSettings& settings) {
   script.onConnect = greeting();
   script.rules.push_back(
       {FrameMatch::channel(1), loginAnswerResponder(LoginAnswer::Redirect, settings)});
-  script.rules.push_back(reply(0x17, 0x04, {{0x17, 0x05, newUinData(settings.newUin)}}));
+  script.rules.push_back(
+      reply(icq::snac::CLI_REGISTERUSER, {{icq::snac::SRV_NEWUIN, newUinData(settings.newUin)}}));
   return script;
 }
 
@@ -165,29 +165,33 @@ RoleScript defaultMessagingScript() {
   script.rules.push_back({FrameMatch::channel(1), [](const ClientFrame& frame) -> Actions {
                             if (!frame.signOnTlv(6)) return {};  // log-off frame or bare hello
                             return {
-                                ServerAction::snac(0x01, 0x03,
+                                ServerAction::snac(icq::snac::SRV_FAMILIES,
                                                    hexBytes("00 01 00 02 00 03 00 04 00 06 00 09 "
                                                             "00 0a 00 0b 00 13 00 15"))};
                           }});
   script.rules.push_back(
-      reply(0x01, 0x17,
-            {{0x01, 0x18, familyVersions()},
-             {0x01, 0x13, ByteWriter().be16(4).bytes(tlvText(0x0B, "Welcome")).take()}}));
-  script.rules.push_back(reply(0x01, 0x06, {{0x01, 0x07, rateClasses()}}));
-  script.rules.push_back(reply(0x01, 0x0E, {{0x01, 0x0F, hexBytes("00 00 00 00 00")}}));
-  script.rules.push_back(reply(0x02, 0x02, {{0x02, 0x03, tlvU16(1, 0x0400)}}));
-  script.rules.push_back(reply(0x03, 0x02,
-                               {{0x03, 0x03,
-                                 ByteWriter()
-                                     .bytes(tlvU16(1, 0x0258))
-                                     .bytes(tlvU16(2, 0x02EE))
-                                     .bytes(tlvU16(3, 0x0200))
-                                     .take()}}));
-  script.rules.push_back(reply(
-      0x04, 0x04, {{0x04, 0x05, hexBytes("00 02 00 00 00 03 02 00 03 e7 03 e7 00 00 03 e8")}}));
+      reply(icq::snac::CLI_FAMILIES,
+            {{icq::snac::SRV_FAMILIES2, familyVersions()},
+             {icq::snac::SRV_MOTD, ByteWriter().be16(4).bytes(tlvText(0x0B, "Welcome")).take()}}));
   script.rules.push_back(
-      reply(0x09, 0x02,
-            {{0x09, 0x03, ByteWriter().bytes(tlvU16(1, 0x00A0)).bytes(tlvU16(2, 0x00A0)).take()}}));
+      reply(icq::snac::CLI_RATESREQUEST, {{icq::snac::SRV_RATES, rateClasses()}}));
+  script.rules.push_back(
+      reply(icq::snac::CLI_REQINFO, {{icq::snac::SRV_REPLYINFO, hexBytes("00 00 00 00 00")}}));
+  script.rules.push_back(
+      reply(icq::snac::CLI_REQLOCATION, {{icq::snac::SRV_REPLYLOCATION, tlvU16(1, 0x0400)}}));
+  script.rules.push_back(
+      reply(icq::snac::CLI_REQBUDDY, {{icq::snac::SRV_REPLYBUDDY, ByteWriter()
+                                                                      .bytes(tlvU16(1, 0x0258))
+                                                                      .bytes(tlvU16(2, 0x02EE))
+                                                                      .bytes(tlvU16(3, 0x0200))
+                                                                      .take()}}));
+  script.rules.push_back(reply(
+      icq::snac::CLI_REQICBM,
+      {{icq::snac::SRV_REPLYICBM, hexBytes("00 02 00 00 00 03 02 00 03 e7 03 e7 00 00 03 e8")}}));
+  script.rules.push_back(
+      reply(icq::snac::CLI_REQBOS,
+            {{icq::snac::SRV_REPLYBOS,
+              ByteWriter().bytes(tlvU16(1, 0x00A0)).bytes(tlvU16(2, 0x00A0)).take()}}));
   return script;
 }
 

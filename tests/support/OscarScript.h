@@ -20,7 +20,7 @@ class FrameMatch {
  public:
   static FrameMatch any();
   static FrameMatch channel(std::uint8_t channel);
-  static FrameMatch snac(std::uint16_t family, std::uint16_t subtype);
+  static FrameMatch snac(icq::TSnacId id);
   static FrameMatch serverRequest(std::uint16_t type, std::optional<std::uint16_t> subtype = {});
 
   bool matches(const ClientFrame& frame) const;
@@ -43,8 +43,8 @@ struct ServerAction {
   static ServerAction raw(Bytes bytes);
   // A FLAP frame numbered with the connection's own sequence counter.
   static ServerAction flap(std::uint8_t channel, Bytes data);
-  static ServerAction snac(std::uint16_t family, std::uint16_t subtype, const Bytes& body,
-                           std::uint32_t requestId = 0, std::uint16_t flags = 0);
+  static ServerAction snac(icq::TSnacId id, const Bytes& body, std::uint32_t requestId = 0,
+                           std::uint16_t flags = 0);
   static ServerAction close();
 
   Kind kind = Kind::Raw;

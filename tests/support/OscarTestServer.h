@@ -16,7 +16,7 @@
 //   Login server: on connect SRV_HELLO (2a 01 .. 00 04 00 00 00 01). CLI_IDENT
 //   is answered on channel 4 with TLV 1 (the UIN it carried), TLV 5
 //   messagingAddress() and TLV 6 cookie() (256 bytes 00..ff). CLI_HELLO alone
-//   gets no answer; CLI_REGISTERUSER (0x17/4) gets SRV_NEWUIN for newUin.
+//   gets no answer; CLI_REGISTERUSER gets SRV_NEWUIN for newUin.
 //   Messaging server: on connect SRV_HELLO; CLI_COOKIE -> SRV_FAMILIES;
 //   CLI_FAMILIES -> SRV_FAMILIES2 + SRV_MOTD; CLI_RATESREQUEST -> SRV_RATES;
 //   CLI_REQINFO/REQLOCATION/REQBUDDY/REQICBM/REQBOS -> their replies, the last
@@ -25,8 +25,8 @@
 //   Frames the server numbers itself carry sequence 1, 2, ... per connection.
 //
 // Scripting (per role; later rules take precedence over earlier ones)
-//   server.answer(ServerRole::Messaging, FrameMatch::snac(0x15, 0x02), {
-//       ServerAction::snac(0x15, 0x03, serverReplyData(uin, 66, 2, {}))});
+//   server.answer(ServerRole::Messaging, FrameMatch::snac(snac::CLI_TOICQSRV), {
+//       ServerAction::snac(snac::SRV_FROMICQSRV, serverReplyData(uin, 66, 2, {}))});
 //   server.answer(role, FrameMatch::serverRequest(2000, 1202), responder);
 //       // responder(const ClientFrame&) -> Actions, e.g. to echo requestSeq();
 //       // it runs on the server thread and must not call the server.
@@ -43,14 +43,14 @@
 //   (over the gateway: a close packet, type 7, after the pending data).
 //
 // Pushing at any time (to the newest open connection of the role)
-//   server.push(ServerRole::Messaging, snacFrame(7, 0x03, 0x0B, body));
-//   server.push(ServerRole::Messaging, {ServerAction::snac(0x04, 0x07, body)});
+//   server.push(ServerRole::Messaging, snacFrame(7, snac::SRV_USERONLINE, body));
+//   server.push(ServerRole::Messaging, {ServerAction::snac(snac::SRV_RECVMSG, body)});
 //   server.closeConnection(ServerRole::Messaging);
 //
 // Waiting and recordings (timeouts return std::nullopt / false)
-//   auto ready = server.waitForFrame(ServerRole::Messaging, FrameMatch::snac(1, 2));
+//   auto ready = server.waitForFrame(ServerRole::Messaging, FrameMatch::snac(snac::CLI_READY));
 //   EXPECT_EQ(ready->hex(), "2a 02 ...");   // raw bytes, header included
-//   ready->channel(), family(), subtype(), requestId(), snacData(),
+//   ready->channel(), snacId(), requestId(), snacData(),
 //   requestType(), requestSubtype(), requestSeq(), signOnTlv(1)
 //   auto conn = server.waitForConnection(ServerRole::Login);  // 1st, 2nd, ...
 //   server.waitForClose(conn->id);

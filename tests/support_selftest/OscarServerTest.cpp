@@ -13,10 +13,11 @@ const char* const kIdent =
     "2a 01 00 01 00 13  00 00 00 01  00 01 00 05 31 32 33 34 35  00 02 00 02 92 44";
 const char* const kGreeting = "2a 01 00 01 00 04 00 00 00 01";
 
-std::pair<int, int> snacOf(const std::optional<Bytes>& frame) {
-  if (!frame) return {-1, -1};
-  const ClientFrame view(*frame);
-  return {view.family(), view.subtype()};
+namespace snac = icq::snac;
+
+// {0, 0}, which no SNAC uses, when no frame came.
+icq::TSnacId snacOf(const std::optional<Bytes>& frame) {
+  return frame ? ClientFrame(*frame).snacId() : icq::TSnacId{};
 }
 
 TEST(HexBytes, ParsesSpacedAndPackedHexAndRejectsGarbage) {
@@ -74,15 +75,15 @@ TEST(OscarTestServer, DefaultScriptCarriesAClientThroughLoginAndRedirect) {
   RawClient bos(server.messagingPort());
   EXPECT_EQ(toHex(*bos.readFrame()), kGreeting);
   bos.send(flap(1, 3, ByteWriter().be32(1).bytes(tlv(6, server.cookie())).take()));  // CLI_COOKIE
-  EXPECT_EQ(snacOf(bos.readFrame()), std::make_pair(0x01, 0x03));
+  EXPECT_EQ(snacOf(bos.readFrame()), snac::SRV_FAMILIES);
   bos.send(
       hexBytes("2a 02 00 04 00 32  00 01 00 17 00 00 00 00 00 00"
                "00 01 00 03 00 13 00 02 00 02 00 01 00 03 00 01 00 15 00 01"
                "00 04 00 01 00 06 00 01 00 09 00 01 00 0a 00 01 00 0b 00 01"));
-  EXPECT_EQ(snacOf(bos.readFrame()), std::make_pair(0x01, 0x18));
-  EXPECT_EQ(snacOf(bos.readFrame()), std::make_pair(0x01, 0x13));
+  EXPECT_EQ(snacOf(bos.readFrame()), snac::SRV_FAMILIES2);
+  EXPECT_EQ(snacOf(bos.readFrame()), snac::SRV_MOTD);
   bos.send(hexBytes("2a 02 00 05 00 0a  00 01 00 06 00 00 00 00 00 00"));
-  EXPECT_EQ(snacOf(bos.readFrame()), std::make_pair(0x01, 0x07));
+  EXPECT_EQ(snacOf(bos.readFrame()), snac::SRV_RATES);
 
   // The answer to SRV_RATES in one write: ACKRATES, SETICBM, then the five requests.
   bos.send(
@@ -94,12 +95,12 @@ TEST(OscarTestServer, DefaultScriptCarriesAClientThroughLoginAndRedirect) {
                "2a 02 00 0a 00 0a  00 03 00 02 00 00 00 00 00 00"
                "2a 02 00 0b 00 0a  00 04 00 04 00 00 00 00 00 00"
                "2a 02 00 0c 00 0a  00 09 00 02 00 00 00 00 00 09"));
-  for (auto expected : {std::make_pair(0x01, 0x0f), std::make_pair(0x02, 0x03),
-                        std::make_pair(0x03, 0x03), std::make_pair(0x04, 0x05)})
+  for (const icq::TSnacId expected :
+       {snac::SRV_REPLYINFO, snac::SRV_REPLYLOCATION, snac::SRV_REPLYBUDDY, snac::SRV_REPLYICBM})
     EXPECT_EQ(snacOf(bos.readFrame()), expected);
   const auto replyBos = bos.readFrame();
   ASSERT_TRUE(replyBos);
-  EXPECT_EQ(snacOf(replyBos), std::make_pair(0x09, 0x03));
+  EXPECT_EQ(snacOf(replyBos), snac::SRV_REPLYBOS);
   EXPECT_EQ(ClientFrame(*replyBos).requestId(), 9u) << "replies echo the request id";
 
   const char* const ready =
@@ -109,7 +110,8 @@ TEST(OscarTestServer, DefaultScriptCarriesAClientThroughLoginAndRedirect) {
       "00 06 00 01 01 10 04 7b  00 09 00 01 01 10 04 7b  00 0a 00 01 01 10 04 7b"
       "00 0b 00 01 01 10 04 7b";
   bos.send(hexBytes(ready));
-  const auto readyFrame = server.waitForFrame(ServerRole::Messaging, FrameMatch::snac(0x01, 0x02));
+  const auto readyFrame =
+      server.waitForFrame(ServerRole::Messaging, FrameMatch::snac(snac::CLI_READY));
   ASSERT_TRUE(readyFrame);
   EXPECT_EQ(readyFrame->hex(), toHex(hexBytes(ready)));
 
@@ -168,7 +170,7 @@ TEST(OscarTestServer, RegistrationGetsANewUinAndTheBareHelloNoAnswer) {
   const auto reply = client.readFrame();
   ASSERT_TRUE(reply);
   const ClientFrame newUin(*reply);
-  EXPECT_EQ(snacOf(reply), std::make_pair(0x17, 0x05));
+  EXPECT_EQ(snacOf(reply), snac::SRV_NEWUIN);
   ByteReader data(newUin.snacData());
   EXPECT_EQ(data.be16(), 1u);
   data.skip(44);
@@ -232,7 +234,8 @@ TEST(OscarTestServer, ResponderAnswersAServerRequestWithItsSequence) {
       ServerRole::Messaging, FrameMatch::serverRequest(2000, 1202), [](const ClientFrame& request) {
         const Bytes payload = ByteWriter().le16(200).u8(10).take();  // SRV_METAGENERAL, success
         return Actions{ServerAction::snac(
-            0x15, 0x03, serverReplyData(request.requestUin(), 2010, request.requestSeq(), payload),
+            snac::SRV_FROMICQSRV,
+            serverReplyData(request.requestUin(), 2010, request.requestSeq(), payload),
             request.requestId())};
       });
   RawClient client(server.messagingPort());

@@ -6,9 +6,7 @@
 namespace icq {
 
 TWireReader::TWireReader(const uint8_t* Bytes, size_t Count)
-    : FEnd(std::min<size_t>(Count, kPacketCapacity)) {
-  LoadPacket(FPkt, Bytes, Count);
-}
+    : FPkt(ViewPacket(Bytes, Count)), FEnd(FPkt.Loaded) {}
 
 std::string TWireReader::ZText() {
   const int Length = static_cast<int>(IntLE(2));

@@ -1,6 +1,7 @@
 #pragma once
-// A received packet being parsed: the packet-buffer readers over the bytes
-// that arrived, and whether a read went past them. Reads past the data still
+// A received packet being parsed in place (the bytes must outlive the
+// reader): the packet-buffer readers over the bytes that arrived, and whether
+// a read went past them. Reads past the data still
 // yield zeros and empty texts, so a parser runs to its end and then asks
 // Overrun() once instead of checking every field.
 
@@ -44,7 +45,7 @@ class TWireReader {
   bool Overrun() const { return FPkt.Len > FEnd; }
 
  private:
-  TPacketBuffer FPkt;
+  TPacketView FPkt;
   size_t FEnd;
 };
 

@@ -1,0 +1,118 @@
+#include "app/ConversationForm.h"
+
+#include "app/AzCaption.h"
+#include "app/LinkText.h"
+#include "app/MainForm.h"
+#include "app/SendMsgForm.h"
+#include "app/UrlForms.h"
+
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace velmo {
+namespace texts {
+const char* const kCaptionWithNick = "Sohbet: %1 (%2)";
+const char* const kCaption = "Sohbet: %1";
+const char* const kMe = "Men";
+const char* const kSend = "&Gşndÿr";
+const char* const kClose = "&Baüla";
+}  // namespace texts
+
+TConversationForm::TConversationForm(TMainForm& main, const QString& uin, const QString& nick)
+    : TMessageWindow(main) {
+  setObjectName(QStringLiteral("TConversationForm"));
+  SetContact(uin, nick);
+  setWindowTitle(FNick != FUin ? QString::fromUtf8(texts::kCaptionWithNick).arg(FNick, FUin)
+                               : QString::fromUtf8(texts::kCaption).arg(FUin));
+
+  auto* lblUIN = new QLabel(FUin);
+  lblUIN->setObjectName(QStringLiteral("lblUIN"));
+  FTranscript = new QTextBrowser;
+  FTranscript->setObjectName(QStringLiteral("Transcript"));
+  FTranscript->setOpenLinks(false);
+  FInput = new QPlainTextEdit;
+  FInput->setObjectName(QStringLiteral("memoInput"));
+  FInput->setFixedHeight(FInput->fontMetrics().lineSpacing() * 4);
+  FBtnSend = new QPushButton(AzCaption(texts::kSend));
+  FBtnSend->setObjectName(QStringLiteral("btnSend"));
+  auto* btnClose = new QPushButton(AzCaption(texts::kClose));
+  btnClose->setObjectName(QStringLiteral("btnClose"));
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(MessageHeader({lblUIN}));
+  layout->addWidget(FTranscript, 1);
+  layout->addWidget(FInput);
+  layout->addWidget(new TButtonPairBar(FBtnSend, btnClose));
+
+  connect(FTranscript, &QTextBrowser::anchorClicked, this,
+          [this](const QUrl& url) { FMain.OpenWebAddress(url.toString()); });
+  LimitPlainText(FInput, TSendMsgForm::kMaxChars);
+  connect(FInput, &QPlainTextEdit::textChanged, this, &TConversationForm::InputChange);
+  connect(FBtnSend, &QPushButton::clicked, this, &TConversationForm::SendTyped);
+  connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
+  FInput->installEventFilter(this);
+  SetEscapeCloses(true);
+
+  for (const THistoryEntry& entry : ReadRecentHistory(FMain.DataDir(), FUin, kRecentEntries))
+    Append(entry);
+  InputChange();
+  resize(420, 420);
+  FInput->setFocus();
+}
+
+void TConversationForm::Receive(const QString& message, const QString& dateText) {
+  const QString when = ReceivedWhen(dateText);
+  FMain.WriteHistory(FUin, message, THistoryDirection::Incoming, FNick, when);
+  Append({THistoryDirection::Incoming, FNick, when, message});
+}
+
+void TConversationForm::SendTyped() {
+  const QString text = FInput->toPlainText();
+  if (text.trimmed().isEmpty()) return;
+  // Offline: told, and the text stays for a later try.
+  const std::optional<QString> when = SendText(text);
+  if (!when) return;
+  Append({THistoryDirection::Outgoing, FNick, *when, text});
+  FInput->clear();
+}
+
+void TConversationForm::Append(const THistoryEntry& entry) {
+  const bool incoming = entry.Direction == THistoryDirection::Incoming;
+  const QString who = incoming ? entry.Nick : QString::fromUtf8(texts::kMe);
+  FTranscript->append(
+      QStringLiteral("<b style=\"color:%1\">%2</b> <span style=\"color:gray\">[%3]</span><br>%4")
+          .arg(incoming ? QStringLiteral("#b00000") : QStringLiteral("#0000b0"),
+               who.toHtmlEscaped(), entry.Date.toHtmlEscaped(), LinkifiedHtml(entry.Text)));
+  // A little air between entries.
+  if (FTranscript->document()->blockCount() > 1) {
+    QTextCursor last(FTranscript->document()->lastBlock());
+    QTextBlockFormat spaced = last.blockFormat();
+    spaced.setTopMargin(6);
+    last.setBlockFormat(spaced);
+  }
+  FTranscript->verticalScrollBar()->setValue(FTranscript->verticalScrollBar()->maximum());
+}
+
+void TConversationForm::InputChange() {
+  FBtnSend->setEnabled(!FInput->toPlainText().trimmed().isEmpty());
+}
+
+bool TConversationForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == FInput && event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+      if (key->modifiers() & Qt::ShiftModifier)
+        FInput->insertPlainText(QStringLiteral("\n"));
+      else
+        SendTyped();
+      return true;
+    }
+  }
+  return TMessageWindow::eventFilter(watched, event);
+}
+
+}  // namespace velmo

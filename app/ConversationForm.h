@@ -1,0 +1,43 @@
+#pragma once
+// Everything said with one contact in one window: the recent history on
+// top, each new message appended with its time, a box to write in below
+// (Enter sends, Shift+Enter breaks the line). One per contact, reused.
+
+#include "app/History.h"
+#include "app/MessageWindow.h"
+
+class QPlainTextEdit;
+class QTextBrowser;
+
+namespace velmo {
+
+class TConversationForm final : public TMessageWindow {
+  Q_OBJECT
+
+ public:
+  // History entries shown when the window opens.
+  static constexpr int kRecentEntries = 30;
+
+  TConversationForm(TMainForm& main, const QString& uin, const QString& nick);
+
+  // A message from the contact: logged in the history and appended.
+  // `dateText` is the sender's time for a stored message, empty otherwise.
+  void Receive(const QString& message, const QString& dateText);
+  // Sends what the box holds; the box empties once it is sent.
+  void SendTyped();
+
+  QTextBrowser* Transcript() const { return FTranscript; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Append(const THistoryEntry& entry);
+  void InputChange();
+
+  QTextBrowser* FTranscript;
+  QPlainTextEdit* FInput;
+  QPushButton* FBtnSend;
+};
+
+}  // namespace velmo
