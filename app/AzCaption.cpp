@@ -5,15 +5,15 @@
 namespace velmo {
 namespace {
 
-using CodeTable = std::array<char16_t, 128>;  // bytes 0x80..0xFF, 0 = unused
+using TCodeTable = std::array<char16_t, 128>;  // bytes 0x80..0xFF, 0 = unused
 
-constexpr CodeTable MakeWindows1254() {
-  CodeTable t{};
-  constexpr char16_t low[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0,      0,
-                                0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0,      0x0178};
-  for (int i = 0; i < 32; ++i) t[i] = low[i];
+constexpr TCodeTable MakeWindows1254() {
+  TCodeTable t{};
+  constexpr char16_t kLow[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0,      0,
+                                 0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0,      0x0178};
+  for (int i = 0; i < 32; ++i) t[i] = kLow[i];
   for (int b = 0xA0; b <= 0xFF; ++b) t[b - 0x80] = static_cast<char16_t>(b);  // Latin-1
   t[0xD0 - 0x80] = 0x011E;                                                    // Ğ
   t[0xDD - 0x80] = 0x0130;                                                    // İ
@@ -24,7 +24,7 @@ constexpr CodeTable MakeWindows1254() {
   return t;
 }
 
-constexpr CodeTable kWindows1254 = MakeWindows1254();
+constexpr TCodeTable kWindows1254 = MakeWindows1254();
 
 // Windows-1251 bytes 0x80..0xBF; 0xC0..0xFF are the letters А..я in order.
 constexpr char16_t kWindows1251Low[64] = {

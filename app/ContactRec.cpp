@@ -5,7 +5,7 @@
 namespace velmo {
 namespace {
 
-enum Offset {
+enum TOffset {
   kUIN = 0,
   kStatus = 4,
   kInternalIP = 8,
@@ -25,7 +25,7 @@ constexpr int kNickText = 20;
 }  // namespace
 
 QByteArray ContactRecToBytes(const TContactRec& rec) {
-  TRecordWriter w(TContactRec::Size);
+  TRecordWriter w(TContactRec::kSize);
   w.PutU32(kUIN, rec.UIN);
   w.PutU32(kStatus, rec.Status);
   w.PutShortString(kInternalIP, kIPText, rec.InternalIP);

@@ -10,7 +10,7 @@
 namespace velmo {
 
 struct TContactRec {
-  static constexpr int Size = 88;
+  static constexpr int kSize = 88;
   static constexpr std::uint32_t kOffline = 0xFFFFFFFF;
 
   std::uint32_t UIN = 0;  // 0 marks a deleted slot
@@ -30,7 +30,7 @@ struct TContactRec {
 
 // Strings are cut to their fields; reserved bytes are zero.
 QByteArray ContactRecToBytes(const TContactRec& rec);
-// `bytes` holds at least TContactRec::Size bytes.
+// `bytes` holds at least TContactRec::kSize bytes.
 TContactRec ContactRecFromBytes(const char* bytes);
 
 }  // namespace velmo

@@ -12,10 +12,10 @@ TFileError ErrorOf(const QFile& file) { return TFileError{file.fileName(), file.
 
 // One record into `buf`: its size when whole, 0 at the end of the file (a
 // trailing partial record included), -1 on a read error.
-qint64 ReadRecord(QFile& file, char (&buf)[TContactRec::Size]) {
-  const qint64 got = file.read(buf, TContactRec::Size);
+qint64 ReadRecord(QFile& file, char (&buf)[TContactRec::kSize]) {
+  const qint64 got = file.read(buf, TContactRec::kSize);
   if (got < 0) return -1;
-  return got == TContactRec::Size ? got : 0;
+  return got == TContactRec::kSize ? got : 0;
 }
 
 // Where a record goes: the slot holding `uin`, else just past the last
@@ -29,7 +29,7 @@ struct TSlot {
 std::optional<TSlot> FindSlot(QFile& file, std::uint32_t uin) {
   if (!file.seek(0)) return std::nullopt;
   TSlot slot;
-  char buf[TContactRec::Size];
+  char buf[TContactRec::kSize];
   for (;;) {
     const qint64 got = ReadRecord(file, buf);
     if (got < 0) return std::nullopt;
@@ -44,7 +44,7 @@ std::optional<TSlot> FindSlot(QFile& file, std::uint32_t uin) {
 
 TFileStatus WriteSlot(QFile& file, qint64 index, const TContactRec& rec) {
   const QByteArray bytes = ContactRecToBytes(rec);
-  if (!file.seek(index * TContactRec::Size) || file.write(bytes) != bytes.size() || !file.flush())
+  if (!file.seek(index * TContactRec::kSize) || file.write(bytes) != bytes.size() || !file.flush())
     return ErrorOf(file);
   return std::nullopt;
 }
@@ -91,7 +91,7 @@ TFileStatus LoadContacts(const QString& dataDir, std::vector<TContactRec>& conta
   // ReadWrite creates the file when it is missing.
   const auto mode = file.exists() ? QIODevice::ReadOnly : QIODevice::ReadWrite;
   if (!file.open(mode)) return ErrorOf(file);
-  char buf[TContactRec::Size];
+  char buf[TContactRec::kSize];
   for (;;) {
     const qint64 got = ReadRecord(file, buf);
     if (got < 0) {

@@ -27,11 +27,11 @@ TFileStatus LoadSettings(const QString& dataDir, TSettingsRec& rec) {
   }
   if (!file.open(QIODevice::ReadOnly)) return ErrorOf(file);
   // A trailing partial record is not a record; the last whole one counts.
-  const qint64 records = file.size() / TSettingsRec::Size;
+  const qint64 records = file.size() / TSettingsRec::kSize;
   if (records == 0) return std::nullopt;
-  if (!file.seek((records - 1) * TSettingsRec::Size)) return ErrorOf(file);
-  const QByteArray bytes = file.read(TSettingsRec::Size);
-  if (bytes.size() != TSettingsRec::Size) {
+  if (!file.seek((records - 1) * TSettingsRec::kSize)) return ErrorOf(file);
+  const QByteArray bytes = file.read(TSettingsRec::kSize);
+  if (bytes.size() != TSettingsRec::kSize) {
     TFileError error = ErrorOf(file);
     if (file.error() == QFileDevice::NoError) error.Reason = QStringLiteral("Short read");
     return error;

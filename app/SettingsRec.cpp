@@ -6,7 +6,7 @@ namespace velmo {
 namespace {
 
 // Field offsets and string capacities of the stored record.
-enum Offset {
+enum TOffset {
   kLastStatus = 0,
   kStayOnTop = 4,
   kCaption = 5,
@@ -59,7 +59,7 @@ std::string ScramblePassword(const std::string& clear) { return ShiftCodes(clear
 std::string UnscramblePassword(const std::string& stored) { return ShiftCodes(stored, -5); }
 
 QByteArray SettingsRecToBytes(const TSettingsRec& rec) {
-  TRecordWriter w(TSettingsRec::Size);
+  TRecordWriter w(TSettingsRec::kSize);
   w.PutI32(kLastStatus, rec.LastStatus);
   w.PutBool(kStayOnTop, rec.StayOnTop);
   w.PutShortString(kCaption, kShortText, rec.Caption);

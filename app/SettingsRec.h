@@ -13,7 +13,7 @@
 namespace velmo {
 
 struct TSettingsRec {
-  static constexpr int Size = 796;
+  static constexpr int kSize = 796;
 
   std::int32_t LastStatus = -1;  // -1: stay offline at start
   bool StayOnTop = true;
@@ -57,7 +57,7 @@ struct TSettingsRec {
 // The record as stored: password scrambled, strings cut to their fields,
 // reserved bytes zero.
 QByteArray SettingsRecToBytes(const TSettingsRec& rec);
-// `bytes` holds at least TSettingsRec::Size bytes; the password comes back
+// `bytes` holds at least TSettingsRec::kSize bytes; the password comes back
 // in clear text. An unknown proxy ordinal reads as P_NONE.
 TSettingsRec SettingsRecFromBytes(const char* bytes);
 

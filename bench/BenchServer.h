@@ -28,34 +28,34 @@ namespace bench {
 
 namespace snac = icq::snac;
 
-using Bytes = std::vector<uint8_t>;
+using TBytes = std::vector<uint8_t>;
 
-inline void Put16(Bytes& out, uint32_t v) {
+inline void Put16(TBytes& out, uint32_t v) {
   out.push_back(static_cast<uint8_t>(v >> 8));
   out.push_back(static_cast<uint8_t>(v));
 }
-inline void Put32(Bytes& out, uint32_t v) {
+inline void Put32(TBytes& out, uint32_t v) {
   Put16(out, v >> 16);
   Put16(out, v & 0xFFFF);
 }
-inline void PutText(Bytes& out, const std::string& text) {
+inline void PutText(TBytes& out, const std::string& text) {
   out.insert(out.end(), text.begin(), text.end());
 }
-inline void PutTlv(Bytes& out, uint16_t type, const Bytes& value) {
+inline void PutTlv(TBytes& out, uint16_t type, const TBytes& value) {
   Put16(out, type);
   Put16(out, static_cast<uint32_t>(value.size()));
   out.insert(out.end(), value.begin(), value.end());
 }
 
-inline Bytes Flap(uint8_t channel, uint16_t seq, const Bytes& data) {
-  Bytes frame = {0x2A, channel};
+inline TBytes Flap(uint8_t channel, uint16_t seq, const TBytes& data) {
+  TBytes frame = {0x2A, channel};
   Put16(frame, seq);
   Put16(frame, static_cast<uint32_t>(data.size()));
   frame.insert(frame.end(), data.begin(), data.end());
   return frame;
 }
-inline Bytes SnacData(icq::TSnacId id, const Bytes& body = {}) {
-  Bytes data;
+inline TBytes SnacData(icq::TSnacId id, const TBytes& body = {}) {
+  TBytes data;
   Put16(data, id.Family);
   Put16(data, id.SubType);
   Put16(data, 0);
@@ -65,8 +65,8 @@ inline Bytes SnacData(icq::TSnacId id, const Bytes& body = {}) {
 }
 
 // SRV_RECVMSG on channel 1 as a server sends it: user info, then the text.
-inline Bytes RecvMsgFrame(uint16_t seq, const std::string& uin, const std::string& text) {
-  Bytes body(8, 0x11);  // cookie
+inline TBytes RecvMsgFrame(uint16_t seq, const std::string& uin, const std::string& text) {
+  TBytes body(8, 0x11);  // cookie
   Put16(body, 1);
   body.push_back(static_cast<uint8_t>(uin.size()));
   PutText(body, uin);
@@ -75,7 +75,7 @@ inline Bytes RecvMsgFrame(uint16_t seq, const std::string& uin, const std::strin
   PutTlv(body, 0x01, {0x00, 0x50});
   PutTlv(body, 0x06, {0x00, 0x00, 0x00, 0x00});
   PutTlv(body, 0x0F, {0x00, 0x00, 0x01, 0x00});
-  Bytes fragment = {0x05, 0x01, 0x00, 0x01, 0x01, 0x01, 0x01};
+  TBytes fragment = {0x05, 0x01, 0x00, 0x01, 0x01, 0x01, 0x01};
   Put16(fragment, static_cast<uint32_t>(text.size() + 4));
   Put16(fragment, 0);  // character set: code page
   Put16(fragment, 0);
@@ -85,14 +85,14 @@ inline Bytes RecvMsgFrame(uint16_t seq, const std::string& uin, const std::strin
 }
 
 // SRV_USERONLINE with status, direct-connection data and capabilities.
-inline Bytes UserOnlineFrame(uint16_t seq, const std::string& uin, uint32_t status) {
-  Bytes body;
+inline TBytes UserOnlineFrame(uint16_t seq, const std::string& uin, uint32_t status) {
+  TBytes body;
   body.push_back(static_cast<uint8_t>(uin.size()));
   PutText(body, uin);
   Put16(body, 0);
   Put16(body, 6);
   PutTlv(body, 0x01, {0x00, 0x50});
-  Bytes dc = {192, 168, 1, 2};
+  TBytes dc = {192, 168, 1, 2};
   Put32(dc, 5000);
   dc.push_back(4);
   Put16(dc, 8);
@@ -103,18 +103,18 @@ inline Bytes UserOnlineFrame(uint16_t seq, const std::string& uin, uint32_t stat
   dc.insert(dc.end(), 6, 0);
   PutTlv(body, 0x0C, dc);
   PutTlv(body, 0x0A, {10, 0, 0, 1});
-  Bytes st;
+  TBytes st;
   Put32(st, status);
   PutTlv(body, 0x06, st);
   PutTlv(body, 0x0D,
-         Bytes{0x09, 0x46, 0x13, 0x49, 0x4C, 0x7F, 0x11, 0xD1, 0x82, 0x22, 0x44, 0x45, 0x53, 0x54,
-               0x00, 0x00});
+         TBytes{0x09, 0x46, 0x13, 0x49, 0x4C, 0x7F, 0x11, 0xD1, 0x82, 0x22, 0x44, 0x45, 0x53, 0x54,
+                0x00, 0x00});
   PutTlv(body, 0x03, {0x40, 0x00, 0x00, 0x00});
   return Flap(2, seq, SnacData(snac::SRV_USERONLINE, body));
 }
 
-inline Bytes UserOfflineFrame(uint16_t seq, const std::string& uin) {
-  Bytes body;
+inline TBytes UserOfflineFrame(uint16_t seq, const std::string& uin) {
+  TBytes body;
   body.push_back(static_cast<uint8_t>(uin.size()));
   PutText(body, uin);
   Put16(body, 0);
@@ -189,7 +189,7 @@ class TBenchServer {
   uint16_t LoginPort() const { return FLoginPort; }
 
   // Sends Data on the newest messaging connection; blocks until it is out.
-  void Push(const Bytes& data) {
+  void Push(const TBytes& data) {
     int fd;
     {
       std::lock_guard lock(FLock);
@@ -198,7 +198,7 @@ class TBenchServer {
     std::lock_guard lock(FSendLock);
     SendAll(fd, data.data(), data.size());
   }
-  // Bytes the client sent on messaging connections since the last reset.
+  // TBytes the client sent on messaging connections since the last reset.
   uint64_t ReceivedBytes() const { return FReceived.load(); }
   void ResetReceived() { FReceived = 0; }
   // UINs carried by all CLI_ADDCONTACT frames so far.
@@ -220,8 +220,8 @@ class TBenchServer {
     }
   }
 
-  void Reply(int fd, uint16_t& seq, uint8_t channel, const Bytes& data) {
-    const Bytes frame = Flap(channel, seq++, data);
+  void Reply(int fd, uint16_t& seq, uint8_t channel, const TBytes& data) {
+    const TBytes frame = Flap(channel, seq++, data);
     std::lock_guard lock(FSendLock);
     SendAll(fd, frame.data(), frame.size());
   }
@@ -238,7 +238,7 @@ class TBenchServer {
   void Serve(int fd, bool login) {
     uint16_t seq = 1;
     Reply(fd, seq, 1, {0, 0, 0, 1});
-    Bytes buffer;
+    TBytes buffer;
     size_t start = 0;
     std::vector<uint8_t> chunk(65536);
     for (;;) {
@@ -255,11 +255,11 @@ class TBenchServer {
                                                         static_cast<uint16_t>(f[8] << 8 | f[9])}
                                          : icq::TSnacId{};
         if (login && channel == 1 && len > 4) {
-          Bytes answer;
-          PutTlv(answer, 1, Bytes{'1', '2', '3', '4', '5', '6'});
+          TBytes answer;
+          PutTlv(answer, 1, TBytes{'1', '2', '3', '4', '5', '6'});
           const std::string address = "127.0.0.1:" + std::to_string(FMessagingPort);
-          PutTlv(answer, 5, Bytes(address.begin(), address.end()));
-          PutTlv(answer, 6, Bytes(16, 'c'));
+          PutTlv(answer, 5, TBytes(address.begin(), address.end()));
+          PutTlv(answer, 6, TBytes(16, 'c'));
           Reply(fd, seq, 4, answer);
         } else if (!login && channel == 1) {
           Reply(fd, seq, 2, SnacData(snac::SRV_FAMILIES));
@@ -355,7 +355,7 @@ class TMeter {
 
 // Reads Data through a plain loopback socket (written by the peer in one
 // blocking send, read with 64 KB recv calls).
-inline TCost RawReceive(const Bytes& data) {
+inline TCost RawReceive(const TBytes& data) {
   TLoopbackPair pair;
   std::vector<uint8_t> area(65536);
   const TMeter meter;
@@ -372,7 +372,7 @@ inline TCost RawReceive(const Bytes& data) {
 
 // Writes Data through a plain loopback socket in 64 KB send calls until the
 // peer has read it all.
-inline TCost RawSend(const Bytes& data) {
+inline TCost RawSend(const TBytes& data) {
   TLoopbackPair pair;
   const TMeter meter;
   std::thread reader([&] {

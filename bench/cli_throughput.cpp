@@ -130,9 +130,9 @@ struct TCliSession {
 void BM_CliReceive(benchmark::State& state) {
   TCliSession session;
   if (!session.LogIn()) return state.SkipWithError("velmo-cli did not log in");
-  bench::Bytes stream;
+  bench::TBytes stream;
   for (int i = 0; i < kMessages; ++i) {
-    const bench::Bytes frame =
+    const bench::TBytes frame =
         bench::RecvMsgFrame(static_cast<uint16_t>(i), std::to_string(kPeer), MessageText(i));
     stream.insert(stream.end(), frame.begin(), frame.end());
   }
@@ -156,7 +156,7 @@ void BM_CliSend(benchmark::State& state) {
   TCliSession session;
   if (!session.LogIn()) return state.SkipWithError("velmo-cli did not log in");
   std::string lines;
-  bench::Bytes stream;
+  bench::TBytes stream;
   uint16_t seq = 0;
   for (int i = 0; i < kMessages; ++i) {
     const std::string text = MessageText(i);

@@ -78,11 +78,11 @@ class TWindowSession {
     return ProcessUntil([&] { return Form->Client().LoggedIn() && Server.ReadyFrames() > 0; }, 30);
   }
 
-  bench::Bytes Burst(bool online) const {
-    bench::Bytes stream;
+  bench::TBytes Burst(bool online) const {
+    bench::TBytes stream;
     for (int i = 0; i < FContacts; ++i) {
       const std::string uin = std::to_string(kFirstUin + static_cast<uint32_t>(i));
-      const bench::Bytes frame =
+      const bench::TBytes frame =
           online ? bench::UserOnlineFrame(static_cast<uint16_t>(i), uin, kOnline)
                  : bench::UserOfflineFrame(static_cast<uint16_t>(i), uin);
       stream.insert(stream.end(), frame.begin(), frame.end());
@@ -92,7 +92,7 @@ class TWindowSession {
 
   // Pushes Stream and runs the loop until the last row shows Status and
   // every paint it caused is done.
-  bool Deliver(const bench::Bytes& stream, uint32_t status) {
+  bool Deliver(const bench::TBytes& stream, uint32_t status) {
     const QString last = QString::number(kFirstUin + static_cast<uint32_t>(FContacts - 1));
     QListWidgetItem* row = Form->ContactList().FindRow(last);
     if (!row) return false;
@@ -115,7 +115,7 @@ void BM_OnlineBurst(benchmark::State& state) {
   const int contacts = static_cast<int>(state.range(0));
   TWindowSession session(contacts);
   if (!session.LogIn()) return state.SkipWithError("no login");
-  const bench::Bytes online = session.Burst(true), offline = session.Burst(false);
+  const bench::TBytes online = session.Burst(true), offline = session.Burst(false);
   double cpu = 0;
   for (auto _ : state) {
     state.PauseTiming();

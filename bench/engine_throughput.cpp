@@ -51,9 +51,9 @@ struct TSession {
 void BM_EngineReceive(benchmark::State& state) {
   TSession session;
   if (!session.LogIn()) return state.SkipWithError("no login");
-  bench::Bytes stream;
+  bench::TBytes stream;
   for (int i = 0; i < kMessages; ++i) {
-    const bench::Bytes frame =
+    const bench::TBytes frame =
         bench::RecvMsgFrame(static_cast<uint16_t>(i), std::to_string(kPeer), MessageText(i));
     stream.insert(stream.end(), frame.begin(), frame.end());
   }
@@ -81,7 +81,7 @@ void BM_EngineSend(benchmark::State& state) {
   TSession session;
   if (!session.LogIn()) return state.SkipWithError("no login");
   std::vector<std::string> texts;
-  bench::Bytes stream;
+  bench::TBytes stream;
   uint16_t seq = 0;
   for (int i = 0; i < kMessages; ++i) {
     texts.push_back(MessageText(i));

@@ -43,10 +43,10 @@ void BM_BuildAdvancedMessage(benchmark::State& State) {
 BENCHMARK(BM_BuildAdvancedMessage);
 
 void BM_HexDump1KiB(benchmark::State& State) {
-  uint8_t Bytes[1024];
-  for (int I = 0; I < 1024; ++I) Bytes[I] = static_cast<uint8_t>(I * 7);
-  for (auto _ : State) benchmark::DoNotOptimize(icq::HexDump(Bytes, sizeof Bytes));
-  State.SetBytesProcessed(State.iterations() * sizeof Bytes);
+  uint8_t TBytes[1024];
+  for (int I = 0; I < 1024; ++I) TBytes[I] = static_cast<uint8_t>(I * 7);
+  for (auto _ : State) benchmark::DoNotOptimize(icq::HexDump(TBytes, sizeof TBytes));
+  State.SetBytesProcessed(State.iterations() * sizeof TBytes);
 }
 BENCHMARK(BM_HexDump1KiB);
 

@@ -9,49 +9,49 @@
 namespace velmo::cli {
 
 TAutoReconnect::TAutoReconnect(icq::TICQClient& client, icq::TMainThread& main, TLineSink sink)
-    : Client(client), Sink(std::move(sink)), Timer(std::make_unique<icq::TMyTimer>(main)) {
-  Timer->SetEnabled(false);
-  Timer->SetOnTimer([this] { Tick(); });
-  Client.OnLogin = [this, print = Client.OnLogin] {
-    Policy.Reset();
-    Timer->SetEnabled(false);
+    : FClient(client), FSink(std::move(sink)), FTimer(std::make_unique<icq::TMyTimer>(main)) {
+  FTimer->SetEnabled(false);
+  FTimer->SetOnTimer([this] { Tick(); });
+  FClient.OnLogin = [this, print = FClient.OnLogin] {
+    FPolicy.Reset();
+    FTimer->SetEnabled(false);
     if (print) print();
   };
-  Client.OnConnectionFailed = [this, print = Client.OnConnectionFailed] {
+  FClient.OnConnectionFailed = [this, print = FClient.OnConnectionFailed] {
     if (print) print();
     Ended();
   };
 }
 
-TAutoReconnect::~TAutoReconnect() { Timer->SetOnTimer(nullptr); }
+TAutoReconnect::~TAutoReconnect() { FTimer->SetOnTimer(nullptr); }
 
 void TAutoReconnect::Ended() {
-  const auto wait = Policy.ConnectionEnded(Client.SessionEnd());
+  const auto wait = FPolicy.ConnectionEnded(FClient.SessionEnd());
   if (!wait) {
-    Timer->SetEnabled(false);
+    FTimer->SetEnabled(false);
     return;
   }
   const auto seconds = (wait->count() + 500) / 1000;
   nlohmann::ordered_json line = {{"event", "Reconnecting"}, {"InSeconds", seconds}};
-  Sink(line.dump());
+  FSink(line.dump());
   Arm();
 }
 
 void TAutoReconnect::Arm() {
-  Timer->SetEnabled(false);
-  Timer->SetInterval(static_cast<uint32_t>(std::max<long long>(Policy.TimeLeft().count(), 10)));
-  Timer->SetEnabled(true);
+  FTimer->SetEnabled(false);
+  FTimer->SetInterval(static_cast<uint32_t>(std::max<long long>(FPolicy.TimeLeft().count(), 10)));
+  FTimer->SetEnabled(true);
 }
 
 // The timer may tick a little early: then it waits the rest.
 void TAutoReconnect::Tick() {
-  if (Policy.TakeDueTry()) {
-    Timer->SetEnabled(false);
-    Client.Login(Client.CurrentStatus());
-  } else if (Policy.Pending()) {
+  if (FPolicy.TakeDueTry()) {
+    FTimer->SetEnabled(false);
+    FClient.Login(FClient.CurrentStatus());
+  } else if (FPolicy.Pending()) {
     Arm();
   } else {
-    Timer->SetEnabled(false);
+    FTimer->SetEnabled(false);
   }
 }
 

@@ -30,10 +30,10 @@ class TAutoReconnect {
   void Arm();
   void Tick();
 
-  icq::TICQClient& Client;
-  TLineSink Sink;
-  icq::TReconnectPolicy Policy;
-  std::unique_ptr<icq::TMyTimer> Timer;
+  icq::TICQClient& FClient;
+  TLineSink FSink;
+  icq::TReconnectPolicy FPolicy;
+  std::unique_ptr<icq::TMyTimer> FTimer;
 };
 
 }  // namespace velmo::cli

@@ -156,15 +156,15 @@ struct TCliSession::TImpl {
 };
 
 TCliSession::TCliSession(const TCliOptions& options, std::ostream& out, std::ostream& err)
-    : Impl(std::make_unique<TImpl>(options, out, err)) {}
+    : FImpl(std::make_unique<TImpl>(options, out, err)) {}
 
 TCliSession::~TCliSession() = default;
 
 int TCliSession::Run(int inputFd) {
-  Impl->Reader.Start([impl = Impl.get(), inputFd] { impl->ReadInput(inputFd); });
-  Impl->Loop.Run();
-  Impl->Reader.Stop();
-  Impl->FlushOutput();
+  FImpl->Reader.Start([impl = FImpl.get(), inputFd] { impl->ReadInput(inputFd); });
+  FImpl->Loop.Run();
+  FImpl->Reader.Stop();
+  FImpl->FlushOutput();
   return 0;
 }
 

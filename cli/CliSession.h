@@ -25,7 +25,7 @@ class TCliSession {
 
  private:
   struct TImpl;
-  std::unique_ptr<TImpl> Impl;
+  std::unique_ptr<TImpl> FImpl;
 };
 
 // The whole program: options, then a session on standard input.

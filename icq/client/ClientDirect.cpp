@@ -33,32 +33,33 @@ void Skip(TPacketBuffer& pkt, uint32_t count) {
 }  // namespace
 
 void TICQClient::StartDirectControl() {
-  Direct = std::make_unique<TDirectControl>(FMainThread, UIN);
-  Direct->OnError = [this](TicqBaseDC*, TErrorType type, const std::string& msg) {
+  FDirect = std::make_unique<TDirectControl>(FMainThread, UIN);
+  FDirect->OnError = [this](TicqBaseDC*, TErrorType type, const std::string& msg) {
     if (OnError) OnError(type, msg);
   };
-  Direct->OnPeerDump = [this](const uint8_t* buffer, uint32_t length, bool incoming, uint32_t uin) {
+  FDirect->OnPeerDump = [this](const uint8_t* buffer, uint32_t length, bool incoming,
+                               uint32_t uin) {
     if (OnPktDirectParse) OnPktDirectParse(buffer, length, incoming, uin);
   };
-  Direct->OnPeerPacket = [this](TMySocket*, uint32_t uin, uint32_t length, const uint8_t* packet) {
+  FDirect->OnPeerPacket = [this](TMySocket*, uint32_t uin, uint32_t length, const uint8_t* packet) {
     HandleDirectPacket(uin, packet, length);
   };
 }
 
 void TICQClient::StopDirectControl() {
-  if (!Direct) return;
-  Direct->OnError = nullptr;
-  Direct->OnPeerDump = nullptr;
-  Direct->OnPeerPacket = nullptr;
-  Direct.reset();
+  if (!FDirect) return;
+  FDirect->OnError = nullptr;
+  FDirect->OnPeerDump = nullptr;
+  FDirect->OnPeerPacket = nullptr;
+  FDirect.reset();
 }
 
-bool TICQClient::DirectControlActive() const { return Direct != nullptr; }
-uint16_t TICQClient::DirectControlPort() const { return Direct ? Direct->Port() : 0; }
+bool TICQClient::DirectControlActive() const { return FDirect != nullptr; }
+uint16_t TICQClient::DirectControlPort() const { return FDirect ? FDirect->Port() : 0; }
 
 void TICQClient::RegisterDirectPeer(uint32_t uin, uint32_t cookie, uint16_t port,
                                     uint32_t internalIP, uint32_t externalIP) {
-  if (Direct) Direct->AddUser(uin, cookie, port, internalIP, externalIP);
+  if (FDirect) FDirect->AddUser(uin, cookie, port, internalIP, externalIP);
 }
 
 void TICQClient::HandleDirectPacket(uint32_t uin, const uint8_t* packet, uint32_t length) {
@@ -77,7 +78,7 @@ void TICQClient::HandleDirectPacket(uint32_t uin, const uint8_t* packet, uint32_
       pkt.Len = kFileAckPortTextAt;
       TakeDwordLenTextLE(pkt);
       const auto port = static_cast<uint16_t>(TakeIntBE(pkt, 2));
-      if (Direct) Direct->ConnectFileTransfer(uin, port, header->Seq);
+      if (FDirect) FDirect->ConnectFileTransfer(uin, port, header->Seq);
     }
     if (OnDirectPacketAck) OnDirectPacketAck(header->Seq);
     return;
@@ -91,10 +92,10 @@ void TICQClient::HandleDirectPacket(uint32_t uin, const uint8_t* packet, uint32_
       RaiseTextMessage(kMsgPlain, TakeZText(pkt), from);
     } else if (IsPeerAutoRequest(header->TypeWord)) {
       // The reply is the answer: no separate acknowledgement.
-      if (!Direct) return;
+      if (!FDirect) return;
       TPacketBuffer reply;
       BuildPeerAutoReply(reply, AutoAwayMessage, header->TypeWord, header->Seq);
-      Direct->SendToUIN(uin, reply);
+      FDirect->SendToUIN(uin, reply);
       return;
     } else if (header->TypeWord == kMsgPlugin) {
       pkt.Len = kPluginNameAt;
@@ -138,10 +139,10 @@ void TICQClient::HandleDirectPacket(uint32_t uin, const uint8_t* packet, uint32_
     }
   }
   // A handler above may have logged in again and freed the manager.
-  if (!Direct) return;
+  if (!FDirect) return;
   TPacketBuffer ack;
   BuildPeerAck(ack, header->Seq);
-  Direct->SendToUIN(uin, ack);
+  FDirect->SendToUIN(uin, ack);
 }
 
 }  // namespace icq

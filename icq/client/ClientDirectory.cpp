@@ -26,25 +26,25 @@ void TICQClient::RequestInfo(uint32_t UIN) {
   if (!FLoggedIn) return;
   // The sequence may come round again (it wraps, and is reset after the
   // offline messages): the newest request for it is the one answered.
-  const std::string name = SeqName(MetaSeq);
-  std::erase_if(InfoRequests, [&](const std::string& e) { return e.starts_with(name); });
-  InfoRequests.push_back(name + std::to_string(UIN));
+  const std::string name = SeqName(FMetaSeq);
+  std::erase_if(FInfoRequests, [&](const std::string& e) { return e.starts_with(name); });
+  FInfoRequests.push_back(name + std::to_string(UIN));
   TPacketBuffer pkt;
-  BuildCliMetaReqFullInfo(pkt, FlapSeq, MetaSeq, this->UIN, UIN);
+  BuildCliMetaReqFullInfo(pkt, FFlapSeq, FMetaSeq, this->UIN, UIN);
   SendFrame(pkt);
 }
 
 void TICQClient::SearchByMail(const std::string& Email) {
   if (!FLoggedIn) return;
   TPacketBuffer pkt;
-  BuildCliSearchByMail(pkt, FlapSeq, MetaSeq, UIN, Email);
+  BuildCliSearchByMail(pkt, FFlapSeq, FMetaSeq, UIN, Email);
   SendFrame(pkt);
 }
 
 void TICQClient::SearchByUIN(uint32_t Uin) {
   if (!FLoggedIn) return;
   TPacketBuffer pkt;
-  BuildCliSearchByUin(pkt, FlapSeq, MetaSeq, UIN, Uin);
+  BuildCliSearchByUin(pkt, FFlapSeq, FMetaSeq, UIN, Uin);
   SendFrame(pkt);
 }
 
@@ -52,14 +52,14 @@ void TICQClient::SearchByName(const std::string& FirstName, const std::string& L
                               const std::string& NickName, const std::string& Email) {
   if (!FLoggedIn) return;
   TPacketBuffer pkt;
-  BuildCliSearchByName(pkt, FlapSeq, MetaSeq, UIN, FirstName, LastName, NickName, Email);
+  BuildCliSearchByName(pkt, FFlapSeq, FMetaSeq, UIN, FirstName, LastName, NickName, Email);
   SendFrame(pkt);
 }
 
 void TICQClient::SearchRandom(uint8_t Group) {
   if (!FLoggedIn) return;
   TPacketBuffer pkt;
-  BuildCliSearchRandom(pkt, FlapSeq, MetaSeq, UIN, Group);
+  BuildCliSearchRandom(pkt, FFlapSeq, FMetaSeq, UIN, Group);
   SendFrame(pkt);
 }
 
@@ -88,28 +88,28 @@ void TICQClient::SearchWhitePages(const TWhitePagesQuery& Query) {
   wire.Keywords = Query.Keywords;
   wire.OnlineOnly = Query.OnlineOnly;
   TPacketBuffer pkt;
-  BuildCliSearchWhitePages(pkt, FlapSeq, MetaSeq, UIN, wire);
+  BuildCliSearchWhitePages(pkt, FFlapSeq, FMetaSeq, UIN, wire);
   SendFrame(pkt);
 }
 
 void TICQClient::SetAuthorization(bool AuthRequired, bool WebAware) {
   if (!FLoggedIn) return;
   TPacketBuffer pkt;
-  BuildCliSetAuth(pkt, FlapSeq, MetaSeq, UIN, AuthRequired, WebAware);
+  BuildCliSetAuth(pkt, FFlapSeq, FMetaSeq, UIN, AuthRequired, WebAware);
   SendFrame(pkt);
 }
 
 void TICQClient::ChangePassword(const std::string& NewPassword) {
   if (!FLoggedIn) return;
   TPacketBuffer pkt;
-  BuildCliMetaSetPass(pkt, FlapSeq, MetaSeq, UIN, NewPassword);
+  BuildCliMetaSetPass(pkt, FFlapSeq, FMetaSeq, UIN, NewPassword);
   SendFrame(pkt);
 }
 
 void TICQClient::UnregisterUIN(const std::string& Password) {
   if (!FLoggedIn) return;
   TPacketBuffer pkt;
-  BuildCliMetaUnreg(pkt, FlapSeq, MetaSeq, UIN, Password);
+  BuildCliMetaUnreg(pkt, FFlapSeq, FMetaSeq, UIN, Password);
   SendFrame(pkt);
 }
 
@@ -117,7 +117,7 @@ void TICQClient::UnregisterUIN(const std::string& Password) {
 
 std::string TICQClient::InfoRequestUin(uint16_t Seq) const {
   const std::string name = SeqName(Seq);
-  for (const auto& entry : InfoRequests)
+  for (const auto& entry : FInfoRequests)
     if (entry.starts_with(name)) return entry.substr(name.size());
   return {};
 }
@@ -151,7 +151,7 @@ bool TICQClient::HandleUnregisterReply(TWireReader& r, const TMetaHeader&) {
     // the gateway's queue for the next session.
     if (!FLoggedIn) return true;
     TPacketBuffer bye;
-    BuildLogOffFrame(bye, FlapSeq);
+    BuildLogOffFrame(bye, FFlapSeq);
     SendFrame(bye);
   } else if (*result == kMetaBadPassword) {
     if (OnUnregisterBadPassword) OnUnregisterBadPassword();
@@ -255,11 +255,11 @@ bool TICQClient::HandleMetaShortInfo(TWireReader& r, const TMetaHeader& header) 
   if (!info) return false;
   std::string uin;
   const std::string name = SeqName(header.Seq);
-  const auto found = std::find_if(ShortInfoRequests.begin(), ShortInfoRequests.end(),
+  const auto found = std::find_if(FShortInfoRequests.begin(), FShortInfoRequests.end(),
                                   [&](const std::string& e) { return e.starts_with(name); });
-  if (found != ShortInfoRequests.end()) {
+  if (found != FShortInfoRequests.end()) {
     uin = found->substr(name.size());
-    ShortInfoRequests.erase(found);
+    FShortInfoRequests.erase(found);
   }
   if (OnUserInfoShort)
     OnUserInfoShort({.UIN = uin,

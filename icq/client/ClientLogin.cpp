@@ -36,63 +36,63 @@ std::vector<uint32_t> ContactUins(const std::vector<std::string>& lines) {
 }  // namespace
 
 void TICQClient::CopySettingsToNet() {
-  Net->Host = ICQServer;
-  Net->Port = ICQPort;
-  Net->Proxy = Proxy;
+  FNet->Host = ICQServer;
+  FNet->Port = ICQPort;
+  FNet->Proxy = Proxy;
   // Proxies have always been given the code page's bytes.
-  Net->Proxy.ProxyUserID = Utf8TextToAnsi(Proxy.ProxyUserID);
-  Net->Proxy.ProxyPass = Utf8TextToAnsi(Proxy.ProxyPass);
-  Net->ErrorLanguage = FErrorLanguage;
-  Net->GatewayFixedHost = GatewayHost;
+  FNet->Proxy.ProxyUserID = Utf8TextToAnsi(Proxy.ProxyUserID);
+  FNet->Proxy.ProxyPass = Utf8TextToAnsi(Proxy.ProxyPass);
+  FNet->ErrorLanguage = FErrorLanguage;
+  FNet->GatewayFixedHost = GatewayHost;
 }
 
 void TICQClient::Login(uint32_t Status, bool BirthDay) {
   StopDirectControl();
   if (!DisableDirectConnections) StartDirectControl();
-  MetaSeq = 2;
-  LoginCookie.clear();
-  FirstConnect = true;
+  FMetaSeq = 2;
+  FLoginCookie.clear();
+  FFirstConnect = true;
   FCurrentStatus = BirthDay ? Status | S_BIRTHDAY_FLAG : Status;
   FLoggedIn = false;
-  Registering = false;
+  FRegistering = false;
   CopySettingsToNet();
   FConnecting = true;
   StartWatchdog();
-  Net->Connect();
+  FNet->Connect();
 }
 
 void TICQClient::RegisterNewUIN(const std::string& Password) {
-  Registering = true;
-  NewPassword = Password;
+  FRegistering = true;
+  FNewPassword = Password;
   FLoggedIn = false;
   CopySettingsToNet();
   FConnecting = true;
   StartWatchdog();
-  Net->Connect();
+  FNet->Connect();
 }
 
 // ---- Channel 1: the server's greeting ----
 
 void TICQClient::HandleGreeting(uint16_t dataLen) {
   if (dataLen != 4) {
-    FirstConnect = false;
+    FFirstConnect = false;
     return;
   }
   NextSignOnStep();
   TPacketBuffer pkt;
-  if (Registering) {
-    BuildCliHello(pkt, FlapSeq);
+  if (FRegistering) {
+    BuildCliHello(pkt, FFlapSeq);
     SendFrame(pkt);
-    BuildCliRegisterUser(pkt, FlapSeq, NewPassword);
+    BuildCliRegisterUser(pkt, FFlapSeq, FNewPassword);
     SendFrame(pkt);
     return;
   }
-  if (FirstConnect)
-    BuildCliIdent(pkt, FlapSeq, UIN, Password);
+  if (FFirstConnect)
+    BuildCliIdent(pkt, FFlapSeq, UIN, Password);
   else
-    BuildCliCookie(pkt, FlapSeq, LoginCookie);
+    BuildCliCookie(pkt, FFlapSeq, FLoginCookie);
   SendFrame(pkt);
-  FirstConnect = false;
+  FFirstConnect = false;
 }
 
 // ---- Channel 4: the login server's answer, or the end of a session ----
@@ -106,7 +106,7 @@ void TICQClient::ReportMalformedLogin() {
 // that failed must not stay connected, and a handler may log in again at
 // once.
 void TICQClient::HandleClose(TWireReader& reader) {
-  if (FLoggedIn || Registering) {
+  if (FLoggedIn || FRegistering) {
     const TSessionEnd end =
         FLoggedIn && IsEndedByOtherClient(reader) ? SE_OTHER_CLIENT : SE_DROPPED;
     FLoggedIn = false;
@@ -130,7 +130,7 @@ void TICQClient::HandleClose(TWireReader& reader) {
       FailConnection(SE_TOO_OFTEN);
       return;
     case TLoginAnswerKind::Redirect:
-      LoginCookie = answer.Cookie;
+      FLoginCookie = answer.Cookie;
       FConnecting = signingOn;
       FollowRedirect(answer.Address);
       return;
@@ -143,7 +143,7 @@ void TICQClient::HandleClose(TWireReader& reader) {
 
 void TICQClient::FollowRedirect(const std::string& address) {
   TPacketBuffer pkt;
-  BuildCliGoodbye(pkt, FlapSeq);
+  BuildCliGoodbye(pkt, FFlapSeq);
   DisconnectNet(&pkt);
   CopySettingsToNet();
   std::string host;
@@ -152,11 +152,11 @@ void TICQClient::FollowRedirect(const std::string& address) {
     ReportMalformedLogin();
     return;
   }
-  Net->Host = host;
-  Net->Port = port;
+  FNet->Host = host;
+  FNet->Port = port;
   FRatesRequested = false;
   NextSignOnStep();
-  Net->Connect();
+  FNet->Connect();
 }
 
 // ---- Service negotiation on the messaging server ----
@@ -170,7 +170,7 @@ void TICQClient::FollowRedirect(const std::string& address) {
 bool TICQClient::HandleFamilies(TWireReader&) {
   NextSignOnStep();
   TPacketBuffer pkt;
-  BuildCliFamilies(pkt, FlapSeq);
+  BuildCliFamilies(pkt, FFlapSeq);
   SendFrame(pkt);
   return true;
 }
@@ -190,7 +190,7 @@ void TICQClient::RequestRates() {
   FRatesRequested = true;
   NextSignOnStep();
   TPacketBuffer pkt;
-  BuildCliRatesRequest(pkt, FlapSeq);
+  BuildCliRatesRequest(pkt, FFlapSeq);
   SendFrame(pkt);
 }
 
@@ -203,7 +203,7 @@ bool TICQClient::HandleRates(TWireReader&) {
   };
   TPacketBuffer pkt;
   for (const TBuilder build : kReplies) {
-    build(pkt, FlapSeq);
+    build(pkt, FFlapSeq);
     SendFrame(pkt);
   }
   return true;
@@ -211,7 +211,7 @@ bool TICQClient::HandleRates(TWireReader&) {
 
 bool TICQClient::HandleReplyBos(TWireReader&) {
   TPacketBuffer pkt;
-  BuildCliSetUserInfo(pkt, FlapSeq);
+  BuildCliSetUserInfo(pkt, FFlapSeq);
   SendFrame(pkt);
 
   const std::vector<uint32_t> contacts = ContactUins(ContactList);
@@ -223,29 +223,29 @@ bool TICQClient::HandleReplyBos(TWireReader&) {
   else
     SendListFrames<std::string>(BuildCliAddInvisible, InvisibleList);
 
-  BuildCliSetIdleTime(pkt, FlapSeq, presence == S_AWAY || presence == S_NA);
+  BuildCliSetIdleTime(pkt, FFlapSeq, presence == S_AWAY || presence == S_NA);
   SendFrame(pkt);
 
-  DCCookie = RandomBelow(2147483647);
+  FDCCookie = RandomBelow(2147483647);
   uint32_t address = 0;
   uint16_t port = 0;
   uint32_t cookie = 0;
   if (DirectControlActive()) {
     address = ntohl(LocalAddress());
     port = Proxy.ProxyType == P_NONE ? DirectControlPort() : 0;
-    cookie = DCCookie;
+    cookie = FDCCookie;
   }
-  BuildCliSetStatus(pkt, FlapSeq, FCurrentStatus, address, port, Proxy.ProxyType, cookie);
+  BuildCliSetStatus(pkt, FFlapSeq, FCurrentStatus, address, port, Proxy.ProxyType, cookie);
   SendFrame(pkt);
 
-  BuildCliReady(pkt, FlapSeq);
+  BuildCliReady(pkt, FFlapSeq);
   SendFrame(pkt);
 
   FLoggedIn = true;
   FConnecting = false;
   StopWatchdog();
-  InfoRequests.clear();
-  ShortInfoRequests.clear();
+  FInfoRequests.clear();
+  FShortInfoRequests.clear();
   if (OnLogin) OnLogin();
   return true;
 }
@@ -268,9 +268,9 @@ bool TICQClient::HandleNewUIN(TWireReader& r) {
 // The registration has its answer: the connection has served its purpose and
 // is closed, whether or not the server would close it.
 void TICQClient::FinishRegistration() {
-  if (!Registering) return;  // a handler has started something else
+  if (!FRegistering) return;  // a handler has started something else
   TPacketBuffer pkt;
-  BuildCliGoodbye(pkt, FlapSeq);
+  BuildCliGoodbye(pkt, FFlapSeq);
   FConnecting = false;
   StopWatchdog();
   DisconnectNet(&pkt);

@@ -50,35 +50,35 @@ TFTRequestRec FileRequestFrom(const TRecvMsg& msg, const TAdvancedMsg& advanced)
 void TICQClient::SendMessage(uint32_t uin, const std::string& msg) {
   if (!FLoggedIn) return;
   TPacketBuffer pkt;
-  BuildCliSendMsgText(pkt, FlapSeq, 0, RandomBelow(kCookieRandomBound), uin, msg);
+  BuildCliSendMsgText(pkt, FFlapSeq, 0, RandomBelow(kCookieRandomBound), uin, msg);
   SendFrame(pkt);
 }
 
 void TICQClient::SendURL(uint32_t uin, const std::string& url, const std::string& description) {
   if (!FLoggedIn) return;
   TPacketBuffer pkt;
-  BuildCliSendMsgUrl(pkt, FlapSeq, 0, RandomBelow(kCookieRandomBound), uin, UIN, description, url);
+  BuildCliSendMsgUrl(pkt, FFlapSeq, 0, RandomBelow(kCookieRandomBound), uin, UIN, description, url);
   SendFrame(pkt);
 }
 
 // Also offline: the notice may be the last thing sent before a log-off.
 void TICQClient::SendYouWereAdded(uint32_t uin) {
   TPacketBuffer pkt;
-  BuildCliSendMsgAddedYou(pkt, FlapSeq, 0, RandomBelow(kCookieRandomBound), uin, UIN);
+  BuildCliSendMsgAddedYou(pkt, FFlapSeq, 0, RandomBelow(kCookieRandomBound), uin, UIN);
   SendFrame(pkt);
 }
 
 void TICQClient::RequestAwayMessage(uint32_t uin, uint16_t id, uint8_t msgType) {
   if (!FLoggedIn) return;
   TPacketBuffer pkt;
-  BuildCliSendAutoMsgRequest(pkt, FlapSeq, FCurrentStatus, uin, id, msgType, TickCount());
+  BuildCliSendAutoMsgRequest(pkt, FFlapSeq, FCurrentStatus, uin, id, msgType, TickCount());
   SendFrame(pkt);
 }
 
 void TICQClient::RequestOfflineMessages() {
   if (!FLoggedIn) return;
   TPacketBuffer pkt;
-  BuildCliReqOfflineMsgs(pkt, FlapSeq, MetaSeq, UIN);
+  BuildCliReqOfflineMsgs(pkt, FFlapSeq, FMetaSeq, UIN);
   SendFrame(pkt);
 }
 
@@ -145,7 +145,7 @@ void TICQClient::SendMsgAck(const TRecvMsg& msg, const TAdvancedMsg& advanced,
   static constexpr uint8_t kEmptyReply[11] = {0x01, 0x00, 0x00, 0x00, 0x00, 0x00,
                                               0x00, 0xFF, 0xFF, 0xFF, 0x00};
   TPacketBuffer pkt;
-  BeginSnacPacket(pkt, FlapSeq, snac::CLI_ACKMSG);
+  BeginSnacPacket(pkt, FFlapSeq, snac::CLI_ACKMSG);
   PutBytes(pkt, msg.CookieAndChannel.data(), msg.CookieAndChannel.size());
   PutByteLenText(pkt, msg.UIN);
   PutIntBE(pkt, 3, 2);  // reason
@@ -240,9 +240,9 @@ bool TICQClient::HandleOfflineMsg(TWireReader& r, const TMetaHeader&) {
 }
 
 bool TICQClient::HandleDoneOfflineMsgs(TWireReader&, const TMetaHeader&) {
-  MetaSeq = 2;
+  FMetaSeq = 2;
   TPacketBuffer pkt;
-  BuildCliAckOfflineMsgs(pkt, FlapSeq, MetaSeq, UIN);
+  BuildCliAckOfflineMsgs(pkt, FFlapSeq, FMetaSeq, UIN);
   SendFrame(pkt);
   return true;
 }

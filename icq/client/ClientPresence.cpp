@@ -60,10 +60,10 @@ void TICQClient::ChangeStatus(uint32_t NewStatus) {
   TPacketBuffer pkt;
   const auto idle = [](uint32_t presence) { return presence == S_AWAY || presence == S_NA; };
   if (idle(newPresence) || idle(oldPresence)) {
-    BuildCliSetIdleTime(pkt, FlapSeq, idle(newPresence));
+    BuildCliSetIdleTime(pkt, FFlapSeq, idle(newPresence));
     SendFrame(pkt);
   }
-  BuildCliSetStatusShort(pkt, FlapSeq, NewStatus);
+  BuildCliSetStatusShort(pkt, FFlapSeq, NewStatus);
   SendFrame(pkt);
   FCurrentStatus = NewStatus;
 }
@@ -74,7 +74,7 @@ bool TICQClient::AddContact(uint32_t UIN) {
   ContactList.push_back(text);
   if (FLoggedIn) {
     TPacketBuffer pkt;
-    BuildCliAddContact(pkt, FlapSeq, text);
+    BuildCliAddContact(pkt, FFlapSeq, text);
     SendFrame(pkt);
   }
   return true;
@@ -86,7 +86,7 @@ void TICQClient::RemoveContact(uint32_t UIN) {
   if (found != ContactList.end()) ContactList.erase(found);
   if (FLoggedIn) {
     TPacketBuffer pkt;
-    BuildCliRemoveContact(pkt, FlapSeq, UIN);
+    BuildCliRemoveContact(pkt, FFlapSeq, UIN);
     SendFrame(pkt);
   }
 }
@@ -94,21 +94,21 @@ void TICQClient::RemoveContact(uint32_t UIN) {
 void TICQClient::RequestContactList() {
   if (!FLoggedIn) return;
   TPacketBuffer pkt;
-  BuildCliReqRoster2(pkt, FlapSeq);
+  BuildCliReqRoster2(pkt, FFlapSeq);
   SendFrame(pkt);
 }
 
 void TICQClient::RequestAuthorization(uint32_t UIN, const std::string& Reason) {
   if (!FLoggedIn) return;
   TPacketBuffer pkt;
-  BuildCliReqAuth(pkt, FlapSeq, UIN, Reason);
+  BuildCliReqAuth(pkt, FFlapSeq, UIN, Reason);
   SendFrame(pkt);
 }
 
 void TICQClient::SendAuthResponse(uint32_t UIN, bool Granted, const std::string& Reason) {
   if (!FLoggedIn) return;
   TPacketBuffer pkt;
-  BuildCliAuthorize(pkt, FlapSeq, UIN, Granted, Reason);
+  BuildCliAuthorize(pkt, FFlapSeq, UIN, Granted, Reason);
   SendFrame(pkt);
 }
 

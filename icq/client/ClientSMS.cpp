@@ -13,7 +13,7 @@ namespace icq {
 void TICQClient::SendSMS(const std::string& destination, const std::string& text) {
   if (!FLoggedIn || text.empty()) return;
   TPacketBuffer pkt;
-  BuildCliSendSms(pkt, FlapSeq, MetaSeq, UIN, destination, text, UtcStampText(),
+  BuildCliSendSms(pkt, FFlapSeq, FMetaSeq, UIN, destination, text, UtcStampText(),
                   AnsiCodePageNumber());
   SendFrame(pkt);
 }

@@ -18,39 +18,39 @@ TICQClient::TICQClient(TMainThread& mainThread) : FMainThread(mainThread) {
   icq::PortRangeFirst = 3000;
   icq::PortRangeLast = 50000;
 
-  Net = std::make_unique<TICQNet>(mainThread);
-  Net->OnError = [this](TErrorType type, const std::string& msg) { NetError(type, msg); };
-  Net->OnHandlePkt = [this](const TFlapHeader& header, const uint8_t* data) {
+  FNet = std::make_unique<TICQNet>(mainThread);
+  FNet->OnError = [this](TErrorType type, const std::string& msg) { NetError(type, msg); };
+  FNet->OnHandlePkt = [this](const TFlapHeader& header, const uint8_t* data) {
     HandlePacket(header, data);
   };
-  Net->OnDisconnect = [this] { NetDisconnect(); };
-  Net->OnConnectError = [this] { NetConnectError(); };
-  Net->OnPktDump = [this](const uint8_t* buffer, uint32_t len, bool incoming) {
+  FNet->OnDisconnect = [this] { NetDisconnect(); };
+  FNet->OnConnectError = [this] { NetConnectError(); };
+  FNet->OnPktDump = [this](const uint8_t* buffer, uint32_t len, bool incoming) {
     NetPktDump(buffer, len, incoming);
   };
 
   if (ICQPort == 0) ICQPort = 5190;
   if (ICQServer.empty()) ICQServer = kDefaultICQServer;
 
-  Timer = std::make_unique<TMyTimer>(mainThread);
-  Timer->SetOnTimer([this] { WatchdogTick(); });
-  Timer->SetEnabled(false);
+  FTimer = std::make_unique<TMyTimer>(mainThread);
+  FTimer->SetOnTimer([this] { WatchdogTick(); });
+  FTimer->SetEnabled(false);
 
   FRandom.seed(
       static_cast<uint32_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count()));
-  FlapSeq = static_cast<uint16_t>(RandomBelow(43690));
+  FFlapSeq = static_cast<uint16_t>(RandomBelow(43690));
 }
 
 TICQClient::~TICQClient() {
   StopDirectControl();
-  Net->OnError = nullptr;
-  Net->OnDisconnect = nullptr;
-  Net->OnConnectError = nullptr;
-  Net->OnHandlePkt = nullptr;
-  Net->OnPktDump = nullptr;
-  Net.reset();
-  Timer->SetOnTimer(nullptr);
-  Timer.reset();
+  FNet->OnError = nullptr;
+  FNet->OnDisconnect = nullptr;
+  FNet->OnConnectError = nullptr;
+  FNet->OnHandlePkt = nullptr;
+  FNet->OnPktDump = nullptr;
+  FNet.reset();
+  FTimer->SetOnTimer(nullptr);
+  FTimer.reset();
 }
 
 uint32_t TICQClient::RandomBelow(uint32_t bound) {
@@ -61,11 +61,11 @@ uint32_t TICQClient::RandomBelow(uint32_t bound) {
 
 void TICQClient::SetErrorLanguage(TICQLangType language) {
   FErrorLanguage = language;
-  Net->ErrorLanguage = language;
+  FNet->ErrorLanguage = language;
 }
 
 std::string TICQClient::UnreachableMsg() const {
-  return ErrorTextToUtf8(FErrorLanguage, Net->UnreachableMsg);
+  return ErrorTextToUtf8(FErrorLanguage, FNet->UnreachableMsg);
 }
 
 uint16_t TICQClient::PortRangeFirst() { return icq::PortRangeFirst; }
@@ -79,11 +79,11 @@ void TICQClient::SendFrame(const TPacketBuffer& pkt) {
   // A cut packet's inner lengths claim bytes that were never written.
   // Refuse it rather than send it garbled.
   if (pkt.Overrun) {
-    --FlapSeq;  // the builder numbered it; keep the server's sequence unbroken
+    --FFlapSeq;  // the builder numbered it; keep the server's sequence unbroken
     if (OnError) OnError(ERR_WARNING, "Packet too long to send");
     return;
   }
-  Net->SendData(pkt.Data, pkt.Len);
+  FNet->SendData(pkt.Data, pkt.Len);
 }
 
 template <class TEntry>
@@ -92,7 +92,7 @@ void TICQClient::SendListFrames(size_t (*Build)(TPacketBuffer&, uint16_t&, std::
   TPacketBuffer pkt;
   size_t sent = 0;
   do {
-    sent += Build(pkt, FlapSeq, Entries.subspan(sent));
+    sent += Build(pkt, FFlapSeq, Entries.subspan(sent));
     SendFrame(pkt);
   } while (sent < Entries.size());
 }
@@ -140,8 +140,8 @@ void TICQClient::FailConnection(TSessionEnd end) {
   StopWatchdog();
   // Whatever ends a registration connection ends the registration, not a
   // session.
-  FSessionEnd = Registering ? SE_REGISTRATION : end;
-  Registering = false;
+  FSessionEnd = FRegistering ? SE_REGISTRATION : end;
+  FRegistering = false;
   if (OnConnectionFailed) OnConnectionFailed();
 }
 
@@ -151,9 +151,9 @@ void TICQClient::DisconnectNet(const TPacketBuffer* lastFrame, TSessionEnd end) 
   FOwnDisconnect = true;
   FOwnEnd = end;
   if (lastFrame)
-    Net->SendAndDisconnect(lastFrame->Data, lastFrame->Len);
+    FNet->SendAndDisconnect(lastFrame->Data, lastFrame->Len);
   else
-    Net->Disconnect();
+    FNet->Disconnect();
   FOwnDisconnect = outer;
   FOwnEnd = outerEnd;
 }
@@ -163,16 +163,16 @@ void TICQClient::DisconnectNet(const TPacketBuffer* lastFrame, TSessionEnd end) 
 void TICQClient::StartWatchdog() {
   const uint32_t interval =
       FWatchdogMs != 0 ? FWatchdogMs : static_cast<uint32_t>(ConnectionTimeout) * 1000;
-  Timer->SetInterval(interval);
-  Timer->SetEnabled(false);
-  if (interval != 0) Timer->SetEnabled(true);
+  FTimer->SetInterval(interval);
+  FTimer->SetEnabled(false);
+  if (interval != 0) FTimer->SetEnabled(true);
 }
 
 void TICQClient::NextSignOnStep() {
   if (FConnecting) StartWatchdog();
 }
 
-void TICQClient::StopWatchdog() { Timer->SetEnabled(false); }
+void TICQClient::StopWatchdog() { FTimer->SetEnabled(false); }
 
 // A step of the sign-on or registration went unanswered. The connection is
 // closed before the events, so that a handler may log in again at once.
@@ -189,12 +189,12 @@ void TICQClient::WatchdogTick() {
 
 void TICQClient::LogOff() {
   TPacketBuffer pkt;
-  BuildLogOffFrame(pkt, FlapSeq);
+  BuildLogOffFrame(pkt, FFlapSeq);
   StopWatchdog();
   FConnecting = false;
   // The socket closes once the log-off frame is on the wire.
   DisconnectNet(&pkt, SE_LOG_OFF);
-  FSessionEnd = Registering ? SE_REGISTRATION : SE_LOG_OFF;
+  FSessionEnd = FRegistering ? SE_REGISTRATION : SE_LOG_OFF;
   if (OnConnectionFailed) OnConnectionFailed();
   StopDirectControl();
   StopWatchdog();
@@ -204,7 +204,7 @@ void TICQClient::LogOff() {
 void TICQClient::SendKeepAlive() {
   if (!FLoggedIn) return;
   TPacketBuffer pkt;
-  BuildKeepAlive(pkt, FlapSeq);
+  BuildKeepAlive(pkt, FFlapSeq);
   SendFrame(pkt);
 }
 

@@ -78,7 +78,7 @@ class TICQClient {
   bool Connecting() const { return FConnecting; }
   uint32_t CurrentStatus() const { return FCurrentStatus; }
   // The direct-connection manager of this session; null when there is none.
-  const TDirectControl* DirectControl() const { return Direct.get(); }
+  const TDirectControl* DirectControl() const { return FDirect.get(); }
   // Why the last login, session or registration ended; set before
   // OnConnectionFailed is raised.
   TSessionEnd SessionEnd() const { return FSessionEnd; }
@@ -366,18 +366,18 @@ class TICQClient {
   uint32_t FWatchdogMs = 0;
   std::mt19937 FRandom;
 
-  uint16_t FlapSeq = 0;
-  uint16_t MetaSeq = 0;
-  bool FirstConnect = false;
-  std::string LoginCookie;
-  bool Registering = false;
-  std::string NewPassword;
-  uint32_t DCCookie = 0;
-  std::vector<std::string> InfoRequests;  // "MetaSeq=UIN"
-  std::vector<std::string> ShortInfoRequests;
-  std::unique_ptr<TICQNet> Net;
-  std::unique_ptr<TMyTimer> Timer;
-  std::unique_ptr<TDirectControl> Direct;
+  uint16_t FFlapSeq = 0;
+  uint16_t FMetaSeq = 0;
+  bool FFirstConnect = false;
+  std::string FLoginCookie;
+  bool FRegistering = false;
+  std::string FNewPassword;
+  uint32_t FDCCookie = 0;
+  std::vector<std::string> FInfoRequests;  // "MetaSeq=UIN"
+  std::vector<std::string> FShortInfoRequests;
+  std::unique_ptr<TICQNet> FNet;
+  std::unique_ptr<TMyTimer> FTimer;
+  std::unique_ptr<TDirectControl> FDirect;
 
   friend class TICQClientTestAccess;
 };

@@ -43,8 +43,8 @@ TICQNet::TICQNet(TMainThread& mainThread) : FMainThread(mainThread) {}
 
 TICQNet::~TICQNet() {
   CloseSockets();
-  LingerTimer.reset();
-  for (auto& lingering : Lingering) TCustomSocket::DeleteLater(std::move(lingering.Socket));
+  FLingerTimer.reset();
+  for (auto& lingering : FLingering) TCustomSocket::DeleteLater(std::move(lingering.Socket));
 }
 
 // ---- Sockets ----
@@ -95,19 +95,19 @@ void TICQNet::FreeSocket(std::unique_ptr<TEventSocket>& socket) {
 
 void TICQNet::FreeOther(TEventSocket* sender) {
   ++FGeneration;
-  FreeSocket(sender == MainSocket.get() ? SendSocket : MainSocket);
+  FreeSocket(sender == FMainSocket.get() ? FSendSocket : FMainSocket);
 }
 
 bool TICQNet::IsOurs(TEventSocket* sender) const {
-  return sender && (sender == MainSocket.get() || sender == SendSocket.get());
+  return sender && (sender == FMainSocket.get() || sender == FSendSocket.get());
 }
 
 void TICQNet::CloseSockets() {
-  FreeSocket(MainSocket);
-  FreeSocket(SendSocket);
+  FreeSocket(FMainSocket);
+  FreeSocket(FSendSocket);
   // The gateway session ends with its sockets: nothing may be sent to it
   // later, nor before the next one has been opened.
-  GatewaySid.clear();
+  FGatewaySid.clear();
   ++FGeneration;
 }
 
@@ -115,18 +115,18 @@ void TICQNet::Connect() {
   UnreachableMsg.clear();
   FReassembler.Reset();
   CloseSockets();
-  HelloSent = false;
-  SenderReady = false;
+  FHelloSent = false;
+  FSenderReady = false;
   if (Proxy.ProxyType != P_NONE && Proxy.ProxyType != P_SOCKS4 && Proxy.ProxyType != P_SOCKS5 &&
       Proxy.ProxyType != P_HTTPS && Proxy.ProxyType != P_HTTP)
     return;
-  MainSocket = MakeSocket(Proxy.ProxyType, TSlot::Main);
+  FMainSocket = MakeSocket(Proxy.ProxyType, TSlot::Main);
   if (Proxy.ProxyType == P_HTTP) {
-    SplitHostPort(GatewayFixedHost, MainSocket->DestHost, MainSocket->DestPort);
-    std::lock_guard lock(SendQueue);
-    SendQueue.Clear();
+    SplitHostPort(GatewayFixedHost, FMainSocket->DestHost, FMainSocket->DestPort);
+    std::lock_guard lock(FSendQueue);
+    FSendQueue.Clear();
   }
-  MainSocket->Connect();
+  FMainSocket->Connect();
 }
 
 void TICQNet::Disconnect() {
@@ -141,7 +141,7 @@ void TICQNet::SendAndDisconnect(const uint8_t* buffer, size_t length) {
     SendData(buffer, length);
     // The socket would drop what it has not sent yet when closed; it keeps
     // running, unheard, until the frame is out.
-    if (MainSocket) Linger(std::move(MainSocket), false);
+    if (FMainSocket) Linger(std::move(FMainSocket), false);
   }
   Disconnect();
 }
@@ -159,29 +159,29 @@ void TICQNet::Linger(std::unique_ptr<TEventSocket> socket, bool untilAnswered) {
   raw->OnDisconnect = end;
   raw->OnConnectError = end;
   raw->OnError = [this](TEventSocket* s, TErrorType, const std::string&) { EndLingering(s); };
-  Lingering.push_back({std::move(socket), std::chrono::steady_clock::now() + kLingerBound});
-  if (!LingerTimer) {
-    LingerTimer = std::make_unique<TTHreadTimer>(FMainThread);
-    LingerTimer->SetInterval(kLingerSweepMs);
-    LingerTimer->OnTimer = [this](TTHreadTimer*) { EndOverdueLingering(); };
+  FLingering.push_back({std::move(socket), std::chrono::steady_clock::now() + kLingerBound});
+  if (!FLingerTimer) {
+    FLingerTimer = std::make_unique<TTHreadTimer>(FMainThread);
+    FLingerTimer->SetInterval(kLingerSweepMs);
+    FLingerTimer->OnTimer = [this](TTHreadTimer*) { EndOverdueLingering(); };
   }
-  LingerTimer->SetEnabled(true);
+  FLingerTimer->SetEnabled(true);
 }
 
 void TICQNet::EndLingering(TEventSocket* socket) {
-  for (auto it = Lingering.begin(); it != Lingering.end(); ++it) {
+  for (auto it = FLingering.begin(); it != FLingering.end(); ++it) {
     if (it->Socket.get() != socket) continue;
     TCustomSocket::DeleteLater(std::move(it->Socket));
-    Lingering.erase(it);
+    FLingering.erase(it);
     break;
   }
-  if (Lingering.empty() && LingerTimer) LingerTimer->SetEnabled(false);
+  if (FLingering.empty() && FLingerTimer) FLingerTimer->SetEnabled(false);
 }
 
 void TICQNet::EndOverdueLingering() {
   const auto now = std::chrono::steady_clock::now();
   std::vector<TEventSocket*> overdue;
-  for (const auto& lingering : Lingering)
+  for (const auto& lingering : FLingering)
     if (lingering.Deadline <= now) overdue.push_back(lingering.Socket.get());
   for (TEventSocket* socket : overdue) EndLingering(socket);
 }
@@ -190,15 +190,15 @@ void TICQNet::SendData(const uint8_t* buffer, size_t length) {
   if (Proxy.ProxyType == P_HTTP) {
     if (OnPktDump) OnPktDump(buffer, static_cast<uint32_t>(length), false);
     {
-      std::lock_guard lock(SendQueue);
-      SendQueue.AppendBlock(buffer, length);
+      std::lock_guard lock(FSendQueue);
+      FSendQueue.AppendBlock(buffer, length);
     }
     FlushGatewayQueue();
     return;
   }
-  if (!MainSocket) return;
+  if (!FMainSocket) return;
   if (OnPktDump) OnPktDump(buffer, static_cast<uint32_t>(length), false);
-  MainSocket->SendData(buffer, length);
+  FMainSocket->SendData(buffer, length);
 }
 
 // ---- Socket notifications ----
@@ -206,16 +206,16 @@ void TICQNet::SendData(const uint8_t* buffer, size_t length) {
 void TICQNet::SocketConnect(TEventSocket* sender) {
   if (!IsOurs(sender)) return;
   if (Proxy.ProxyType != P_HTTP) return;
-  if (sender == SendSocket.get()) {
-    SenderReady = true;
+  if (sender == FSendSocket.get()) {
+    FSenderReady = true;
     FlushGatewayQueue();
     return;
   }
-  if (HelloSent) {
-    sender->SendText(BuildGatewayRequest("GET", GatewayUrl("/monitor?sid=" + GatewaySid),
-                                         GatewayHost, Proxy, 0));
+  if (FHelloSent) {
+    sender->SendText(BuildGatewayRequest("GET", GatewayUrl("/monitor?sid=" + FGatewaySid),
+                                         FGatewayHost, Proxy, 0));
   } else {
-    HelloSent = true;
+    FHelloSent = true;
     sender->SendText(BuildGatewayRequest("GET", "http://" + GatewayFixedHost + "/hello",
                                          GatewayFixedHost, Proxy, 0));
   }
@@ -244,9 +244,9 @@ void TICQNet::SocketDisconnect(TEventSocket* sender) {
 
 void TICQNet::SocketData(TEventSocket* sender, const uint8_t* data, uint32_t len) {
   if (!IsOurs(sender)) return;
-  if (sender == SendSocket.get()) {
+  if (sender == FSendSocket.get()) {
     // The answer to a POST: the next one goes out on a fresh connection.
-    SenderReady = false;
+    FSenderReady = false;
     ReconnectSender();
     return;
   }
@@ -297,11 +297,11 @@ bool TICQNet::HandleGatewayPacket(const TGatewayPacket& packet) {
   switch (packet.Type) {
     case GW_HELLO_REPLY: {
       const TGatewayHello hello = ParseGatewayHello(packet);
-      GatewaySeq = 0;
-      GatewaySid = hello.Sid;
-      GatewayHost = hello.Host;
-      GatewayPort = hello.Port;
-      GatewayLoginPending = true;
+      FGatewaySeq = 0;
+      FGatewaySid = hello.Sid;
+      FGatewayHost = hello.Host;
+      FGatewayPort = hello.Port;
+      FGatewayLoginPending = true;
       ReconnectSender();
       return true;
     }
@@ -316,26 +316,26 @@ bool TICQNet::HandleGatewayPacket(const TGatewayPacket& packet) {
 }
 
 std::string TICQNet::GatewayUrl(const std::string& path) const {
-  return "http://" + GatewayHost + path;
+  return "http://" + FGatewayHost + path;
 }
 
 void TICQNet::ReconnectMonitor() {
-  FreeSocket(MainSocket);
-  MainSocket = MakeSocket(P_HTTP, TSlot::Main);
-  MainSocket->DestHost = GatewayHost;
-  MainSocket->DestPort = GatewayPort;
-  MainSocket->ErrorLanguage = ErrorLanguage;
-  MainSocket->Connect();
+  FreeSocket(FMainSocket);
+  FMainSocket = MakeSocket(P_HTTP, TSlot::Main);
+  FMainSocket->DestHost = FGatewayHost;
+  FMainSocket->DestPort = FGatewayPort;
+  FMainSocket->ErrorLanguage = ErrorLanguage;
+  FMainSocket->Connect();
 }
 
 void TICQNet::ReconnectSender() {
-  FreeSocket(SendSocket);
-  SenderReady = false;
-  SendSocket = MakeSocket(P_HTTP, TSlot::Send);
-  SendSocket->DestHost = GatewayHost;
-  SendSocket->DestPort = GatewayPort;
-  SendSocket->ErrorLanguage = ErrorLanguage;
-  SendSocket->Connect();
+  FreeSocket(FSendSocket);
+  FSenderReady = false;
+  FSendSocket = MakeSocket(P_HTTP, TSlot::Send);
+  FSendSocket->DestHost = FGatewayHost;
+  FSendSocket->DestPort = FGatewayPort;
+  FSendSocket->ErrorLanguage = ErrorLanguage;
+  FSendSocket->Connect();
 }
 
 // The last frames of a gateway session go out on a connection of their own
@@ -346,10 +346,10 @@ void TICQNet::SendGatewayFarewell(const uint8_t* buffer, size_t length) {
   std::string payload = TakeGatewayQueue();
   payload.append(reinterpret_cast<const char*>(buffer), length);
   // Without a session, or before its connect packet, no server would hear it.
-  if (GatewaySid.empty() || GatewayLoginPending) return;
+  if (FGatewaySid.empty() || FGatewayLoginPending) return;
   std::unique_ptr<TEventSocket> socket = MakeSocket(P_HTTP, TSlot::Send);
-  socket->DestHost = GatewayHost;
-  socket->DestPort = GatewayPort;
+  socket->DestHost = FGatewayHost;
+  socket->DestPort = FGatewayPort;
   socket->ErrorLanguage = ErrorLanguage;
   TEventSocket* raw = socket.get();
   Linger(std::move(socket), true);
@@ -370,28 +370,28 @@ std::string TICQNet::GatewayPost(uint16_t type, const std::string& payload) {
     body.append(payload, pos, chunk);
     pos += chunk;
   } while (pos < payload.size());
-  ++GatewaySeq;
+  ++FGatewaySeq;
   const std::string url =
-      GatewayUrl("/data?sid=" + GatewaySid + "&seq=" + std::to_string(GatewaySeq));
-  std::string request = BuildGatewayRequest("POST", url, GatewayHost, Proxy, body.size());
+      GatewayUrl("/data?sid=" + FGatewaySid + "&seq=" + std::to_string(FGatewaySeq));
+  std::string request = BuildGatewayRequest("POST", url, FGatewayHost, Proxy, body.size());
   request += body;
   return request;
 }
 
 void TICQNet::SendGatewayPost(uint16_t type, const std::string& payload) {
-  SendSocket->SendText(GatewayPost(type, payload));
+  FSendSocket->SendText(GatewayPost(type, payload));
   // One request per connection: the next POST waits for this one's answer.
-  SenderReady = false;
+  FSenderReady = false;
 }
 
 void TICQNet::FlushGatewayQueue() {
-  if (!SenderReady || !SendSocket) return;
-  if (GatewayLoginPending) {
-    GatewayLoginPending = false;
+  if (!FSenderReady || !FSendSocket) return;
+  if (FGatewayLoginPending) {
+    FGatewayLoginPending = false;
     {
       // Frames queued before the server connection exists have no taker.
-      std::lock_guard lock(SendQueue);
-      SendQueue.Clear();
+      std::lock_guard lock(FSendQueue);
+      FSendQueue.Clear();
     }
     SendGatewayPost(GW_CONNECT, GatewayConnectPayload(Host, Port));
     return;
@@ -402,11 +402,11 @@ void TICQNet::FlushGatewayQueue() {
 
 std::string TICQNet::TakeGatewayQueue() {
   std::string payload;
-  std::lock_guard lock(SendQueue);
+  std::lock_guard lock(FSendQueue);
   uint8_t chunk[TNetBuffer::kMaxBlock];
-  while (const size_t n = SendQueue.Peek(chunk)) {
+  while (const size_t n = FSendQueue.Peek(chunk)) {
     payload.append(reinterpret_cast<const char*>(chunk), n);
-    if (SendQueue.Consume(n)) SendQueue.DropHead();
+    if (FSendQueue.Consume(n)) FSendQueue.DropHead();
   }
   return payload;
 }

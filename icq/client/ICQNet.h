@@ -109,24 +109,24 @@ class TICQNet {
   // being parsed learns that its connection is gone.
   uint64_t FGeneration = 0;
 
-  std::unique_ptr<TEventSocket> MainSocket;
-  std::unique_ptr<TEventSocket> SendSocket;
-  bool SenderReady = false;
+  std::unique_ptr<TEventSocket> FMainSocket;
+  std::unique_ptr<TEventSocket> FSendSocket;
+  bool FSenderReady = false;
   // Closed-off sockets still delivering a last frame.
   struct TLingering {
     std::unique_ptr<TEventSocket> Socket;
     std::chrono::steady_clock::time_point Deadline;
   };
-  std::vector<TLingering> Lingering;
-  std::unique_ptr<TTHreadTimer> LingerTimer;
+  std::vector<TLingering> FLingering;
+  std::unique_ptr<TTHreadTimer> FLingerTimer;
 
-  TNetBuffer SendQueue;
-  bool HelloSent = false;
-  std::string GatewaySid;
-  std::string GatewayHost;
-  uint16_t GatewayPort = 0;
-  uint16_t GatewaySeq = 0;
-  bool GatewayLoginPending = false;
+  TNetBuffer FSendQueue;
+  bool FHelloSent = false;
+  std::string FGatewaySid;
+  std::string FGatewayHost;
+  uint16_t FGatewayPort = 0;
+  uint16_t FGatewaySeq = 0;
+  bool FGatewayLoginPending = false;
 };
 
 }  // namespace icq

@@ -6,27 +6,27 @@ namespace icq {
 
 void TEventLoop::Post(std::function<void()> Fn) {
   {
-    std::lock_guard lock(Lock);
-    Queue.push_back(std::move(Fn));
+    std::lock_guard lock(FLock);
+    FQueue.push_back(std::move(Fn));
   }
-  Posted.notify_one();
+  FPosted.notify_one();
 }
 
 // Runs the first queued task outside the lock; the lock is held on entry and exit.
-bool TEventLoop::RunOne(std::unique_lock<std::mutex>& Lock) {
-  if (Queue.empty()) return false;
-  auto task = std::move(Queue.front());
-  Queue.pop_front();
-  Lock.unlock();
+bool TEventLoop::RunOne(std::unique_lock<std::mutex>& held) {
+  if (FQueue.empty()) return false;
+  auto task = std::move(FQueue.front());
+  FQueue.pop_front();
+  held.unlock();
   task();
   task = nullptr;  // release captures outside the lock as well
-  Lock.lock();
+  held.lock();
   return true;
 }
 
 size_t TEventLoop::RunPending() {
-  std::unique_lock lock(Lock);
-  size_t count = Queue.size();
+  std::unique_lock lock(FLock);
+  size_t count = FQueue.size();
   size_t ran = 0;
   while (ran < count && RunOne(lock)) ++ran;
   return ran;
@@ -34,7 +34,7 @@ size_t TEventLoop::RunPending() {
 
 bool TEventLoop::RunUntil(const std::function<bool()>& Done, std::chrono::milliseconds Timeout) {
   auto deadline = std::chrono::steady_clock::now() + Timeout;
-  std::unique_lock lock(Lock);
+  std::unique_lock lock(FLock);
   for (;;) {
     lock.unlock();
     bool done = Done();
@@ -43,7 +43,7 @@ bool TEventLoop::RunUntil(const std::function<bool()>& Done, std::chrono::millis
     // Done() may also turn true by another thread's doing: look again now and then.
     auto until =
         std::min(deadline, std::chrono::steady_clock::now() + std::chrono::milliseconds(10));
-    if (Posted.wait_until(lock, until, [&] { return !Queue.empty(); })) {
+    if (FPosted.wait_until(lock, until, [&] { return !FQueue.empty(); })) {
       RunOne(lock);
     } else if (std::chrono::steady_clock::now() >= deadline) {
       lock.unlock();
@@ -53,28 +53,28 @@ bool TEventLoop::RunUntil(const std::function<bool()>& Done, std::chrono::millis
 }
 
 void TEventLoop::Run() {
-  std::unique_lock lock(Lock);
+  std::unique_lock lock(FLock);
   bool ranSinceIdle = false;
-  while (!StopRequested) {
-    if (Queue.empty() && ranSinceIdle && OnIdle) {
+  while (!FStopRequested) {
+    if (FQueue.empty() && ranSinceIdle && OnIdle) {
       ranSinceIdle = false;
       lock.unlock();
       OnIdle();
       lock.lock();
       continue;
     }
-    Posted.wait(lock, [&] { return StopRequested || !Queue.empty(); });
-    if (!StopRequested && RunOne(lock)) ranSinceIdle = true;
+    FPosted.wait(lock, [&] { return FStopRequested || !FQueue.empty(); });
+    if (!FStopRequested && RunOne(lock)) ranSinceIdle = true;
   }
-  StopRequested = false;
+  FStopRequested = false;
 }
 
 void TEventLoop::Stop() {
   {
-    std::lock_guard lock(Lock);
-    StopRequested = true;
+    std::lock_guard lock(FLock);
+    FStopRequested = true;
   }
-  Posted.notify_all();
+  FPosted.notify_all();
 }
 
 }  // namespace icq

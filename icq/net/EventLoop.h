@@ -36,12 +36,12 @@ class TEventLoop : public TMainThread {
   void Stop();
 
  private:
-  bool RunOne(std::unique_lock<std::mutex>& Lock);
+  bool RunOne(std::unique_lock<std::mutex>& held);
 
-  std::mutex Lock;
-  std::condition_variable Posted;
-  std::deque<std::function<void()>> Queue;
-  bool StopRequested = false;
+  std::mutex FLock;
+  std::condition_variable FPosted;
+  std::deque<std::function<void()>> FQueue;
+  bool FStopRequested = false;
 };
 
 }  // namespace icq

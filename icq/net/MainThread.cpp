@@ -2,21 +2,21 @@
 
 namespace icq {
 
-THandOff::THandOff(TMainThread& Main) : Main(Main), Shared(std::make_shared<State>()) {}
+THandOff::THandOff(TMainThread& Main) : FMain(Main), FShared(std::make_shared<TState>()) {}
 
 bool THandOff::Synchronize(std::function<void()> Fn) {
-  struct Call {
+  struct TCall {
     bool Done = false;
     bool Ran = false;
   };
-  auto call = std::make_shared<Call>();
+  auto call = std::make_shared<TCall>();
   {
-    std::lock_guard lock(Shared->Lock);
-    if (Shared->Cancelled) return false;
+    std::lock_guard lock(FShared->Lock);
+    if (FShared->Cancelled) return false;
   }
   // The posted task keeps the state alive: it may sit in the queue after the
   // socket that posted it is gone, and must then find the cancel flag.
-  Main.Post([state = Shared, call, fn = std::move(Fn)] {
+  FMain.Post([state = FShared, call, fn = std::move(Fn)] {
     {
       std::lock_guard lock(state->Lock);
       if (state->Cancelled) return;
@@ -31,27 +31,28 @@ bool THandOff::Synchronize(std::function<void()> Fn) {
     }
     state->Changed.notify_all();
   });
-  std::unique_lock lock(Shared->Lock);
-  Shared->Changed.wait(lock, [&] { return call->Done || (Shared->Cancelled && !Shared->Running); });
+  std::unique_lock lock(FShared->Lock);
+  FShared->Changed.wait(lock,
+                        [&] { return call->Done || (FShared->Cancelled && !FShared->Running); });
   return call->Ran;
 }
 
 void THandOff::Cancel() {
   {
-    std::lock_guard lock(Shared->Lock);
-    Shared->Cancelled = true;
+    std::lock_guard lock(FShared->Lock);
+    FShared->Cancelled = true;
   }
-  Shared->Changed.notify_all();
+  FShared->Changed.notify_all();
 }
 
 bool THandOff::Cancelled() const {
-  std::lock_guard lock(Shared->Lock);
-  return Shared->Cancelled;
+  std::lock_guard lock(FShared->Lock);
+  return FShared->Cancelled;
 }
 
 bool THandOff::InsideCall() const {
-  std::lock_guard lock(Shared->Lock);
-  return Shared->Running;
+  std::lock_guard lock(FShared->Lock);
+  return FShared->Running;
 }
 
 }  // namespace icq

@@ -41,14 +41,14 @@ class THandOff {
   bool InsideCall() const;
 
  private:
-  struct State {
+  struct TState {
     mutable std::mutex Lock;
     std::condition_variable Changed;
     bool Cancelled = false;
     bool Running = false;
   };
-  TMainThread& Main;
-  std::shared_ptr<State> Shared;
+  TMainThread& FMain;
+  std::shared_ptr<TState> FShared;
 };
 
 }  // namespace icq

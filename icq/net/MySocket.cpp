@@ -2,25 +2,26 @@
 
 namespace icq {
 
-TMySocket::TMySocket(TMainThread& Main) : Main(Main), Socket(std::make_unique<TEventSocket>(Main)) {
+TMySocket::TMySocket(TMainThread& Main)
+    : FMain(Main), FSocket(std::make_unique<TEventSocket>(Main)) {
   // Handlers are copied before the call so that one may reassign itself.
-  Socket->OnConnectError = [this](TEventSocket*) {
+  FSocket->OnConnectError = [this](TEventSocket*) {
     if (auto handler = OnConnectError) handler(this);
   };
-  Socket->OnDisconnect = [this](TEventSocket*) {
+  FSocket->OnDisconnect = [this](TEventSocket*) {
     if (auto handler = OnDisconnect) handler(this);
-    Socket->Close();
+    FSocket->Close();
   };
-  Socket->OnError = [this](TEventSocket*, TErrorType type, const std::string& message) {
+  FSocket->OnError = [this](TEventSocket*, TErrorType type, const std::string& message) {
     if (auto handler = OnError) handler(this, type, message);
   };
-  Socket->OnDataReceived = [this](TEventSocket*, const uint8_t* buffer, uint32_t length) {
+  FSocket->OnDataReceived = [this](TEventSocket*, const uint8_t* buffer, uint32_t length) {
     if (auto handler = OnDataReceived) handler(this, CurrentHandle(), buffer, length);
   };
-  Socket->OnConnect = [this](TEventSocket*) {
+  FSocket->OnConnect = [this](TEventSocket*) {
     if (auto handler = OnConnect) handler(this);
   };
-  Socket->OnDataSent = [this](TEventSocket*) {
+  FSocket->OnDataSent = [this](TEventSocket*) {
     if (auto handler = OnDataSent) handler(this);
   };
 }
@@ -28,32 +29,32 @@ TMySocket::TMySocket(TMainThread& Main) : Main(Main), Socket(std::make_unique<TE
 TMySocket::~TMySocket() = default;
 
 void TMySocket::Connect() {
-  if (Socket->Connected) return;
-  Socket->Host = Socket->DestHost = Host;
-  Socket->Port = Socket->DestPort = Port;
-  Socket->Ready = true;
-  Socket->Connect();
+  if (FSocket->Connected) return;
+  FSocket->Host = FSocket->DestHost = Host;
+  FSocket->Port = FSocket->DestPort = Port;
+  FSocket->Ready = true;
+  FSocket->Connect();
 }
 
 void TMySocket::Attach(int AcceptedHandle) {
   Handle = AcceptedHandle;
-  Socket->Ready = true;
-  Socket->Attach(AcceptedHandle);
+  FSocket->Ready = true;
+  FSocket->Attach(AcceptedHandle);
 }
 
-int TMySocket::CurrentHandle() const { return Handle != -1 ? Handle : Socket->Handle; }
+int TMySocket::CurrentHandle() const { return Handle != -1 ? Handle : FSocket->Handle; }
 
-bool TMySocket::IsConnected() const { return Socket->Connected; }
+bool TMySocket::IsConnected() const { return FSocket->Connected; }
 
-void TMySocket::Close() { Socket->Close(); }
+void TMySocket::Close() { FSocket->Close(); }
 
-void TMySocket::SendData(const void* Buffer, size_t Length) { Socket->SendData(Buffer, Length); }
+void TMySocket::SendData(const void* Buffer, size_t Length) { FSocket->SendData(Buffer, Length); }
 
-void TMySocket::DeleteLater(std::unique_ptr<TMySocket> Socket) {
-  if (!Socket) return;
-  Socket->Close();
-  std::shared_ptr<TMySocket> owned(std::move(Socket));
-  owned->Main.Post([owned] {});
+void TMySocket::DeleteLater(std::unique_ptr<TMySocket> socket) {
+  if (!socket) return;
+  socket->Close();
+  std::shared_ptr<TMySocket> owned(std::move(socket));
+  owned->FMain.Post([owned] {});
 }
 
 }  // namespace icq

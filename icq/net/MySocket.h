@@ -30,7 +30,7 @@ class TMySocket {
 
   // Closes now and destroys from the main loop later: how an owner frees the
   // object from inside one of its events.
-  static void DeleteLater(std::unique_ptr<TMySocket> Socket);
+  static void DeleteLater(std::unique_ptr<TMySocket> socket);
 
   std::string Host;
   uint16_t Port = 0;
@@ -45,8 +45,8 @@ class TMySocket {
   std::function<void(TMySocket* Sender)> OnDataSent;
 
  private:
-  TMainThread& Main;
-  std::unique_ptr<TEventSocket> Socket;
+  TMainThread& FMain;
+  std::unique_ptr<TEventSocket> FSocket;
 };
 
 }  // namespace icq

@@ -15,8 +15,8 @@ class TNetBuffer {
 
   // Lock and Unlock (or std::lock_guard) guard every other operation when
   // more than one thread uses the queue.
-  void Lock() { Mutex.lock(); }
-  void Unlock() { Mutex.unlock(); }
+  void Lock() { FMutex.lock(); }
+  void Unlock() { FMutex.unlock(); }
   void lock() { Lock(); }
   void unlock() { Unlock(); }
 
@@ -33,15 +33,15 @@ class TNetBuffer {
   void Clear();
   // Bytes stored in all blocks, counting those already taken from the head.
   size_t TotalSize() const;
-  bool Empty() const { return Blocks.empty(); }
+  bool Empty() const { return FBlocks.empty(); }
 
  private:
   struct TBlock {
     std::vector<uint8_t> Data;
     size_t Position = 0;
   };
-  std::mutex Mutex;
-  std::deque<TBlock> Blocks;
+  std::mutex FMutex;
+  std::deque<TBlock> FBlocks;
 };
 
 }  // namespace icq

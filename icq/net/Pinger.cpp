@@ -93,10 +93,10 @@ struct TPinger::TState {
   TWorker Worker;
 };
 
-TPinger::TPinger(TMainThread& Main) : Main(Main) {}
+TPinger::TPinger(TMainThread& Main) : FMain(Main) {}
 
 TPinger::~TPinger() {
-  if (Shared) Shared->Worker.Stop();
+  if (FShared) FShared->Worker.Stop();
 }
 
 bool TPinger::Supported() {
@@ -108,12 +108,12 @@ bool TPinger::Running() { return PingRunning.load(); }
 
 bool TPinger::Start(const std::string& DottedAddress, std::function<void(TPingResult)> Done) {
   if (PingRunning.exchange(true)) return false;
-  if (Shared) Shared->Worker.Stop();  // finished already: its flag was cleared
+  if (FShared) FShared->Worker.Stop();  // finished already: its flag was cleared
   in_addr target{};
   const bool hasAddress = inet_pton(AF_INET, DottedAddress.c_str(), &target) == 1;
-  const uint16_t seq = ++Sequence;
-  Shared = std::make_shared<TState>(Main);
-  Shared->Worker.Start([state = Shared, hasAddress, target, seq, done = std::move(Done)] {
+  const uint16_t seq = ++FSequence;
+  FShared = std::make_shared<TState>(FMain);
+  FShared->Worker.Start([state = FShared, hasAddress, target, seq, done = std::move(Done)] {
     TWorker& worker = state->Worker;
     const TPingResult result =
         hasAddress ? Ping(worker, target, seq) : Result(TPingResult::PING_NO_REPLY);

@@ -49,10 +49,10 @@ class TPinger {
 
  private:
   struct TState;
-  TMainThread& Main;
+  TMainThread& FMain;
   // The running or last ping; its worker holds it too.
-  std::shared_ptr<TState> Shared;
-  uint16_t Sequence = 0;
+  std::shared_ptr<TState> FShared;
+  uint16_t FSequence = 0;
 };
 
 }  // namespace icq

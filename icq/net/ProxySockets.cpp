@@ -128,7 +128,7 @@ bool TSOCKS5Socket::CheckLimits() {
 }
 
 void TSOCKS5Socket::SendRequest() {
-  State = WaitMethod;
+  FState = WaitMethod;
   SendText({5, 1, static_cast<char>(Proxy.ProxyAuth ? 2 : 0)});
 }
 
@@ -147,7 +147,7 @@ void TSOCKS5Socket::SendConnectRequest() {
 }
 
 bool TSOCKS5Socket::ReplyByte() {
-  switch (State) {
+  switch (FState) {
     case WaitMethod:
       if (ReplyCount < 2) return false;
       if (Reply[1] == 0xFF) {
@@ -161,9 +161,9 @@ bool TSOCKS5Socket::ReplyByte() {
         auth += static_cast<char>(Proxy.ProxyPass.size());
         auth += Proxy.ProxyPass;
         SendText(auth);
-        State = WaitAuth;
+        FState = WaitAuth;
       } else {
-        State = WaitConnect;
+        FState = WaitConnect;
         SendConnectRequest();
       }
       return false;
@@ -174,7 +174,7 @@ bool TSOCKS5Socket::ReplyByte() {
         return true;
       }
       ReplyCount = 0;
-      State = WaitConnect;
+      FState = WaitConnect;
       SendConnectRequest();
       return false;
     case WaitConnect: {
@@ -197,7 +197,7 @@ bool TSOCKS5Socket::ReplyByte() {
 void THTTPSSocket::DoConnect() {
   TEventSocket::DoConnect();
   if (Ready) return;
-  HeaderCount = 0;
+  FHeaderCount = 0;
   std::string destination = Proxy.ProxyResolve ? DestHost : DottedAddress(DestAddr);
   SendText("CONNECT " + destination + ":" + std::to_string(DestPort) + " HTTP/1.0\r\n");
   SendText("User-Agent: Mozilla/4.08 [en] (WinNT; U ;Nav)\r\n");
@@ -215,13 +215,13 @@ void THTTPSSocket::DoDataReceived() {
   const uint8_t* data = RecvData;
   uint32_t length = RecvLen;
   for (uint32_t i = 0; i < length; ++i) {
-    if (HeaderCount >= kMaxHeader) {
+    if (FHeaderCount >= kMaxHeader) {
       SetFailure(ETX_HTTP_OVERFLOW);
       DoError();
       return;
     }
-    Header[HeaderCount++] = static_cast<char>(data[i]);
-    if (HeaderCount > 3 && std::memcmp(Header + HeaderCount - 4, "\r\n\r\n", 4) == 0) {
+    FHeader[FHeaderCount++] = static_cast<char>(data[i]);
+    if (FHeaderCount > 3 && std::memcmp(FHeader + FHeaderCount - 4, "\r\n\r\n", 4) == 0) {
       HeaderComplete(data + i + 1, length - i - 1);
       return;
     }
@@ -229,12 +229,12 @@ void THTTPSSocket::DoDataReceived() {
 }
 
 void THTTPSSocket::HeaderComplete(const uint8_t* Rest, uint32_t RestLength) {
-  std::string status = HttpStatusText(std::string_view(Header, HeaderCount));
+  std::string status = HttpStatusText(std::string_view(FHeader, FHeaderCount));
   std::transform(status.begin(), status.end(), status.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   // Any 2xx answer means the tunnel stands, whatever its reason phrase.
   const bool success = HttpStatusIs(status, "2xx");
-  HeaderCount = 0;
+  FHeaderCount = 0;
   if (!success) {
     SetFailure(ETX_HTTP_STATUS);
     ErrorMsg += status;

@@ -65,7 +65,7 @@ class TSOCKS5Socket : public TSOCKSSocket {
  private:
   void SendConnectRequest();
   enum TState : uint16_t { WaitMethod = 0, WaitAuth = 1, WaitConnect = 2 };
-  TState State = WaitMethod;
+  TState FState = WaitMethod;
 };
 
 class THTTPSSocket : public TEventSocket {
@@ -80,8 +80,8 @@ class THTTPSSocket : public TEventSocket {
  private:
   void HeaderComplete(const uint8_t* Rest, uint32_t RestLength);
 
-  char Header[kMaxHeader] = {};
-  uint16_t HeaderCount = 0;
+  char FHeader[kMaxHeader] = {};
+  uint16_t FHeaderCount = 0;
 };
 
 // The destination of a proxy request: the host name when the proxy resolves

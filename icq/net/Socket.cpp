@@ -97,15 +97,16 @@ struct TCustomSocket::TNote {
   std::optional<uint32_t> DestAddr;
 };
 
-TCustomSocket::TCustomSocket(TMainThread& Main) : Main(Main), Core(std::make_shared<TCore>(Main)) {}
+TCustomSocket::TCustomSocket(TMainThread& Main)
+    : FMain(Main), FCore(std::make_shared<TCore>(Main)) {}
 
 TCustomSocket::~TCustomSocket() {
   Close();
-  Core->Worker.Stop();
+  FCore->Worker.Stop();
 }
 
 void TCustomSocket::Connect() {
-  if (Started || Core->Worker.Started()) return;
+  if (Started || FCore->Worker.Started()) return;
   Started = true;
   Outgoing = true;
   Connected = false;
@@ -120,7 +121,7 @@ void TCustomSocket::Connect() {
 }
 
 void TCustomSocket::Attach(int Fd) {
-  if (Started || Core->Worker.Started()) return;
+  if (Started || FCore->Worker.Started()) return;
   Started = true;
   Outgoing = false;
   Connected = false;
@@ -129,19 +130,19 @@ void TCustomSocket::Attach(int Fd) {
 
 void TCustomSocket::Start(int Fd, bool IsOutgoing) {
   Handle = Fd;
-  Core->Fd = Fd;
-  Core->Outgoing = IsOutgoing;
-  Core->Host = Host;
-  Core->Port = Port;
-  Core->DestHost = DestinationToResolve();
-  Core->KeepAlive = KeepAlive;
-  Core->Worker.Start([core = Core, owner = this] { RunWorker(*core, owner); });
+  FCore->Fd = Fd;
+  FCore->Outgoing = IsOutgoing;
+  FCore->Host = Host;
+  FCore->Port = Port;
+  FCore->DestHost = DestinationToResolve();
+  FCore->KeepAlive = KeepAlive;
+  FCore->Worker.Start([core = FCore, owner = this] { RunWorker(*core, owner); });
 }
 
 void TCustomSocket::Close() {
   // The worker owns the descriptor and closes it when it ends: closing it here
   // would neither wake the worker nor keep its number from being reused.
-  Core->Worker.RequestTerminate();
+  FCore->Worker.RequestTerminate();
   Handle = -1;
   Started = false;
 }
@@ -150,16 +151,16 @@ void TCustomSocket::SendData(const void* Buffer, size_t Length) {
   if (Length == 0) return;
   bool wake;
   {
-    std::lock_guard lock(Core->OutLock);
-    Core->DataSentNotified = false;
+    std::lock_guard lock(FCore->OutLock);
+    FCore->DataSentNotified = false;
     const auto* bytes = static_cast<const uint8_t*>(Buffer);
-    Core->OutQueue.insert(Core->OutQueue.end(), bytes, bytes + Length);
-    wake = !Core->WakePending;
-    Core->WakePending = true;
+    FCore->OutQueue.insert(FCore->OutQueue.end(), bytes, bytes + Length);
+    wake = !FCore->WakePending;
+    FCore->WakePending = true;
   }
   // One wake-up per batch: frames queued while the worker is busy sending
   // leave with the batch it takes next.
-  if (wake) Core->Worker.Wake();
+  if (wake) FCore->Worker.Wake();
 }
 
 void TCustomSocket::SendText(const std::string& Text) { SendData(Text.data(), Text.size()); }
@@ -169,10 +170,10 @@ void TCustomSocket::DeleteLater(std::unique_ptr<TCustomSocket> Socket) {
   Socket->Close();
   // Owned by the posted task, so it is freed even if the loop never runs it.
   std::shared_ptr<TCustomSocket> owned(std::move(Socket));
-  owned->Main.Post([owned] {});
+  owned->FMain.Post([owned] {});
 }
 
-bool TCustomSocket::Closed() const { return Core->Worker.Terminated(); }
+bool TCustomSocket::Closed() const { return FCore->Worker.Terminated(); }
 
 void TCustomSocket::SetFailure(int TextCode) {
   LastError = 0;

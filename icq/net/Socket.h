@@ -50,7 +50,7 @@ class TCustomSocket {
   // for an owner to free a socket from inside one of its notifications.
   static void DeleteLater(std::unique_ptr<TCustomSocket> Socket);
 
-  TMainThread& MainThread() const { return Main; }
+  TMainThread& MainThread() const { return FMain; }
 
   // TCP keep-alive: probes after IdleSeconds without traffic, then every
   // IntervalSeconds; after Probes unanswered ones the connection counts as
@@ -108,8 +108,8 @@ class TCustomSocket {
   static bool Notify(TCore& Core, TCustomSocket* Owner, const TNote& Note);
   void Deliver(const TNote& Note);
 
-  TMainThread& Main;
-  std::shared_ptr<TCore> Core;
+  TMainThread& FMain;
+  std::shared_ptr<TCore> FCore;
 };
 
 class TProxySocket : public TCustomSocket {

@@ -4,26 +4,26 @@
 
 namespace icq {
 
-TSrvSocket::TSrvSocket(TMainThread& Main) : Main(Main) {}
+TSrvSocket::TSrvSocket(TMainThread& Main) : FMain(Main) {}
 
 TSrvSocket::~TSrvSocket() { StopServer(); }
 
 void TSrvSocket::StartServer(uint16_t NewPort) {
   StopServer();
   // A listening thread runs once; a restart gets a fresh one.
-  Server = std::make_unique<TServerSocket>(Main);
-  Server->Port = Port = NewPort;
-  Server->ErrorLanguage = ErrorLanguage;
-  Server->OnAccept = [this](TTCPServer*, int handle) { Accepted(handle); };
-  Server->OnError = [this](TTCPServer* sender, TErrorType type, const std::string& message) {
+  FServer = std::make_unique<TServerSocket>(FMain);
+  FServer->Port = Port = NewPort;
+  FServer->ErrorLanguage = ErrorLanguage;
+  FServer->OnAccept = [this](TTCPServer*, int handle) { Accepted(handle); };
+  FServer->OnError = [this](TTCPServer* sender, TErrorType type, const std::string& message) {
     Active = false;
     if (auto handler = OnError) handler(sender, type, message);
   };
-  Active = Server->Listen();
+  Active = FServer->Listen();
 }
 
 void TSrvSocket::StopServer() {
-  if (Server) Server->Close();
+  if (FServer) FServer->Close();
   Active = false;
 }
 
@@ -32,7 +32,7 @@ void TSrvSocket::Accepted(int Handle) {
     close(Handle);
     return;
   }
-  auto socket = std::make_unique<TMySocket>(Main);
+  auto socket = std::make_unique<TMySocket>(FMain);
   socket->Attach(Handle);
   auto handler = OnClientConnected;
   handler(this, std::move(socket));

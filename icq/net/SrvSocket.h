@@ -34,8 +34,8 @@ class TSrvSocket {
  private:
   void Accepted(int Handle);
 
-  TMainThread& Main;
-  std::unique_ptr<TServerSocket> Server;
+  TMainThread& FMain;
+  std::unique_ptr<TServerSocket> FServer;
 };
 
 }  // namespace icq

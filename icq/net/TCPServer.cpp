@@ -68,15 +68,15 @@ struct TTCPServer::TCore {
   int Fd = -1;  // the worker closes it when it ends
 };
 
-TTCPServer::TTCPServer(TMainThread& Main) : Core(std::make_shared<TCore>(Main)) {}
+TTCPServer::TTCPServer(TMainThread& Main) : FCore(std::make_shared<TCore>(Main)) {}
 
 TTCPServer::~TTCPServer() { Close(); }
 
 bool TTCPServer::Listen() {
-  if (Core->Worker.Started() || Core->Fd >= 0) return false;
+  if (FCore->Worker.Started() || FCore->Fd >= 0) return false;
   int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, IPPROTO_TCP);
   Handle = fd;
-  Core->Fd = fd;
+  FCore->Fd = fd;
   int on = 1;
   if (fd >= 0) setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
   if (fd < 0 || !BindAny(fd, Port)) {
@@ -87,7 +87,7 @@ bool TTCPServer::Listen() {
     Fail(ETX_LISTEN);
     return false;
   }
-  Core->Worker.Start([core = Core, owner = this] {
+  FCore->Worker.Start([core = FCore, owner = this] {
     TWorker& worker = core->Worker;
     int error = 0;
     while (!worker.Terminated()) {
@@ -116,11 +116,11 @@ bool TTCPServer::Listen() {
 
 void TTCPServer::Close() {
   Handle = -1;
-  if (Core->Worker.Started()) {
-    Core->Worker.Stop();
-  } else if (Core->Fd >= 0) {
-    close(Core->Fd);
-    Core->Fd = -1;
+  if (FCore->Worker.Started()) {
+    FCore->Worker.Stop();
+  } else if (FCore->Fd >= 0) {
+    close(FCore->Fd);
+    FCore->Fd = -1;
   }
 }
 

@@ -55,7 +55,7 @@ class TTCPServer {
   void Fail(int TextCode);
   void Accepted(int Fd);
 
-  std::shared_ptr<TCore> Core;
+  std::shared_ptr<TCore> FCore;
 };
 
 // The listening thread that TSrvSocket runs.

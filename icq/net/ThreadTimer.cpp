@@ -14,28 +14,29 @@ struct TTHreadTimer::TState {
   std::atomic<int> Interval{100};
 };
 
-TTHreadTimer::TTHreadTimer(TMainThread& Main) : Shared(std::make_shared<TState>(Main)) {}
+TTHreadTimer::TTHreadTimer(TMainThread& Main) : FShared(std::make_shared<TState>(Main)) {}
 
-TTHreadTimer::~TTHreadTimer() { Shared->Worker.Stop(); }
+TTHreadTimer::~TTHreadTimer() { FShared->Worker.Stop(); }
 
-bool TTHreadTimer::Enabled() const { return Shared->Enabled.load(); }
+bool TTHreadTimer::Enabled() const { return FShared->Enabled.load(); }
 
-int TTHreadTimer::Interval() const { return Shared->Interval.load(); }
+int TTHreadTimer::Interval() const { return FShared->Interval.load(); }
 
 // The worker sleeps through the rest of a period at once: wake it so that it
 // sees the change.
 void TTHreadTimer::SetInterval(int Value) {
-  if (Shared->Interval.exchange(Value) != Value && Shared->Worker.Started()) Shared->Worker.Wake();
+  if (FShared->Interval.exchange(Value) != Value && FShared->Worker.Started())
+    FShared->Worker.Wake();
 }
 
 void TTHreadTimer::SetEnabled(bool Value) {
-  if (Shared->Enabled.exchange(Value) == Value) return;
-  if (Shared->Worker.Started()) {
-    Shared->Worker.Wake();
+  if (FShared->Enabled.exchange(Value) == Value) return;
+  if (FShared->Worker.Started()) {
+    FShared->Worker.Wake();
     return;
   }
   if (!Value) return;
-  Shared->Worker.Start([state = Shared, owner = this] {
+  FShared->Worker.Start([state = FShared, owner = this] {
     TWorker& worker = state->Worker;
     while (!worker.Terminated()) {
       // Ten slices of a tenth of the interval each, slept in one wait; woken

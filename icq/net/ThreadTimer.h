@@ -29,7 +29,7 @@ class TTHreadTimer {
 
  private:
   struct TState;
-  std::shared_ptr<TState> Shared;
+  std::shared_ptr<TState> FShared;
 };
 
 }  // namespace icq

@@ -9,50 +9,50 @@
 
 namespace icq {
 
-TWorker::State::State(TMainThread& Main)
+TWorker::TState::TState(TMainThread& Main)
     : HandOff(Main), WakeFd(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
 
-TWorker::State::~State() {
+TWorker::TState::~TState() {
   if (WakeFd >= 0) close(WakeFd);
 }
 
-TWorker::TWorker(TMainThread& Main) : Shared(std::make_shared<State>(Main)) {}
+TWorker::TWorker(TMainThread& Main) : FShared(std::make_shared<TState>(Main)) {}
 
 TWorker::~TWorker() { Stop(); }
 
 void TWorker::Start(std::function<void()> Body) {
   if (Started()) return;
   // The thread holds the state too, so a detached body never outlives it.
-  Thread = std::thread([state = Shared, body = std::move(Body)] { body(); });
+  FThread = std::thread([state = FShared, body = std::move(Body)] { body(); });
 }
 
 void TWorker::RequestTerminate() {
-  Shared->Terminated.store(true);
-  Shared->HandOff.Cancel();
+  FShared->Terminated.store(true);
+  FShared->HandOff.Cancel();
   Wake();
 }
 
 void TWorker::Stop() {
   RequestTerminate();
-  if (!Thread.joinable()) return;
+  if (!FThread.joinable()) return;
   // Joining from inside this worker's own notification would wait for a
   // thread that waits for us; it ends by itself once the call returns.
-  if (Shared->HandOff.InsideCall() || Thread.get_id() == std::this_thread::get_id()) {
-    Thread.detach();
-    Detached = true;
+  if (FShared->HandOff.InsideCall() || FThread.get_id() == std::this_thread::get_id()) {
+    FThread.detach();
+    FDetached = true;
   } else {
-    Thread.join();
+    FThread.join();
   }
 }
 
 void TWorker::Wake() const {
   uint64_t one = 1;
   // A full counter already means "woken".
-  [[maybe_unused]] ssize_t n = write(Shared->WakeFd, &one, sizeof one);
+  [[maybe_unused]] ssize_t n = write(FShared->WakeFd, &one, sizeof one);
 }
 
 TWorker::TWait TWorker::Wait(int Fd, short Events, int TimeoutMs) const {
-  pollfd fds[2] = {{Shared->WakeFd, POLLIN, 0}, {Fd, Events, 0}};
+  pollfd fds[2] = {{FShared->WakeFd, POLLIN, 0}, {Fd, Events, 0}};
   int count = Fd >= 0 ? 2 : 1;
   for (;;) {
     int n = poll(fds, count, TimeoutMs);
@@ -60,7 +60,7 @@ TWorker::TWait TWorker::Wait(int Fd, short Events, int TimeoutMs) const {
     if (n == 0) return TWait::Timeout;
     if (n > 0 && (fds[0].revents & POLLIN)) {
       uint64_t value;
-      [[maybe_unused]] ssize_t r = read(Shared->WakeFd, &value, sizeof value);
+      [[maybe_unused]] ssize_t r = read(FShared->WakeFd, &value, sizeof value);
       return TWait::Woken;
     }
     // Errors on Fd (and poll failures) are left to the caller's next call on Fd.

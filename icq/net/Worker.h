@@ -23,7 +23,7 @@ class TWorker {
   // Main thread. Body must capture only state it shares by ownership: when
   // the worker is stopped from inside its own notification it is detached.
   void Start(std::function<void()> Body);
-  bool Started() const { return Thread.joinable() || Detached; }
+  bool Started() const { return FThread.joinable() || FDetached; }
 
   // Main thread: ask the body to end, cancel its pending notification and
   // wake it. Never blocks.
@@ -32,26 +32,26 @@ class TWorker {
   void Stop();
 
   // Any thread.
-  bool Terminated() const { return Shared->Terminated.load(); }
+  bool Terminated() const { return FShared->Terminated.load(); }
   void Wake() const;
 
   // Worker thread.
-  bool Synchronize(std::function<void()> Fn) { return Shared->HandOff.Synchronize(std::move(Fn)); }
+  bool Synchronize(std::function<void()> Fn) { return FShared->HandOff.Synchronize(std::move(Fn)); }
   // Waits until Fd reports one of Events, the worker is woken, or TimeoutMs
   // passes (-1: no limit). A pending wake-up is consumed.
   TWait Wait(int Fd, short Events, int TimeoutMs) const;
 
  private:
-  struct State {
-    explicit State(TMainThread& Main);
-    ~State();
+  struct TState {
+    explicit TState(TMainThread& Main);
+    ~TState();
     THandOff HandOff;
     std::atomic<bool> Terminated{false};
     int WakeFd = -1;
   };
-  std::shared_ptr<State> Shared;
-  std::thread Thread;
-  bool Detached = false;
+  std::shared_ptr<TState> FShared;
+  std::thread FThread;
+  bool FDetached = false;
 };
 
 }  // namespace icq

@@ -12,7 +12,7 @@ using fixtures::PutText;
 namespace {
 
 QByteArray HandRecord() {
-  QByteArray b(TContactRec::Size, '\0');
+  QByteArray b(TContactRec::kSize, '\0');
   Put(b, 0, {0x4E, 0x61, 0xBC, 0x00});  // UIN 12345678
   Put(b, 4, {0xFF, 0xFF, 0xFF, 0xFF});  // offline
   PutText(b, 8, "10.0.0.2");
@@ -53,7 +53,7 @@ QByteArray Bytes(std::uint32_t uin, const char* nick) {
 
 // What a deleted slot holds: zero UIN, offline status, nothing else.
 QByteArray DeletedSlot() {
-  QByteArray b(TContactRec::Size, '\0');
+  QByteArray b(TContactRec::kSize, '\0');
   Put(b, 4, {0xFF, 0xFF, 0xFF, 0xFF});
   return b;
 }
@@ -152,7 +152,7 @@ class TestContactsFile : public QObject {
     const QString path = ContactsFilePath(dir.path());
     QVERIFY(fixtures::WriteAll(path, Bytes(1, "one") + QByteArray(30, 'x')));
     QVERIFY(!SaveContact(dir.path(), 5, Contact(5, "five")));
-    QCOMPARE(fixtures::ReadAll(path).left(2 * TContactRec::Size),
+    QCOMPARE(fixtures::ReadAll(path).left(2 * TContactRec::kSize),
              Bytes(1, "one") + Bytes(5, "five"));
     QCOMPARE(LoadedUins(dir.path()), (std::vector<std::uint32_t>{1, 5}));
   }

@@ -463,9 +463,10 @@ class TestMainForm : public QObject {
     QCOMPARE(stored[1].Status, TContactRec::kOffline);
     // The record keeps its Windows-1251 form; the side file the whole nick.
     const QByteArray file = ReadFile(f.Dir.path() + "/contacts.dat");
-    QCOMPARE(file.size(), 2 * TContactRec::Size);
-    QCOMPARE(QString::fromStdString(ContactRecFromBytes(file.constData() + TContactRec::Size).Nick),
-             inRecord);
+    QCOMPARE(file.size(), 2 * TContactRec::kSize);
+    QCOMPARE(
+        QString::fromStdString(ContactRecFromBytes(file.constData() + TContactRec::kSize).Nick),
+        inRecord);
     QCOMPARE(TSideSettings(f.Dir.path()).Nick(1111), nick == inRecord ? QString() : nick);
 
     f.Form.reset();  // a restart
@@ -546,7 +547,7 @@ class TestMainForm : public QObject {
     QCOMPARE(f.Boxes.Seen, QStringList("Sil|Aysel (1111) elaqe listinden silinsin?"));
     std::vector<TContactRec> stored;
     QVERIFY(!LoadContacts(f.Dir.path(), stored));
-    QCOMPARE(QFileInfo(f.Dir.path() + "/contacts.dat").size(), 2 * TContactRec::Size);
+    QCOMPARE(QFileInfo(f.Dir.path() + "/contacts.dat").size(), 2 * TContactRec::kSize);
     if (!confirmed) {
       QCOMPARE(stored.size(), size_t(2));
       QCOMPARE(f.Form->Client().ContactList.size(), size_t(2));

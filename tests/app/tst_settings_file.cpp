@@ -13,7 +13,7 @@ namespace {
 
 // A record laid out by hand from the field table, with its decoded form.
 QByteArray HandRecord() {
-  QByteArray b(TSettingsRec::Size, '\0');
+  QByteArray b(TSettingsRec::kSize, '\0');
   Put(b, 0, {0x11, 0, 0, 0});            // LastStatus occupied
   Put(b, 4, {0});                        // StayOnTop
   PutText(b, 5, "Chat");                 // Caption
@@ -128,7 +128,7 @@ class TestSettingsFile : public QObject {
     QFETCH(int, offset);
     QFETCH(QByteArray, expected);
     const QByteArray bytes = SettingsRecToBytes(TSettingsRec{});
-    QCOMPARE(bytes.size(), TSettingsRec::Size);
+    QCOMPARE(bytes.size(), TSettingsRec::kSize);
     QCOMPARE(bytes.mid(offset, expected.size()), expected);
   }
 

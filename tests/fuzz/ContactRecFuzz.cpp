@@ -8,10 +8,10 @@
 #include "app/ContactRec.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
-  std::vector<char> Record(velmo::TContactRec::Size, '\0');
+  std::vector<char> Record(velmo::TContactRec::kSize, '\0');
   std::memcpy(Record.data(), Data, Size < Record.size() ? Size : Record.size());
   const QByteArray Saved = velmo::ContactRecToBytes(velmo::ContactRecFromBytes(Record.data()));
-  if (Saved.size() != velmo::TContactRec::Size) std::abort();
+  if (Saved.size() != velmo::TContactRec::kSize) std::abort();
   const QByteArray Again = velmo::ContactRecToBytes(velmo::ContactRecFromBytes(Saved.constData()));
   if (Again != Saved) std::abort();
   return 0;

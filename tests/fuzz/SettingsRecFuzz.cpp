@@ -8,10 +8,10 @@
 #include "app/SettingsRec.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
-  std::vector<char> Record(velmo::TSettingsRec::Size, '\0');
+  std::vector<char> Record(velmo::TSettingsRec::kSize, '\0');
   std::memcpy(Record.data(), Data, Size < Record.size() ? Size : Record.size());
   const QByteArray Saved = velmo::SettingsRecToBytes(velmo::SettingsRecFromBytes(Record.data()));
-  if (Saved.size() != velmo::TSettingsRec::Size) std::abort();
+  if (Saved.size() != velmo::TSettingsRec::kSize) std::abort();
   const QByteArray Again =
       velmo::SettingsRecToBytes(velmo::SettingsRecFromBytes(Saved.constData()));
   if (Again != Saved) std::abort();
