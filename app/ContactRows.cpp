@@ -14,7 +14,7 @@ const QString kNoText;
 }  // namespace
 
 TContactRow::TContactRow(const QString& uinText, const QStringList& subItems)
-    : QListWidgetItem(uinText, nullptr, Type), FUin(uinText) {
+    : QListWidgetItem(uinText, nullptr, kType), FUin(uinText) {
   for (int i = 0; i < SI_COUNT && i < subItems.size(); ++i) FSubItems[i] = subItems[i];
 }
 
@@ -31,12 +31,12 @@ bool TContactRow::SetSubItem(TSubItem index, const QString& value) {
 }
 
 const TContactRow* AsContactRow(const QListWidgetItem* item) {
-  return item && item->type() == TContactRow::Type ? static_cast<const TContactRow*>(item)
-                                                   : nullptr;
+  return item && item->type() == TContactRow::kType ? static_cast<const TContactRow*>(item)
+                                                    : nullptr;
 }
 
 TContactRow* AsContactRow(QListWidgetItem* item) {
-  return item && item->type() == TContactRow::Type ? static_cast<TContactRow*>(item) : nullptr;
+  return item && item->type() == TContactRow::kType ? static_cast<TContactRow*>(item) : nullptr;
 }
 
 QStringList SubItemsOf(const TContactRec& rec) {

@@ -35,7 +35,7 @@ inline const QString kOfflineStatusText = QStringLiteral("4294967295");
 // place rather than round-tripping the whole row through a QVariant.
 class TContactRow final : public QListWidgetItem {
  public:
-  static constexpr int Type = QListWidgetItem::UserType + 1;
+  static constexpr int kType = QListWidgetItem::UserType + 1;
 
   // Missing sub-items are empty.
   TContactRow(const QString& uinText, const QStringList& subItems);

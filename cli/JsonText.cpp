@@ -10,7 +10,7 @@ namespace velmo::cli {
 
 namespace {
 
-using json = nlohmann::json;
+using TJson = nlohmann::json;
 
 bool NeedsEscape(unsigned char c) { return c < 0x20 || c == '"' || c == '\\'; }
 bool IsPlain(unsigned char c) { return c < 0x80 && !NeedsEscape(c); }
@@ -46,7 +46,7 @@ void AppendJsonString(std::string& out, std::string_view text) {
   }
   // Invalid UTF-8 is rare: the library's own replacement rules handle it.
   if (!icq::IsValidUtf8(text.substr(plain))) {
-    out += json(std::string(text)).dump(-1, ' ', false, json::error_handler_t::replace);
+    out += TJson(std::string(text)).dump(-1, ' ', false, TJson::error_handler_t::replace);
     return;
   }
   out += '"';
@@ -63,7 +63,7 @@ void AppendJsonString(std::string& out, std::string_view text) {
 }
 
 // Floating-point output follows the library, which has its own digit rules.
-void AppendJsonNumber(std::string& out, double value) { out += json(value).dump(); }
+void AppendJsonNumber(std::string& out, double value) { out += TJson(value).dump(); }
 
 void AppendJsonInteger(std::string& out, int64_t value) {
   char digits[24];

@@ -25,9 +25,9 @@ std::string BuildGatewayRequest(const std::string& Method, const std::string& UR
 }
 
 void THTTPSocket::DoConnect() {
-  Count = 0;
-  BodyLength = 0;
-  HeaderDone = false;
+  FCount = 0;
+  FBodyLength = 0;
+  FHeaderDone = false;
   // The owner writes its request now, before any handshake could make us Ready.
   if (auto handler = OnConnect) handler(this);
 }
@@ -38,26 +38,26 @@ void THTTPSocket::DoDataReceived() {
     return;
   }
   for (uint32_t i = 0; i < RecvLen; ++i) {
-    if (Count >= kMaxResponse) {
+    if (FCount >= kMaxResponse) {
       SetFailure(ETX_HTTP_OVERFLOW);
       DoError();
       return;
     }
-    Response[Count++] = RecvData[i];
-    if (!HeaderDone && Count > 3 && std::memcmp(Response + Count - 4, "\r\n\r\n", 4) == 0) {
+    FResponse[FCount++] = RecvData[i];
+    if (!FHeaderDone && FCount > 3 && std::memcmp(FResponse + FCount - 4, "\r\n\r\n", 4) == 0) {
       if (!HeaderComplete()) return;
     }
-    if (HeaderDone && Count == BodyLength) {
+    if (FHeaderDone && FCount == FBodyLength) {
       // Bytes after the body belong to no request and are dropped.
       Ready = true;
-      DeliverData(Response, Count);
+      DeliverData(FResponse, FCount);
       return;
     }
   }
 }
 
 bool THTTPSocket::HeaderComplete() {
-  const std::string_view header(reinterpret_cast<const char*>(Response), Count);
+  const std::string_view header(reinterpret_cast<const char*>(FResponse), FCount);
   const std::string status = HttpStatusText(header);
   // Header names are case-insensitive: a proxy writing "content-length" must
   // not lose the body.
@@ -68,14 +68,14 @@ bool THTTPSocket::HeaderComplete() {
     DoError();
     return false;
   }
-  if (length + Count > kMaxResponse) {
+  if (length + FCount > kMaxResponse) {
     SetFailure(ETX_HTTP_OVERFLOW);
     DoError();
     return false;
   }
-  BodyLength = static_cast<uint32_t>(length);
-  Count = 0;
-  HeaderDone = true;
+  FBodyLength = static_cast<uint32_t>(length);
+  FCount = 0;
+  FHeaderDone = true;
   return true;
 }
 

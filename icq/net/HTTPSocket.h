@@ -23,10 +23,10 @@ class THTTPSocket : public TEventSocket {
  private:
   bool HeaderComplete();  // false after reporting a failure
 
-  uint8_t Response[kMaxResponse + 1] = {};
-  uint32_t Count = 0;
-  uint32_t BodyLength = 0;
-  bool HeaderDone = false;
+  uint8_t FResponse[kMaxResponse + 1] = {};
+  uint32_t FCount = 0;
+  uint32_t FBodyLength = 0;
+  bool FHeaderDone = false;
 };
 
 // The text of a gateway request through a proxy; header names as the gateway
