@@ -4,17 +4,24 @@
 //   the client has raised OnMessageRecv for each;
 // - BM_EngineSend: SendMessage calls until the server has read every frame;
 // - BM_SignOnLargeList: Login to OnLogin with a list of 9-digit UINs, and how
-//   many of them reached the server.
+//   many of them reached the server;
+// - BM_SocketFloorReceive / BM_SocketFloorSend: the same bytes through the
+//   engine's socket and its hand-off to the main thread alone, cut into
+//   frames but not parsed: what any engine built on that hand-off pays
+//   before it does protocol work.
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <chrono>
 #include <string>
 #include <thread>
 
 #include "bench/BenchServer.h"
+#include "icq/client/FlapReassembler.h"
 #include "icq/client/ICQClient.h"
 #include "icq/net/EventLoop.h"
+#include "icq/net/Socket.h"
 #include "icq/packets/MessagePackets.h"
 
 namespace {
@@ -48,15 +55,21 @@ struct TSession {
   }
 };
 
-void BM_EngineReceive(benchmark::State& state) {
-  TSession session;
-  if (!session.LogIn()) return state.SkipWithError("no login");
+// The pushed load: kMessages SRV_RECVMSG frames from kPeer, back to back.
+bench::TBytes ReceivedStream() {
   bench::TBytes stream;
   for (int i = 0; i < kMessages; ++i) {
     const bench::TBytes frame =
         bench::RecvMsgFrame(static_cast<uint16_t>(i), std::to_string(kPeer), MessageText(i));
     stream.insert(stream.end(), frame.begin(), frame.end());
   }
+  return stream;
+}
+
+void BM_EngineReceive(benchmark::State& state) {
+  TSession session;
+  if (!session.LogIn()) return state.SkipWithError("no login");
+  const bench::TBytes stream = ReceivedStream();
   int received = 0;
   session.Client.OnMessageRecv = [&](const std::string&, const std::string&) { ++received; };
   bench::TCost raw, engine;
@@ -125,6 +138,88 @@ BENCHMARK(BM_SignOnLargeList)
     ->Iterations(2)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// An engine socket on one end of a loopback pair, the other end raw.
+struct TFloorSocket {
+  bench::TLoopbackPair Pair;
+  icq::TEventLoop Loop;
+  icq::TEventSocket Socket{Loop};
+  TFloorSocket() {
+    Socket.Ready = true;
+    Socket.Attach(dup(Pair.Client()));
+  }
+  ~TFloorSocket() { Socket.Close(); }
+};
+
+void BM_SocketFloorReceive(benchmark::State& state) {
+  const bench::TBytes stream = ReceivedStream();
+  TFloorSocket floor;
+  icq::TFlapReassembler reassembler;
+  int frames = 0;
+  floor.Socket.OnDataReceived = [&](icq::TEventSocket*, const uint8_t* data, uint32_t len) {
+    reassembler.Feed(data, len, [&](const icq::TFlapHeader&, const uint8_t*, size_t) {
+      ++frames;
+      return true;
+    });
+  };
+  bench::TCost raw, measured;
+  for (auto _ : state) {
+    raw += bench::RawReceive(stream);
+    frames = 0;
+    const bench::TMeter meter;
+    std::thread pusher([&] { bench::SendAll(floor.Pair.Server(), stream.data(), stream.size()); });
+    const bool done =
+        floor.Loop.RunUntil([&] { return frames == kMessages; }, std::chrono::seconds(60));
+    pusher.join();
+    const bench::TCost cost = meter.Stop();
+    if (!done) return state.SkipWithError("frames lost");
+    measured += cost;
+    state.SetIterationTime(cost.Wall);
+  }
+  bench::ReportRatio(state, raw, measured, kMessages * static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_SocketFloorReceive)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_SocketFloorSend(benchmark::State& state) {
+  std::vector<icq::TPacketBuffer> frames(64);
+  bench::TBytes stream;
+  uint16_t seq = 0;
+  for (int i = 0; i < kMessages; ++i) {
+    icq::TPacketBuffer& pkt = frames[static_cast<size_t>(i) % frames.size()];
+    icq::BuildCliSendMsgText(pkt, seq, 0, 0, kPeer, MessageText(i));
+    stream.insert(stream.end(), pkt.Data, pkt.Data + pkt.Len);
+  }
+  TFloorSocket floor;
+  bench::TCost raw, measured;
+  for (auto _ : state) {
+    raw += bench::RawSend(stream);
+    std::atomic<size_t> got{0};
+    const bench::TMeter meter;
+    std::thread reader([&] {
+      std::vector<uint8_t> area(65536);
+      while (got < stream.size()) {
+        const ssize_t n = recv(floor.Pair.Server(), area.data(), area.size(), 0);
+        if (n <= 0) break;
+        got += static_cast<size_t>(n);
+      }
+    });
+    // Frame by frame as the engine queues them.
+    for (size_t pos = 0; pos < stream.size();) {
+      const size_t len = 6 + static_cast<size_t>(stream[pos + 4] << 8 | stream[pos + 5]);
+      floor.Socket.SendData(stream.data() + pos, len);
+      pos += len;
+    }
+    const bool done =
+        floor.Loop.RunUntil([&] { return got >= stream.size(); }, std::chrono::seconds(60));
+    reader.join();
+    const bench::TCost cost = meter.Stop();
+    if (!done) return state.SkipWithError("frames lost");
+    measured += cost;
+    state.SetIterationTime(cost.Wall);
+  }
+  bench::ReportRatio(state, raw, measured, kMessages * static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_SocketFloorSend)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

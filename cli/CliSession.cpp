@@ -3,10 +3,12 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <iostream>
 #include <map>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "cli/AutoReconnect.h"
@@ -73,24 +75,23 @@ struct TCliSession::TImpl {
     Loop.Stop();
   }
 
-  // One input line: its command, or the refusal to print.
-  struct TParsedLine {
-    std::optional<TCliAction> Action;
-    std::string Error;
-  };
-
-  // Main thread: the lines of one read, in order; nothing after "quit".
-  void RunLines(const std::vector<TParsedLine>& lines) {
+  // Main thread: the lines of one read, in order, each checked whole before
+  // it runs; nothing after "quit". Parsed here rather than on the reader so
+  // that what a line allocates is freed by the thread that allocated it.
+  void RunLines(std::string_view text) {
     TCliContext context{
         Client, [this] { Finish(); }, [this](const std::string& uin) { return KnownStatus(uin); },
         [this](const std::string& text) { Err << "velmo-cli: " << text << std::endl; },
         [this](const std::string& line) { Print(line); }};
-    for (const TParsedLine& line : lines) {
-      if (Finished) return;
-      if (line.Action)
-        (*line.Action)(context);
-      else if (!line.Error.empty())
-        Err << "velmo-cli: " << line.Error << std::endl;
+    std::string error;
+    while (!text.empty() && !Finished) {
+      const size_t end = std::min(text.find('\n'), text.size());
+      error.clear();
+      if (const auto action = Commands.Parse(text.substr(0, end), error))
+        (*action)(context);
+      else if (!error.empty())
+        Err << "velmo-cli: " << error << std::endl;
+      text.remove_prefix(std::min(end + 1, text.size()));
     }
   }
 
@@ -100,13 +101,8 @@ struct TCliSession::TImpl {
   void ReadInput(int fd) {
     std::string pending;
     char chunk[65536];
-    const auto post = [this](std::vector<TParsedLine> lines) {
+    const auto post = [this](std::string lines) {
       if (!lines.empty()) Loop.Post([this, lines = std::move(lines)] { RunLines(lines); });
-    };
-    const auto parse = [this](const std::string& line) {
-      TParsedLine parsed;
-      parsed.Action = Commands.Parse(line, parsed.Error);
-      return parsed;
     };
     while (!Reader.Terminated()) {
       const auto wait = Reader.Wait(fd, POLLIN, -1);
@@ -115,15 +111,14 @@ struct TCliSession::TImpl {
       if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
       if (n <= 0) break;
       pending.append(chunk, static_cast<size_t>(n));
-      std::vector<TParsedLine> lines;
-      size_t start = 0;
-      for (size_t end; (end = pending.find('\n', start)) != std::string::npos; start = end + 1)
-        lines.push_back(parse(pending.substr(start, end - start)));
-      pending.erase(0, start);
-      post(std::move(lines));
+      // Whole lines go; a cut one waits for the rest of it.
+      const size_t whole = pending.rfind('\n') + 1;
+      if (whole == 0) continue;
+      post(pending.substr(0, whole));
+      pending.erase(0, whole);
     }
     if (Reader.Terminated()) return;
-    if (!pending.empty()) post({parse(pending)});
+    post(std::move(pending));
     Reader.Synchronize([this] { Finish(); });
   }
 

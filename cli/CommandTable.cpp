@@ -70,10 +70,12 @@ std::optional<uint32_t> UinArg(const std::string& word, std::string& error) {
   return uin;
 }
 
-std::optional<TCliAction> BindMsg(const std::vector<std::string>& args, std::string& error) {
+std::optional<TCliAction> BindMsg(std::vector<std::string>& args, std::string& error) {
   const auto uin = UinArg(args[0], error);
   if (!uin) return std::nullopt;
-  return [uin = *uin, text = args[1]](TCliContext& ctx) { ctx.Client.SendMessage(uin, text); };
+  return [uin = *uin, text = std::move(args[1])](TCliContext& ctx) {
+    ctx.Client.SendMessage(uin, text);
+  };
 }
 
 std::optional<TCliAction> BindUrl(const std::vector<std::string>& args, std::string& error) {
@@ -124,19 +126,19 @@ std::optional<uint32_t> ParseUin(const std::string& word) {
   return value;
 }
 
-std::vector<std::string> SplitWords(const std::string& text, size_t maxWords) {
+std::vector<std::string> SplitWords(std::string_view text, size_t maxWords) {
   std::vector<std::string> words;
   size_t pos = 0;
   while (words.size() < maxWords) {
     pos = text.find_first_not_of(' ', pos);
-    if (pos == std::string::npos) break;
+    if (pos == std::string_view::npos) break;
     if (words.size() + 1 == maxWords) {
-      words.push_back(text.substr(pos));
+      words.emplace_back(text.substr(pos));
       break;
     }
     const size_t end = text.find(' ', pos);
-    words.push_back(text.substr(pos, end == std::string::npos ? std::string::npos : end - pos));
-    if (end == std::string::npos) break;
+    words.emplace_back(text.substr(pos, end == std::string_view::npos ? end : end - pos));
+    if (end == std::string_view::npos) break;
     pos = end;
   }
   return words;
@@ -156,22 +158,27 @@ std::optional<uint32_t> ParseStatus(const std::string& word) {
 
 void TCommandTable::Add(TCliCommand command) { FCommands.push_back(std::move(command)); }
 
-std::optional<TCliAction> TCommandTable::Parse(const std::string& line, std::string& error) const {
-  std::string text = line;
-  if (!text.empty() && text.back() == '\r') text.pop_back();
-  const auto head = SplitWords(text, 2);
-  if (head.empty()) return std::nullopt;
+// Lines arrive by the thousand when a script pipes them in: the line is
+// read in place and only the arguments are copied.
+std::optional<TCliAction> TCommandTable::Parse(std::string_view line, std::string& error) const {
+  constexpr auto npos = std::string_view::npos;
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  const size_t nameStart = line.find_first_not_of(' ');
+  if (nameStart == npos) return std::nullopt;
+  const size_t nameEnd = line.find(' ', nameStart);
+  const std::string_view name = line.substr(nameStart, nameEnd - nameStart);
+  const size_t restStart = nameEnd == npos ? npos : line.find_first_not_of(' ', nameEnd);
+  const std::string_view rest = restStart == npos ? std::string_view() : line.substr(restStart);
   for (const auto& command : FCommands) {
-    if (command.Name != head[0]) continue;
-    const auto args =
-        head.size() > 1 ? SplitWords(head[1], command.MaxArgs) : std::vector<std::string>{};
-    if (args.size() < command.MinArgs || (command.MaxArgs == 0 && head.size() > 1)) {
+    if (command.Name != name) continue;
+    auto args = SplitWords(rest, command.MaxArgs);
+    if (args.size() < command.MinArgs || (command.MaxArgs == 0 && restStart != npos)) {
       error = "usage: " + command.Usage;
       return std::nullopt;
     }
     return command.Bind(args, error);
   }
-  error = "unknown command: " + head[0] + " (try: " + Help() + ")";
+  error = "unknown command: " + std::string(name) + " (try: " + Help() + ")";
   return std::nullopt;
 }
 

@@ -1,12 +1,13 @@
 #pragma once
-// velmo-cli's commands: one row per command. A row checks its arguments on
-// the reading thread and returns the action to run on the main thread, so
-// that a bad command is refused before anything changes.
+// velmo-cli's commands: one row per command. A row checks its arguments
+// and returns the action to run, so that a bad command is refused before
+// anything changes.
 
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace icq {
@@ -34,14 +35,14 @@ struct TCliCommand {
   size_t MinArgs = 0;
   size_t MaxArgs = 0;  // the last argument takes the rest of the line
   std::string Usage;
-  // Turns checked arguments into an action, or sets Error.
-  std::function<std::optional<TCliAction>(const std::vector<std::string>& Args, std::string& Error)>
-      Bind;
+  // Turns checked arguments into an action, or sets Error. The arguments
+  // are the binder's to keep: an action may move them in.
+  std::function<std::optional<TCliAction>(std::vector<std::string>& Args, std::string& Error)> Bind;
 };
 
 // Splits Text at blanks into at most MaxWords words; the last word keeps
 // the rest of the text, blanks included.
-std::vector<std::string> SplitWords(const std::string& Text, size_t MaxWords);
+std::vector<std::string> SplitWords(std::string_view Text, size_t MaxWords);
 
 // online, away, na, occupied, dnd, ffc, invisible, or a number (decimal or 0x..).
 std::optional<uint32_t> ParseStatus(const std::string& Word);
@@ -56,7 +57,7 @@ class TCommandTable {
 
   void Add(TCliCommand Command);
   // Parses one input line. An empty line gives no action and no error.
-  std::optional<TCliAction> Parse(const std::string& Line, std::string& Error) const;
+  std::optional<TCliAction> Parse(std::string_view Line, std::string& Error) const;
   std::string Help() const;
 
  private:

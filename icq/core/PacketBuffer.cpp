@@ -94,7 +94,7 @@ TPacketView ViewPacket(const void* Bytes, size_t Count) {
 
 void ResetPacket(TPacketBuffer& Pkt) { Restart(Pkt); }
 
-void PutIntBE(TPacketBuffer& Pkt, uint32_t Value, int Size) {
+void edge::PutIntBE(TPacketBuffer& Pkt, uint32_t Value, int Size) {
   if (Size <= 0) return;
   size_t N = RoomFor(Pkt, static_cast<size_t>(Size));
   for (size_t I = 0; I < N; ++I) {
@@ -104,7 +104,7 @@ void PutIntBE(TPacketBuffer& Pkt, uint32_t Value, int Size) {
   Pkt.Len = static_cast<uint16_t>(Pkt.Len + N);
 }
 
-void PutIntLE(TPacketBuffer& Pkt, uint32_t Value, int Size) {
+void edge::PutIntLE(TPacketBuffer& Pkt, uint32_t Value, int Size) {
   if (Size <= 0) return;
   size_t N = RoomFor(Pkt, static_cast<size_t>(Size));
   for (size_t I = 0; I < N; ++I)
@@ -112,14 +112,12 @@ void PutIntLE(TPacketBuffer& Pkt, uint32_t Value, int Size) {
   Pkt.Len = static_cast<uint16_t>(Pkt.Len + N);
 }
 
-void PutBytes(TPacketBuffer& Pkt, const void* Bytes, size_t Count) {
+void edge::PutBytes(TPacketBuffer& Pkt, const void* Bytes, size_t Count) {
   size_t N = RoomFor(Pkt, Count);
   if (N == 0) return;
   std::memcpy(Pkt.Data + Pkt.Len, Bytes, N);
   Pkt.Len = static_cast<uint16_t>(Pkt.Len + N);
 }
-
-void PutText(TPacketBuffer& Pkt, std::string_view Text) { PutBytes(Pkt, Text.data(), Text.size()); }
 
 void PutByteLenText(TPacketBuffer& Pkt, std::string_view Text) {
   PutIntBE(Pkt, static_cast<uint32_t>(Text.size() & 0xFF), 1);
@@ -223,7 +221,7 @@ uint16_t BeginTlv(TPacketBuffer& Pkt, uint16_t Type) {
 }
 
 template <class TPacket>
-uint32_t TakeIntBE(TPacket& Pkt, int Size) {
+uint32_t edge::TakeIntBE(TPacket& Pkt, int Size) {
   if (Size <= 0) return 0;
   if (Pkt.Len > kReadGuard) {
     Pkt.Overrun = true;
@@ -244,7 +242,7 @@ uint32_t TakeIntBE(TPacket& Pkt, int Size) {
 }
 
 template <class TPacket>
-uint32_t TakeIntLE(TPacket& Pkt, int Size) {
+uint32_t edge::TakeIntLE(TPacket& Pkt, int Size) {
   if (Size <= 0) return 0;
   if (Pkt.Len > kReadGuard) {
     Pkt.Overrun = true;
@@ -265,7 +263,7 @@ uint32_t TakeIntLE(TPacket& Pkt, int Size) {
 }
 
 template <class TPacket>
-std::string TakeText(TPacket& Pkt, int Count) {
+std::string edge::TakeText(TPacket& Pkt, int Count) {
   std::string_view Held;
   const size_t N = PassText(Pkt, Count, Held);
   std::string Text;
@@ -276,7 +274,7 @@ std::string TakeText(TPacket& Pkt, int Count) {
 }
 
 template <class TPacket>
-std::string_view TakeBytes(TPacket& Pkt, int Count) {
+std::string_view edge::TakeBytes(TPacket& Pkt, int Count) {
   std::string_view Held;
   PassText(Pkt, Count, Held);
   return Held;
@@ -326,14 +324,14 @@ void TakeSnacHeader(TPacket& Pkt, TSnacHeader& Header) {
 }
 
 // Both kinds of packet read alike.
-template uint32_t TakeIntBE(TPacketBuffer& Pkt, int Size);
-template uint32_t TakeIntBE(TPacketView& Pkt, int Size);
-template uint32_t TakeIntLE(TPacketBuffer& Pkt, int Size);
-template uint32_t TakeIntLE(TPacketView& Pkt, int Size);
-template std::string TakeText(TPacketBuffer& Pkt, int Count);
-template std::string TakeText(TPacketView& Pkt, int Count);
-template std::string_view TakeBytes(TPacketBuffer& Pkt, int Count);
-template std::string_view TakeBytes(TPacketView& Pkt, int Count);
+template uint32_t edge::TakeIntBE(TPacketBuffer& Pkt, int Size);
+template uint32_t edge::TakeIntBE(TPacketView& Pkt, int Size);
+template uint32_t edge::TakeIntLE(TPacketBuffer& Pkt, int Size);
+template uint32_t edge::TakeIntLE(TPacketView& Pkt, int Size);
+template std::string edge::TakeText(TPacketBuffer& Pkt, int Count);
+template std::string edge::TakeText(TPacketView& Pkt, int Count);
+template std::string_view edge::TakeBytes(TPacketBuffer& Pkt, int Count);
+template std::string_view edge::TakeBytes(TPacketView& Pkt, int Count);
 template std::string TakeByteLenText(TPacketBuffer& Pkt);
 template std::string TakeByteLenText(TPacketView& Pkt);
 template std::string TakeWordLenText(TPacketBuffer& Pkt);

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -61,10 +62,10 @@ TPacketView ViewPacket(const void* Bytes, size_t Count);
 // Building. Every write obeys the capacity rule: it is cut at 8192 bytes,
 // an integer keeping its low-order bytes, and the cut sets Overrun.
 void ResetPacket(TPacketBuffer& Pkt);
-void PutIntBE(TPacketBuffer& Pkt, uint32_t Value, int Size);
-void PutIntLE(TPacketBuffer& Pkt, uint32_t Value, int Size);
-void PutBytes(TPacketBuffer& Pkt, const void* Bytes, size_t Count);
-void PutText(TPacketBuffer& Pkt, std::string_view Text);
+inline void PutIntBE(TPacketBuffer& Pkt, uint32_t Value, int Size);
+inline void PutIntLE(TPacketBuffer& Pkt, uint32_t Value, int Size);
+inline void PutBytes(TPacketBuffer& Pkt, const void* Bytes, size_t Count);
+inline void PutText(TPacketBuffer& Pkt, std::string_view Text);
 void PutByteLenText(TPacketBuffer& Pkt, std::string_view Text);
 void PutDecimalText(TPacketBuffer& Pkt, uint32_t Value);
 void PutWordLenText(TPacketBuffer& Pkt, std::string_view Text);
@@ -125,5 +126,97 @@ template <class TPacket>
 uint32_t TakeTlvInt(TPacket& Pkt, uint16_t& Type);
 template <class TPacket>
 void TakeSnacHeader(TPacket& Pkt, TSnacHeader& Header);
+
+// ---- The common case inline ----
+// Every message passes through these a few dozen times, so the case of a
+// read or write that lies wholly within the data and under the guard is
+// inline; cuts, overruns and the guard are handled out of line (namespace
+// edge) by the same rules.
+
+namespace edge {
+void PutIntBE(TPacketBuffer& Pkt, uint32_t Value, int Size);
+void PutIntLE(TPacketBuffer& Pkt, uint32_t Value, int Size);
+void PutBytes(TPacketBuffer& Pkt, const void* Bytes, size_t Count);
+template <class TPacket>
+uint32_t TakeIntBE(TPacket& Pkt, int Size);
+template <class TPacket>
+uint32_t TakeIntLE(TPacket& Pkt, int Size);
+template <class TPacket>
+std::string TakeText(TPacket& Pkt, int Count);
+template <class TPacket>
+std::string_view TakeBytes(TPacket& Pkt, int Count);
+}  // namespace edge
+
+inline bool FitsWhole(const TPacketBuffer& Pkt, size_t Count) {
+  return Pkt.Len <= kPacketCapacity && Count <= static_cast<size_t>(kPacketCapacity - Pkt.Len);
+}
+
+inline void PutIntBE(TPacketBuffer& Pkt, uint32_t Value, int Size) {
+  if (Size < 1 || Size > 4 || !FitsWhole(Pkt, static_cast<size_t>(Size)))
+    return edge::PutIntBE(Pkt, Value, Size);
+  uint8_t* At = Pkt.Data + Pkt.Len;
+  for (int I = Size - 1; I >= 0; --I, Value >>= 8) At[I] = static_cast<uint8_t>(Value);
+  Pkt.Len = static_cast<uint16_t>(Pkt.Len + Size);
+}
+
+inline void PutIntLE(TPacketBuffer& Pkt, uint32_t Value, int Size) {
+  if (Size < 1 || Size > 4 || !FitsWhole(Pkt, static_cast<size_t>(Size)))
+    return edge::PutIntLE(Pkt, Value, Size);
+  uint8_t* At = Pkt.Data + Pkt.Len;
+  for (int I = 0; I < Size; ++I, Value >>= 8) At[I] = static_cast<uint8_t>(Value);
+  Pkt.Len = static_cast<uint16_t>(Pkt.Len + Size);
+}
+
+inline void PutBytes(TPacketBuffer& Pkt, const void* Bytes, size_t Count) {
+  if (Count == 0 || !FitsWhole(Pkt, Count)) return edge::PutBytes(Pkt, Bytes, Count);
+  std::memcpy(Pkt.Data + Pkt.Len, Bytes, Count);
+  Pkt.Len = static_cast<uint16_t>(Pkt.Len + Count);
+}
+
+inline void PutText(TPacketBuffer& Pkt, std::string_view Text) {
+  PutBytes(Pkt, Text.data(), Text.size());
+}
+
+// Count bytes at the cursor are loaded and the read stays under the guard.
+template <class TPacket>
+bool ReadableWhole(const TPacket& Pkt, int Count) {
+  return Count > 0 && Pkt.Len <= kReadGuard && Count <= kReadGuard + 1 - Pkt.Len &&
+         Pkt.Len + Count <= Pkt.Loaded;
+}
+
+template <class TPacket>
+uint32_t TakeIntBE(TPacket& Pkt, int Size) {
+  if (Size > 4 || !ReadableWhole(Pkt, Size)) return edge::TakeIntBE(Pkt, Size);
+  const uint8_t* At = Pkt.Data + Pkt.Len;
+  uint32_t Value = 0;
+  for (int I = 0; I < Size; ++I) Value = (Value << 8) | At[I];
+  Pkt.Len = static_cast<uint16_t>(Pkt.Len + Size);
+  return Value;
+}
+
+template <class TPacket>
+uint32_t TakeIntLE(TPacket& Pkt, int Size) {
+  if (Size > 4 || !ReadableWhole(Pkt, Size)) return edge::TakeIntLE(Pkt, Size);
+  const uint8_t* At = Pkt.Data + Pkt.Len;
+  uint32_t Value = 0;
+  for (int I = 0; I < Size; ++I) Value |= static_cast<uint32_t>(At[I]) << (8 * I);
+  Pkt.Len = static_cast<uint16_t>(Pkt.Len + Size);
+  return Value;
+}
+
+template <class TPacket>
+std::string_view TakeBytes(TPacket& Pkt, int Count) {
+  if (!ReadableWhole(Pkt, Count)) return edge::TakeBytes(Pkt, Count);
+  const std::string_view Held(reinterpret_cast<const char*>(Pkt.Data + Pkt.Len),
+                              static_cast<size_t>(Count));
+  Pkt.Len = static_cast<uint16_t>(Pkt.Len + Count);
+  return Held;
+}
+
+template <class TPacket>
+std::string TakeText(TPacket& Pkt, int Count) {
+  if (!ReadableWhole(Pkt, Count)) return edge::TakeText(Pkt, Count);
+  return std::string(TakeBytes(Pkt, Count));
+}
 
 }  // namespace icq

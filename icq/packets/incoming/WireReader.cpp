@@ -22,10 +22,6 @@ TSnacHeader TWireReader::SnacHeader() {
   return Header;
 }
 
-void TWireReader::Skip(uint32_t Count) {
-  FPkt.Len = static_cast<uint16_t>(std::min<uint32_t>(FPkt.Len + Count, kPacketCapacity));
-}
-
 void TWireReader::Peek(uint8_t* Out, size_t Count) const {
   const size_t From = std::min<size_t>(FPkt.Len, FEnd);
   const size_t N = std::min(Count, FEnd - From);

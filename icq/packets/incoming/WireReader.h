@@ -5,6 +5,7 @@
 // yield zeros and empty texts, so a parser runs to its end and then asks
 // Overrun() once instead of checking every field.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -32,7 +33,9 @@ class TWireReader {
   // data has no terminator to skip, and is no overrun.
   std::string ZText();
   TSnacHeader SnacHeader();
-  void Skip(uint32_t Count);
+  void Skip(uint32_t Count) {
+    FPkt.Len = static_cast<uint16_t>(std::min<uint32_t>(FPkt.Len + Count, kPacketCapacity));
+  }
   // A TLV value: its 16-bit length, then that many bytes.
   void SkipTlvValue() { Skip(IntBE(2)); }
   // Count bytes at the cursor without moving it; zeros past the data.
