@@ -30,7 +30,6 @@ TicqDCM::TicqDCM(TMainThread& Main, uint32_t UIN) : FMain(Main), FOwnUIN(UIN) {
   FTimer = std::make_unique<TTHreadTimer>(Main);
   FTimer->SetInterval(1000);
   FTimer->OnTimer = [this](TTHreadTimer*) { SweepIdle(); };
-  FTimer->SetEnabled(true);
   FServer->OnClientConnected = [this](TSrvSocket*, std::unique_ptr<TMySocket> socket) {
     Accept(std::move(socket));
   };
@@ -107,6 +106,7 @@ void TicqDCM::DropConnection(TicqBaseDC* Connection) {
   if (it == FConnections.end()) return;
   std::shared_ptr<TicqBaseDC> owned = std::move(*it);
   FConnections.erase(it);
+  SweepWhileConnected();
   for (auto& user : FUsers)
     for (auto& slot : user->Slots)
       if (slot == Connection) slot = nullptr;
@@ -163,6 +163,7 @@ bool TicqDCM::ConnectToUser(uint32_t UIN) {
       std::make_shared<TicqDCnormal>(*this, std::make_unique<TMySocket>(FMain), false, record);
   connection->RemoteUIN = UIN;
   FConnections.push_back(connection);
+  SweepWhileConnected();
   record->Slots[0] = connection.get();
   record->Established = false;
   return connection->Connect();
@@ -170,6 +171,13 @@ bool TicqDCM::ConnectToUser(uint32_t UIN) {
 
 void TicqDCM::Accept(std::unique_ptr<TMySocket> Socket) {
   FConnections.push_back(std::make_shared<TicqDCnormal>(*this, std::move(Socket), true, nullptr));
+  SweepWhileConnected();
+}
+
+// With no connection there is nothing to sweep: an idle program is not
+// woken every second for it.
+void TicqDCM::SweepWhileConnected() {
+  if (FTimer) FTimer->SetEnabled(!FConnections.empty());  // none once shutting down
 }
 
 void TicqDCM::SweepIdle() {

@@ -71,6 +71,8 @@ class TicqDCM {
   // Removes a connection from the list and every slot, closes it and frees
   // it now or, while one of its notifications runs, once that returns.
   void DropConnection(TicqBaseDC* Connection);
+  // Runs the idle sweep's timer exactly while there are connections.
+  void SweepWhileConnected();
   void CloseSlots(TUserRecord& Record);
   // A dropped connection whose last packets are still leaving has gone.
   void EndLingering(TicqBaseDC* Connection);

@@ -337,6 +337,20 @@ TEST_F(DirectControl, IdleSweepUsesTheMonotonicClock) {
   EXPECT_TRUE(silent->WaitClosed());
 }
 
+// The timer rests while there is nothing to sweep; each new connection
+// wakes it again.
+TEST_F(DirectControl, TheTimerSweepsEveryConnectionThatGoesIdle) {
+  AddPeer();
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    Now = 5'000'000;
+    auto peer = Established();
+    Now += TDirectControl::kIdleLimitMs + 1;
+    EXPECT_TRUE(Loop.RunUntil([&] { return Dc->Connections().empty(); }, 10s));
+    EXPECT_TRUE(peer->WaitClosed());
+  }
+}
+
 TEST_F(DirectControl, RecordsKeepTheirConnectionsWhateverOrderTheyEndIn) {
   const std::array<uint32_t, 3> uins = {kPeer, kPeer + 1, kPeer + 2};
   std::array<int, 3> order = {0, 1, 2};
