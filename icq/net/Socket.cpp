@@ -21,7 +21,10 @@ namespace icq {
 
 namespace {
 
-constexpr size_t kAreaSize = 65535;
+// Each read costs a hand-off to the main thread, which outweighs the read
+// itself: a burst travels in few large reads. The stack area is touched only
+// as far as a read fills it.
+constexpr size_t kAreaSize = 262144;
 constexpr size_t kKeptSendRoom = 1 << 20;
 
 void SetNonBlocking(int Fd) { fcntl(Fd, F_SETFL, fcntl(Fd, F_GETFL) | O_NONBLOCK); }
