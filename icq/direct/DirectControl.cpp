@@ -21,10 +21,8 @@ uint64_t MonotonicMs() {
 
 TicqDCM::TicqDCM(TMainThread& Main, uint32_t UIN) : FMain(Main), FOwnUIN(UIN) {
   Clock = MonotonicMs;
-  const uint16_t port = FindFreePort();
   FOwnInfo.UIN = UIN;
   FOwnInfo.ExternalIP = FOwnInfo.InternalIP = ntohl(LocalAddress());
-  FOwnInfo.Port = port;
   FOwnInfo.LastActivity = Now();
   FServer = std::make_unique<TSrvSocket>(Main);
   FTimer = std::make_unique<TTHreadTimer>(Main);
@@ -33,7 +31,21 @@ TicqDCM::TicqDCM(TMainThread& Main, uint32_t UIN) : FMain(Main), FOwnUIN(UIN) {
   FServer->OnClientConnected = [this](TSrvSocket*, std::unique_ptr<TMySocket> socket) {
     Accept(std::move(socket));
   };
-  if (port != 0) FServer->StartServer(port);
+  FOwnInfo.Port = Listen();
+}
+
+// The port found free may be taken by another program before we bind it (two
+// clients starting at once): then the search runs again, or peers would be
+// told a port where someone else answers.
+uint16_t TicqDCM::Listen() {
+  constexpr int kTries = 5;
+  uint16_t port = FindFreePort();
+  for (int tries = 1; port != 0; ++tries) {
+    FServer->StartServer(port);
+    if (FServer->Active || tries == kTries) break;
+    port = FindFreePort();
+  }
+  return port;
 }
 
 TicqDCM::~TicqDCM() {

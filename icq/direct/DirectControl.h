@@ -67,6 +67,8 @@ class TicqDCM {
 
  private:
   friend class TicqBaseDC;
+  // Listens on a free port of the range; the port, or 0 when none was found.
+  uint16_t Listen();
   void Accept(std::unique_ptr<TMySocket> Socket);
   // Removes a connection from the list and every slot, closes it and frees
   // it now or, while one of its notifications runs, once that returns.
