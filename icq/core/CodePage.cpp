@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -117,13 +118,13 @@ std::shared_ptr<const TCodePageMap> NamedMap(const std::string& Name) {
 }
 
 std::string DecodeAnsi(const TCodePageMap& Map, std::string_view Text) {
+  // Every map keeps ASCII as it is (BuildMap refuses others): runs of it are
+  // copied whole, and an ASCII text is its own conversion.
+  if (AsciiRunEnd(Text, 0) == Text.size()) return std::string(Text);
   std::string Out;
   Out.reserve(Text.size() * 2);
-  // Every map keeps ASCII as it is (BuildMap refuses others): runs of it are
-  // copied whole.
   for (size_t Pos = 0; Pos < Text.size(); ++Pos) {
-    size_t Run = Pos;
-    while (Run < Text.size() && static_cast<unsigned char>(Text[Run]) < 0x80) ++Run;
+    const size_t Run = AsciiRunEnd(Text, Pos);
     Out.append(Text, Pos, Run - Pos);
     if (Run == Text.size()) break;
     Pos = Run;
@@ -139,8 +140,7 @@ bool EncodeAnsi(const TCodePageMap& Map, std::string_view Text, std::string& Out
   Out.reserve(Text.size());
   for (size_t Pos = 0; Pos < Text.size();) {
     // ASCII stays as it is: runs of it are copied whole.
-    size_t Run = Pos;
-    while (Run < Text.size() && static_cast<unsigned char>(Text[Run]) < 0x80) ++Run;
+    const size_t Run = AsciiRunEnd(Text, Pos);
     Out.append(Text, Pos, Run - Pos);
     Pos = Run;
     if (Pos == Text.size()) break;
@@ -167,6 +167,17 @@ bool SameNameIgnoringCase(std::string_view A, std::string_view B) {
 }
 
 }  // namespace
+
+size_t AsciiRunEnd(std::string_view Text, size_t From) {
+  size_t Pos = From;
+  for (; Pos + 8 <= Text.size(); Pos += 8) {
+    uint64_t Word;
+    std::memcpy(&Word, Text.data() + Pos, 8);
+    if (Word & 0x8080808080808080ull) break;
+  }
+  while (Pos < Text.size() && static_cast<unsigned char>(Text[Pos]) < 0x80) ++Pos;
+  return Pos;
+}
 
 bool SetAnsiCodePage(const std::string& Name) {
   auto& Slot = CurrentMapSlot();

@@ -46,6 +46,10 @@ std::optional<std::string> Utf8TextToAnsiExactly(std::string_view Text);
 std::string CodePageTextToUtf8(const std::string& CodePage, std::string_view Text);
 std::string Utf8TextToCodePage(const std::string& CodePage, std::string_view Text);
 
+// Where the run of ASCII bytes starting at From ends (Text.size() when the
+// rest is ASCII). Every supported code page keeps ASCII as it is.
+size_t AsciiRunEnd(std::string_view Text, size_t From = 0);
+
 // Character sets of a channel-1 message fragment.
 constexpr uint16_t kCharSetAscii = 0;  // the sender's code page
 constexpr uint16_t kCharSetUcs2Be = 2;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace icq {
 
@@ -126,13 +127,12 @@ void PutByteLenText(TPacketBuffer& Pkt, std::string_view Text) {
 
 void PutDecimalText(TPacketBuffer& Pkt, uint32_t Value) {
   char Digits[10];
-  int N = 0;
+  char* First = std::end(Digits);
   do {
-    Digits[N++] = static_cast<char>('0' + Value % 10);
+    *--First = static_cast<char>('0' + Value % 10);
     Value /= 10;
   } while (Value != 0);
-  std::reverse(Digits, Digits + N);
-  PutByteLenText(Pkt, std::string_view(Digits, N));
+  PutByteLenText(Pkt, std::string_view(First, static_cast<size_t>(std::end(Digits) - First)));
 }
 
 void PutWordLenText(TPacketBuffer& Pkt, std::string_view Text) {

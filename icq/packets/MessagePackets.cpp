@@ -91,10 +91,12 @@ void BuildCliSendMsgText(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint32_t Cookie1
   uint16_t Message = BeginTlv(Pkt, 0x0002);
   PutTlvInt(Pkt, 0x0501, 1, 0x01);
   uint16_t Fragment = BeginTlv(Pkt, 0x0101);
-  TCharSetText Wire = Utf8ToCharSetText(Text);
+  // ASCII reads the same in every code page: it goes out as it is.
+  const bool ascii = AsciiRunEnd(Text) == Text.size();
+  const TCharSetText Wire = ascii ? TCharSetText{} : Utf8ToCharSetText(Text);
   PutIntBE(Pkt, Wire.CharSet, 2);
   PutIntBE(Pkt, 0, 2);  // character subset
-  PutText(Pkt, Wire.Bytes);
+  PutText(Pkt, ascii ? Text : std::string_view(Wire.Bytes));
   EndLengthBE(Pkt, Fragment);
   EndLengthBE(Pkt, Message);
   PutTlvInt(Pkt, 0x0006, 0, 0);

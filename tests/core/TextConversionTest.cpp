@@ -102,6 +102,23 @@ TEST_F(CodePageTest, AnsiToUtf8ConvertsWhole) {
   EXPECT_EQ(Utf8.substr(0, 3), "€");
 }
 
+// ASCII is scanned eight bytes at a time: a letter at any place of a
+// longer run, on either side of a word's edge, is still found and converted.
+TEST_F(CodePageTest, ALetterAnywhereInAnAsciiRunIsConverted) {
+  for (size_t Length = 1; Length <= 20; ++Length) {
+    for (size_t At = 0; At < Length; ++At) {
+      std::string Ansi(Length, 'a'), Utf8;
+      Ansi[At] = '\xE9';  // й in Windows-1251
+      Utf8 = std::string(At, 'a') + "й" + std::string(Length - At - 1, 'a');
+      SCOPED_TRACE(Utf8);
+      EXPECT_EQ(AsciiRunEnd(Ansi), At);
+      EXPECT_EQ(AnsiTextToUtf8(Ansi), Utf8);
+      EXPECT_EQ(Utf8TextToAnsi(Utf8), Ansi);
+    }
+    EXPECT_EQ(AsciiRunEnd(std::string(Length, 'a')), Length);
+  }
+}
+
 // Text on its way out (UTF-8 to a channel-1 character set, and to the code
 // page of packets without one) and back in.
 struct TWireTextCase {
