@@ -66,27 +66,39 @@ bench::TBytes ReceivedStream() {
   return stream;
 }
 
+// Each iteration moves the bytes through the raw socket (Raw) and then the
+// path measured (Transfer: true when everything arrived); reports both.
+template <class TRaw, class TTransfer>
+void CompareWithRaw(benchmark::State& state, const TRaw& raw, const TTransfer& transfer) {
+  bench::TCost rawCost, measured;
+  for (auto _ : state) {
+    rawCost += raw();
+    const bench::TMeter meter;
+    const bool done = transfer();
+    const bench::TCost cost = meter.Stop();
+    if (!done) return state.SkipWithError("messages lost");
+    measured += cost;
+    state.SetIterationTime(cost.Wall);
+  }
+  bench::ReportRatio(state, rawCost, measured, kMessages * static_cast<double>(state.iterations()));
+}
+
 void BM_EngineReceive(benchmark::State& state) {
   TSession session;
   if (!session.LogIn()) return state.SkipWithError("no login");
   const bench::TBytes stream = ReceivedStream();
   int received = 0;
   session.Client.OnMessageRecv = [&](const std::string&, const std::string&) { ++received; };
-  bench::TCost raw, engine;
-  for (auto _ : state) {
-    raw += bench::RawReceive(stream);
-    received = 0;
-    const bench::TMeter meter;
-    std::thread pusher([&] { session.Server.Push(stream); });
-    const bool done =
-        session.Loop.RunUntil([&] { return received == kMessages; }, std::chrono::seconds(60));
-    pusher.join();
-    const bench::TCost cost = meter.Stop();
-    if (!done) return state.SkipWithError("messages lost");
-    engine += cost;
-    state.SetIterationTime(cost.Wall);
-  }
-  bench::ReportRatio(state, raw, engine, kMessages * static_cast<double>(state.iterations()));
+  CompareWithRaw(
+      state, [&] { return bench::RawReceive(stream); },
+      [&] {
+        received = 0;
+        std::thread pusher([&] { session.Server.Push(stream); });
+        const bool done =
+            session.Loop.RunUntil([&] { return received == kMessages; }, std::chrono::seconds(60));
+        pusher.join();
+        return done;
+      });
 }
 BENCHMARK(BM_EngineReceive)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -102,20 +114,15 @@ void BM_EngineSend(benchmark::State& state) {
     icq::BuildCliSendMsgText(pkt, seq, 0, 0, kPeer, texts.back());
     stream.insert(stream.end(), pkt.Data, pkt.Data + pkt.Len);
   }
-  bench::TCost raw, engine;
-  for (auto _ : state) {
-    raw += bench::RawSend(stream);
-    session.Server.ResetReceived();
-    const bench::TMeter meter;
-    for (const std::string& text : texts) session.Client.SendMessage(kPeer, text);
-    const bool done = session.Loop.RunUntil(
-        [&] { return session.Server.ReceivedBytes() >= stream.size(); }, std::chrono::seconds(60));
-    const bench::TCost cost = meter.Stop();
-    if (!done) return state.SkipWithError("frames lost");
-    engine += cost;
-    state.SetIterationTime(cost.Wall);
-  }
-  bench::ReportRatio(state, raw, engine, kMessages * static_cast<double>(state.iterations()));
+  CompareWithRaw(
+      state, [&] { return bench::RawSend(stream); },
+      [&] {
+        session.Server.ResetReceived();
+        for (const std::string& text : texts) session.Client.SendMessage(kPeer, text);
+        return session.Loop.RunUntil(
+            [&] { return session.Server.ReceivedBytes() >= stream.size(); },
+            std::chrono::seconds(60));
+      });
 }
 BENCHMARK(BM_EngineSend)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -162,62 +169,53 @@ void BM_SocketFloorReceive(benchmark::State& state) {
       return true;
     });
   };
-  bench::TCost raw, measured;
-  for (auto _ : state) {
-    raw += bench::RawReceive(stream);
-    frames = 0;
-    const bench::TMeter meter;
-    std::thread pusher([&] { bench::SendAll(floor.Pair.Server(), stream.data(), stream.size()); });
-    const bool done =
-        floor.Loop.RunUntil([&] { return frames == kMessages; }, std::chrono::seconds(60));
-    pusher.join();
-    const bench::TCost cost = meter.Stop();
-    if (!done) return state.SkipWithError("frames lost");
-    measured += cost;
-    state.SetIterationTime(cost.Wall);
-  }
-  bench::ReportRatio(state, raw, measured, kMessages * static_cast<double>(state.iterations()));
+  CompareWithRaw(
+      state, [&] { return bench::RawReceive(stream); },
+      [&] {
+        frames = 0;
+        std::thread pusher(
+            [&] { bench::SendAll(floor.Pair.Server(), stream.data(), stream.size()); });
+        const bool done =
+            floor.Loop.RunUntil([&] { return frames == kMessages; }, std::chrono::seconds(60));
+        pusher.join();
+        return done;
+      });
 }
 BENCHMARK(BM_SocketFloorReceive)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_SocketFloorSend(benchmark::State& state) {
-  std::vector<icq::TPacketBuffer> frames(64);
   bench::TBytes stream;
   uint16_t seq = 0;
+  icq::TPacketBuffer pkt;
   for (int i = 0; i < kMessages; ++i) {
-    icq::TPacketBuffer& pkt = frames[static_cast<size_t>(i) % frames.size()];
     icq::BuildCliSendMsgText(pkt, seq, 0, 0, kPeer, MessageText(i));
     stream.insert(stream.end(), pkt.Data, pkt.Data + pkt.Len);
   }
   TFloorSocket floor;
-  bench::TCost raw, measured;
-  for (auto _ : state) {
-    raw += bench::RawSend(stream);
-    std::atomic<size_t> got{0};
-    const bench::TMeter meter;
-    std::thread reader([&] {
-      std::vector<uint8_t> area(65536);
-      while (got < stream.size()) {
-        const ssize_t n = recv(floor.Pair.Server(), area.data(), area.size(), 0);
-        if (n <= 0) break;
-        got += static_cast<size_t>(n);
-      }
-    });
-    // Frame by frame as the engine queues them.
-    for (size_t pos = 0; pos < stream.size();) {
-      const size_t len = 6 + static_cast<size_t>(stream[pos + 4] << 8 | stream[pos + 5]);
-      floor.Socket.SendData(stream.data() + pos, len);
-      pos += len;
-    }
-    const bool done =
-        floor.Loop.RunUntil([&] { return got >= stream.size(); }, std::chrono::seconds(60));
-    reader.join();
-    const bench::TCost cost = meter.Stop();
-    if (!done) return state.SkipWithError("frames lost");
-    measured += cost;
-    state.SetIterationTime(cost.Wall);
-  }
-  bench::ReportRatio(state, raw, measured, kMessages * static_cast<double>(state.iterations()));
+  CompareWithRaw(
+      state, [&] { return bench::RawSend(stream); },
+      [&] {
+        std::atomic<size_t> got{0};
+        std::thread reader([&] {
+          std::vector<uint8_t> area(65536);
+          while (got < stream.size()) {
+            const ssize_t n = recv(floor.Pair.Server(), area.data(), area.size(), 0);
+            if (n <= 0) break;
+            got += static_cast<size_t>(n);
+          }
+        });
+        // Frame by frame as the engine queues them.
+        for (size_t pos = 0; pos < stream.size();) {
+          const size_t len =
+              icq::kFlapHeaderSize + static_cast<size_t>(stream[pos + 4] << 8 | stream[pos + 5]);
+          floor.Socket.SendData(stream.data() + pos, len);
+          pos += len;
+        }
+        const bool done =
+            floor.Loop.RunUntil([&] { return got >= stream.size(); }, std::chrono::seconds(60));
+        reader.join();
+        return done;
+      });
 }
 BENCHMARK(BM_SocketFloorSend)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 
