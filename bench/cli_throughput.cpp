@@ -73,6 +73,8 @@ class TCli {
     return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
   }
   // Reads output until Word has appeared Count times; false on a timeout.
+  // Words that start with a letter rare in the output keep our own share of
+  // the CPU small (a JSON line is full of quotes).
   bool AwaitWord(std::string_view word, int count) {
     int seen = 0;
     char chunk[65536];
@@ -120,7 +122,7 @@ struct TCliSession {
 
   bool LogIn() {
     Cli.Write("login\n");
-    if (!Cli.AwaitWord("\"OnLogin\"", 1)) return false;
+    if (!Cli.AwaitWord("OnLogin", 1)) return false;
     for (int i = 0; i < 500 && Server.ReadyFrames() == 0; ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     return Server.ReadyFrames() > 0;
@@ -141,7 +143,7 @@ void BM_CliReceive(benchmark::State& state) {
     raw += bench::RawReceive(stream);
     const TCliMeter meter(session.Cli);
     std::thread pusher([&] { session.Server.Push(stream); });
-    const bool done = session.Cli.AwaitWord("\"OnMessageRecv\"", kMessages);
+    const bool done = session.Cli.AwaitWord("OnMessageRecv", kMessages);
     pusher.join();
     const bench::TCost cost = meter.Stop();
     if (!done) return state.SkipWithError("messages lost");
