@@ -161,18 +161,18 @@ void TCommandTable::Add(TCliCommand command) { FCommands.push_back(std::move(com
 // Lines arrive by the thousand when a script pipes them in: the line is
 // read in place and only the arguments are copied.
 std::optional<TCliAction> TCommandTable::Parse(std::string_view line, std::string& error) const {
-  constexpr auto npos = std::string_view::npos;
+  constexpr auto kNone = std::string_view::npos;
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   const size_t nameStart = line.find_first_not_of(' ');
-  if (nameStart == npos) return std::nullopt;
+  if (nameStart == kNone) return std::nullopt;
   const size_t nameEnd = line.find(' ', nameStart);
   const std::string_view name = line.substr(nameStart, nameEnd - nameStart);
-  const size_t restStart = nameEnd == npos ? npos : line.find_first_not_of(' ', nameEnd);
-  const std::string_view rest = restStart == npos ? std::string_view() : line.substr(restStart);
+  const size_t restStart = nameEnd == kNone ? kNone : line.find_first_not_of(' ', nameEnd);
+  const std::string_view rest = restStart == kNone ? std::string_view() : line.substr(restStart);
   for (const auto& command : FCommands) {
     if (command.Name != name) continue;
     auto args = SplitWords(rest, command.MaxArgs);
-    if (args.size() < command.MinArgs || (command.MaxArgs == 0 && restStart != npos)) {
+    if (args.size() < command.MinArgs || (command.MaxArgs == 0 && restStart != kNone)) {
       error = "usage: " + command.Usage;
       return std::nullopt;
     }
