@@ -66,6 +66,18 @@ bench::TBytes ReceivedStream() {
   return stream;
 }
 
+// What the client sends for kMessages texts to kPeer, frame after frame.
+bench::TBytes SentStream() {
+  bench::TBytes stream;
+  uint16_t seq = 0;
+  icq::TPacketBuffer pkt;
+  for (int i = 0; i < kMessages; ++i) {
+    icq::BuildCliSendMsgText(pkt, seq, 0, 0, kPeer, MessageText(i));
+    stream.insert(stream.end(), pkt.Data, pkt.Data + pkt.Len);
+  }
+  return stream;
+}
+
 // Each iteration moves the bytes through the raw socket (Raw) and then the
 // path measured (Transfer: true when everything arrived); reports both.
 template <class TRaw, class TTransfer>
@@ -106,14 +118,8 @@ void BM_EngineSend(benchmark::State& state) {
   TSession session;
   if (!session.LogIn()) return state.SkipWithError("no login");
   std::vector<std::string> texts;
-  bench::TBytes stream;
-  uint16_t seq = 0;
-  for (int i = 0; i < kMessages; ++i) {
-    texts.push_back(MessageText(i));
-    icq::TPacketBuffer pkt;
-    icq::BuildCliSendMsgText(pkt, seq, 0, 0, kPeer, texts.back());
-    stream.insert(stream.end(), pkt.Data, pkt.Data + pkt.Len);
-  }
+  for (int i = 0; i < kMessages; ++i) texts.push_back(MessageText(i));
+  const bench::TBytes stream = SentStream();
   CompareWithRaw(
       state, [&] { return bench::RawSend(stream); },
       [&] {
@@ -184,13 +190,7 @@ void BM_SocketFloorReceive(benchmark::State& state) {
 BENCHMARK(BM_SocketFloorReceive)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_SocketFloorSend(benchmark::State& state) {
-  bench::TBytes stream;
-  uint16_t seq = 0;
-  icq::TPacketBuffer pkt;
-  for (int i = 0; i < kMessages; ++i) {
-    icq::BuildCliSendMsgText(pkt, seq, 0, 0, kPeer, MessageText(i));
-    stream.insert(stream.end(), pkt.Data, pkt.Data + pkt.Len);
-  }
+  const bench::TBytes stream = SentStream();
   TFloorSocket floor;
   CompareWithRaw(
       state, [&] { return bench::RawSend(stream); },

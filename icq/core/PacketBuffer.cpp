@@ -50,12 +50,6 @@ uint8_t ByteAt(const TPacket& Pkt, size_t Index) {
   return Index < Pkt.Loaded ? Pkt.Data[Index] : 0;
 }
 
-// The common case of an integer read: all of it loaded.
-template <class TPacket>
-bool WhollyLoaded(const TPacket& Pkt, int Size) {
-  return Size <= 4 && Pkt.Len + Size <= Pkt.Loaded;
-}
-
 // Moves the cursor past a text of Count bytes (bounded by the guard: at most
 // kReadGuard + 1 - Len bytes, or one byte) and returns how many it passed;
 // Held is the part of them that was loaded.
@@ -228,12 +222,6 @@ uint32_t edge::TakeIntBE(TPacket& Pkt, int Size) {
     return 0;
   }
   uint32_t Value = 0;
-  if (WhollyLoaded(Pkt, Size)) {
-    const uint8_t* At = Pkt.Data + Pkt.Len;
-    for (int I = 0; I < Size; ++I) Value = (Value << 8) | At[I];
-    Pkt.Len = static_cast<uint16_t>(Pkt.Len + Size);
-    return Value;
-  }
   CheckLoaded(Pkt, static_cast<size_t>(Size));
   int N = std::min<int>(Size, kPacketCapacity);
   for (int I = 0; I < N; ++I) Value = (Value << 8) | ByteAt(Pkt, Pkt.Len + I);
@@ -249,12 +237,6 @@ uint32_t edge::TakeIntLE(TPacket& Pkt, int Size) {
     return 0;
   }
   uint32_t Value = 0;
-  if (WhollyLoaded(Pkt, Size)) {
-    const uint8_t* At = Pkt.Data + Pkt.Len;
-    for (int I = 0; I < Size; ++I) Value |= static_cast<uint32_t>(At[I]) << (8 * I);
-    Pkt.Len = static_cast<uint16_t>(Pkt.Len + Size);
-    return Value;
-  }
   CheckLoaded(Pkt, static_cast<size_t>(Size));
   for (int I = 0; I < Size && I < 4; ++I)
     Value |= static_cast<uint32_t>(ByteAt(Pkt, Pkt.Len + I)) << (8 * I);

@@ -61,11 +61,8 @@ TPacketView ViewPacket(const void* Bytes, size_t Count);
 
 // Building. Every write obeys the capacity rule: it is cut at 8192 bytes,
 // an integer keeping its low-order bytes, and the cut sets Overrun.
+// PutIntBE, PutIntLE, PutBytes and PutText are inline, at the end.
 void ResetPacket(TPacketBuffer& Pkt);
-inline void PutIntBE(TPacketBuffer& Pkt, uint32_t Value, int Size);
-inline void PutIntLE(TPacketBuffer& Pkt, uint32_t Value, int Size);
-inline void PutBytes(TPacketBuffer& Pkt, const void* Bytes, size_t Count);
-inline void PutText(TPacketBuffer& Pkt, std::string_view Text);
 void PutByteLenText(TPacketBuffer& Pkt, std::string_view Text);
 void PutDecimalText(TPacketBuffer& Pkt, uint32_t Value);
 void PutWordLenText(TPacketBuffer& Pkt, std::string_view Text);
@@ -101,17 +98,8 @@ constexpr uint32_t SwapDword(uint32_t Value) {
 // read guard integers read as 0 and texts end; nothing is ever read beyond
 // Loaded. A read that wants bytes past Loaded or past the guard sets Overrun;
 // skipping the terminator of a ZText at the end of the data does not (an
-// empty ZText has none on the wire).
-template <class TPacket>
-uint32_t TakeIntBE(TPacket& Pkt, int Size);
-template <class TPacket>
-uint32_t TakeIntLE(TPacket& Pkt, int Size);
-template <class TPacket>
-std::string TakeText(TPacket& Pkt, int Count);
-// As TakeText, without a copy: the view into Data holds only the loaded
-// bytes, so it is shorter than TakeText's text after an overrun.
-template <class TPacket>
-std::string_view TakeBytes(TPacket& Pkt, int Count);
+// empty ZText has none on the wire). TakeIntBE, TakeIntLE, TakeText and
+// TakeBytes are inline, at the end.
 template <class TPacket>
 std::string TakeByteLenText(TPacket& Pkt);
 template <class TPacket>
@@ -145,36 +133,9 @@ template <class TPacket>
 std::string TakeText(TPacket& Pkt, int Count);
 template <class TPacket>
 std::string_view TakeBytes(TPacket& Pkt, int Count);
-}  // namespace edge
 
 inline bool FitsWhole(const TPacketBuffer& Pkt, size_t Count) {
   return Pkt.Len <= kPacketCapacity && Count <= static_cast<size_t>(kPacketCapacity - Pkt.Len);
-}
-
-inline void PutIntBE(TPacketBuffer& Pkt, uint32_t Value, int Size) {
-  if (Size < 1 || Size > 4 || !FitsWhole(Pkt, static_cast<size_t>(Size)))
-    return edge::PutIntBE(Pkt, Value, Size);
-  uint8_t* At = Pkt.Data + Pkt.Len;
-  for (int I = Size - 1; I >= 0; --I, Value >>= 8) At[I] = static_cast<uint8_t>(Value);
-  Pkt.Len = static_cast<uint16_t>(Pkt.Len + Size);
-}
-
-inline void PutIntLE(TPacketBuffer& Pkt, uint32_t Value, int Size) {
-  if (Size < 1 || Size > 4 || !FitsWhole(Pkt, static_cast<size_t>(Size)))
-    return edge::PutIntLE(Pkt, Value, Size);
-  uint8_t* At = Pkt.Data + Pkt.Len;
-  for (int I = 0; I < Size; ++I, Value >>= 8) At[I] = static_cast<uint8_t>(Value);
-  Pkt.Len = static_cast<uint16_t>(Pkt.Len + Size);
-}
-
-inline void PutBytes(TPacketBuffer& Pkt, const void* Bytes, size_t Count) {
-  if (Count == 0 || !FitsWhole(Pkt, Count)) return edge::PutBytes(Pkt, Bytes, Count);
-  std::memcpy(Pkt.Data + Pkt.Len, Bytes, Count);
-  Pkt.Len = static_cast<uint16_t>(Pkt.Len + Count);
-}
-
-inline void PutText(TPacketBuffer& Pkt, std::string_view Text) {
-  PutBytes(Pkt, Text.data(), Text.size());
 }
 
 // Count bytes at the cursor are loaded and the read stays under the guard.
@@ -183,10 +144,37 @@ bool ReadableWhole(const TPacket& Pkt, int Count) {
   return Count > 0 && Pkt.Len <= kReadGuard && Count <= kReadGuard + 1 - Pkt.Len &&
          Pkt.Len + Count <= Pkt.Loaded;
 }
+}  // namespace edge
+
+inline void PutIntBE(TPacketBuffer& Pkt, uint32_t Value, int Size) {
+  if (Size < 1 || Size > 4 || !edge::FitsWhole(Pkt, static_cast<size_t>(Size)))
+    return edge::PutIntBE(Pkt, Value, Size);
+  uint8_t* At = Pkt.Data + Pkt.Len;
+  for (int I = Size - 1; I >= 0; --I, Value >>= 8) At[I] = static_cast<uint8_t>(Value);
+  Pkt.Len = static_cast<uint16_t>(Pkt.Len + Size);
+}
+
+inline void PutIntLE(TPacketBuffer& Pkt, uint32_t Value, int Size) {
+  if (Size < 1 || Size > 4 || !edge::FitsWhole(Pkt, static_cast<size_t>(Size)))
+    return edge::PutIntLE(Pkt, Value, Size);
+  uint8_t* At = Pkt.Data + Pkt.Len;
+  for (int I = 0; I < Size; ++I, Value >>= 8) At[I] = static_cast<uint8_t>(Value);
+  Pkt.Len = static_cast<uint16_t>(Pkt.Len + Size);
+}
+
+inline void PutBytes(TPacketBuffer& Pkt, const void* Bytes, size_t Count) {
+  if (Count == 0 || !edge::FitsWhole(Pkt, Count)) return edge::PutBytes(Pkt, Bytes, Count);
+  std::memcpy(Pkt.Data + Pkt.Len, Bytes, Count);
+  Pkt.Len = static_cast<uint16_t>(Pkt.Len + Count);
+}
+
+inline void PutText(TPacketBuffer& Pkt, std::string_view Text) {
+  PutBytes(Pkt, Text.data(), Text.size());
+}
 
 template <class TPacket>
 uint32_t TakeIntBE(TPacket& Pkt, int Size) {
-  if (Size > 4 || !ReadableWhole(Pkt, Size)) return edge::TakeIntBE(Pkt, Size);
+  if (Size > 4 || !edge::ReadableWhole(Pkt, Size)) return edge::TakeIntBE(Pkt, Size);
   const uint8_t* At = Pkt.Data + Pkt.Len;
   uint32_t Value = 0;
   for (int I = 0; I < Size; ++I) Value = (Value << 8) | At[I];
@@ -196,7 +184,7 @@ uint32_t TakeIntBE(TPacket& Pkt, int Size) {
 
 template <class TPacket>
 uint32_t TakeIntLE(TPacket& Pkt, int Size) {
-  if (Size > 4 || !ReadableWhole(Pkt, Size)) return edge::TakeIntLE(Pkt, Size);
+  if (Size > 4 || !edge::ReadableWhole(Pkt, Size)) return edge::TakeIntLE(Pkt, Size);
   const uint8_t* At = Pkt.Data + Pkt.Len;
   uint32_t Value = 0;
   for (int I = 0; I < Size; ++I) Value |= static_cast<uint32_t>(At[I]) << (8 * I);
@@ -204,9 +192,11 @@ uint32_t TakeIntLE(TPacket& Pkt, int Size) {
   return Value;
 }
 
+// As TakeText, without a copy: the view into Data holds only the loaded
+// bytes, so it is shorter than TakeText's text after an overrun.
 template <class TPacket>
 std::string_view TakeBytes(TPacket& Pkt, int Count) {
-  if (!ReadableWhole(Pkt, Count)) return edge::TakeBytes(Pkt, Count);
+  if (!edge::ReadableWhole(Pkt, Count)) return edge::TakeBytes(Pkt, Count);
   const std::string_view Held(reinterpret_cast<const char*>(Pkt.Data + Pkt.Len),
                               static_cast<size_t>(Count));
   Pkt.Len = static_cast<uint16_t>(Pkt.Len + Count);
@@ -215,7 +205,7 @@ std::string_view TakeBytes(TPacket& Pkt, int Count) {
 
 template <class TPacket>
 std::string TakeText(TPacket& Pkt, int Count) {
-  if (!ReadableWhole(Pkt, Count)) return edge::TakeText(Pkt, Count);
+  if (!edge::ReadableWhole(Pkt, Count)) return edge::TakeText(Pkt, Count);
   return std::string(TakeBytes(Pkt, Count));
 }
 
