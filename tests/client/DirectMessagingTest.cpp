@@ -2,6 +2,7 @@
 // peers registered from presence notices, and what the client answers.
 
 #include "icq/direct/DirectControl.h"
+#include "icq/direct/PeerScramble.h"
 #include "tests/client/MessagingSession.h"
 #include "tests/support/PeerClient.h"
 
@@ -117,8 +118,16 @@ struct TUnansweredCase {
 TEST_F(DirectMessaging, AcknowledgementsCancelsAndForgeriesAreNotAnswered) {
   auto peer = Established();
   Bytes unscrambled = peertest::PeerMsgBody(2030, 5, 1, hexBytes("00 00") + ZText("x"));
-  Bytes tampered = peertest::Scrambled(unscrambled);
-  tampered[1] ^= 0x01;  // the check value
+  // For some random keys the check leaves the byte unchecked: scramble
+  // again until the tampered packet really fails it.
+  const auto failsCheck = [](Bytes body) {
+    return !icq::UnscramblePeerPacket(body.data(), static_cast<uint32_t>(body.size()), 8);
+  };
+  Bytes tampered;
+  do {
+    tampered = peertest::Scrambled(unscrambled);
+    tampered[1] ^= 0x01;  // the check value
+  } while (!failsCheck(tampered));
   const TUnansweredCase cases[] = {
       {"acknowledgement",
        peertest::Scrambled(peertest::PeerMsgBody(2010, 9, 1, Bytes(13, 0))),
