@@ -1,9 +1,11 @@
 #include "icq/core/Rtf.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "icq/core/CodePage.h"
 #include "icq/core/TextFormat.h"
+#include "icq/core/Unicode.h"
 
 namespace icq {
 
@@ -11,6 +13,20 @@ namespace {
 
 bool IsLower(char C) { return C >= 'a' && C <= 'z'; }
 bool IsDigit(char C) { return C >= '0' && C <= '9'; }
+bool IsHexDigit(char C) { return IsDigit(C) || (C >= 'a' && C <= 'f') || (C >= 'A' && C <= 'F'); }
+
+// Groups that hold no text of the message: tables, document information
+// and embedded pictures or objects.
+bool IsSkippedDestination(std::string_view Name) {
+  static constexpr std::string_view kDestinations[] = {
+      "fonttbl",   "colortbl",          "stylesheet", "info",   "pict",   "object",
+      "listtable", "listoverridetable", "filetbl",    "revtbl", "rsidtbl"};
+  return std::find(std::begin(kDestinations), std::end(kDestinations), Name) !=
+         std::end(kDestinations);
+}
+
+// How many fallback characters follow "\uN" ("\ucN"); more is not sensible.
+constexpr int64_t kMaxFallback = 8;
 
 // A backslash escapes the next character; two backslashes cancel out.
 bool BracesBalanced(std::string_view S) {
@@ -34,6 +50,9 @@ class TRtfParser {
  public:
   explicit TRtfParser(std::string_view S) : FS(S) {}
 
+  // A high surrogate left waiting at the end of the text.
+  void Finish(std::string& Out) { Put(Out, {}); }
+
   // True when the groups nest too deep to follow safely on the stack.
   bool TooDeep() const { return FTooDeep; }
 
@@ -45,7 +64,9 @@ class TRtfParser {
       return {};
     }
     ++FDepth;
+    const int64_t OuterFallback = FFallbackCount;  // "\ucN" holds for its group
     std::string Out = ParseGroupBody();
+    FFallbackCount = OuterFallback;
     --FDepth;
     return Out;
   }
@@ -64,7 +85,7 @@ class TRtfParser {
       } else if (C == '\\') {
         if (!ParseEscape(Out)) return Out;  // the group was skipped to its end
       } else {
-        Out += C;
+        Put(Out, std::string_view(&C, 1));
         ++FP;
       }
     }
@@ -77,28 +98,40 @@ class TRtfParser {
     if (FP >= FS.size()) return true;
     char C = FS[FP];
     if (C == '\'') {
-      const char Byte = static_cast<char>(HexValue(FS.substr(FP + 1, 2)));
-      Out += AnsiTextToUtf8(std::string_view(&Byte, 1));
-      FP = std::min(FP + 3, FS.size());
+      ++FP;
+      AppendHexByte(Out);
     } else if (C == '*') {
+      ++FP;
       SkipRestOfGroup();
       return false;
     } else if (C == '~') {
-      Out += ' ';
+      Put(Out, " ");
       ++FP;
     } else if (IsLower(C)) {
-      ParseControlWord(Out);
+      return ParseControlWord(Out);
     } else {
-      Out += C;
+      Put(Out, std::string_view(&C, 1));
       ++FP;
     }
     return true;
   }
 
+  // After "\'": up to two hex digits. Only digits are taken, so that a cut
+  // escape cannot swallow part of a multi-byte character after it.
+  void AppendHexByte(std::string& Out) {
+    size_t End = FP;
+    while (End < FS.size() && End < FP + 2 && IsHexDigit(FS[End])) ++End;
+    if (End == FP) return;
+    const char Byte = static_cast<char>(HexValue(FS.substr(FP, End - FP)));
+    Put(Out, AnsiTextToUtf8(std::string_view(&Byte, 1)));
+    FP = End;
+  }
+
+  // From FP past the closing brace of the group being parsed.
   void SkipRestOfGroup() {
     int Depth = 0;
     bool Escaped = false;
-    for (++FP; FP < FS.size(); ++FP) {
+    for (; FP < FS.size(); ++FP) {
       char C = FS[FP];
       if (C == '\\') {
         Escaped = !Escaped;
@@ -113,37 +146,66 @@ class TRtfParser {
     }
   }
 
-  void ParseControlWord(std::string& Out) {
+  // Returns false when the word was a destination whose group was skipped.
+  bool ParseControlWord(std::string& Out) {
     size_t Start = FP;
     while (FP < FS.size() && IsLower(FS[FP])) ++FP;
     std::string_view Name = FS.substr(Start, FP - Start);
     size_t ParamStart = FP;
-    if (FP < FS.size() && FS[FP] == '-') ++FP;
+    if (FP + 1 < FS.size() && FS[FP] == '-' && IsDigit(FS[FP + 1])) ++FP;
     while (FP < FS.size() && IsDigit(FS[FP])) ++FP;
     std::string_view Param = FS.substr(ParamStart, FP - ParamStart);
+    // Only a blank delimits a word; any other character is text.
+    if (FP < FS.size() && FS[FP] == ' ') ++FP;
 
-    if (FP < FS.size() && FS[FP] == '{') ParseGroup();  // glued group: dropped
-
-    std::string_view Trailing;
-    if (FP < FS.size() && FS[FP] != '\\' && FS[FP] != '{' && FS[FP] != '}' && !IsLower(FS[FP])) {
-      size_t TextStart = ++FP;  // the delimiter is consumed
-      while (FP < FS.size() && FS[FP] != '\\' && FS[FP] != '{' && FS[FP] != '}') ++FP;
-      Trailing = FS.substr(TextStart, FP - TextStart);
+    if (IsSkippedDestination(Name)) {
+      SkipRestOfGroup();
+      return false;
     }
-
     if (Name == "par" || Name == "line") {
-      Out += "\r\n";
+      Put(Out, "\r\n");
     } else if (Name == "tab") {
-      Out += '\t';
+      Put(Out, "\t");
     } else if (Name == "u") {
       AppendUnicodeChar(Out, Param);
-    } else if (Name == "colortbl") {
-      Trailing = {};
+      SkipFallback();
+    } else if (Name == "uc") {
+      FFallbackCount = std::clamp<int64_t>(DecimalValue(Param), 0, kMaxFallback);
     }
+
     // Font and style table entries end with ";" right before their "}".
-    bool TableEntry =
-        !Trailing.empty() && Trailing.back() == ';' && FP < FS.size() && FS[FP] == '}';
-    if (!TableEntry) Out += Trailing;
+    size_t TextEnd = FP;
+    while (TextEnd < FS.size() && FS[TextEnd] != '\\' && FS[TextEnd] != '{' && FS[TextEnd] != '}')
+      ++TextEnd;
+    if (TextEnd > FP && FS[TextEnd - 1] == ';' && TextEnd < FS.size() && FS[TextEnd] == '}')
+      FP = TextEnd;
+    return true;
+  }
+
+  // The characters a reader without Unicode shows instead of "\uN": each is
+  // one "\'hh" escape or one character, whole.
+  void SkipFallback() {
+    for (int64_t I = 0; I < FFallbackCount && FP < FS.size(); ++I) {
+      const char C = FS[FP];
+      if (C == '{' || C == '}') return;
+      if (C == '\\') {
+        if (FP + 1 >= FS.size() || FS[FP + 1] != '\'') return;
+        FP += 2;
+        for (int Digit = 0; Digit < 2 && FP < FS.size() && IsHexDigit(FS[FP]); ++Digit) ++FP;
+        continue;
+      }
+      size_t Pos = FP;
+      DecodeUtf8Char(FS, Pos);
+      FP = Pos;
+    }
+  }
+
+  // Text after a high surrogate that is still waiting for its low half
+  // shows that half is missing.
+  void Put(std::string& Out, std::string_view Text) {
+    if (FPendingHigh != 0) AppendUtf8(Out, kReplacementChar);
+    FPendingHigh = 0;
+    Out += Text;
   }
 
   // RTF writes code points as signed 16-bit numbers, and characters past
@@ -173,6 +235,7 @@ class TRtfParser {
   int FDepth = 0;
   bool FTooDeep = false;
   char32_t FPendingHigh = 0;  // a high surrogate waiting for its low half
+  int64_t FFallbackCount = 1;
 };
 
 }  // namespace
@@ -186,6 +249,7 @@ std::string RtfToText(std::string_view Text) {
   if (!BracesBalanced(Prepared)) return std::string(Text);
   TRtfParser Parser(Prepared);
   std::string Plain = Parser.ParseGroup();
+  Parser.Finish(Plain);
   return Parser.TooDeep() ? std::string(Text) : Plain;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Plain text of a rich-text (RTF) message, UTF-8 in and out: "\'hh" bytes
-// are taken in the engine's code page, "\uN" characters as they are.
+// are taken in the engine's code page, "\uN" characters as they are. Only a
+// blank after a control word is dropped, and nothing is cut inside a
+// character, so well-formed UTF-8 in gives well-formed UTF-8 out.
 
 #include <string>
 #include <string_view>

@@ -3,6 +3,7 @@
 // their order against the events, relayed and server acknowledgements,
 // stored messages and what the sending methods put on the wire.
 
+#include "icq/core/Unicode.h"
 #include "tests/client/MessagingSession.h"
 
 namespace clienttest {
@@ -32,6 +33,19 @@ TEST_F(MessagingSession, RichTextIsConvertedOnlyWhenAsked) {
   Sync();
   EXPECT_EQ(h.Events, (std::vector<std::string>{"OnMessageRecv 1111 {\\rtf1 hello}",
                                                 "OnMessageRecv 1111 hello"}));
+}
+
+// Text right after a control word is kept whole: in the code page a letter
+// there is one byte, in UTF-8 the first of two.
+TEST_F(MessagingSession, RichTextKeepsTheTextAfterAControlWord) {
+  h.Client.ConvertToPlaintext = true;
+  PushMessage(PlainMessage(0, textBytes("{\\rtf1\\ansi\\b \xCF\xF0\xE8\\b0\\par\xCC\xE8\xF0}")));
+  PushMessage(PlainMessage(2, Concat(textBytes(std::string("\0{\0\\\0r\0t\0f\0\\\0p\0a\0r", 18)),
+                                     hexBytes("04 1c 00 2e 00 7d"))));
+  Sync();
+  EXPECT_EQ(h.Events, (std::vector<std::string>{"OnMessageRecv 1111 При\r\nМир",
+                                                "OnMessageRecv 1111 \r\nМ."}));
+  for (const std::string& event : h.Events) EXPECT_TRUE(icq::IsValidUtf8(event)) << event;
 }
 
 // CLI_ACKMSG for an advanced message from 2222: cookie and channel, UIN,

@@ -17,8 +17,14 @@ TEST(RtfToText, SmallDocuments) {
   const std::pair<std::string, std::string> Cases[] = {
       {"plain text", "plain text"},
       {"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard Hello\\par World}", "Hello\r\nWorld"},
-      // The character after a group glued to a control word is its delimiter.
-      {"{\\rtf1{\\fonttbl{\\f0 Arial;}}Hello}", "ello"},
+      // Only a blank delimits a control word: what else follows it is text.
+      {"{\\rtf1{\\fonttbl{\\f0 Arial;}}Hello}", "Hello"},
+      {"{\\rtf1\\par.Done}", "\r\n.Done"},
+      {"{\\rtf1\\ansi\\b Привет\\b0\\parМир}", "Привет\r\nМир"},
+      {"{\\rtf1 a\\tab-b\\line\\line  c}", "a\t-b\r\n\r\n c"},
+      {"{\\rtf1 a\\par{\\b bold}}", "a\r\nbold"},  // a group glued to a word is text
+      {"{\\rtf1{\\colortbl ;\\red0\\green0\\blue255;}{\\info{\\title T}}x}", "x"},
+      {"{\\rtf1{\\stylesheet{\\s0 Normal;}}x}", "x"},
       // Bytes in the code page (Windows-1251), characters as they are.
       {"{\\rtf1 \\'e9}", "й"},
       {"{\\rtf1 \\'C9}", "Й"},
@@ -29,7 +35,17 @@ TEST(RtfToText, SmallDocuments) {
       {"{\\rtf1 \\u55357?\\u97?}",
        "\xEF\xBF\xBD"
        "a"},
+      {"{\\rtf1 \\u55357?\\b\\u56395?}", "👋"},            // a word between the halves
+      {"{\\rtf1 \\u55357?x\\u55357?}", "\uFFFDx\uFFFD"},  // a half alone, in place
       {"{\\rtf1 \\u?\\u0?}", "??"},
+      // The fallback after "\uN" is one character, or as many as "\ucN" says.
+      {"{\\rtf1 \\u1084\\'ec!}", "м!"},
+      {"{\\rtf1 \\u1084 ?!}", "м!"},
+      {"{\\rtf1 \\u1084м!}", "м!"},
+      {"{\\rtf1\\uc2 \\u1084?\?!{\\uc0 \\u1084!}\\u1084?\?}", "м!м!м"},
+      // A cut escape takes only hex digits, never half a character.
+      {"{\\rtf1 \\'aМ}", "\nМ"},
+      {"{\\rtf1 \\'М}", "М"},
       {"{\\rtf1 a\\~b}", "a b"},
       {"{\\rtf1 a\\tab b}", "a\tb"},
       {"{\\rtf1 a\\line b}", "a\r\nb"},
@@ -60,11 +76,12 @@ TEST(RtfToText, RealWorldDocument) {
 }
 
 TEST(RtfToText, DeepNestingIsNotFollowed) {
-  // Balanced by the brace check, but "\'}}" eats closing braces while parsing.
-  std::string Deep = "{\\rtf1 ";
-  for (int I = 0; I < 5000; ++I) Deep += "{{\\'}}";
-  Deep += "}";
-  EXPECT_EQ(RtfToText(Deep), Deep);
+  // A cut "\'" takes no braces, so the parse nests as the brace check
+  // counted: these many groups stay two deep.
+  std::string Shallow = "{\\rtf1 ";
+  for (int I = 0; I < 5000; ++I) Shallow += "{{\\'}}";
+  Shallow += "}";
+  EXPECT_EQ(RtfToText(Shallow), "");
   std::string Nested = "{\\rtf1 " + std::string(300, '{') + "x" + std::string(300, '}') + "}";
   EXPECT_EQ(RtfToText(Nested), Nested);
   std::string Fine = "{\\rtf1 " + std::string(100, '{') + "x" + std::string(100, '}') + "}";
