@@ -48,6 +48,16 @@ TEST_F(MessagingSession, RichTextKeepsTheTextAfterAControlWord) {
   for (const std::string& event : h.Events) EXPECT_TRUE(icq::IsValidUtf8(event)) << event;
 }
 
+TEST_F(MessagingSession, MessageFromAForgedUinIsDroppedAsMalformed) {
+  Bytes forged = PlainMessage(1, textBytes("hi"));
+  forged[11] = 'x';  // "x111"
+  const uint32_t before = h.Client.MalformedFrames();
+  PushMessage(forged);
+  Sync();
+  EXPECT_EQ(h.Events, std::vector<std::string>{});
+  EXPECT_EQ(h.Client.MalformedFrames(), before + 1);
+}
+
 // CLI_ACKMSG for an advanced message from 2222: cookie and channel, UIN,
 // reason 3, the 47 extension bytes, four zero bytes and Tail.
 std::string AckFrame(uint16_t seq, uint8_t type, uint8_t flags, const std::string& tailHex) {

@@ -191,14 +191,14 @@ std::optional<TRecvMsg> ParseRecvMsg(TWireReader& r) {
   msg.ID2 = static_cast<uint16_t>(r.IntBE(2));
   r.IntBE(2);
   msg.Channel = static_cast<uint16_t>(r.IntBE(2));
-  msg.UIN = r.ByteLenText();
+  msg.UIN = r.UinText();
   switch (msg.Channel) {
     case kChannelPlain: SetBody(msg, ParsePlainMsg(r)); break;
     case kChannelAdvanced: SetBody(msg, ParseAdvancedMsg(r)); break;
     case kChannelOldStyle: SetBody(msg, ParseOldStyleMsg(r)); break;
     default: break;
   }
-  if (r.Overrun()) return std::nullopt;
+  if (r.Malformed()) return std::nullopt;
   return msg;
 }
 
@@ -219,7 +219,7 @@ std::optional<TClientAck> ParseClientAck(TWireReader& r) {
   r.Skip(4);
   ack.ID = static_cast<uint16_t>(r.IntBE(2));
   r.Skip(4);  // cookie end and channel
-  ack.UIN = r.ByteLenText();
+  ack.UIN = r.UinText();
   r.Skip(kAckHeadBeforeType);
   ack.Type = static_cast<uint8_t>(r.IntBE(1));
   r.Skip(1);  // flags
@@ -227,7 +227,7 @@ std::optional<TClientAck> ParseClientAck(TWireReader& r) {
   r.Skip(3);
   if (IsReportedAckStatus(ack.Status) && (IsAutoMessageType(ack.Type) || ack.Status != 0))
     ack.Text = AnsiTextToUtf8(r.ZText());
-  if (r.Overrun()) return std::nullopt;
+  if (r.Malformed()) return std::nullopt;
   return ack;
 }
 
@@ -236,8 +236,8 @@ std::optional<TServerAck> ParseServerAck(TWireReader& r) {
   r.Skip(4);
   ack.ID = static_cast<uint16_t>(r.IntBE(4) & 0xFFFF);
   r.Skip(2);  // channel
-  ack.UIN = r.ByteLenText();
-  if (r.Overrun()) return std::nullopt;
+  ack.UIN = r.UinText();
+  if (r.Malformed()) return std::nullopt;
   return ack;
 }
 

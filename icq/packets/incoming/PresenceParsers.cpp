@@ -57,7 +57,7 @@ uint8_t CapabilityBits(std::string_view block) {
 
 template <class T>
 std::optional<T> Unless(const TWireReader& r, T value) {
-  if (r.Overrun()) return std::nullopt;
+  if (r.Malformed()) return std::nullopt;
   return value;
 }
 
@@ -65,7 +65,7 @@ std::optional<T> Unless(const TWireReader& r, T value) {
 
 std::optional<TUserOnline> ParseUserOnline(TWireReader& r) {
   TUserOnline user;
-  user.UIN = r.ByteLenText();
+  user.UIN = r.UinText();
   r.IntBE(2);  // warning level
   user.TlvCount = static_cast<uint16_t>(r.IntBE(2));
   int connectionType = -1;
@@ -101,7 +101,7 @@ std::optional<TUserOnline> ParseUserOnline(TWireReader& r) {
   return Unless(r, std::move(user));
 }
 
-std::optional<std::string> ParseUserOffline(TWireReader& r) { return Unless(r, r.ByteLenText()); }
+std::optional<std::string> ParseUserOffline(TWireReader& r) { return Unless(r, r.UinText()); }
 
 std::optional<TRoster> ParseRoster(TWireReader& r) {
   TRoster roster;
@@ -142,19 +142,19 @@ std::optional<uint16_t> ParseUpdateAck(TWireReader& r) {
 
 std::optional<TAuthRequest> ParseAuthRequest(TWireReader& r) {
   TAuthRequest request;
-  request.UIN = r.ByteLenText();
+  request.UIN = r.UinText();
   request.Reason = ValidUtf8(r.WordLenText());
   return Unless(r, std::move(request));
 }
 
 std::optional<TAuthResponse> ParseAuthResponse(TWireReader& r) {
   TAuthResponse response;
-  response.UIN = r.ByteLenText();
+  response.UIN = r.UinText();
   response.Granted = r.IntBE(1) == 1;
   response.Reason = AnsiTextToUtf8(r.WordLenText());  // sent in the code page
   return Unless(r, std::move(response));
 }
 
-std::optional<std::string> ParseAddedYou(TWireReader& r) { return Unless(r, r.ByteLenText()); }
+std::optional<std::string> ParseAddedYou(TWireReader& r) { return Unless(r, r.UinText()); }
 
 }  // namespace icq

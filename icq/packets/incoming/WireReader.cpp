@@ -5,6 +5,23 @@
 
 namespace icq {
 
+namespace {
+
+// "4294967295" is the largest UIN.
+constexpr size_t kMaxUinDigits = 10;
+
+bool IsUinText(std::string_view Text) {
+  if (Text.empty() || Text.size() > kMaxUinDigits) return false;
+  uint64_t Value = 0;
+  for (char C : Text) {
+    if (C < '0' || C > '9') return false;
+    Value = Value * 10 + static_cast<uint64_t>(C - '0');
+  }
+  return Value != 0 && Value <= 0xFFFFFFFFu;
+}
+
+}  // namespace
+
 TWireReader::TWireReader(const uint8_t* Bytes, size_t Count)
     : FPkt(ViewPacket(Bytes, Count)), FEnd(FPkt.Loaded) {}
 
@@ -13,6 +30,12 @@ std::string TWireReader::ZText() {
   if (Length == 0 && FPkt.Len >= FEnd) return {};
   std::string Text = TakeText(FPkt, Length - 1);
   Skip(1);  // the terminator
+  return Text;
+}
+
+std::string TWireReader::UinText() {
+  std::string Text = ByteLenText();
+  if (!IsUinText(Text)) FBadField = true;
   return Text;
 }
 

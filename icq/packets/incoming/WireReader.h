@@ -27,6 +27,10 @@ class TWireReader {
   // Text without its copy, valid as long as the reader; short after an overrun.
   std::string_view Bytes(int Count) { return TakeBytes(FPkt, Count); }
   std::string ByteLenText() { return TakeByteLenText(FPkt); }
+  // A UIN as the server writes it: a byte-length text of decimal digits
+  // within 32 bits. Anything else is read all the same but makes the packet
+  // malformed, so that a forged sender never reaches an event.
+  std::string UinText();
   std::string WordLenText() { return TakeWordLenText(FPkt); }
   std::string DwordLenTextLE() { return TakeDwordLenTextLE(FPkt); }
   // A ZText. An empty one written as two zero bytes at the very end of the
@@ -46,10 +50,13 @@ class TWireReader {
   // A read went past the bytes that arrived: the packet was cut, or a length
   // or count in it claims more than it holds.
   bool Overrun() const { return FPkt.Len > FEnd; }
+  // An overrun, or a field that cannot be what it stands for.
+  bool Malformed() const { return Overrun() || FBadField; }
 
  private:
   TPacketView FPkt;
   size_t FEnd;
+  bool FBadField = false;
 };
 
 }  // namespace icq
