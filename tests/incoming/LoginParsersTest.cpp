@@ -33,6 +33,17 @@ const TParserCase kLoginAnswerCases[] = {
      "redirect h:5190 cookie \xC0\xFF"},
     {"RedirectWithoutCookie", hexBytes(kUinTlv + "00 05 00 06 68 3a 35 31 39 30 00 07 00 00"),
      kMalformed},
+    // Cut answers are malformed, never a redirect with what arrived.
+    {"CookieCut", hexBytes(kUinTlv + "00 05 00 06 68 3a 35 31 39 30 00 06 00 04 c0 ff"),
+     kMalformed},
+    {"CookieTlvHeaderCut", hexBytes(kUinTlv + "00 05 00 06 68 3a 35 31 39 30 00 06 00"),
+     kMalformed},
+    {"CookieMissing", hexBytes(kUinTlv + "00 05 00 06 68 3a 35 31 39 30"), kMalformed},
+    {"CookieEmpty", hexBytes(kUinTlv + "00 05 00 06 68 3a 35 31 39 30 00 06 00 00"), kMalformed},
+    {"AddressCut", hexBytes(kUinTlv + "00 05 00 06 68 3a 35 31"), kMalformed},
+    {"AddressEmpty", hexBytes(kUinTlv + "00 05 00 00 00 06 00 02 c0 ff"), kMalformed},
+    {"UinCut", hexBytes("00 01 00 04 31 32"), kMalformed},
+    {"BadPasswordCut", hexBytes(kUinTlv + "00 04 00 02 68"), kMalformed},
     {"UinNotFirst", hexBytes("00 04 00 02 68 74 " + kUinTlv), kMalformed},
     {"UnknownAnswer", hexBytes(kUinTlv + "00 0b 00 00"), kMalformed},
     {"Empty", {}, kMalformed},
@@ -66,7 +77,7 @@ TEST(ServerAddress, HostAndDecimalPortOnly) {
   EXPECT_TRUE(SplitServerAddress("10.0.0.1:5190", host, port));
   EXPECT_EQ(host, "10.0.0.1");
   EXPECT_EQ(port, 5190);
-  for (const char* bad : {"10.0.0.1", "10.0.0.1:", "h:51x", "h:70000", "h:-1"})
+  for (const char* bad : {"10.0.0.1", "10.0.0.1:", "h:51x", "h:70000", "h:-1", ":5190"})
     EXPECT_FALSE(SplitServerAddress(bad, host, port)) << bad;
 }
 

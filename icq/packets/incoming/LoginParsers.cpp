@@ -22,7 +22,9 @@ std::string TlvText(TWireReader& R, uint16_t& Type) {
 }  // namespace
 
 // Only the order of the TLVs is checked, as servers have always sent them:
-// the UIN first, then what became of the sign-on.
+// the UIN first, then what became of the sign-on. An answer cut short, or a
+// redirect without an address or a cookie, is malformed: a cut cookie would
+// only be refused by the next server.
 TLoginAnswer ParseLoginAnswer(TWireReader& R) {
   TLoginAnswer Answer;
   uint16_t Type = 0;
@@ -34,7 +36,7 @@ TLoginAnswer ParseLoginAnswer(TWireReader& R) {
     case kTlvTooOften: Answer.Kind = TLoginAnswerKind::TooOften; break;
     case kTlvServerAddress: {
       std::string Cookie = TlvText(R, Type);
-      if (Type != kTlvCookie) break;
+      if (Type != kTlvCookie || Value.empty() || Cookie.empty()) break;
       Answer.Kind = TLoginAnswerKind::Redirect;
       Answer.Address = std::move(Value);
       Answer.Cookie = std::move(Cookie);
@@ -42,6 +44,7 @@ TLoginAnswer ParseLoginAnswer(TWireReader& R) {
     }
     default: break;
   }
+  if (R.Overrun()) return {};
   return Answer;
 }
 
@@ -58,7 +61,7 @@ bool IsEndedByOtherClient(TWireReader& R) {
 
 bool SplitServerAddress(const std::string& Address, std::string& Host, uint16_t& Port) {
   const auto Colon = Address.find(':');
-  if (Colon == std::string::npos) return false;
+  if (Colon == std::string::npos || Colon == 0) return false;
   const char* First = Address.data() + Colon + 1;
   const char* Last = Address.data() + Address.size();
   const auto [Ptr, Ec] = std::from_chars(First, Last, Port);
