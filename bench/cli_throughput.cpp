@@ -41,13 +41,14 @@ class TCli {
       close(out[0]);
       const std::string path = bench::CliPath(), portText = std::to_string(port);
       execl(path.c_str(), path.c_str(), "--server", "127.0.0.1", "--port", portText.c_str(),
-            "--uin", "123456", "--password", "secret", static_cast<char*>(nullptr));
+            "--uin", "123456", "--password-stdin", static_cast<char*>(nullptr));
       _exit(127);
     }
     close(in[0]);
     close(out[1]);
     FIn = in[1];
     FOut = out[0];
+    Write("secret\n");
   }
   ~TCli() {
     if (FIn >= 0) close(FIn);  // end of input: velmo-cli logs off and ends

@@ -87,12 +87,12 @@ void BM_IdleCliCpu(benchmark::State& state) {
       close(out[0]);
       const std::string path = bench::CliPath(), port = std::to_string(server.LoginPort());
       execl(path.c_str(), path.c_str(), "--server", "127.0.0.1", "--port", port.c_str(), "--uin",
-            "123456", "--password", "secret", static_cast<char*>(nullptr));
+            "123456", "--password-stdin", static_cast<char*>(nullptr));
       _exit(127);
     }
     close(in[0]);
     close(out[1]);
-    const std::string command = "login\n";
+    const std::string command = "secret\nlogin\n";
     [[maybe_unused]] ssize_t w = write(in[1], command.data(), command.size());
     std::string output;
     char chunk[1024];

@@ -50,6 +50,8 @@ std::optional<TCliOptions> ParseCliOptions(const std::vector<std::string>& args,
       {"--port", [&](const std::string& v) { return ParseNumber(v, o.Port.emplace()); }},
       {"--uin", [&](const std::string& v) { return ParseNumber(v, o.UIN); }},
       {"--password", [&](const std::string& v) { return o.Password = v, true; }},
+      {"--password-file",
+       [&](const std::string& v) { return !v.empty() && (o.PasswordFile = v, true); }},
       {"--proxy", [&](const std::string& v) { return ParseName(v, kProxies, o.Proxy.ProxyType); }},
       {"--proxy-host", [&](const std::string& v) { return o.Proxy.ProxyHost = v, true; }},
       {"--proxy-port", [&](const std::string& v) { return ParseNumber(v, o.Proxy.ProxyPort); }},
@@ -66,9 +68,10 @@ std::optional<TCliOptions> ParseCliOptions(const std::vector<std::string>& args,
        }},
   };
   const std::map<std::string, bool*> flags = {
-      {"--proxy-auth", &o.Proxy.ProxyAuth}, {"--proxy-resolve", &o.Proxy.ProxyResolve},
-      {"--no-direct", &o.NoDirect},         {"--dump", &o.Dump},
-      {"--reconnect", &o.Reconnect},        {"--help", &o.Help},
+      {"--proxy-auth", &o.Proxy.ProxyAuth},   {"--proxy-resolve", &o.Proxy.ProxyResolve},
+      {"--no-direct", &o.NoDirect},           {"--dump", &o.Dump},
+      {"--reconnect", &o.Reconnect},          {"--help", &o.Help},
+      {"--password-stdin", &o.PasswordStdin},
   };
 
   for (size_t i = 0; i < args.size(); ++i) {
@@ -110,7 +113,7 @@ void ApplyCliOptions(const TCliOptions& o, icq::TICQClient& client) {
   if (o.Server) client.ICQServer = *o.Server;
   if (o.Port) client.ICQPort = *o.Port;
   client.UIN = o.UIN;
-  client.Password = o.Password;
+  client.Password = o.Password.value_or("");
   client.Proxy = o.Proxy;
   if (o.GatewayHost) client.GatewayHost = *o.GatewayHost;
   client.ConnectionTimeout = o.Timeout;
@@ -127,7 +130,12 @@ std::string CliUsage() {
          "  --server HOST          login server\n"
          "  --port N               login server port (5190)\n"
          "  --uin N                account number\n"
-         "  --password TEXT        account password\n"
+         "  --password-file PATH   read the account password from the file's first line\n"
+         "  --password-stdin       read it from the first line of standard input; the\n"
+         "                         commands follow on the next lines\n"
+         "                         (without either, it is taken from $VELMO_PASSWORD)\n"
+         "  --password TEXT        the password itself: every local user can read it\n"
+         "                         in the process list, so only for old scripts\n"
          "  --proxy KIND           none, socks4, socks5, https or http (gateway)\n"
          "  --proxy-host HOST      --proxy-port N\n"
          "  --proxy-user NAME      --proxy-pass TEXT\n"

@@ -19,7 +19,11 @@ struct TCliOptions {
   std::optional<std::string> Server;
   std::optional<uint16_t> Port;
   uint32_t UIN = 0;
-  std::string Password;
+  // Where the password comes from: see ReadPassword. After it, Password
+  // holds the one taken.
+  std::optional<std::string> Password;
+  std::optional<std::string> PasswordFile;
+  bool PasswordStdin = false;
   icq::TProxySettings Proxy;
   std::optional<std::string> GatewayHost;
   uint8_t Timeout = 30;

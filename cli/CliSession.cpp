@@ -13,6 +13,7 @@
 
 #include "cli/AutoReconnect.h"
 #include "cli/EventPrinter.h"
+#include "cli/PasswordSource.h"
 #include "icq/client/ICQClient.h"
 #include "icq/core/CodePage.h"
 #include "icq/net/EventLoop.h"
@@ -178,7 +179,16 @@ int RunCli(int argc, char** argv) {
     std::cerr << "velmo-cli: unknown code page: " << *options->CodePage << "\n";
     return 2;
   }
-  TCliSession session(*options, std::cout, std::cerr);
+  std::string warning;
+  const auto password = ReadPassword(*options, STDIN_FILENO, kPasswordVariable, warning, error);
+  if (!password) {
+    std::cerr << "velmo-cli: " << error << "\n";
+    return 2;
+  }
+  if (!warning.empty()) std::cerr << "velmo-cli: warning: " << warning << "\n";
+  TCliOptions resolved = *options;
+  resolved.Password = *password;
+  TCliSession session(resolved, std::cout, std::cerr);
   return session.Run(STDIN_FILENO);
 }
 
