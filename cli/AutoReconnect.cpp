@@ -29,6 +29,7 @@ void TAutoReconnect::Ended() {
   const auto wait = FPolicy.ConnectionEnded(FClient.SessionEnd());
   if (!wait) {
     FTimer->SetEnabled(false);
+    if (OnGaveUp) OnGaveUp();
     return;
   }
   const auto seconds = (wait->count() + 500) / 1000;

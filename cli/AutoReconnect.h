@@ -3,6 +3,7 @@
 // reconnect policy, announcing each planned try as
 // {"event":"Reconnecting","InSeconds":N}.
 
+#include <functional>
 #include <memory>
 
 #include "cli/EventPrinter.h"
@@ -24,6 +25,9 @@ class TAutoReconnect {
   ~TAutoReconnect();
   TAutoReconnect(const TAutoReconnect&) = delete;
   TAutoReconnect& operator=(const TAutoReconnect&) = delete;
+
+  // Called when a session ends and no further try is planned.
+  std::function<void()> OnGaveUp;
 
  private:
   void Ended();

@@ -155,7 +155,11 @@ std::string CliUsage() {
          "commands, one per line: " +
          TCommandTable::Standard().Help() +
          "\n"
-         "STATUS: online, away, na, occupied, dnd, ffc, invisible or a number\n";
+         "STATUS: online, away, na, occupied, dnd, ffc, invisible or a number\n"
+         "\n"
+         "msg and url while not signed on: with --reconnect they wait for the next\n"
+         "sign-on (events MessageQueued, then QueuedMessageSent or MessageDropped);\n"
+         "without it they are refused at once (event MessageRefused).\n";
 }
 
 }  // namespace velmo::cli

@@ -13,6 +13,7 @@
 
 #include "cli/AutoReconnect.h"
 #include "cli/EventPrinter.h"
+#include "cli/MessageOutbox.h"
 #include "cli/PasswordSource.h"
 #include "icq/client/ICQClient.h"
 #include "icq/core/CodePage.h"
@@ -35,6 +36,8 @@ struct TCliSession::TImpl {
     Loop.OnIdle = [this] { FlushOutput(); };
     BindEventPrinter(Client, options.Dump, print);
     if (options.Reconnect) Reconnect = std::make_unique<TAutoReconnect>(Client, Loop, print);
+    Outbox = std::make_unique<TMessageOutbox>(Client, options.Reconnect, print);
+    if (Reconnect) Reconnect->OnGaveUp = [this] { Outbox->DropAll("no further sign-on planned"); };
     TrackContactStatus();
   }
 
@@ -71,6 +74,7 @@ struct TCliSession::TImpl {
   // Main thread: log off when a session stands, then leave the loop.
   void Finish() {
     Finished = true;
+    Outbox->DropAll("velmo-cli ended");
     if (Client.LoggedIn()) Client.LogOff();
     Reader.RequestTerminate();
     Loop.Stop();
@@ -81,9 +85,12 @@ struct TCliSession::TImpl {
   // that what a line allocates is freed by the thread that allocated it.
   void RunLines(std::string_view text) {
     TCliContext context{
-        Client, [this] { Finish(); }, [this](const std::string& uin) { return KnownStatus(uin); },
+        Client,
+        [this] { Finish(); },
+        [this](const std::string& uin) { return KnownStatus(uin); },
         [this](const std::string& text) { Err << "velmo-cli: " << text << std::endl; },
-        [this](const std::string& line) { Print(line); }};
+        [this](const std::string& line) { Print(line); },
+        [this](uint32_t uin, std::function<void()> send) { Outbox->Send(uin, std::move(send)); }};
     std::string error;
     while (!text.empty() && !Finished) {
       const size_t end = std::min(text.find('\n'), text.size());
@@ -129,6 +136,7 @@ struct TCliSession::TImpl {
     Finished = true;
     Reader.Stop();
     ClientOwner.reset();
+    Outbox.reset();
     Reconnect.reset();
     while (Loop.RunPending() > 0) {
     }
@@ -139,6 +147,7 @@ struct TCliSession::TImpl {
   std::unique_ptr<icq::TICQClient> ClientOwner;
   icq::TICQClient& Client;
   std::unique_ptr<TAutoReconnect> Reconnect;
+  std::unique_ptr<TMessageOutbox> Outbox;
   icq::TWorker Reader;
   TCommandTable Commands;
   std::ostream& Out;

@@ -70,11 +70,18 @@ std::optional<uint32_t> UinArg(const std::string& word, std::string& error) {
   return uin;
 }
 
+void Deliver(TCliContext& ctx, uint32_t uin, std::function<void()> send) {
+  if (ctx.Deliver)
+    ctx.Deliver(uin, std::move(send));
+  else
+    send();
+}
+
 std::optional<TCliAction> BindMsg(std::vector<std::string>& args, std::string& error) {
   const auto uin = UinArg(args[0], error);
   if (!uin) return std::nullopt;
   return [uin = *uin, text = std::move(args[1])](TCliContext& ctx) {
-    ctx.Client.SendMessage(uin, text);
+    Deliver(ctx, uin, [&client = ctx.Client, uin, text] { client.SendMessage(uin, text); });
   };
 }
 
@@ -82,7 +89,9 @@ std::optional<TCliAction> BindUrl(const std::vector<std::string>& args, std::str
   const auto uin = UinArg(args[0], error);
   if (!uin) return std::nullopt;
   return [uin = *uin, url = args[1], description = args[2]](TCliContext& ctx) {
-    ctx.Client.SendURL(uin, url, description);
+    Deliver(ctx, uin, [&client = ctx.Client, uin, url, description] {
+      client.SendURL(uin, url, description);
+    });
   };
 }
 

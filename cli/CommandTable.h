@@ -26,6 +26,9 @@ struct TCliContext {
   std::function<void(const std::string& Text)> Refuse;
   // A line of output beside the events (one JSON object).
   std::function<void(const std::string& Line)> Print;
+  // Sends a message to UIN by Send now, or later, or refuses it, as the
+  // session stands (see TMessageOutbox); unset: Send runs at once.
+  std::function<void(uint32_t UIN, std::function<void()> Send)> Deliver;
 };
 
 using TCliAction = std::function<void(TCliContext&)>;

@@ -67,9 +67,10 @@ std::optional<std::string> ReadPassword(const TCliOptions& options, int inputFd,
   if (options.PasswordFile) return FirstLineOfFile(*options.PasswordFile, error);
   if (options.PasswordStdin) return FirstLineOfInput(inputFd, error);
   if (options.Password) {
-    warning = "a password given with --password is visible to every local user (ps);"
-              " use --password-file, --password-stdin or " +
-              std::string(variable);
+    warning =
+        "a password given with --password is visible to every local user (ps);"
+        " use --password-file, --password-stdin or " +
+        std::string(variable);
     return *options.Password;
   }
   const char* fromEnvironment = std::getenv(variable);
