@@ -70,18 +70,23 @@ std::optional<uint32_t> UinArg(const std::string& word, std::string& error) {
   return uin;
 }
 
-void Deliver(TCliContext& ctx, uint32_t uin, std::function<void()> send) {
-  if (ctx.Deliver)
-    ctx.Deliver(uin, std::move(send));
-  else
+// Signed on, a message goes at once without being wrapped for the outbox:
+// scripts send them by the thousand.
+template <class TSend>
+void Deliver(TCliContext& ctx, uint32_t uin, TSend send) {
+  if (ctx.Client.LoggedIn() || !ctx.Deliver)
     send();
+  else
+    ctx.Deliver(uin, std::move(send));
 }
 
 std::optional<TCliAction> BindMsg(std::vector<std::string>& args, std::string& error) {
   const auto uin = UinArg(args[0], error);
   if (!uin) return std::nullopt;
-  return [uin = *uin, text = std::move(args[1])](TCliContext& ctx) {
-    Deliver(ctx, uin, [&client = ctx.Client, uin, text] { client.SendMessage(uin, text); });
+  // Run once: the text moves on into the sending closure.
+  return [uin = *uin, text = std::move(args[1])](TCliContext& ctx) mutable {
+    Deliver(ctx, uin,
+            [&client = ctx.Client, uin, text = std::move(text)] { client.SendMessage(uin, text); });
   };
 }
 

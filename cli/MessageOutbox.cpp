@@ -50,10 +50,8 @@ void TMessageOutbox::DropAll(const std::string& reason) {
   while (!FWaiting.empty()) {
     const TWaiting message = std::move(FWaiting.front());
     FWaiting.pop_front();
-    nlohmann::ordered_json line = {{"event", "MessageDropped"},
-                                   {"Id", message.Id},
-                                   {"UIN", message.UIN},
-                                   {"Reason", reason}};
+    nlohmann::ordered_json line = {
+        {"event", "MessageDropped"}, {"Id", message.Id}, {"UIN", message.UIN}, {"Reason", reason}};
     FSink(line.dump());
   }
 }

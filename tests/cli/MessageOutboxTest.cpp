@@ -84,10 +84,9 @@ TEST(MessageOutbox, WithReconnectMessagesWaitForTheNextSignOn) {
   // And what still waits at the end is reported too.
   cli.Write("msg 5555 fifth\nquit\n");
   EXPECT_EQ(NextEvent(cli)["event"], "MessageQueued");
-  EXPECT_EQ(NextEvent(cli), json({{"event", "MessageDropped"},
-                                  {"Id", 5},
-                                  {"UIN", 5555},
-                                  {"Reason", "velmo-cli ended"}}));
+  EXPECT_EQ(
+      NextEvent(cli),
+      json({{"event", "MessageDropped"}, {"Id", 5}, {"UIN", 5555}, {"Reason", "velmo-cli ended"}}));
   EXPECT_EQ(cli.Wait(10s), 0);
 }
 
@@ -101,8 +100,8 @@ TEST(MessageOutbox, WithoutReconnectMessagesAreRefusedAtOnce) {
   EXPECT_EQ(NextEvent(cli), json({{"event", "OnLogin"}}));
   cli.Write("msg 5555 on time\n");
   ExpectSent(server, "on time", 1);
-  EXPECT_FALSE(server.waitForFrame(ServerRole::Messaging, FrameMatch::snac(snac::CLI_SENDMSG),
-                                   200ms, 2))
+  EXPECT_FALSE(
+      server.waitForFrame(ServerRole::Messaging, FrameMatch::snac(snac::CLI_SENDMSG), 200ms, 2))
       << "the refused message never goes";
   cli.Write("quit\n");
   EXPECT_EQ(cli.Wait(10s), 0);
@@ -116,9 +115,9 @@ TEST(MessageOutbox, RefusesPastItsLimit) {
   cli.Write(lines);
   for (size_t i = 1; i <= velmo::cli::TMessageOutbox::kMaxWaiting; ++i)
     ASSERT_EQ(NextEvent(cli)["Waiting"], i);
-  EXPECT_EQ(NextEvent(cli), json({{"event", "MessageRefused"},
-                                  {"UIN", 5555},
-                                  {"Reason", "too many messages waiting"}}));
+  EXPECT_EQ(
+      NextEvent(cli),
+      json({{"event", "MessageRefused"}, {"UIN", 5555}, {"Reason", "too many messages waiting"}}));
   cli.CloseInput();
   for (size_t i = 1; i <= velmo::cli::TMessageOutbox::kMaxWaiting; ++i)
     ASSERT_EQ(NextEvent(cli)["event"], "MessageDropped");
