@@ -53,6 +53,12 @@ endif()
 foreach(component package IN ZIP_LISTS velmo_components velmo_packages)
   install(FILES ${VELMO_PACKAGING_OUT}/copyright ${VELMO_PACKAGING_OUT}/changelog.Debian.gz
           DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${package} COMPONENT ${component})
+  # Lintian's overrides, each with its reason in packaging/lintian/.
+  set(PACKAGE ${package})
+  configure_file(${VELMO_PACKAGING_DIR}/lintian/overrides.in
+                 ${VELMO_PACKAGING_OUT}/lintian/${package} @ONLY)
+  install(FILES ${VELMO_PACKAGING_OUT}/lintian/${package}
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides COMPONENT ${component})
 endforeach()
 install(FILES ${VELMO_PACKAGING_OUT}/velmo-cli.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT cli)
@@ -83,6 +89,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Stripped programs; their symbols go into the -dbgsym packages.
 set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/FixDebugPackages.cmake)
 
 set(CPACK_DEBIAN_APP_PACKAGE_NAME velmo)
 # Qt finds no display without its platform plugins, which the libraries

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextStream>
+#include <QTransform>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -45,12 +46,16 @@ const QPointF kCentre(8, 8);
 constexpr double kOutline = 0.8;
 
 QPainterPath PetalsPath() {
+  // Merging the petals into one outline turns their curves into straight
+  // segments; made on a finer grid, the segments stay invisible at 256 px.
+  constexpr double kFine = 64;
   QPainterPath petals;
   for (int i = 0; i < 6; ++i) {
     const double angle = i * std::numbers::pi / 3;
-    petals.addEllipse(kCentre + QPointF(4.2 * std::cos(angle), 4.2 * std::sin(angle)), 3.2, 3.2);
+    petals.addEllipse((kCentre + QPointF(4.2 * std::cos(angle), 4.2 * std::sin(angle))) * kFine,
+                      3.2 * kFine, 3.2 * kFine);
   }
-  return petals.simplified();
+  return QTransform::fromScale(1 / kFine, 1 / kFine).map(petals.simplified());
 }
 
 QPainterPath CentrePath(const TIconDrawing& d) {
