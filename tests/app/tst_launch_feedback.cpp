@@ -79,14 +79,22 @@ class TestLaunchFeedback : public QObject {
     QCOMPARE(StartupRemoveMessage(id), message);
   }
 
+  void removeMessageReachesTheRootWindow_data() {
+    QTest::addColumn<QString>("id");
+    // The message travels in 20-byte pieces: one that fills its last piece
+    // exactly needs one more for the terminating NUL.
+    QTest::newRow("one piece") << "velmo_T1";
+    QTest::newRow("fills one piece") << "velmo_T12";
+    QTest::newRow("fills two pieces") << "velmo-second-start-4242_TIME0";
+    QTest::newRow("blank, three pieces") << "velmo second start-4242_TIME0123456";
+  }
+
   void removeMessageReachesTheRootWindow() {
     if (QGuiApplication::platformName() != u"xcb") QSKIP("needs an X server (QT_QPA_PLATFORM=xcb)");
+    QFETCH(QString, id);
     TStartupListener listener;
     QVERIFY(listener.IsOpen());
     QWidget window;
-    // Longer than one 20-byte client message, with a blank to escape.
-    const QString id =
-        QStringLiteral("velmo-second start-%1_TIME0").arg(QCoreApplication::applicationPid());
     BringToFrontForLaunch(window, {id, QStringLiteral("unused-on-x11")});
     QVERIFY(window.isVisible());
     const QByteArray expected = StartupRemoveMessage(id);
