@@ -18,5 +18,9 @@ foreach(flag -fstack-clash-protection -fcf-protection)
   endif()
 endforeach()
 # Fortification needs the optimiser; glibc warns without it (Debug builds).
-add_compile_definitions($<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
+# Under the sanitizers the fortified copies would bypass their checks of
+# the same calls, which are the stricter ones.
+if(NOT VELMO_ASAN AND NOT VELMO_FUZZ)
+  add_compile_definitions($<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
+endif()
 add_link_options(LINKER:-z,relro LINKER:-z,now)
