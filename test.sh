@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test:
-# first the layout check, then the normal build and the naming check, then
-# the fuzz targets for a few seconds each, then the engine and its tests
-# under AddressSanitizer and UBSan.
+# first the layout check, then the normal build, the Debian packages and
+# the naming check, then the fuzz targets for a few seconds each, then the
+# engine and its tests under AddressSanitizer and UBSan.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
@@ -14,6 +14,10 @@ scripts/check-format.sh
 cmake --preset default >/dev/null
 cmake --build build -j "$jobs"
 (cd build && ctest --output-on-failure -j "$jobs")
+
+# The Debian packages as a distribution takes them: lintian, the desktop
+# entry, the metainfo, and both programs run from the unpacked packages.
+scripts/check-packages.sh build
 
 # Every name as .clang-tidy spells it (scripts/check-naming.sh --fix).
 scripts/check-naming.sh build

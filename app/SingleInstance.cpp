@@ -40,7 +40,8 @@ TSingleInstance::TSingleInstance(const QString& dataDir, QObject* parent)
   connect(&FServer, &QLocalServer::newConnection, this, &TSingleInstance::Accept);
 }
 
-TInstanceStart TSingleInstance::Start(const QStringList& arguments) {
+TInstanceStart TSingleInstance::Start(const QStringList& arguments,
+                                      const TLaunchFeedback& feedback) {
   // Two copies started together must not both find no server and both
   // listen, the second removing the first one's socket.
   QLockFile lock(FServerName + QStringLiteral(".lock"));
@@ -49,16 +50,20 @@ TInstanceStart TSingleInstance::Start(const QStringList& arguments) {
   QLocalSocket socket;
   socket.connectToServer(FServerName);
   if (socket.waitForConnected(kConnectTimeoutMs))
-    return HandOver(socket, arguments) ? TInstanceStart::HandedOver : TInstanceStart::Failed;
+    return HandOver(socket, arguments, feedback) ? TInstanceStart::HandedOver
+                                                 : TInstanceStart::Failed;
   // What is left is the socket of a copy that ended without removing it.
   QLocalServer::removeServer(FServerName);
   return FServer.listen(FServerName) ? TInstanceStart::First : TInstanceStart::Failed;
 }
 
-bool TSingleInstance::HandOver(QLocalSocket& socket, const QStringList& arguments) {
+bool TSingleInstance::HandOver(QLocalSocket& socket, const QStringList& arguments,
+                               const TLaunchFeedback& feedback) {
   QByteArray message;
   QDataStream out(&message, QIODevice::WriteOnly);
-  out << arguments;
+  // The feedback follows the arguments, so a running copy that reads only
+  // the arguments still takes the command line.
+  out << arguments << feedback.StartupId << feedback.ActivationToken;
   socket.write(message);
   if (!socket.waitForBytesWritten(kAnswerTimeoutMs)) return false;
   if (!socket.bytesAvailable() && !socket.waitForReadyRead(kAnswerTimeoutMs)) return false;
@@ -73,7 +78,8 @@ void TSingleInstance::Accept() {
       QDataStream in(socket);
       in.startTransaction();
       QStringList arguments;
-      in >> arguments;
+      TLaunchFeedback feedback;
+      in >> arguments >> feedback.StartupId >> feedback.ActivationToken;
       if (!in.commitTransaction()) {
         if (socket->bytesAvailable() > kMaxMessageBytes) socket->abort();
         return;  // the rest is still on its way
@@ -81,7 +87,7 @@ void TSingleInstance::Accept() {
       socket->putChar(kTaken);
       socket->flush();
       socket->disconnectFromServer();
-      emit CommandLineReceived(arguments);
+      emit CommandLineReceived(arguments, feedback);
     });
   }
 }

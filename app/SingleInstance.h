@@ -1,7 +1,10 @@
 #pragma once
 // One running copy per data directory, so that two copies never share an
 // account and its files. The first start listens on a local socket named
-// from the directory; a later start hands its command line to it and ends.
+// from the directory; a later start hands its command line and its launch
+// feedback to it and ends.
+
+#include "app/LaunchFeedback.h"
 
 #include <QLocalServer>
 #include <QObject>
@@ -25,18 +28,20 @@ class TSingleInstance final : public QObject {
   explicit TSingleInstance(const QString& dataDir, QObject* parent = nullptr);
 
   // Needs a QCoreApplication. Blocks for a few seconds at most.
-  TInstanceStart Start(const QStringList& arguments);
+  TInstanceStart Start(const QStringList& arguments, const TLaunchFeedback& feedback = {});
 
   // The socket's path: in the user's runtime directory, named from a hash
   // of the canonical data directory.
   const QString& ServerName() const { return FServerName; }
 
  signals:
-  // A later start's command line; the running copy shows its main window.
-  void CommandLineReceived(const QStringList& arguments);
+  // A later start's command line and launch feedback; the running copy
+  // shows its main window with them (BringToFrontForLaunch).
+  void CommandLineReceived(const QStringList& arguments, const velmo::TLaunchFeedback& feedback);
 
  private:
-  bool HandOver(QLocalSocket& socket, const QStringList& arguments);
+  bool HandOver(QLocalSocket& socket, const QStringList& arguments,
+                const TLaunchFeedback& feedback);
   void Accept();
 
   QString FServerName;

@@ -21,16 +21,18 @@ target_compile_definitions(velmo_app_core PRIVATE
   VELMO_INSTALLED_DATA_FROM_BIN="${VELMO_DATA_FROM_BIN}")
 
 # The status icons: drawn at build time, packed by rcc into Icons/icons.rcc
-# beside the executable; the application icon drawn at the theme's sizes.
+# beside the executable; the application icon drawn at the theme's sizes
+# and as SVG.
 add_executable(velmo_draw_status_icons tools/DrawStatusIcons.cpp)
 target_link_libraries(velmo_draw_status_icons PRIVATE Qt6::Gui)
 
 set(VELMO_ICON_WORK_DIR ${CMAKE_CURRENT_BINARY_DIR}/status-icons)
 set(VELMO_ICON_FILE ${CMAKE_CURRENT_BINARY_DIR}/Icons/icons.rcc)
-set(VELMO_APP_ICON_SIZES 16 32 48 64 128)
+set(VELMO_APP_ICON_SIZES 16 32 48 64 128 256)
 set(VELMO_APP_ICONS ${VELMO_APP_ICON_SIZES})
 list(TRANSFORM VELMO_APP_ICONS PREPEND ${VELMO_ICON_WORK_DIR}/velmo-)
 list(TRANSFORM VELMO_APP_ICONS APPEND .png)
+list(APPEND VELMO_APP_ICONS ${VELMO_ICON_WORK_DIR}/velmo.svg)
 add_custom_command(
   OUTPUT ${VELMO_ICON_FILE} ${VELMO_APP_ICONS}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${VELMO_ICON_WORK_DIR} ${CMAKE_CURRENT_BINARY_DIR}/Icons
@@ -46,14 +48,17 @@ set_target_properties(velmo_status_icons PROPERTIES VELMO_ICON_FILE ${VELMO_ICON
 # The program itself, beside Icons/icons.rcc.
 add_executable(velmo ${CMAKE_CURRENT_SOURCE_DIR}/main/main.cpp)
 target_link_libraries(velmo PRIVATE velmo_app_core)
+target_compile_definitions(velmo PRIVATE VELMO_VERSION="${PROJECT_VERSION}")
 add_dependencies(velmo velmo_status_icons)
 
-install(TARGETS velmo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${VELMO_ICON_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/velmo/Icons)
+install(TARGETS velmo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT app)
+install(FILES ${VELMO_ICON_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/velmo/Icons COMPONENT app)
 install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/desktop/velmo.desktop
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT app)
 foreach(size ${VELMO_APP_ICON_SIZES})
   install(FILES ${VELMO_ICON_WORK_DIR}/velmo-${size}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
-          RENAME velmo.png)
+          RENAME velmo.png COMPONENT app)
 endforeach()
+install(FILES ${VELMO_ICON_WORK_DIR}/velmo.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps COMPONENT app)

@@ -68,9 +68,13 @@ std::optional<TCliOptions> ParseCliOptions(const std::vector<std::string>& args,
        }},
   };
   const std::map<std::string, bool*> flags = {
-      {"--proxy-auth", &o.Proxy.ProxyAuth},   {"--proxy-resolve", &o.Proxy.ProxyResolve},
-      {"--no-direct", &o.NoDirect},           {"--dump", &o.Dump},
-      {"--reconnect", &o.Reconnect},          {"--help", &o.Help},
+      {"--proxy-auth", &o.Proxy.ProxyAuth},
+      {"--proxy-resolve", &o.Proxy.ProxyResolve},
+      {"--no-direct", &o.NoDirect},
+      {"--dump", &o.Dump},
+      {"--reconnect", &o.Reconnect},
+      {"--help", &o.Help},
+      {"--version", &o.Version},
       {"--password-stdin", &o.PasswordStdin},
   };
 
@@ -151,6 +155,7 @@ std::string CliUsage() {
          "                         Windows-1250, KOI8-R or ISO-8859-9\n"
          "  --dump                 also print every frame (OnPktParse)\n"
          "  --help                 this text\n"
+         "  --version              the version\n"
          "\n"
          "commands, one per line: " +
          TCommandTable::Standard().Help() +

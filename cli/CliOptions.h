@@ -33,6 +33,7 @@ struct TCliOptions {
   std::optional<std::string> CodePage;  // iconv name of a listed wire code page
   bool Dump = false;
   bool Help = false;
+  bool Version = false;
 };
 
 // Parses argv (without the program name). On failure returns nullopt and

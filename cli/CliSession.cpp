@@ -184,6 +184,10 @@ int RunCli(int argc, char** argv) {
     std::cout << CliUsage();
     return 0;
   }
+  if (options->Version) {
+    std::cout << "velmo-cli " VELMO_VERSION "\n";
+    return 0;
+  }
   if (options->CodePage && !icq::SetAnsiCodePage(*options->CodePage)) {
     std::cerr << "velmo-cli: unknown code page: " << *options->CodePage << "\n";
     return 2;

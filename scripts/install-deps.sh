@@ -10,6 +10,7 @@ packages=(
   libx11-dev libxss-dev
   nlohmann-json3-dev
   xvfb xauth dbus-daemon desktop-file-utils
+  dpkg-dev lintian appstream qt6-qpa-plugins
   dante-server microsocks tinyproxy
   clang libclang-rt-14-dev clang-format clang-tidy
 )

@@ -1,8 +1,8 @@
 // Velmo: the ICQ messenger's start-up.
 
-#include "app/BringToFront.h"
 #include "app/DataDirectory.h"
 #include "app/DesktopNotifier.h"
+#include "app/LaunchFeedback.h"
 #include "app/MainForm.h"
 #include "app/MessageBox.h"
 #include "app/SingleInstance.h"
@@ -10,8 +10,43 @@
 #include "app/TermSignal.h"
 
 #include <QApplication>
+#include <cstdio>
+#include <optional>
+#include <string_view>
+
+namespace {
+
+constexpr char kUsage[] =
+    "usage: velmo [--help | --version]\n"
+    "Velmo, an instant messenger for the ICQ network. It keeps its files in\n"
+    "~/.local/share/Velmo; a second start brings the running copy to the front.\n"
+    "\n"
+    "  -h, --help     this text\n"
+    "  -v, --version  the version\n"
+    "Other arguments are left to Qt (for instance -platform).\n";
+
+// --help and --version answer before Qt starts, so without a display.
+std::optional<int> AnswerInfoOption(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "-h" || arg == "--help") {
+      std::fputs(kUsage, stdout);
+    } else if (arg == "-v" || arg == "--version") {
+      std::fputs("velmo " VELMO_VERSION "\n", stdout);
+    } else {
+      continue;
+    }
+    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+  if (const std::optional<int> answered = AnswerInfoOption(argc, argv)) return *answered;
+  // Read before the platform plugin takes them out of the environment.
+  const velmo::TLaunchFeedback launch = velmo::LaunchFeedbackFromEnvironment();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Velmo"));
   QGuiApplication::setDesktopFileName(QStringLiteral("velmo"));
@@ -26,6 +61,7 @@ int main(int argc, char** argv) {
                           QStringLiteral("Iconlar yuklenmedi. Proqram ishlemeyecek!"));
     return 1;
   }
+  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("velmo"), icons[velmo::ICON_ONLINE]));
   // VELMO_DATA_DIR lets tests and screenshots keep their files apart.
   QString dataDir = qEnvironmentVariable("VELMO_DATA_DIR");
   if (dataDir.isEmpty()) {
@@ -34,7 +70,7 @@ int main(int argc, char** argv) {
   }
 
   velmo::TSingleInstance instance(dataDir);
-  switch (instance.Start(QCoreApplication::arguments())) {
+  switch (instance.Start(QCoreApplication::arguments(), launch)) {
     case velmo::TInstanceStart::HandedOver: return 0;
     case velmo::TInstanceStart::Failed:
       qWarning("velmo: cannot tell whether another copy uses %s", qUtf8Printable(dataDir));
@@ -45,7 +81,9 @@ int main(int argc, char** argv) {
   velmo::TMainForm form(dataDir, icons);
   velmo::TDesktopNotifier notifier(form);
   QObject::connect(&instance, &velmo::TSingleInstance::CommandLineReceived, &form,
-                   [&form] { velmo::BringToFront(form); });
+                   [&form](const QStringList&, const velmo::TLaunchFeedback& feedback) {
+                     velmo::BringToFrontForLaunch(form, feedback);
+                   });
   form.show();
   return app.exec();
 }

@@ -42,8 +42,12 @@ std::tm UtcParts(std::time_t Time) {
 }  // namespace
 
 std::string XmlTagText(std::string_view Tag, std::string_view Xml) {
-  std::string Open = "<" + std::string(Tag) + ">";
-  std::string Close = "</" + std::string(Tag) + ">";
+  // Appended piece by piece: "<" + std::string(Tag) trips g++ 12's
+  // -Wrestrict at -O3 with a false overlap.
+  std::string Open;
+  Open.append(1, '<').append(Tag).append(1, '>');
+  std::string Close;
+  Close.append("</").append(Tag).append(1, '>');
   size_t OpenPos = Xml.find(Open);
   size_t ClosePos = Xml.find(Close);
   if (OpenPos == std::string_view::npos || ClosePos == std::string_view::npos) return {};

@@ -1,7 +1,7 @@
 // One copy per data directory: this test plays the running copy, and a
 // real velmo started on the same directory hands its command line over.
 
-#include "app/BringToFront.h"
+#include "app/LaunchFeedback.h"
 #include "app/SingleInstance.h"
 
 #include <QProcess>
@@ -31,16 +31,21 @@ class TestSingleInstance : public QObject {
     QCOMPARE(first.Start({}), TInstanceStart::First);
     QWidget mainWindow;
     QStringList received;
+    TLaunchFeedback feedback;
     connect(&first, &TSingleInstance::CommandLineReceived, &mainWindow,
-            [&](const QStringList& arguments) {
+            [&](const QStringList& arguments, const TLaunchFeedback& launch) {
               received = arguments;
-              BringToFront(mainWindow);
+              feedback = launch;
+              BringToFrontForLaunch(mainWindow, launch);
             });
 
     QProcess second;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("VELMO_DATA_DIR", data.path());
     env.insert("QT_QPA_PLATFORM", "offscreen");
+    // What the desktop gives the second start travels to the running copy.
+    env.insert("DESKTOP_STARTUP_ID", "launcher-7-host-velmo_TIME42");
+    env.insert("XDG_ACTIVATION_TOKEN", "token-\u00e7-8a3f");
     second.setProcessEnvironment(env);
     QSignalSpy finished(&second, &QProcess::finished);
     second.start(VELMO_PROGRAM, {"--from-a-second-start"});
@@ -49,6 +54,8 @@ class TestSingleInstance : public QObject {
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.exitCode(), 0);
     QVERIFY(received.contains("--from-a-second-start"));
+    QCOMPARE(feedback.StartupId, "launcher-7-host-velmo_TIME42");
+    QCOMPARE(feedback.ActivationToken, "token-\u00e7-8a3f");
     QVERIFY(mainWindow.isVisible());
     // Nothing of the second copy was written into the data directory.
     QVERIFY(!QFile::exists(data.path() + "/settings.dat"));

@@ -20,7 +20,10 @@ usr=$work/root/usr
 
 for f in bin/velmo bin/velmo-cli share/velmo/Icons/icons.rcc \
          share/applications/velmo.desktop \
-         share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128}/apps/velmo.png; do
+         share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/velmo.png \
+         share/icons/hicolor/scalable/apps/velmo.svg \
+         share/man/man1/velmo.1.gz share/man/man1/velmo-cli.1.gz \
+         share/doc/velmo/copyright share/doc/velmo-cli/copyright; do
   [[ -s $usr/$f ]] || fail "not installed: $f"
 done
 [[ -x $usr/bin/velmo && -x $usr/bin/velmo-cli ]] || fail "programs not executable"
