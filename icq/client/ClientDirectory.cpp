@@ -13,9 +13,6 @@ namespace icq {
 
 namespace {
 
-constexpr uint16_t kSubMetaLast = 430;
-constexpr uint16_t kSubMetaRandom = 870;
-
 std::string SeqName(uint16_t seq) { return std::to_string(seq) + "="; }
 
 }  // namespace
@@ -65,30 +62,8 @@ void TICQClient::SearchRandom(uint8_t Group) {
 
 void TICQClient::SearchWhitePages(const TWhitePagesQuery& Query) {
   if (!FLoggedIn) return;
-  const auto age = [](uint32_t years) { return static_cast<uint16_t>(std::min(years, 0xFFFFu)); };
-  icq::TWhitePagesQuery wire;
-  wire.FirstName = Query.FirstName;
-  wire.LastName = Query.LastName;
-  wire.NickName = Query.NickName;
-  wire.Email = Query.Email;
-  wire.MinAge = age(Query.MinAge);
-  wire.MaxAge = age(Query.MaxAge);
-  wire.Gender = Query.Gender;
-  wire.Language = Query.Language;
-  wire.City = Query.City;
-  wire.Country = Query.Country;
-  wire.Company = Query.Company;
-  wire.Department = Query.Department;
-  wire.Position = Query.Position;
-  wire.Occupation = Query.Occupation;
-  wire.Organization = Query.Organization;
-  wire.OrganizationKeywords = Query.OrganizationKeywords;
-  wire.PastAffiliation = Query.PastAffiliation;
-  wire.PastAffiliationKeywords = Query.PastAffiliationKeywords;
-  wire.Keywords = Query.Keywords;
-  wire.OnlineOnly = Query.OnlineOnly;
   TPacketBuffer pkt;
-  BuildCliSearchWhitePages(pkt, FFlapSeq, FMetaSeq, UIN, wire);
+  BuildCliSearchWhitePages(pkt, FFlapSeq, FMetaSeq, UIN, Query);
   SendFrame(pkt);
 }
 
@@ -127,9 +102,9 @@ bool TICQClient::HandleInfoChangeDone(TWireReader& r, const TMetaHeader& header)
   if (!result) return false;
   TInfoType type = INFO_GENERAL;
   switch (header.SubType) {
-    case 120: type = INFO_MORE; break;
-    case 130: type = INFO_ABOUT; break;
-    case 170: type = INFO_PASSWORD; break;
+    case meta::SRV_METAMOREDONE: type = INFO_MORE; break;
+    case meta::SRV_METAABOUTDONE: type = INFO_ABOUT; break;
+    case meta::SRV_METAPASSDONE: type = INFO_PASSWORD; break;
     default: break;
   }
   if (OnInfoChanged) OnInfoChanged(type, *result == kMetaSuccess);
@@ -160,61 +135,26 @@ bool TICQClient::HandleUnregisterReply(TWireReader& r, const TMetaHeader&) {
 }
 
 bool TICQClient::HandleMetaGeneral(TWireReader& r, const TMetaHeader& header) {
-  const auto info = ParseMetaGeneral(r);
-  if (!info) return false;
-  if (info->Success && OnUserGeneralInfo)
-    OnUserGeneralInfo({.UIN = InfoRequestUin(header.Seq),
-                       .NickName = info->NickName,
-                       .FirstName = info->FirstName,
-                       .LastName = info->LastName,
-                       .Email = info->Email,
-                       .City = info->City,
-                       .State = info->State,
-                       .Phone = info->Phone,
-                       .Fax = info->Fax,
-                       .Street = info->Street,
-                       .Cellular = info->Cellular,
-                       .Zip = info->Zip,
-                       .Country = info->Country,
-                       .TimeZone = info->TimeZone,
-                       .PublishEmail = info->PublishEmail});
+  auto reply = ParseMetaGeneral(r);
+  if (!reply) return false;
+  reply->Record.UIN = InfoRequestUin(header.Seq);
+  if (reply->Success && OnUserGeneralInfo) OnUserGeneralInfo(reply->Record);
   return true;
 }
 
 bool TICQClient::HandleMetaWork(TWireReader& r, const TMetaHeader& header) {
-  const auto info = ParseMetaWork(r);
-  if (!info) return false;
-  if (info->Success && OnUserWorkInfo)
-    OnUserWorkInfo({.UIN = InfoRequestUin(header.Seq),
-                    .WCity = info->WCity,
-                    .WState = info->WState,
-                    .WPhone = info->WPhone,
-                    .WFax = info->WFax,
-                    .WAddress = info->WAddress,
-                    .WZip = info->WZip,
-                    .WCountry = info->WCountry,
-                    .WCompany = info->WCompany,
-                    .WDepartment = info->WDepartment,
-                    .WPosition = info->WPosition,
-                    .WOccupation = info->WOccupation,
-                    .WHomePage = info->WHomePage});
+  auto reply = ParseMetaWork(r);
+  if (!reply) return false;
+  reply->Record.UIN = InfoRequestUin(header.Seq);
+  if (reply->Success && OnUserWorkInfo) OnUserWorkInfo(reply->Record);
   return true;
 }
 
 bool TICQClient::HandleMetaMore(TWireReader& r, const TMetaHeader& header) {
-  const auto info = ParseMetaMore(r);
-  if (!info) return false;
-  if (info->Success && OnUserInfoMore)
-    OnUserInfoMore({.UIN = InfoRequestUin(header.Seq),
-                    .Age = info->Age,
-                    .Gender = info->Gender,
-                    .HomePage = info->HomePage,
-                    .BirthYear = info->BirthYear,
-                    .BirthMonth = info->BirthMonth,
-                    .BirthDay = info->BirthDay,
-                    .Lang1 = info->Lang1,
-                    .Lang2 = info->Lang2,
-                    .Lang3 = info->Lang3});
+  auto reply = ParseMetaMore(r);
+  if (!reply) return false;
+  reply->Record.UIN = InfoRequestUin(header.Seq);
+  if (reply->Success && OnUserInfoMore) OnUserInfoMore(reply->Record);
   return true;
 }
 
@@ -251,46 +191,29 @@ bool TICQClient::HandleMetaBackground(TWireReader& r, const TMetaHeader& header)
 }
 
 bool TICQClient::HandleMetaShortInfo(TWireReader& r, const TMetaHeader& header) {
-  const auto info = ParseMetaShortInfo(r);
-  if (!info) return false;
-  std::string uin;
+  auto reply = ParseMetaShortInfo(r);
+  if (!reply) return false;
   const std::string name = SeqName(header.Seq);
   const auto found = std::find_if(FShortInfoRequests.begin(), FShortInfoRequests.end(),
                                   [&](const std::string& e) { return e.starts_with(name); });
   if (found != FShortInfoRequests.end()) {
-    uin = found->substr(name.size());
+    reply->Record.UIN = found->substr(name.size());
     FShortInfoRequests.erase(found);
   }
-  if (OnUserInfoShort)
-    OnUserInfoShort({.UIN = uin,
-                     .NickName = info->NickName,
-                     .FirstName = info->FirstName,
-                     .LastName = info->LastName,
-                     .Email = info->Email,
-                     .UserFound = info->Success,
-                     .AuthRequired = info->AuthRequired});
+  if (OnUserInfoShort) OnUserInfoShort(reply->Record);
   return true;
 }
 
 bool TICQClient::HandleMetaFound(TWireReader& r, const TMetaHeader& header) {
-  const bool random = header.SubType == kSubMetaRandom;
-  const auto found = random ? ParseMetaRandom(r) : ParseMetaFound(r);
-  if (!found) return false;
-  if (!found->Success) {
+  const bool random = header.SubType == meta::SRV_METARANDOM;
+  auto reply = random ? ParseMetaRandom(r) : ParseMetaFound(r);
+  if (!reply) return false;
+  if (!reply->Success) {
     if (OnUserNotFound) OnUserNotFound();
     return true;
   }
-  if (OnUserFound)
-    OnUserFound({.UIN = found->UIN,
-                 .Nick = found->Nick,
-                 .FirstName = found->FirstName,
-                 .LastName = found->LastName,
-                 .Email = found->Email,
-                 .Status = found->Status,
-                 .Gender = found->Gender,
-                 .Age = found->Age,
-                 .SearchComplete = random || header.SubType == kSubMetaLast,
-                 .Authorize = found->Authorize});
+  reply->Record.SearchComplete = random || header.SubType == meta::SRV_METALAST;
+  if (OnUserFound) OnUserFound(reply->Record);
   return true;
 }
 

@@ -42,27 +42,27 @@ const TICQClient::TSnacRoute TICQClient::kSnacRoutes[] = {
 };
 
 const TICQClient::TMetaRoute TICQClient::kMetaRoutes[] = {
-    {kMetaOfflineMsg, -1, &TICQClient::HandleOfflineMsg},            // SRV_OFFLINEMSG
-    {kMetaDoneOfflineMsgs, -1, &TICQClient::HandleDoneOfflineMsgs},  // SRV_DONEOFFLINEMSGS
-    {kMetaInfoReply, 1, &TICQClient::HandleSmsRefused},              // SRV_SMSREFUSED
-    {kMetaInfoReply, 100, &TICQClient::HandleInfoChangeDone},        // SRV_METAGENERALDONE
-    {kMetaInfoReply, 120, &TICQClient::HandleInfoChangeDone},        // SRV_METAMOREDONE
-    {kMetaInfoReply, 130, &TICQClient::HandleInfoChangeDone},        // SRV_METAABOUTDONE
-    {kMetaInfoReply, 150, &TICQClient::HandleSmsAck},                // SRV_SMSACK
-    {kMetaInfoReply, 160, &TICQClient::HandleAuthDone},              // SRV_AUTHDONE
-    {kMetaInfoReply, 170, &TICQClient::HandleInfoChangeDone},        // SRV_METAPASSDONE
-    {kMetaInfoReply, 180, &TICQClient::HandleUnregisterReply},       // SRV_METAUNREG
-    {kMetaInfoReply, 200, &TICQClient::HandleMetaGeneral},           // SRV_METAGENERAL
-    {kMetaInfoReply, 210, &TICQClient::HandleMetaWork},              // SRV_METAWORK
-    {kMetaInfoReply, 220, &TICQClient::HandleMetaMore},              // SRV_METAMORE
-    {kMetaInfoReply, 230, &TICQClient::HandleMetaAbout},             // SRV_METAABOUT
-    {kMetaInfoReply, 235, &TICQClient::HandleMetaMoreEmail},         // SRV_METAMOREEMAIL
-    {kMetaInfoReply, 240, &TICQClient::HandleMetaInterest},          // SRV_METAINTEREST
-    {kMetaInfoReply, 250, &TICQClient::HandleMetaBackground},        // SRV_METABACKGROUND
-    {kMetaInfoReply, 260, &TICQClient::HandleMetaShortInfo},         // SRV_METAINFO
-    {kMetaInfoReply, 420, &TICQClient::HandleMetaFound},             // SRV_METAFOUND
-    {kMetaInfoReply, 430, &TICQClient::HandleMetaFound},             // SRV_METALAST
-    {kMetaInfoReply, 870, &TICQClient::HandleMetaFound},             // SRV_METARANDOM
+    {meta::SRV_OFFLINEMSG, -1, &TICQClient::HandleOfflineMsg},
+    {meta::SRV_DONEOFFLINEMSGS, -1, &TICQClient::HandleDoneOfflineMsgs},
+    {meta::SRV_METAREPLY, meta::SRV_SMSREFUSED, &TICQClient::HandleSmsRefused},
+    {meta::SRV_METAREPLY, meta::SRV_METAGENERALDONE, &TICQClient::HandleInfoChangeDone},
+    {meta::SRV_METAREPLY, meta::SRV_METAMOREDONE, &TICQClient::HandleInfoChangeDone},
+    {meta::SRV_METAREPLY, meta::SRV_METAABOUTDONE, &TICQClient::HandleInfoChangeDone},
+    {meta::SRV_METAREPLY, meta::SRV_SMSACK, &TICQClient::HandleSmsAck},
+    {meta::SRV_METAREPLY, meta::SRV_AUTHDONE, &TICQClient::HandleAuthDone},
+    {meta::SRV_METAREPLY, meta::SRV_METAPASSDONE, &TICQClient::HandleInfoChangeDone},
+    {meta::SRV_METAREPLY, meta::SRV_METAUNREG, &TICQClient::HandleUnregisterReply},
+    {meta::SRV_METAREPLY, meta::SRV_METAGENERAL, &TICQClient::HandleMetaGeneral},
+    {meta::SRV_METAREPLY, meta::SRV_METAWORK, &TICQClient::HandleMetaWork},
+    {meta::SRV_METAREPLY, meta::SRV_METAMORE, &TICQClient::HandleMetaMore},
+    {meta::SRV_METAREPLY, meta::SRV_METAABOUT, &TICQClient::HandleMetaAbout},
+    {meta::SRV_METAREPLY, meta::SRV_METAMOREEMAIL, &TICQClient::HandleMetaMoreEmail},
+    {meta::SRV_METAREPLY, meta::SRV_METAINTEREST, &TICQClient::HandleMetaInterest},
+    {meta::SRV_METAREPLY, meta::SRV_METABACKGROUND, &TICQClient::HandleMetaBackground},
+    {meta::SRV_METAREPLY, meta::SRV_METAINFO, &TICQClient::HandleMetaShortInfo},
+    {meta::SRV_METAREPLY, meta::SRV_METAFOUND, &TICQClient::HandleMetaFound},
+    {meta::SRV_METAREPLY, meta::SRV_METALAST, &TICQClient::HandleMetaFound},
+    {meta::SRV_METAREPLY, meta::SRV_METARANDOM, &TICQClient::HandleMetaFound},
 };
 
 std::vector<TSnacId> TICQClient::RoutedSnacs() {

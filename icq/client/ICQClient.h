@@ -27,6 +27,7 @@
 #include "icq/core/SnacIds.h"
 #include "icq/core/Types.h"
 #include "icq/net/ProxySettings.h"
+#include "icq/packets/WhitePagesQuery.h"
 
 namespace icq {
 
@@ -208,14 +209,7 @@ class TICQClient {
   void SearchByName(const std::string& FirstName, const std::string& LastName,
                     const std::string& NickName, const std::string& Email);
   void SearchRandom(uint8_t Group);
-  struct TWhitePagesQuery {
-    std::string FirstName, LastName, NickName, Email;
-    uint32_t MinAge = 0, MaxAge = 0;
-    uint8_t Gender = 0;
-    std::string Language, City, Country, Company, Department, Position, Occupation, Organization,
-        OrganizationKeywords, PastAffiliation, PastAffiliationKeywords, Keywords;
-    bool OnlineOnly = false;
-  };
+  using TWhitePagesQuery = icq::TWhitePagesQuery;
   void SearchWhitePages(const TWhitePagesQuery& Query);
   void SetAuthorization(bool AuthRequired, bool WebAware);
   void ChangePassword(const std::string& NewPassword);
