@@ -18,7 +18,7 @@
 #include <thread>
 
 #include "bench/BenchServer.h"
-#include "icq/client/FlapReassembler.h"
+#include "icq/transport/FlapReassembler.h"
 #include "icq/client/ICQClient.h"
 #include "icq/net/EventLoop.h"
 #include "icq/net/Socket.h"

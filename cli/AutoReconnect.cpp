@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "icq/client/ICQClient.h"
-#include "icq/client/MyTimer.h"
+#include "icq/transport/MyTimer.h"
 
 namespace velmo::cli {
 

@@ -21,8 +21,8 @@
 
 #include "icq/client/ClientEvents.h"
 #include "icq/client/ClientTypes.h"
-#include "icq/client/ICQNet.h"
-#include "icq/client/MyTimer.h"
+#include "icq/transport/ICQNet.h"
+#include "icq/transport/MyTimer.h"
 #include "icq/core/Presence.h"
 #include "icq/core/SnacIds.h"
 #include "icq/core/Types.h"

@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "icq/client/FlapReassembler.h"
+#include "icq/transport/FlapReassembler.h"
 #include "icq/core/PacketBuffer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
