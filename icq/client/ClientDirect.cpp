@@ -4,6 +4,8 @@
 // at the end of the login; until it exists, the status announces no direct
 // connections (address, port and cookie 0).
 
+#include <arpa/inet.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "icq/direct/DirectControl.h"
 #include "icq/direct/PeerPackets.h"
 #include "icq/direct/PeerScramble.h"
+#include "icq/net/ProxySockets.h"
 #include "icq/packets/incoming/MessageContent.h"
 
 namespace icq {
@@ -52,6 +55,18 @@ void TICQClient::StopDirectControl() {
   FDirect->OnPeerDump = nullptr;
   FDirect->OnPeerPacket = nullptr;
   FDirect.reset();
+}
+
+std::vector<TDirectPeer> TICQClient::DirectPeers() const {
+  std::vector<TDirectPeer> peers;
+  if (!FDirect) return peers;
+  for (const auto& user : FDirect->Users())
+    peers.push_back({.UIN = user->UIN,
+                     .ExternalIP = DottedAddress(htonl(user->ExternalIP)),
+                     .InternalIP = DottedAddress(htonl(user->InternalIP)),
+                     .Port = user->Port,
+                     .Established = user->Established});
+  return peers;
 }
 
 bool TICQClient::DirectControlActive() const { return FDirect != nullptr; }

@@ -50,6 +50,7 @@ void TICQClient::Login(uint32_t Status, bool BirthDay) {
   StopDirectControl();
   if (!DisableDirectConnections) StartDirectControl();
   FMetaSeq = 2;
+  FContactStatus.clear();
   FLoginCookie.clear();
   FFirstConnect = true;
   FCurrentStatus = BirthDay ? Status | S_BIRTHDAY_FLAG : Status;

@@ -75,6 +75,14 @@ void TICQClient::RequestAwayMessage(uint32_t uin, uint16_t id, uint8_t msgType) 
   SendFrame(pkt);
 }
 
+bool TICQClient::RequestAwayMessage(uint32_t uin) {
+  const std::optional<uint32_t> status = ContactStatus(uin);
+  const uint8_t kind = status ? AutoMessageKind(*status) : 0;
+  if (kind == 0) return false;
+  RequestAwayMessage(uin, static_cast<uint16_t>(RandomBelow(0xFFFF)), kind);
+  return true;
+}
+
 void TICQClient::RequestOfflineMessages() {
   if (!FLoggedIn) return;
   TPacketBuffer pkt;

@@ -112,6 +112,12 @@ void TICQClient::SendAuthResponse(uint32_t UIN, bool Granted, const std::string&
   SendFrame(pkt);
 }
 
+std::optional<uint32_t> TICQClient::ContactStatus(uint32_t UIN) const {
+  const auto found = FContactStatus.find(UIN);
+  if (found == FContactStatus.end()) return std::nullopt;
+  return found->second;
+}
+
 bool TICQClient::HandleUserOnline(TWireReader& r) {
   const auto user = ParseUserOnline(r);
   if (!user) return false;
@@ -128,6 +134,7 @@ bool TICQClient::HandleUserOnline(TWireReader& r) {
       }
     }
   }
+  FContactStatus[UinFromName(user->UIN)] = user->Status;
   if (OnStatusChange) OnStatusChange(user->UIN, user->Status);
   if (OnOnlineInfo)
     OnOnlineInfo({.UIN = user->UIN,
@@ -146,6 +153,7 @@ bool TICQClient::HandleUserOnline(TWireReader& r) {
 bool TICQClient::HandleUserOffline(TWireReader& r) {
   const auto uin = ParseUserOffline(r);
   if (!uin) return false;
+  FContactStatus.erase(UinFromName(*uin));
   if (OnUserOffline) OnUserOffline(*uin);
   return true;
 }

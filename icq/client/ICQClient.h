@@ -13,7 +13,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <span>
 #include <string>
@@ -80,6 +82,11 @@ class TICQClient {
   uint32_t CurrentStatus() const { return FCurrentStatus; }
   // The direct-connection manager of this session; null when there is none.
   const TDirectControl* DirectControl() const { return FDirect.get(); }
+  // The peers that manager knows; empty without one.
+  std::vector<TDirectPeer> DirectPeers() const;
+  // A contact's status as the last online notice of this session gave it;
+  // none before one, after its offline notice, or from an earlier session.
+  std::optional<uint32_t> ContactStatus(uint32_t UIN) const;
   // Why the last login, session or registration ended; set before
   // OnConnectionFailed is raised.
   TSessionEnd SessionEnd() const { return FSessionEnd; }
@@ -189,12 +196,15 @@ class TICQClient {
   bool AddContact(uint32_t UIN);
   void RemoveContact(uint32_t UIN);
   void RequestContactList();
-  static void FreeSrvContactList(std::vector<TSrvContactRec>& List) { List.clear(); }
 
   // ---- Messaging ----
   void SendMessage(uint32_t UIN, const std::string& Msg);
   void SendURL(uint32_t UIN, const std::string& URL, const std::string& Description);
   void SendYouWereAdded(uint32_t UIN);
+  // Asks for the contact's away message of the kind its known status has,
+  // under an id of the client's choosing; false (nothing sent) when its
+  // status is unknown or has no away message.
+  bool RequestAwayMessage(uint32_t UIN);
   void RequestAwayMessage(uint32_t UIN, uint16_t ID, uint8_t MsgType);
   void RequestOfflineMessages();
 
@@ -369,6 +379,7 @@ class TICQClient {
   uint32_t FDCCookie = 0;
   std::vector<std::string> FInfoRequests;  // "MetaSeq=UIN"
   std::vector<std::string> FShortInfoRequests;
+  std::map<uint32_t, uint32_t> FContactStatus;  // UIN -> last online status
   std::unique_ptr<TICQNet> FNet;
   std::unique_ptr<TMyTimer> FTimer;
   std::unique_ptr<TDirectControl> FDirect;

@@ -40,6 +40,18 @@ foreach(layer ${layers})
   endforeach()
 endforeach()
 
+# velmo-cli speaks to the client's interface only, never to its packets or
+# peer connections.
+file(GLOB cli_files ${SOURCE_DIR}/cli/*.h ${SOURCE_DIR}/cli/*.cpp)
+foreach(file ${cli_files})
+  file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]icq/(packets|direct)/")
+  foreach(line ${includes})
+    file(RELATIVE_PATH rel ${SOURCE_DIR} ${file})
+    string(STRIP "${line}" line)
+    list(APPEND faults "${rel}: velmo-cli may not use the engine's packets or direct layers: ${line}")
+  endforeach()
+endforeach()
+
 if(faults)
   list(JOIN faults "\n" text)
   message(FATAL_ERROR "wrong-way includes:\n${text}")
