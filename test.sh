@@ -15,7 +15,7 @@ cmake --preset default >/dev/null
 cmake --build build -j "$jobs"
 (cd build && ctest --output-on-failure -j "$jobs")
 
-# Every name as .clang-tidy spells it (scripts/check-naming.sh --fix).
+# Every name as .clang-tidy spells it (scripts/check-naming.sh; names are fixed by hand).
 scripts/check-naming.sh build
 
 # Every parser of remote or stored input, fuzzed for a few seconds each.
