@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "icq/client/ICQClient.h"
+#include "icq/client/ClientImpl.h"
 #include "icq/core/CodePage.h"
 #include "icq/core/PacketBuffer.h"
 #include "icq/core/TextFormat.h"
@@ -35,21 +35,21 @@ void Skip(TPacketBuffer& pkt, uint32_t count) {
 
 }  // namespace
 
-void TICQClient::StartDirectControl() {
+void TICQClient::TImpl::StartDirectControl() {
   FDirect = std::make_unique<TDirectControl>(FMainThread, UIN);
   FDirect->OnError = [this](TicqBaseDC*, TErrorType type, const std::string& msg) {
-    if (OnError) OnError(type, msg);
+    if (Self.OnError) Self.OnError(type, msg);
   };
   FDirect->OnPeerDump = [this](const uint8_t* buffer, uint32_t length, bool incoming,
                                uint32_t uin) {
-    if (OnPktDirectParse) OnPktDirectParse(buffer, length, incoming, uin);
+    if (Self.OnPktDirectParse) Self.OnPktDirectParse(buffer, length, incoming, uin);
   };
   FDirect->OnPeerPacket = [this](TMySocket*, uint32_t uin, uint32_t length, const uint8_t* packet) {
     HandleDirectPacket(uin, packet, length);
   };
 }
 
-void TICQClient::StopDirectControl() {
+void TICQClient::TImpl::StopDirectControl() {
   if (!FDirect) return;
   FDirect->OnError = nullptr;
   FDirect->OnPeerDump = nullptr;
@@ -59,8 +59,8 @@ void TICQClient::StopDirectControl() {
 
 std::vector<TDirectPeer> TICQClient::DirectPeers() const {
   std::vector<TDirectPeer> peers;
-  if (!FDirect) return peers;
-  for (const auto& user : FDirect->Users())
+  if (!FImpl->FDirect) return peers;
+  for (const auto& user : FImpl->FDirect->Users())
     peers.push_back({.UIN = user->UIN,
                      .ExternalIP = DottedAddress(htonl(user->ExternalIP)),
                      .InternalIP = DottedAddress(htonl(user->InternalIP)),
@@ -69,15 +69,15 @@ std::vector<TDirectPeer> TICQClient::DirectPeers() const {
   return peers;
 }
 
-bool TICQClient::DirectControlActive() const { return FDirect != nullptr; }
-uint16_t TICQClient::DirectControlPort() const { return FDirect ? FDirect->Port() : 0; }
+bool TICQClient::TImpl::DirectControlActive() const { return FDirect != nullptr; }
+uint16_t TICQClient::TImpl::DirectControlPort() const { return FDirect ? FDirect->Port() : 0; }
 
-void TICQClient::RegisterDirectPeer(uint32_t uin, uint32_t cookie, uint16_t port,
-                                    uint32_t internalIP, uint32_t externalIP) {
+void TICQClient::TImpl::RegisterDirectPeer(uint32_t uin, uint32_t cookie, uint16_t port,
+                                           uint32_t internalIP, uint32_t externalIP) {
   if (FDirect) FDirect->AddUser(uin, cookie, port, internalIP, externalIP);
 }
 
-void TICQClient::HandleDirectPacket(uint32_t uin, const uint8_t* packet, uint32_t length) {
+void TICQClient::TImpl::HandleDirectPacket(uint32_t uin, const uint8_t* packet, uint32_t length) {
   if (length < 2) return;
   std::vector<uint8_t> body(packet + 2, packet + length);
   if (!UnscramblePeerPacket(body.data(), static_cast<uint32_t>(body.size()), kPeerVersion)) return;
@@ -95,7 +95,7 @@ void TICQClient::HandleDirectPacket(uint32_t uin, const uint8_t* packet, uint32_
       const auto port = static_cast<uint16_t>(TakeIntBE(pkt, 2));
       if (FDirect) FDirect->ConnectFileTransfer(uin, port, header->Seq);
     }
-    if (OnDirectPacketAck) OnDirectPacketAck(header->Seq);
+    if (Self.OnDirectPacketAck) Self.OnDirectPacketAck(header->Seq);
     return;
   }
   if (header->Command == kPeerCmdCancel) return;
@@ -120,19 +120,19 @@ void TICQClient::HandleDirectPacket(uint32_t uin, const uint8_t* packet, uint32_
           Skip(pkt, 19);
           std::vector<std::string> contacts;
           ParseContactList(TakeDwordLenTextLE(pkt), contacts);
-          if (OnContactListRecv) OnContactListRecv(from, std::move(contacts));
+          if (Self.OnContactListRecv) Self.OnContactListRecv(from, std::move(contacts));
           break;
         }
         case TPluginKind::Url: {
           Skip(pkt, 19);
           const TUrlParts url = SplitUrlText(TakeDwordLenTextLE(pkt));
-          if (OnURLRecv) OnURLRecv(url.Description, url.URL, from);
+          if (Self.OnURLRecv) Self.OnURLRecv(url.Description, url.URL, from);
           break;
         }
         case TPluginKind::ContactsRequest: {
           Skip(pkt, 19);
           const std::string reason = AnsiTextToUtf8(TakeDwordLenTextLE(pkt));
-          if (OnContactListRequest) OnContactListRequest(from, reason);
+          if (Self.OnContactListRequest) Self.OnContactListRequest(from, reason);
           break;
         }
         case TPluginKind::File: {
@@ -146,7 +146,7 @@ void TICQClient::HandleDirectPacket(uint32_t uin, const uint8_t* packet, uint32_
           Skip(pkt, 2);
           request.FileName = AnsiTextToUtf8(TakeZText(pkt));
           request.FileSize = TakeIntLE(pkt, 4);
-          if (OnFTRequest) OnFTRequest(request);
+          if (Self.OnFTRequest) Self.OnFTRequest(request);
           return;  // answered by accepting or declining the file
         }
         case TPluginKind::Other: break;
