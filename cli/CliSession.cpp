@@ -123,7 +123,7 @@ struct TCliSession::TImpl {
   TCommandTable Commands;
   std::ostream& Out;
   std::ostream& Err;
-  bool Finished = false;                       // main thread only
+  bool Finished = false;  // main thread only
   // Lines not yet written (main thread); a long burst leaves in parts of
   // this size.
   static constexpr size_t kOutputBatch = 64 * 1024;

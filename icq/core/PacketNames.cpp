@@ -30,8 +30,8 @@ constexpr TRequestEntry kRequestTypeNames[] = {VELMO_META_TYPES(VELMO_TYPE_NAME)
 
 #define VELMO_REQUEST_NAME(name, subtype) TRequestEntry{meta::CLI_METAREQ, subtype, #name},
 #define VELMO_REPLY_NAME(name, subtype) TRequestEntry{meta::SRV_METAREPLY, subtype, #name},
-constexpr TRequestEntry kRequestSubtypeNames[] = {
-    VELMO_META_REQUESTS(VELMO_REQUEST_NAME) VELMO_META_REPLIES(VELMO_REPLY_NAME)};
+constexpr TRequestEntry kRequestSubtypeNames[] = {VELMO_META_REQUESTS(VELMO_REQUEST_NAME)
+                                                      VELMO_META_REPLIES(VELMO_REPLY_NAME)};
 #undef VELMO_REQUEST_NAME
 #undef VELMO_REPLY_NAME
 

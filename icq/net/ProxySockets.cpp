@@ -69,8 +69,8 @@ void TSOCKSSocket::DoDataReceived() {
   const uint8_t* data = RecvData;
   const uint32_t length = RecvLen;
   uint32_t taken = 0;
-  switch (GatherReply(data, length, Reply, sizeof Reply, ReplyCount, [this] { return ReplyByte(); },
-                      taken)) {
+  switch (GatherReply(
+      data, length, Reply, sizeof Reply, ReplyCount, [this] { return ReplyByte(); }, taken)) {
     case TGather::Full: Fail(ETX_SOCKS5_CONNECT); return;  // the replies' lengths rule it out
     case TGather::Done:
       if (Ready) Succeed(data + taken, length - taken);

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "icq/transport/FlapReassembler.h"
-#include "icq/transport/GatewayPacket.h"
 #include "icq/core/Types.h"
 #include "icq/net/NetBuffer.h"
 #include "icq/net/ProxySettings.h"
+#include "icq/transport/FlapReassembler.h"
+#include "icq/transport/GatewayPacket.h"
 
 namespace icq {
 

@@ -62,8 +62,8 @@ inline void PrintTo(const TMetaShortInfo& reply, std::ostream* os) {
 }
 inline void PrintTo(const TMetaFound& reply, std::ostream* os) {
   const auto& r = reply.Record;
-  *os << (reply.Success ? "ok" : "failed") << " " << r.UIN << " " << r.Nick << "|" << r.FirstName << "|"
-      << r.LastName << "|" << r.Email << " status " << r.Status << " gender " << +r.Gender
+  *os << (reply.Success ? "ok" : "failed") << " " << r.UIN << " " << r.Nick << "|" << r.FirstName
+      << "|" << r.LastName << "|" << r.Email << " status " << r.Status << " gender " << +r.Gender
       << " age " << +r.Age << (r.Authorize ? " authorize" : "");
 }
 inline void PrintTo(const TSmsAck& r, std::ostream* os) {
