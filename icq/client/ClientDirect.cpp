@@ -17,23 +17,9 @@
 #include "icq/direct/PeerPackets.h"
 #include "icq/direct/PeerScramble.h"
 #include "icq/net/ProxySockets.h"
-#include "icq/packets/incoming/MessageContent.h"
+#include "icq/packets/incoming/PeerMessageParsers.h"
 
 namespace icq {
-
-namespace {
-
-// Offsets in an unscrambled PEER_MSG body.
-constexpr uint16_t kTypeWordEnd = 25;
-constexpr uint16_t kPluginNameAt = kTypeWordEnd + 27;
-constexpr size_t kFileAckMarkAt = 56;  // "Fi" of a file acknowledgement
-constexpr uint16_t kFileAckPortTextAt = 79;
-
-void Skip(TPacketBuffer& pkt, uint32_t count) {
-  pkt.Len = static_cast<uint16_t>(std::min<uint32_t>(pkt.Len + count, kPacketCapacity));
-}
-
-}  // namespace
 
 void TICQClient::TImpl::StartDirectControl() {
   FDirect = std::make_unique<TDirectControl>(FMainThread, UIN);
@@ -78,85 +64,67 @@ void TICQClient::TImpl::RegisterDirectPeer(uint32_t uin, uint32_t cookie, uint16
 }
 
 void TICQClient::TImpl::HandleDirectPacket(uint32_t uin, const uint8_t* packet, uint32_t length) {
-  if (length < 2) return;
-  std::vector<uint8_t> body(packet + 2, packet + length);
-  if (!UnscramblePeerPacket(body.data(), static_cast<uint32_t>(body.size()), kPeerVersion)) return;
-  const std::optional<TPeerMsgHeader> header = ParsePeerMsgHeader(body.data(), body.size());
-  if (!header) return;
-  TPacketBuffer pkt;
-  LoadPacket(pkt, body.data(), body.size());
-  const std::string from = std::to_string(uin);
-
-  if (header->Command == kPeerCmdAck) {
-    if (body.size() >= kFileAckMarkAt + 2 && body[kFileAckMarkAt] == 'F' &&
-        body[kFileAckMarkAt + 1] == 'i') {
-      pkt.Len = kFileAckPortTextAt;
-      TakeDwordLenTextLE(pkt);
-      const auto port = static_cast<uint16_t>(TakeIntBE(pkt, 2));
-      if (FDirect) FDirect->ConnectFileTransfer(uin, port, header->Seq);
-    }
-    if (Self.OnDirectPacketAck) Self.OnDirectPacketAck(header->Seq);
+  if (length < 2) {
+    ++FMalformedPeerPackets;
     return;
   }
-  if (header->Command == kPeerCmdCancel) return;
-
-  if (header->Command == kPeerCmdMessage) {
-    if (header->TypeWord == kMsgPlain) {
-      pkt.Len = kPeerMsgHeaderSize;
-      Skip(pkt, 2);  // priority
-      RaiseTextMessage(kMsgPlain, TakeZText(pkt), from);
-    } else if (IsPeerAutoRequest(header->TypeWord)) {
+  std::vector<uint8_t> body(packet + 2, packet + length);
+  const bool verified =
+      UnscramblePeerPacket(body.data(), static_cast<uint32_t>(body.size()), kPeerVersion);
+  const auto msg = verified ? ParsePeerMessage(body.data(), body.size()) : std::nullopt;
+  if (!msg) {
+    ++FMalformedPeerPackets;
+    return;
+  }
+  const std::string from = std::to_string(uin);
+  switch (msg->Kind) {
+    case TPeerMsgKind::Ack:
+      if (msg->FileAckPort && FDirect)
+        FDirect->ConnectFileTransfer(uin, *msg->FileAckPort, msg->Header.Seq);
+      if (Self.OnDirectPacketAck) Self.OnDirectPacketAck(msg->Header.Seq);
+      return;
+    case TPeerMsgKind::Cancel: return;
+    case TPeerMsgKind::Text: RaiseTextMessage(kMsgPlain, msg->Text, from); break;
+    case TPeerMsgKind::AutoRequest: {
       // The reply is the answer: no separate acknowledgement.
       if (!FDirect) return;
       TPacketBuffer reply;
-      BuildPeerAutoReply(reply, AutoAwayMessage, header->TypeWord, header->Seq);
+      BuildPeerAutoReply(reply, AutoAwayMessage, msg->Header.TypeWord, msg->Header.Seq);
       FDirect->SendToUIN(uin, reply);
       return;
-    } else if (header->TypeWord == kMsgPlugin) {
-      pkt.Len = kPluginNameAt;
-      const std::string name = TakeDwordLenTextLE(pkt);
-      switch (PluginKindOf(name)) {
-        case TPluginKind::Contacts: {
-          Skip(pkt, 19);
-          std::vector<std::string> contacts;
-          ParseContactList(TakeDwordLenTextLE(pkt), contacts);
-          if (Self.OnContactListRecv) Self.OnContactListRecv(from, std::move(contacts));
+    }
+    case TPeerMsgKind::Plugin:
+      switch (msg->Plugin) {
+        case TPluginKind::Contacts:
+          if (Self.OnContactListRecv) Self.OnContactListRecv(from, msg->Contacts);
           break;
-        }
-        case TPluginKind::Url: {
-          Skip(pkt, 19);
-          const TUrlParts url = SplitUrlText(TakeDwordLenTextLE(pkt));
-          if (Self.OnURLRecv) Self.OnURLRecv(url.Description, url.URL, from);
+        case TPluginKind::Url:
+          if (Self.OnURLRecv) Self.OnURLRecv(msg->Url.Description, msg->Url.URL, from);
           break;
-        }
-        case TPluginKind::ContactsRequest: {
-          Skip(pkt, 19);
-          const std::string reason = AnsiTextToUtf8(TakeDwordLenTextLE(pkt));
-          if (Self.OnContactListRequest) Self.OnContactListRequest(from, reason);
+        case TPluginKind::ContactsRequest:
+          if (Self.OnContactListRequest) Self.OnContactListRequest(from, msg->Reason);
           break;
-        }
         case TPluginKind::File: {
-          Skip(pkt, 19);
           TFTRequestRec request;
           request.ReqType = 0;
           request.UIN = uin;
-          request.Seq = header->Seq;
-          request.Description = AnsiTextToUtf8(TakeDwordLenTextLE(pkt));
-          request.Port = static_cast<uint16_t>(TakeIntBE(pkt, 2));
-          Skip(pkt, 2);
-          request.FileName = AnsiTextToUtf8(TakeZText(pkt));
-          request.FileSize = TakeIntLE(pkt, 4);
+          request.Seq = msg->Header.Seq;
+          request.Description = msg->FileDescription;
+          request.Port = msg->FilePort;
+          request.FileName = msg->FileName;
+          request.FileSize = msg->FileSize;
           if (Self.OnFTRequest) Self.OnFTRequest(request);
           return;  // answered by accepting or declining the file
         }
         case TPluginKind::Other: break;
       }
-    }
+      break;
+    case TPeerMsgKind::Other: break;
   }
   // A handler above may have logged in again and freed the manager.
   if (!FDirect) return;
   TPacketBuffer ack;
-  BuildPeerAck(ack, header->Seq);
+  BuildPeerAck(ack, msg->Header.Seq);
   FDirect->SendToUIN(uin, ack);
 }
 

@@ -173,6 +173,7 @@ class TICQClient::TImpl {
   bool FLoggedIn = false;
   uint32_t FCurrentStatus = 0;
   uint32_t FMalformedFrames = 0;
+  uint32_t FMalformedPeerPackets = 0;
   // A login or registration is under way (from the call until it completes
   // or fails).
   bool FConnecting = false;
@@ -200,7 +201,6 @@ class TICQClient::TImpl {
   std::unique_ptr<TICQNet> FNet;
   std::unique_ptr<TMyTimer> FTimer;
   std::unique_ptr<TDirectControl> FDirect;
-
 };
 
 }  // namespace icq

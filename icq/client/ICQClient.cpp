@@ -85,6 +85,7 @@ uint32_t TICQClient::CurrentStatus() const { return FImpl->FCurrentStatus; }
 const TDirectControl* TICQClient::DirectControl() const { return FImpl->FDirect.get(); }
 TSessionEnd TICQClient::SessionEnd() const { return FImpl->FSessionEnd; }
 uint32_t TICQClient::MalformedFrames() const { return FImpl->FMalformedFrames; }
+uint32_t TICQClient::MalformedPeerPackets() const { return FImpl->FMalformedPeerPackets; }
 void TICQClient::SetWatchdogMs(uint32_t milliseconds) { FImpl->FWatchdogMs = milliseconds; }
 
 void TICQClient::SetErrorLanguage(TICQLangType language) {

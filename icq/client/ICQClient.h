@@ -88,6 +88,9 @@ class TICQClient {
   // Received frames that were cut or claimed more than they held, since the
   // client was created; they raised nothing.
   uint32_t MalformedFrames() const;
+  // Packets from peers that failed their check or were no whole message,
+  // since the client was created; they raised and answered nothing.
+  uint32_t MalformedPeerPackets() const;
   // What the dispatcher routes: SNACs, and meta replies as (type, subtype),
   // subtype -1 for a type without subtypes.
   static std::vector<TSnacId> RoutedSnacs();
