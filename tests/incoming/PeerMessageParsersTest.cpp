@@ -45,8 +45,8 @@ std::string Parsed(const Bytes& body) {
     case TPluginKind::Url: out << " url " << msg->Url.Description << "|" << msg->Url.URL; break;
     case TPluginKind::ContactsRequest: out << " contacts request '" << msg->Reason << "'"; break;
     case TPluginKind::File:
-      out << " file " << msg->FileDescription << "|" << msg->FileName << "|" << msg->FileSize
-          << "|" << msg->FilePort;
+      out << " file " << msg->FileDescription << "|" << msg->FileName << "|" << msg->FileSize << "|"
+          << msg->FilePort;
       break;
     case TPluginKind::Other: break;
   }
@@ -83,7 +83,8 @@ Bytes FileAck(uint16_t port) {
 
 TEST(PeerMessageParsers, EachKindOfMessage) {
   const std::pair<Bytes, std::string> cases[] = {
-      {peertest::PeerMsgBody(2030, 5, 1, Concat(hexBytes("00 00"), ZText("Salam"))), "text seq 5 'Salam'"},
+      {peertest::PeerMsgBody(2030, 5, 1, Concat(hexBytes("00 00"), ZText("Salam"))),
+       "text seq 5 'Salam'"},
       {peertest::PeerMsgBody(2030, 6, 0x03E8, hexBytes("00 00 01 00 00")), "auto request seq 6"},
       {peertest::PeerMsgBody(2030, 7, 0x0C, {}), "other seq 7"},
       {peertest::PeerMsgBody(2010, 9, 1, Bytes(13, 0)), "ack seq 9"},
@@ -98,10 +99,9 @@ TEST(PeerMessageParsers, EachKindOfMessage) {
        "plugin seq 31 contacts 111=Ali 222=Veli"},
       {Plugin("Web Page Address (URL)", Text32("site\xFEhttp://a.az")),
        "plugin seq 31 url site|http://a.az"},
-      {Plugin("Request For Contacts", Text32("please")),
-       "plugin seq 31 contacts request 'please'"},
+      {Plugin("Request For Contacts", Text32("please")), "plugin seq 31 contacts request 'please'"},
       {Plugin("File", Text32("pics", Concat(Concat(hexBytes("12 34 00 00"), ZText("a.jpg")),
-                                        hexBytes("00 04 00 00")))),
+                                            hexBytes("00 04 00 00")))),
        "plugin seq 31 file pics|a.jpg|1024|4660"},
       {Plugin("Chat", Text32("hi")), "plugin seq 31"},
       // Cut bodies read zeros past their end, as the server's parsers do.
