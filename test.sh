@@ -19,7 +19,7 @@ cmake --build build -j "$jobs"
 # entry, the metainfo, and both programs run from the unpacked packages.
 scripts/check-packages.sh build
 
-# Every name as .clang-tidy spells it (scripts/check-naming.sh --fix).
+# Every name as .clang-tidy spells it (scripts/check-naming.sh; names are fixed by hand).
 scripts/check-naming.sh build
 
 # Every parser of remote or stored input, fuzzed for a few seconds each.

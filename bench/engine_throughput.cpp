@@ -18,11 +18,11 @@
 #include <thread>
 
 #include "bench/BenchServer.h"
-#include "icq/client/FlapReassembler.h"
 #include "icq/client/ICQClient.h"
 #include "icq/net/EventLoop.h"
 #include "icq/net/Socket.h"
 #include "icq/packets/MessagePackets.h"
+#include "icq/transport/FlapReassembler.h"
 
 namespace {
 

@@ -4,12 +4,16 @@
 #include <nlohmann/json.hpp>
 
 #include "icq/client/ICQClient.h"
-#include "icq/client/MyTimer.h"
+#include "icq/transport/MyTimer.h"
 
 namespace velmo::cli {
 
-TAutoReconnect::TAutoReconnect(icq::TICQClient& client, icq::TMainThread& main, TLineSink sink)
-    : FClient(client), FSink(std::move(sink)), FTimer(std::make_unique<icq::TMyTimer>(main)) {
+TAutoReconnect::TAutoReconnect(icq::TICQClient& client, icq::TMainThread& main, TLineSink sink,
+                               icq::TReconnectPolicy policy)
+    : FClient(client),
+      FSink(std::move(sink)),
+      FPolicy(std::move(policy)),
+      FTimer(std::make_unique<icq::TMyTimer>(main)) {
   FTimer->SetEnabled(false);
   FTimer->SetOnTimer([this] { Tick(); });
   FClient.OnLogin = [this, print = FClient.OnLogin] {

@@ -21,7 +21,9 @@ class TAutoReconnect {
  public:
   // Wraps the client's OnLogin and OnConnectionFailed handlers (bind the
   // event printer first); the object must outlive the client's events.
-  TAutoReconnect(icq::TICQClient& Client, icq::TMainThread& Main, TLineSink Sink);
+  // Tests hand in a policy of their own (clock, spread).
+  TAutoReconnect(icq::TICQClient& Client, icq::TMainThread& Main, TLineSink Sink,
+                 icq::TReconnectPolicy Policy = icq::TReconnectPolicy());
   ~TAutoReconnect();
   TAutoReconnect(const TAutoReconnect&) = delete;
   TAutoReconnect& operator=(const TAutoReconnect&) = delete;

@@ -38,7 +38,6 @@ struct TCliSession::TImpl {
     if (options.Reconnect) Reconnect = std::make_unique<TAutoReconnect>(Client, Loop, print);
     Outbox = std::make_unique<TMessageOutbox>(Client, options.Reconnect, print);
     if (Reconnect) Reconnect->OnGaveUp = [this] { Outbox->DropAll("no further sign-on planned"); };
-    TrackContactStatus();
   }
 
   void Print(const std::string& line) {
@@ -51,24 +50,6 @@ struct TCliSession::TImpl {
       Out.write(PendingOutput.data(), static_cast<std::streamsize>(PendingOutput.size()));
     Out.flush();
     PendingOutput.clear();
-  }
-
-  // Keeps each contact's last status for "away", printing as before.
-  void TrackContactStatus() {
-    Client.OnStatusChange = [this, print = Client.OnStatusChange](const std::string& uin,
-                                                                  uint32_t status) {
-      LastStatus[uin] = status;
-      if (print) print(uin, status);
-    };
-    Client.OnUserOffline = [this, print = Client.OnUserOffline](const std::string& uin) {
-      LastStatus.erase(uin);
-      if (print) print(uin);
-    };
-  }
-  std::optional<uint32_t> KnownStatus(const std::string& uin) const {
-    const auto found = LastStatus.find(uin);
-    if (found == LastStatus.end()) return std::nullopt;
-    return found->second;
   }
 
   // Main thread: log off when a session stands, then leave the loop.
@@ -85,9 +66,7 @@ struct TCliSession::TImpl {
   // that what a line allocates is freed by the thread that allocated it.
   void RunLines(std::string_view text) {
     TCliContext context{
-        Client,
-        [this] { Finish(); },
-        [this](const std::string& uin) { return KnownStatus(uin); },
+        Client, [this] { Finish(); },
         [this](const std::string& text) { Err << "velmo-cli: " << text << std::endl; },
         [this](const std::string& line) { Print(line); },
         [this](uint32_t uin, std::function<void()> send) { Outbox->Send(uin, std::move(send)); }};
@@ -152,8 +131,7 @@ struct TCliSession::TImpl {
   TCommandTable Commands;
   std::ostream& Out;
   std::ostream& Err;
-  std::map<std::string, uint32_t> LastStatus;  // UIN -> status, main thread only
-  bool Finished = false;                       // main thread only
+  bool Finished = false;  // main thread only
   // Lines not yet written (main thread); a long burst leaves in parts of
   // this size.
   static constexpr size_t kOutputBatch = 64 * 1024;

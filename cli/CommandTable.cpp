@@ -1,11 +1,9 @@
 #include "cli/CommandTable.h"
 
 #include <charconv>
-#include <random>
 
 #include "icq/client/ICQClient.h"
 #include "icq/core/CodePage.h"
-#include "icq/packets/MessagePackets.h"
 
 // Contact list, directory and account commands.
 #include "cli/PresenceCommands.h"
@@ -112,16 +110,10 @@ std::optional<TCliAction> BindAway(const std::vector<std::string>& args, std::st
   const auto uin = UinArg(args[0], error);
   if (!uin) return std::nullopt;
   return [uin = *uin, uinText = args[0]](TCliContext& ctx) {
-    const auto status = ctx.LastStatus ? ctx.LastStatus(uinText) : std::nullopt;
-    const uint8_t kind = status ? icq::AutoMessageKind(*status) : 0;
-    if (kind == 0) {
-      if (ctx.Refuse)
-        ctx.Refuse("away: " + uinText +
-                   (status ? " has no away message in its status" : " has no known status"));
-      return;
-    }
-    std::random_device seed;
-    ctx.Client.RequestAwayMessage(uin, static_cast<uint16_t>(seed() % 65535), kind);
+    if (ctx.Client.RequestAwayMessage(uin) || !ctx.Refuse) return;
+    ctx.Refuse("away: " + uinText +
+               (ctx.Client.ContactStatus(uin) ? " has no away message in its status"
+                                              : " has no known status"));
   };
 }
 

@@ -20,9 +20,7 @@ namespace velmo::cli {
 struct TCliContext {
   icq::TICQClient& Client;
   std::function<void()> Quit;
-  // Messaging: the contact's status last seen this session (none when
-  // unknown or offline), and a refusal printed for the user.
-  std::function<std::optional<uint32_t>(const std::string& UIN)> LastStatus;
+  // A refusal printed for the user.
   std::function<void(const std::string& Text)> Refuse;
   // A line of output beside the events (one JSON object).
   std::function<void(const std::string& Line)> Print;

@@ -1,26 +1,20 @@
 #include "cli/DirectCommands.h"
 
-#include <arpa/inet.h>
-
 #include <nlohmann/json.hpp>
 
 #include "cli/CommandTable.h"
 #include "icq/client/ICQClient.h"
-#include "icq/direct/DirectControl.h"
-#include "icq/net/ProxySockets.h"
 
 namespace velmo::cli {
 
 std::string PeersJson(const icq::TICQClient& client) {
   nlohmann::ordered_json peers = nlohmann::ordered_json::array();
-  if (const icq::TDirectControl* direct = client.DirectControl()) {
-    for (const auto& user : direct->Users()) {
-      peers.push_back({{"UIN", user->UIN},
-                       {"ExternalIP", icq::DottedAddress(htonl(user->ExternalIP))},
-                       {"InternalIP", icq::DottedAddress(htonl(user->InternalIP))},
-                       {"Port", user->Port},
-                       {"Established", user->Established}});
-    }
+  for (const icq::TDirectPeer& peer : client.DirectPeers()) {
+    peers.push_back({{"UIN", peer.UIN},
+                     {"ExternalIP", peer.ExternalIP},
+                     {"InternalIP", peer.InternalIP},
+                     {"Port", peer.Port},
+                     {"Established", peer.Established}});
   }
   return nlohmann::ordered_json{{"peers", peers}}.dump();
 }

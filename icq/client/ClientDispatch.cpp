@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "icq/client/ICQClient.h"
+#include "icq/client/ClientImpl.h"
 #include "icq/core/PacketBuffer.h"
 #include "icq/core/SnacIds.h"
 #include "icq/packets/Framing.h"
@@ -20,64 +20,64 @@ namespace {
 constexpr uint16_t kSnacExtraBlock = 0x8000;
 }  // namespace
 
-const TICQClient::TSnacRoute TICQClient::kSnacRoutes[] = {
-    {snac::SRV_FAMILIES, &TICQClient::HandleFamilies},
-    {snac::SRV_RATES, &TICQClient::HandleRates},
-    {snac::SRV_MOTD, &TICQClient::HandleMotd},
-    {snac::SRV_FAMILIES2, &TICQClient::HandleFamilyVersions},
-    {snac::SRV_USERONLINE, &TICQClient::HandleUserOnline},
-    {snac::SRV_USEROFFLINE, &TICQClient::HandleUserOffline},
-    {snac::SRV_RECVMSG, &TICQClient::HandleRecvMsg},
-    {snac::CLI_ACKMSG, &TICQClient::HandleClientAck},  // relayed from the other client
-    {snac::SRV_MSGACK_ADVANCED, &TICQClient::HandleServerAck},
-    {snac::SRV_REPLYBOS, &TICQClient::HandleReplyBos},
-    {snac::SRV_REPLYROSTER, &TICQClient::HandleReplyRoster},
-    {snac::SRV_UPDATEACK, &TICQClient::HandleUpdateAck},
-    {snac::SRV_AUTHORIZATION_REQUEST, &TICQClient::HandleAuthRequest},
-    {snac::SRV_AUTH_RESPONSE, &TICQClient::HandleAuthReply},
-    {snac::SRV_ADDEDYOU, &TICQClient::HandleAddedYou},
-    {snac::SRV_FROMICQSRV, &TICQClient::HandleFromIcqSrv},
-    {snac::SRV_REGREFUSED, &TICQClient::HandleRegRefused},
-    {snac::SRV_NEWUIN, &TICQClient::HandleNewUIN},
+const TICQClient::TImpl::TSnacRoute TICQClient::TImpl::kSnacRoutes[] = {
+    {snac::SRV_FAMILIES, &TImpl::HandleFamilies},
+    {snac::SRV_RATES, &TImpl::HandleRates},
+    {snac::SRV_MOTD, &TImpl::HandleMotd},
+    {snac::SRV_FAMILIES2, &TImpl::HandleFamilyVersions},
+    {snac::SRV_USERONLINE, &TImpl::HandleUserOnline},
+    {snac::SRV_USEROFFLINE, &TImpl::HandleUserOffline},
+    {snac::SRV_RECVMSG, &TImpl::HandleRecvMsg},
+    {snac::CLI_ACKMSG, &TImpl::HandleClientAck},  // relayed from the other client
+    {snac::SRV_MSGACK_ADVANCED, &TImpl::HandleServerAck},
+    {snac::SRV_REPLYBOS, &TImpl::HandleReplyBos},
+    {snac::SRV_REPLYROSTER, &TImpl::HandleReplyRoster},
+    {snac::SRV_UPDATEACK, &TImpl::HandleUpdateAck},
+    {snac::SRV_AUTHORIZATION_REQUEST, &TImpl::HandleAuthRequest},
+    {snac::SRV_AUTH_RESPONSE, &TImpl::HandleAuthReply},
+    {snac::SRV_ADDEDYOU, &TImpl::HandleAddedYou},
+    {snac::SRV_FROMICQSRV, &TImpl::HandleFromIcqSrv},
+    {snac::SRV_REGREFUSED, &TImpl::HandleRegRefused},
+    {snac::SRV_NEWUIN, &TImpl::HandleNewUIN},
 };
 
-const TICQClient::TMetaRoute TICQClient::kMetaRoutes[] = {
-    {kMetaOfflineMsg, -1, &TICQClient::HandleOfflineMsg},            // SRV_OFFLINEMSG
-    {kMetaDoneOfflineMsgs, -1, &TICQClient::HandleDoneOfflineMsgs},  // SRV_DONEOFFLINEMSGS
-    {kMetaInfoReply, 1, &TICQClient::HandleSmsRefused},              // SRV_SMSREFUSED
-    {kMetaInfoReply, 100, &TICQClient::HandleInfoChangeDone},        // SRV_METAGENERALDONE
-    {kMetaInfoReply, 120, &TICQClient::HandleInfoChangeDone},        // SRV_METAMOREDONE
-    {kMetaInfoReply, 130, &TICQClient::HandleInfoChangeDone},        // SRV_METAABOUTDONE
-    {kMetaInfoReply, 150, &TICQClient::HandleSmsAck},                // SRV_SMSACK
-    {kMetaInfoReply, 160, &TICQClient::HandleAuthDone},              // SRV_AUTHDONE
-    {kMetaInfoReply, 170, &TICQClient::HandleInfoChangeDone},        // SRV_METAPASSDONE
-    {kMetaInfoReply, 180, &TICQClient::HandleUnregisterReply},       // SRV_METAUNREG
-    {kMetaInfoReply, 200, &TICQClient::HandleMetaGeneral},           // SRV_METAGENERAL
-    {kMetaInfoReply, 210, &TICQClient::HandleMetaWork},              // SRV_METAWORK
-    {kMetaInfoReply, 220, &TICQClient::HandleMetaMore},              // SRV_METAMORE
-    {kMetaInfoReply, 230, &TICQClient::HandleMetaAbout},             // SRV_METAABOUT
-    {kMetaInfoReply, 235, &TICQClient::HandleMetaMoreEmail},         // SRV_METAMOREEMAIL
-    {kMetaInfoReply, 240, &TICQClient::HandleMetaInterest},          // SRV_METAINTEREST
-    {kMetaInfoReply, 250, &TICQClient::HandleMetaBackground},        // SRV_METABACKGROUND
-    {kMetaInfoReply, 260, &TICQClient::HandleMetaShortInfo},         // SRV_METAINFO
-    {kMetaInfoReply, 420, &TICQClient::HandleMetaFound},             // SRV_METAFOUND
-    {kMetaInfoReply, 430, &TICQClient::HandleMetaFound},             // SRV_METALAST
-    {kMetaInfoReply, 870, &TICQClient::HandleMetaFound},             // SRV_METARANDOM
+const TICQClient::TImpl::TMetaRoute TICQClient::TImpl::kMetaRoutes[] = {
+    {meta::SRV_OFFLINEMSG, -1, &TImpl::HandleOfflineMsg},
+    {meta::SRV_DONEOFFLINEMSGS, -1, &TImpl::HandleDoneOfflineMsgs},
+    {meta::SRV_METAREPLY, meta::SRV_SMSREFUSED, &TImpl::HandleSmsRefused},
+    {meta::SRV_METAREPLY, meta::SRV_METAGENERALDONE, &TImpl::HandleInfoChangeDone},
+    {meta::SRV_METAREPLY, meta::SRV_METAMOREDONE, &TImpl::HandleInfoChangeDone},
+    {meta::SRV_METAREPLY, meta::SRV_METAABOUTDONE, &TImpl::HandleInfoChangeDone},
+    {meta::SRV_METAREPLY, meta::SRV_SMSACK, &TImpl::HandleSmsAck},
+    {meta::SRV_METAREPLY, meta::SRV_AUTHDONE, &TImpl::HandleAuthDone},
+    {meta::SRV_METAREPLY, meta::SRV_METAPASSDONE, &TImpl::HandleInfoChangeDone},
+    {meta::SRV_METAREPLY, meta::SRV_METAUNREG, &TImpl::HandleUnregisterReply},
+    {meta::SRV_METAREPLY, meta::SRV_METAGENERAL, &TImpl::HandleMetaGeneral},
+    {meta::SRV_METAREPLY, meta::SRV_METAWORK, &TImpl::HandleMetaWork},
+    {meta::SRV_METAREPLY, meta::SRV_METAMORE, &TImpl::HandleMetaMore},
+    {meta::SRV_METAREPLY, meta::SRV_METAABOUT, &TImpl::HandleMetaAbout},
+    {meta::SRV_METAREPLY, meta::SRV_METAMOREEMAIL, &TImpl::HandleMetaMoreEmail},
+    {meta::SRV_METAREPLY, meta::SRV_METAINTEREST, &TImpl::HandleMetaInterest},
+    {meta::SRV_METAREPLY, meta::SRV_METABACKGROUND, &TImpl::HandleMetaBackground},
+    {meta::SRV_METAREPLY, meta::SRV_METAINFO, &TImpl::HandleMetaShortInfo},
+    {meta::SRV_METAREPLY, meta::SRV_METAFOUND, &TImpl::HandleMetaFound},
+    {meta::SRV_METAREPLY, meta::SRV_METALAST, &TImpl::HandleMetaFound},
+    {meta::SRV_METAREPLY, meta::SRV_METARANDOM, &TImpl::HandleMetaFound},
 };
 
 std::vector<TSnacId> TICQClient::RoutedSnacs() {
   std::vector<TSnacId> ids;
-  for (const auto& route : kSnacRoutes) ids.push_back(route.Id);
+  for (const auto& route : TImpl::kSnacRoutes) ids.push_back(route.Id);
   return ids;
 }
 
 std::vector<std::pair<uint16_t, int>> TICQClient::RoutedMetaReplies() {
   std::vector<std::pair<uint16_t, int>> replies;
-  for (const auto& route : kMetaRoutes) replies.emplace_back(route.Type, route.SubType);
+  for (const auto& route : TImpl::kMetaRoutes) replies.emplace_back(route.Type, route.SubType);
   return replies;
 }
 
-void TICQClient::HandlePacket(const TFlapHeader& header, const uint8_t* data) {
+void TICQClient::TImpl::HandlePacket(const TFlapHeader& header, const uint8_t* data) {
   switch (header.Channel) {
     case kChannelSignOn: HandleGreeting(header.Len); return;
     case kChannelSnac: {
@@ -94,7 +94,7 @@ void TICQClient::HandlePacket(const TFlapHeader& header, const uint8_t* data) {
   }
 }
 
-bool TICQClient::DispatchSnac(TWireReader& reader) {
+bool TICQClient::TImpl::DispatchSnac(TWireReader& reader) {
   const TSnacHeader snac = reader.SnacHeader();
   if (snac.Flags & kSnacExtraBlock) reader.Skip(reader.IntBE(2));
   if (reader.Overrun()) return false;  // not even a whole SNAC header
@@ -103,7 +103,7 @@ bool TICQClient::DispatchSnac(TWireReader& reader) {
   return true;
 }
 
-bool TICQClient::HandleFromIcqSrv(TWireReader& reader) {
+bool TICQClient::TImpl::HandleFromIcqSrv(TWireReader& reader) {
   const auto header = ParseMetaHeader(reader);
   if (!header) return false;
   for (const auto& route : kMetaRoutes) {

@@ -5,7 +5,7 @@
 
 #include <charconv>
 
-#include "icq/client/ICQClient.h"
+#include "icq/client/ClientImpl.h"
 #include "icq/core/CodePage.h"
 #include "icq/core/PacketBuffer.h"
 #include "icq/net/ErrorText.h"
@@ -35,7 +35,7 @@ std::vector<uint32_t> ContactUins(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-void TICQClient::CopySettingsToNet() {
+void TICQClient::TImpl::CopySettingsToNet() {
   FNet->Host = ICQServer;
   FNet->Port = ICQPort;
   FNet->Proxy = Proxy;
@@ -47,33 +47,34 @@ void TICQClient::CopySettingsToNet() {
 }
 
 void TICQClient::Login(uint32_t Status, bool BirthDay) {
-  StopDirectControl();
-  if (!DisableDirectConnections) StartDirectControl();
-  FMetaSeq = 2;
-  FLoginCookie.clear();
-  FFirstConnect = true;
-  FCurrentStatus = BirthDay ? Status | S_BIRTHDAY_FLAG : Status;
-  FLoggedIn = false;
-  FRegistering = false;
-  CopySettingsToNet();
-  FConnecting = true;
-  StartWatchdog();
-  FNet->Connect();
+  FImpl->StopDirectControl();
+  if (!DisableDirectConnections) FImpl->StartDirectControl();
+  FImpl->FMetaSeq = 2;
+  FImpl->FContactStatus.clear();
+  FImpl->FLoginCookie.clear();
+  FImpl->FFirstConnect = true;
+  FImpl->FCurrentStatus = BirthDay ? Status | S_BIRTHDAY_FLAG : Status;
+  FImpl->FLoggedIn = false;
+  FImpl->FRegistering = false;
+  FImpl->CopySettingsToNet();
+  FImpl->FConnecting = true;
+  FImpl->StartWatchdog();
+  FImpl->FNet->Connect();
 }
 
 void TICQClient::RegisterNewUIN(const std::string& Password) {
-  FRegistering = true;
-  FNewPassword = Password;
-  FLoggedIn = false;
-  CopySettingsToNet();
-  FConnecting = true;
-  StartWatchdog();
-  FNet->Connect();
+  FImpl->FRegistering = true;
+  FImpl->FNewPassword = Password;
+  FImpl->FLoggedIn = false;
+  FImpl->CopySettingsToNet();
+  FImpl->FConnecting = true;
+  FImpl->StartWatchdog();
+  FImpl->FNet->Connect();
 }
 
 // ---- Channel 1: the server's greeting ----
 
-void TICQClient::HandleGreeting(uint16_t dataLen) {
+void TICQClient::TImpl::HandleGreeting(uint16_t dataLen) {
   if (dataLen != 4) {
     FFirstConnect = false;
     return;
@@ -97,7 +98,7 @@ void TICQClient::HandleGreeting(uint16_t dataLen) {
 
 // ---- Channel 4: the login server's answer, or the end of a session ----
 
-void TICQClient::ReportMalformedLogin() {
+void TICQClient::TImpl::ReportMalformedLogin() {
   RaiseError(ERR_PROTOCOL, ETX_MALFORMED_LOGIN);
   FailConnection(SE_DROPPED);
 }
@@ -105,7 +106,7 @@ void TICQClient::ReportMalformedLogin() {
 // Each ending closes the connection first and reports afterwards: a login
 // that failed must not stay connected, and a handler may log in again at
 // once.
-void TICQClient::HandleClose(TWireReader& reader) {
+void TICQClient::TImpl::HandleClose(TWireReader& reader) {
   if (FLoggedIn || FRegistering) {
     const TSessionEnd end =
         FLoggedIn && IsEndedByOtherClient(reader) ? SE_OTHER_CLIENT : SE_DROPPED;
@@ -141,7 +142,7 @@ void TICQClient::HandleClose(TWireReader& reader) {
   }
 }
 
-void TICQClient::FollowRedirect(const std::string& address) {
+void TICQClient::TImpl::FollowRedirect(const std::string& address) {
   TPacketBuffer pkt;
   BuildCliGoodbye(pkt, FFlapSeq);
   DisconnectNet(&pkt);
@@ -167,7 +168,7 @@ void TICQClient::FollowRedirect(const std::string& address) {
 // day is optional: the rates request goes out on whichever of it and
 // SRV_FAMILIES2 comes first.
 
-bool TICQClient::HandleFamilies(TWireReader&) {
+bool TICQClient::TImpl::HandleFamilies(TWireReader&) {
   NextSignOnStep();
   TPacketBuffer pkt;
   BuildCliFamilies(pkt, FFlapSeq);
@@ -175,17 +176,17 @@ bool TICQClient::HandleFamilies(TWireReader&) {
   return true;
 }
 
-bool TICQClient::HandleMotd(TWireReader&) {
+bool TICQClient::TImpl::HandleMotd(TWireReader&) {
   RequestRates();
   return true;
 }
 
-bool TICQClient::HandleFamilyVersions(TWireReader&) {
+bool TICQClient::TImpl::HandleFamilyVersions(TWireReader&) {
   RequestRates();
   return true;
 }
 
-void TICQClient::RequestRates() {
+void TICQClient::TImpl::RequestRates() {
   if (FRatesRequested || !FConnecting) return;
   FRatesRequested = true;
   NextSignOnStep();
@@ -194,7 +195,7 @@ void TICQClient::RequestRates() {
   SendFrame(pkt);
 }
 
-bool TICQClient::HandleRates(TWireReader&) {
+bool TICQClient::TImpl::HandleRates(TWireReader&) {
   NextSignOnStep();
   using TBuilder = void (*)(TPacketBuffer&, uint16_t&);
   static constexpr TBuilder kReplies[] = {
@@ -209,7 +210,7 @@ bool TICQClient::HandleRates(TWireReader&) {
   return true;
 }
 
-bool TICQClient::HandleReplyBos(TWireReader&) {
+bool TICQClient::TImpl::HandleReplyBos(TWireReader&) {
   TPacketBuffer pkt;
   BuildCliSetUserInfo(pkt, FFlapSeq);
   SendFrame(pkt);
@@ -246,28 +247,29 @@ bool TICQClient::HandleReplyBos(TWireReader&) {
   StopWatchdog();
   FInfoRequests.clear();
   FShortInfoRequests.clear();
-  if (OnLogin) OnLogin();
+  if (Self.OnLogin) Self.OnLogin();
   return true;
 }
 
 // ---- Registration replies ----
 
-bool TICQClient::HandleRegRefused(TWireReader&) {
-  if (OnNewUINRefused) OnNewUINRefused();
+bool TICQClient::TImpl::HandleRegRefused(TWireReader&) {
+  if (Self.OnNewUINRefused) Self.OnNewUINRefused();
   FinishRegistration();
   return true;
 }
 
-bool TICQClient::HandleNewUIN(TWireReader& r) {
+bool TICQClient::TImpl::HandleNewUIN(TWireReader& r) {
   const auto reply = ParseNewUin(r);
-  if (reply && reply->Carried && OnNewUINRegistered) OnNewUINRegistered(std::to_string(reply->UIN));
+  if (reply && reply->Carried && Self.OnNewUINRegistered)
+    Self.OnNewUINRegistered(std::to_string(reply->UIN));
   FinishRegistration();
   return reply.has_value();
 }
 
 // The registration has its answer: the connection has served its purpose and
 // is closed, whether or not the server would close it.
-void TICQClient::FinishRegistration() {
+void TICQClient::TImpl::FinishRegistration() {
   if (!FRegistering) return;  // a handler has started something else
   TPacketBuffer pkt;
   BuildCliGoodbye(pkt, FFlapSeq);

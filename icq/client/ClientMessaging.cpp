@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "icq/client/ICQClient.h"
+#include "icq/client/ClientImpl.h"
 #include "icq/core/CodePage.h"
 #include "icq/core/PacketBuffer.h"
 #include "icq/core/Rtf.h"
@@ -48,49 +48,60 @@ TFTRequestRec FileRequestFrom(const TRecvMsg& msg, const TAdvancedMsg& advanced)
 // ---- Sending ----
 
 void TICQClient::SendMessage(uint32_t uin, const std::string& msg) {
-  if (!FLoggedIn) return;
+  if (!FImpl->FLoggedIn) return;
   TPacketBuffer pkt;
-  BuildCliSendMsgText(pkt, FFlapSeq, 0, RandomBelow(kCookieRandomBound), uin, msg);
-  SendFrame(pkt);
+  BuildCliSendMsgText(pkt, FImpl->FFlapSeq, 0, FImpl->RandomBelow(kCookieRandomBound), uin, msg);
+  FImpl->SendFrame(pkt);
 }
 
 void TICQClient::SendURL(uint32_t uin, const std::string& url, const std::string& description) {
-  if (!FLoggedIn) return;
+  if (!FImpl->FLoggedIn) return;
   TPacketBuffer pkt;
-  BuildCliSendMsgUrl(pkt, FFlapSeq, 0, RandomBelow(kCookieRandomBound), uin, UIN, description, url);
-  SendFrame(pkt);
+  BuildCliSendMsgUrl(pkt, FImpl->FFlapSeq, 0, FImpl->RandomBelow(kCookieRandomBound), uin, UIN,
+                     description, url);
+  FImpl->SendFrame(pkt);
 }
 
 // Also offline: the notice may be the last thing sent before a log-off.
 void TICQClient::SendYouWereAdded(uint32_t uin) {
   TPacketBuffer pkt;
-  BuildCliSendMsgAddedYou(pkt, FFlapSeq, 0, RandomBelow(kCookieRandomBound), uin, UIN);
-  SendFrame(pkt);
+  BuildCliSendMsgAddedYou(pkt, FImpl->FFlapSeq, 0, FImpl->RandomBelow(kCookieRandomBound), uin,
+                          UIN);
+  FImpl->SendFrame(pkt);
 }
 
 void TICQClient::RequestAwayMessage(uint32_t uin, uint16_t id, uint8_t msgType) {
-  if (!FLoggedIn) return;
+  if (!FImpl->FLoggedIn) return;
   TPacketBuffer pkt;
-  BuildCliSendAutoMsgRequest(pkt, FFlapSeq, FCurrentStatus, uin, id, msgType, TickCount());
-  SendFrame(pkt);
+  BuildCliSendAutoMsgRequest(pkt, FImpl->FFlapSeq, FImpl->FCurrentStatus, uin, id, msgType,
+                             TickCount());
+  FImpl->SendFrame(pkt);
+}
+
+bool TICQClient::RequestAwayMessage(uint32_t uin) {
+  const std::optional<uint32_t> status = ContactStatus(uin);
+  const uint8_t kind = status ? AutoMessageKind(*status) : 0;
+  if (kind == 0) return false;
+  RequestAwayMessage(uin, static_cast<uint16_t>(FImpl->RandomBelow(0xFFFF)), kind);
+  return true;
 }
 
 void TICQClient::RequestOfflineMessages() {
-  if (!FLoggedIn) return;
+  if (!FImpl->FLoggedIn) return;
   TPacketBuffer pkt;
-  BuildCliReqOfflineMsgs(pkt, FFlapSeq, FMetaSeq, UIN);
-  SendFrame(pkt);
+  BuildCliReqOfflineMsgs(pkt, FImpl->FFlapSeq, FImpl->FMetaSeq, UIN);
+  FImpl->SendFrame(pkt);
 }
 
 // ---- SRV_RECVMSG ----
 
-bool TICQClient::HandleRecvMsg(TWireReader& r) {
+bool TICQClient::TImpl::HandleRecvMsg(TWireReader& r) {
   const auto msg = ParseRecvMsg(r);
   if (!msg) return false;
   if (const auto* plain = std::get_if<TPlainMsg>(&msg->Body)) {
     const std::string converted = ConvertToPlaintext ? RtfToText(plain->Text) : std::string();
     const std::string& text = ConvertToPlaintext ? converted : plain->Text;
-    if (!text.empty() && OnMessageRecv) OnMessageRecv(text, msg->UIN);
+    if (!text.empty() && Self.OnMessageRecv) Self.OnMessageRecv(text, msg->UIN);
   } else if (const auto* advanced = std::get_if<TAdvancedMsg>(&msg->Body)) {
     HandleAdvancedMsg(*msg, *advanced);
   } else if (const auto* oldStyle = std::get_if<TOldStyleMsg>(&msg->Body)) {
@@ -101,15 +112,15 @@ bool TICQClient::HandleRecvMsg(TWireReader& r) {
 
 // The acknowledgement follows the event for auto-messages and plug-ins and
 // precedes it for texts; file offers are answered by the user instead.
-void TICQClient::HandleAdvancedMsg(const TRecvMsg& msg, const TAdvancedMsg& advanced) {
+void TICQClient::TImpl::HandleAdvancedMsg(const TRecvMsg& msg, const TAdvancedMsg& advanced) {
   switch (advanced.Kind) {
     case TAdvancedKind::AutoMessage:
-      if (!advanced.AutoRequestMark && OnAutoMsgResponse)
-        OnAutoMsgResponse(msg.UIN, msg.ID2, advanced.Type, advanced.Text);
+      if (!advanced.AutoRequestMark && Self.OnAutoMsgResponse)
+        Self.OnAutoMsgResponse(msg.UIN, msg.ID2, advanced.Type, advanced.Text);
       SendMsgAck(msg, advanced, advanced.AutoRequestMark);
       return;
     case TAdvancedKind::FileRequest:
-      if (OnFTRequest) OnFTRequest(FileRequestFrom(msg, advanced));
+      if (Self.OnFTRequest) Self.OnFTRequest(FileRequestFrom(msg, advanced));
       return;
     case TAdvancedKind::Plugin: HandleAdvancedPlugin(msg, advanced); return;
     case TAdvancedKind::Text:
@@ -119,20 +130,20 @@ void TICQClient::HandleAdvancedMsg(const TRecvMsg& msg, const TAdvancedMsg& adva
   }
 }
 
-void TICQClient::HandleAdvancedPlugin(const TRecvMsg& msg, const TAdvancedMsg& advanced) {
+void TICQClient::TImpl::HandleAdvancedPlugin(const TRecvMsg& msg, const TAdvancedMsg& advanced) {
   switch (advanced.Plugin) {
     case TPluginKind::File:
-      if (OnFTRequest) OnFTRequest(FileRequestFrom(msg, advanced));
+      if (Self.OnFTRequest) Self.OnFTRequest(FileRequestFrom(msg, advanced));
       return;
     case TPluginKind::ContactsRequest:
-      if (OnContactListRequest) OnContactListRequest(msg.UIN, advanced.PluginText);
+      if (Self.OnContactListRequest) Self.OnContactListRequest(msg.UIN, advanced.PluginText);
       break;
     case TPluginKind::Contacts:
-      if (OnContactListRecv) OnContactListRecv(msg.UIN, advanced.Contacts);
+      if (Self.OnContactListRecv) Self.OnContactListRecv(msg.UIN, advanced.Contacts);
       break;
     case TPluginKind::Url: {
       const TUrlParts url = SplitUrlText(advanced.PluginText, kMaxPluginUrl);
-      if (OnURLRecv) OnURLRecv(url.Description, url.URL, msg.UIN);
+      if (Self.OnURLRecv) Self.OnURLRecv(url.Description, url.URL, msg.UIN);
       break;
     }
     case TPluginKind::Other: break;
@@ -140,8 +151,8 @@ void TICQClient::HandleAdvancedPlugin(const TRecvMsg& msg, const TAdvancedMsg& a
   SendMsgAck(msg, advanced, false);
 }
 
-void TICQClient::SendMsgAck(const TRecvMsg& msg, const TAdvancedMsg& advanced,
-                            bool answerAutoRequest) {
+void TICQClient::TImpl::SendMsgAck(const TRecvMsg& msg, const TAdvancedMsg& advanced,
+                                   bool answerAutoRequest) {
   static constexpr uint8_t kEmptyReply[11] = {0x01, 0x00, 0x00, 0x00, 0x00, 0x00,
                                               0x00, 0xFF, 0xFF, 0xFF, 0x00};
   TPacketBuffer pkt;
@@ -161,28 +172,29 @@ void TICQClient::SendMsgAck(const TRecvMsg& msg, const TAdvancedMsg& advanced,
 }
 
 // Text in the code page; a URL is split before it is converted.
-void TICQClient::RaiseTextMessage(uint8_t type, const std::string& text, const std::string& uin) {
+void TICQClient::TImpl::RaiseTextMessage(uint8_t type, const std::string& text,
+                                         const std::string& uin) {
   if (type == kMsgPlain) {
     const std::string utf8 = AnsiTextToUtf8(text);
-    if (OnMessageRecv) OnMessageRecv(ConvertToPlaintext ? RtfToText(utf8) : utf8, uin);
+    if (Self.OnMessageRecv) Self.OnMessageRecv(ConvertToPlaintext ? RtfToText(utf8) : utf8, uin);
   } else if (type == kMsgUrl) {
     const TUrlParts url = SplitUrlText(text);
-    if (OnURLRecv) OnURLRecv(url.Description, url.URL, uin);
+    if (Self.OnURLRecv) Self.OnURLRecv(url.Description, url.URL, uin);
   }
 }
 
 // Type and flags are compared as one word: only messages without flags count.
-void TICQClient::HandleOldStyleMsg(const TRecvMsg& msg, const TOldStyleMsg& oldStyle) {
+void TICQClient::TImpl::HandleOldStyleMsg(const TRecvMsg& msg, const TOldStyleMsg& oldStyle) {
   const uint16_t typeAndFlags = oldStyle.TypeAndFlags;
   if (typeAndFlags == kMsgPlugin) {
-    if (oldStyle.SmsReply && OnSMSReply)
-      OnSMSReply(oldStyle.SmsSource, oldStyle.SmsSender, oldStyle.SmsTime, oldStyle.SmsText);
+    if (oldStyle.SmsReply && Self.OnSMSReply)
+      Self.OnSMSReply(oldStyle.SmsSource, oldStyle.SmsSender, oldStyle.SmsTime, oldStyle.SmsText);
     return;
   }
   if (oldStyle.Text.empty()) return;
   if (typeAndFlags == kMsgWebPager) {
     const TWebPagerParts pager = ParseWebPagerText(oldStyle.Text);
-    if (OnWPagerRecv) OnWPagerRecv(pager.Sender, pager.Email, pager.SenderIP, pager.Msg);
+    if (Self.OnWPagerRecv) Self.OnWPagerRecv(pager.Sender, pager.Email, pager.SenderIP, pager.Msg);
     return;
   }
   if (typeAndFlags <= 0xFF)
@@ -191,28 +203,28 @@ void TICQClient::HandleOldStyleMsg(const TRecvMsg& msg, const TOldStyleMsg& oldS
 
 // ---- Acknowledgements ----
 
-bool TICQClient::HandleClientAck(TWireReader& r) {
+bool TICQClient::TImpl::HandleClientAck(TWireReader& r) {
   const auto ack = ParseClientAck(r);
   if (!ack) return false;
   if (!IsReportedAckStatus(ack->Status)) return true;
   if (IsAutoMessageType(ack->Type)) {
-    if (OnAutoMsgResponse) OnAutoMsgResponse(ack->UIN, ack->ID, ack->Type, ack->Text);
-  } else if (OnAdvancedMsgAck) {
-    OnAdvancedMsgAck(ack->UIN, ack->ID, ack->Status, ack->Text);
+    if (Self.OnAutoMsgResponse) Self.OnAutoMsgResponse(ack->UIN, ack->ID, ack->Type, ack->Text);
+  } else if (Self.OnAdvancedMsgAck) {
+    Self.OnAdvancedMsgAck(ack->UIN, ack->ID, ack->Status, ack->Text);
   }
   return true;
 }
 
-bool TICQClient::HandleServerAck(TWireReader& r) {
+bool TICQClient::TImpl::HandleServerAck(TWireReader& r) {
   const auto ack = ParseServerAck(r);
   if (!ack) return false;
-  if (OnMsgAck) OnMsgAck(ack->UIN, ack->ID);
+  if (Self.OnMsgAck) Self.OnMsgAck(ack->UIN, ack->ID);
   return true;
 }
 
 // ---- Stored messages ----
 
-bool TICQClient::HandleOfflineMsg(TWireReader& r, const TMetaHeader&) {
+bool TICQClient::TImpl::HandleOfflineMsg(TWireReader& r, const TMetaHeader&) {
   const auto msg = ParseOfflineMsg(r);
   if (!msg) return false;
   const std::string& text = msg->Text;  // in the code page
@@ -221,17 +233,18 @@ bool TICQClient::HandleOfflineMsg(TWireReader& r, const TMetaHeader&) {
     case kMsgPlain: {
       std::string utf8 = AnsiTextToUtf8(text);
       if (ConvertToPlaintext) utf8 = RtfToText(utf8);
-      if (OnOfflineMsgRecv) OnOfflineMsgRecv(when, utf8, msg->UIN);
+      if (Self.OnOfflineMsgRecv) Self.OnOfflineMsgRecv(when, utf8, msg->UIN);
       break;
     }
     case kMsgUrl: {
       const TUrlParts url = SplitUrlText(text);
-      if (OnOfflineURLRecv) OnOfflineURLRecv(when, url.Description, url.URL, msg->UIN);
+      if (Self.OnOfflineURLRecv) Self.OnOfflineURLRecv(when, url.Description, url.URL, msg->UIN);
       break;
     }
     case kMsgWebPager: {
       const TWebPagerParts pager = ParseWebPagerText(text);
-      if (OnWPagerRecv) OnWPagerRecv(pager.Sender, pager.Email, pager.SenderIP, pager.Msg);
+      if (Self.OnWPagerRecv)
+        Self.OnWPagerRecv(pager.Sender, pager.Email, pager.SenderIP, pager.Msg);
       break;
     }
     default: break;
@@ -239,7 +252,7 @@ bool TICQClient::HandleOfflineMsg(TWireReader& r, const TMetaHeader&) {
   return true;
 }
 
-bool TICQClient::HandleDoneOfflineMsgs(TWireReader&, const TMetaHeader&) {
+bool TICQClient::TImpl::HandleDoneOfflineMsgs(TWireReader&, const TMetaHeader&) {
   FMetaSeq = 2;
   TPacketBuffer pkt;
   BuildCliAckOfflineMsgs(pkt, FFlapSeq, FMetaSeq, UIN);

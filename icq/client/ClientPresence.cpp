@@ -1,7 +1,7 @@
 // TICQClient: the own presence after login, the local contact list and the
 // presence and list notices of other users.
 
-#include "icq/client/ICQClient.h"
+#include "icq/client/ClientImpl.h"
 #include "icq/core/CodePage.h"
 #include "icq/core/PacketBuffer.h"
 #include "icq/net/ErrorText.h"
@@ -48,34 +48,34 @@ std::string ShortString(std::string text) {
 }  // namespace
 
 void TICQClient::ChangeStatus(uint32_t NewStatus) {
-  if (!FLoggedIn) return;
-  const uint32_t oldPresence = NormalizeStatus(FCurrentStatus);
+  if (!FImpl->FLoggedIn) return;
+  const uint32_t oldPresence = NormalizeStatus(FImpl->FCurrentStatus);
   const uint32_t newPresence = NormalizeStatus(NewStatus);
   // A change of flags alone is not sent (and not kept).
   if (oldPresence == newPresence) return;
   if (oldPresence == S_INVISIBLE)
-    SendListFrames<std::string>(BuildCliAddInvisible, InvisibleList);
+    FImpl->SendListFrames<std::string>(BuildCliAddInvisible, InvisibleList);
   else if (newPresence == S_INVISIBLE)
-    SendListFrames<std::string>(BuildCliAddVisible, VisibleList);
+    FImpl->SendListFrames<std::string>(BuildCliAddVisible, VisibleList);
   TPacketBuffer pkt;
   const auto idle = [](uint32_t presence) { return presence == S_AWAY || presence == S_NA; };
   if (idle(newPresence) || idle(oldPresence)) {
-    BuildCliSetIdleTime(pkt, FFlapSeq, idle(newPresence));
-    SendFrame(pkt);
+    BuildCliSetIdleTime(pkt, FImpl->FFlapSeq, idle(newPresence));
+    FImpl->SendFrame(pkt);
   }
-  BuildCliSetStatusShort(pkt, FFlapSeq, NewStatus);
-  SendFrame(pkt);
-  FCurrentStatus = NewStatus;
+  BuildCliSetStatusShort(pkt, FImpl->FFlapSeq, NewStatus);
+  FImpl->SendFrame(pkt);
+  FImpl->FCurrentStatus = NewStatus;
 }
 
 bool TICQClient::AddContact(uint32_t UIN) {
   const std::string text = std::to_string(UIN);
   if (std::find(ContactList.begin(), ContactList.end(), text) != ContactList.end()) return false;
   ContactList.push_back(text);
-  if (FLoggedIn) {
+  if (FImpl->FLoggedIn) {
     TPacketBuffer pkt;
-    BuildCliAddContact(pkt, FFlapSeq, text);
-    SendFrame(pkt);
+    BuildCliAddContact(pkt, FImpl->FFlapSeq, text);
+    FImpl->SendFrame(pkt);
   }
   return true;
 }
@@ -84,35 +84,41 @@ void TICQClient::RemoveContact(uint32_t UIN) {
   const std::string text = std::to_string(UIN);
   const auto found = std::find(ContactList.begin(), ContactList.end(), text);
   if (found != ContactList.end()) ContactList.erase(found);
-  if (FLoggedIn) {
+  if (FImpl->FLoggedIn) {
     TPacketBuffer pkt;
-    BuildCliRemoveContact(pkt, FFlapSeq, UIN);
-    SendFrame(pkt);
+    BuildCliRemoveContact(pkt, FImpl->FFlapSeq, UIN);
+    FImpl->SendFrame(pkt);
   }
 }
 
 void TICQClient::RequestContactList() {
-  if (!FLoggedIn) return;
+  if (!FImpl->FLoggedIn) return;
   TPacketBuffer pkt;
-  BuildCliReqRoster2(pkt, FFlapSeq);
-  SendFrame(pkt);
+  BuildCliReqRoster2(pkt, FImpl->FFlapSeq);
+  FImpl->SendFrame(pkt);
 }
 
 void TICQClient::RequestAuthorization(uint32_t UIN, const std::string& Reason) {
-  if (!FLoggedIn) return;
+  if (!FImpl->FLoggedIn) return;
   TPacketBuffer pkt;
-  BuildCliReqAuth(pkt, FFlapSeq, UIN, Reason);
-  SendFrame(pkt);
+  BuildCliReqAuth(pkt, FImpl->FFlapSeq, UIN, Reason);
+  FImpl->SendFrame(pkt);
 }
 
 void TICQClient::SendAuthResponse(uint32_t UIN, bool Granted, const std::string& Reason) {
-  if (!FLoggedIn) return;
+  if (!FImpl->FLoggedIn) return;
   TPacketBuffer pkt;
-  BuildCliAuthorize(pkt, FFlapSeq, UIN, Granted, Reason);
-  SendFrame(pkt);
+  BuildCliAuthorize(pkt, FImpl->FFlapSeq, UIN, Granted, Reason);
+  FImpl->SendFrame(pkt);
 }
 
-bool TICQClient::HandleUserOnline(TWireReader& r) {
+std::optional<uint32_t> TICQClient::ContactStatus(uint32_t UIN) const {
+  const auto found = FImpl->FContactStatus.find(UIN);
+  if (found == FImpl->FContactStatus.end()) return std::nullopt;
+  return found->second;
+}
+
+bool TICQClient::TImpl::HandleUserOnline(TWireReader& r) {
   const auto user = ParseUserOnline(r);
   if (!user) return false;
   if (user->TlvCount == 0) return true;
@@ -128,29 +134,31 @@ bool TICQClient::HandleUserOnline(TWireReader& r) {
       }
     }
   }
-  if (OnStatusChange) OnStatusChange(user->UIN, user->Status);
-  if (OnOnlineInfo)
-    OnOnlineInfo({.UIN = user->UIN,
-                  .Port = user->Port,
-                  .InternalIP = DottedAddress(user->InternalIP),
-                  .ExternalIP = DottedAddress(user->ExternalIP),
-                  .OnlineTime = user->OnlineSince ? *user->OnlineSince / 86400.0 + 25569.0 : 0,
-                  .Idle = user->Idle,
-                  .ICQVersion = user->ICQVersion,
-                  .MirandaVersion = user->MirandaVersion,
-                  .ProtoVer = static_cast<uint8_t>(user->ProtoVersion & 0xFF),
-                  .UserCaps = user->UserCaps});
+  FContactStatus[UinFromName(user->UIN)] = user->Status;
+  if (Self.OnStatusChange) Self.OnStatusChange(user->UIN, user->Status);
+  if (Self.OnOnlineInfo)
+    Self.OnOnlineInfo({.UIN = user->UIN,
+                       .Port = user->Port,
+                       .InternalIP = DottedAddress(user->InternalIP),
+                       .ExternalIP = DottedAddress(user->ExternalIP),
+                       .OnlineTime = user->OnlineSince ? *user->OnlineSince / 86400.0 + 25569.0 : 0,
+                       .Idle = user->Idle,
+                       .ICQVersion = user->ICQVersion,
+                       .MirandaVersion = user->MirandaVersion,
+                       .ProtoVer = static_cast<uint8_t>(user->ProtoVersion & 0xFF),
+                       .UserCaps = user->UserCaps});
   return true;
 }
 
-bool TICQClient::HandleUserOffline(TWireReader& r) {
+bool TICQClient::TImpl::HandleUserOffline(TWireReader& r) {
   const auto uin = ParseUserOffline(r);
   if (!uin) return false;
-  if (OnUserOffline) OnUserOffline(*uin);
+  FContactStatus.erase(UinFromName(*uin));
+  if (Self.OnUserOffline) Self.OnUserOffline(*uin);
   return true;
 }
 
-bool TICQClient::HandleReplyRoster(TWireReader& r) {
+bool TICQClient::TImpl::HandleReplyRoster(TWireReader& r) {
   const auto roster = ParseRoster(r);
   if (!roster) return false;
   if (roster->Items.empty()) return true;
@@ -179,36 +187,36 @@ bool TICQClient::HandleReplyRoster(TWireReader& r) {
     }
     list.push_back(std::move(rec));
   }
-  if (OnServerListRecv) OnServerListRecv(std::move(list));
+  if (Self.OnServerListRecv) Self.OnServerListRecv(std::move(list));
   return true;
 }
 
-bool TICQClient::HandleUpdateAck(TWireReader& r) {
+bool TICQClient::TImpl::HandleUpdateAck(TWireReader& r) {
   const auto code = ParseUpdateAck(r);
   if (!code) return false;
   const bool known = *code == 0 || *code == 2 || *code == 3 || *code == 14;
-  if (OnSSLChangeResponse) OnSSLChangeResponse(known ? *code : 10);
+  if (Self.OnSSLChangeResponse) Self.OnSSLChangeResponse(known ? *code : 10);
   return true;
 }
 
-bool TICQClient::HandleAuthRequest(TWireReader& r) {
+bool TICQClient::TImpl::HandleAuthRequest(TWireReader& r) {
   const auto request = ParseAuthRequest(r);
   if (!request) return false;
-  if (OnAuthRequest) OnAuthRequest(request->UIN, request->Reason);
+  if (Self.OnAuthRequest) Self.OnAuthRequest(request->UIN, request->Reason);
   return true;
 }
 
-bool TICQClient::HandleAuthReply(TWireReader& r) {
+bool TICQClient::TImpl::HandleAuthReply(TWireReader& r) {
   const auto response = ParseAuthResponse(r);
   if (!response) return false;
-  if (OnAuthResponse) OnAuthResponse(response->UIN, response->Granted, response->Reason);
+  if (Self.OnAuthResponse) Self.OnAuthResponse(response->UIN, response->Granted, response->Reason);
   return true;
 }
 
-bool TICQClient::HandleAddedYou(TWireReader& r) {
+bool TICQClient::TImpl::HandleAddedYou(TWireReader& r) {
   const auto uin = ParseAddedYou(r);
   if (!uin) return false;
-  if (OnAddedYou) OnAddedYou(*uin);
+  if (Self.OnAddedYou) Self.OnAddedYou(*uin);
   return true;
 }
 

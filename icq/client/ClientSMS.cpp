@@ -1,7 +1,7 @@
 // TICQClient: SMS through the network's SMS service. Replies of the SMS
 // service's owner arrive as channel-4 messages (ClientMessaging.cpp).
 
-#include "icq/client/ICQClient.h"
+#include "icq/client/ClientImpl.h"
 #include "icq/core/CodePage.h"
 #include "icq/core/PacketBuffer.h"
 #include "icq/core/TextFormat.h"
@@ -11,22 +11,23 @@
 namespace icq {
 
 void TICQClient::SendSMS(const std::string& destination, const std::string& text) {
-  if (!FLoggedIn || text.empty()) return;
+  if (!FImpl->FLoggedIn || text.empty()) return;
   TPacketBuffer pkt;
-  BuildCliSendSms(pkt, FFlapSeq, FMetaSeq, UIN, destination, text, UtcStampText(),
+  BuildCliSendSms(pkt, FImpl->FFlapSeq, FImpl->FMetaSeq, UIN, destination, text, UtcStampText(),
                   AnsiCodePageNumber());
-  SendFrame(pkt);
+  FImpl->SendFrame(pkt);
 }
 
-bool TICQClient::HandleSmsRefused(TWireReader&, const TMetaHeader&) {
-  if (OnSMSRefused) OnSMSRefused();
+bool TICQClient::TImpl::HandleSmsRefused(TWireReader&, const TMetaHeader&) {
+  if (Self.OnSMSRefused) Self.OnSMSRefused();
   return true;
 }
 
-bool TICQClient::HandleSmsAck(TWireReader& r, const TMetaHeader&) {
+bool TICQClient::TImpl::HandleSmsAck(TWireReader& r, const TMetaHeader&) {
   const auto ack = ParseSmsAck(r);
   if (!ack) return false;
-  if (ack->Success && OnSMSAck) OnSMSAck(ack->Source, ack->Network, ack->MsgId, ack->Deliverable);
+  if (ack->Success && Self.OnSMSAck)
+    Self.OnSMSAck(ack->Source, ack->Network, ack->MsgId, ack->Deliverable);
   return true;
 }
 

@@ -56,6 +56,14 @@ void ForEachField(const TSrvContactRec& r, TVisitor&& v) {
   v("Authorized", r.Authorized);
 }
 
+// A peer of this session's direct-connection manager, addresses dotted.
+struct TDirectPeer {
+  uint32_t UIN = 0;
+  std::string ExternalIP, InternalIP;
+  uint16_t Port = 0;
+  bool Established = false;
+};
+
 // A file offered by another user (through the server or directly).
 struct TFTRequestRec {
   uint8_t ReqType = 0;  // 1 through the server, 0 on a direct connection

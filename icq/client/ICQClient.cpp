@@ -1,7 +1,7 @@
 // TICQClient: creation, properties, the reactions to the connection and the
 // watchdog, and the session calls that need no other concern.
 
-#include "icq/client/ICQClient.h"
+#include "icq/client/ClientImpl.h"
 
 #include <algorithm>
 #include <chrono>
@@ -14,10 +14,22 @@
 
 namespace icq {
 
-TICQClient::TICQClient(TMainThread& mainThread) : FMainThread(mainThread) {
-  icq::PortRangeFirst = 3000;
-  icq::PortRangeLast = 50000;
-
+TICQClient::TImpl::TImpl(TICQClient& client, TMainThread& mainThread)
+    : Self(client),
+      UIN(client.UIN),
+      Password(client.Password),
+      ICQServer(client.ICQServer),
+      ICQPort(client.ICQPort),
+      Proxy(client.Proxy),
+      ConvertToPlaintext(client.ConvertToPlaintext),
+      ContactList(client.ContactList),
+      VisibleList(client.VisibleList),
+      InvisibleList(client.InvisibleList),
+      AutoAwayMessage(client.AutoAwayMessage),
+      DisableDirectConnections(client.DisableDirectConnections),
+      ConnectionTimeout(client.ConnectionTimeout),
+      GatewayHost(client.GatewayHost),
+      FMainThread(mainThread) {
   FNet = std::make_unique<TICQNet>(mainThread);
   FNet->OnError = [this](TErrorType type, const std::string& msg) { NetError(type, msg); };
   FNet->OnHandlePkt = [this](const TFlapHeader& header, const uint8_t* data) {
@@ -29,9 +41,6 @@ TICQClient::TICQClient(TMainThread& mainThread) : FMainThread(mainThread) {
     NetPktDump(buffer, len, incoming);
   };
 
-  if (ICQPort == 0) ICQPort = 5190;
-  if (ICQServer.empty()) ICQServer = kDefaultICQServer;
-
   FTimer = std::make_unique<TMyTimer>(mainThread);
   FTimer->SetOnTimer([this] { WatchdogTick(); });
   FTimer->SetEnabled(false);
@@ -41,7 +50,7 @@ TICQClient::TICQClient(TMainThread& mainThread) : FMainThread(mainThread) {
   FFlapSeq = static_cast<uint16_t>(RandomBelow(43690));
 }
 
-TICQClient::~TICQClient() {
+TICQClient::TImpl::~TImpl() {
   StopDirectControl();
   FNet->OnError = nullptr;
   FNet->OnDisconnect = nullptr;
@@ -53,19 +62,39 @@ TICQClient::~TICQClient() {
   FTimer.reset();
 }
 
-uint32_t TICQClient::RandomBelow(uint32_t bound) {
+TICQClient::TICQClient(TMainThread& mainThread) {
+  icq::PortRangeFirst = 3000;
+  icq::PortRangeLast = 50000;
+  if (ICQPort == 0) ICQPort = 5190;
+  if (ICQServer.empty()) ICQServer = kDefaultICQServer;
+  FImpl = std::make_unique<TImpl>(*this, mainThread);
+}
+
+TICQClient::~TICQClient() = default;
+
+uint32_t TICQClient::TImpl::RandomBelow(uint32_t bound) {
   return std::uniform_int_distribution<uint32_t>(0, bound - 1)(FRandom);
 }
 
-// ---- Properties ----
+// ---- Properties and state ----
+
+TICQLangType TICQClient::ErrorLanguage() const { return FImpl->FErrorLanguage; }
+bool TICQClient::LoggedIn() const { return FImpl->FLoggedIn; }
+bool TICQClient::Connecting() const { return FImpl->FConnecting; }
+uint32_t TICQClient::CurrentStatus() const { return FImpl->FCurrentStatus; }
+const TDirectControl* TICQClient::DirectControl() const { return FImpl->FDirect.get(); }
+TSessionEnd TICQClient::SessionEnd() const { return FImpl->FSessionEnd; }
+uint32_t TICQClient::MalformedFrames() const { return FImpl->FMalformedFrames; }
+uint32_t TICQClient::MalformedPeerPackets() const { return FImpl->FMalformedPeerPackets; }
+void TICQClient::SetWatchdogMs(uint32_t milliseconds) { FImpl->FWatchdogMs = milliseconds; }
 
 void TICQClient::SetErrorLanguage(TICQLangType language) {
-  FErrorLanguage = language;
-  FNet->ErrorLanguage = language;
+  FImpl->FErrorLanguage = language;
+  FImpl->FNet->ErrorLanguage = language;
 }
 
 std::string TICQClient::UnreachableMsg() const {
-  return ErrorTextToUtf8(FErrorLanguage, FNet->UnreachableMsg);
+  return ErrorTextToUtf8(FImpl->FErrorLanguage, FImpl->FNet->UnreachableMsg);
 }
 
 uint16_t TICQClient::PortRangeFirst() { return icq::PortRangeFirst; }
@@ -75,20 +104,21 @@ void TICQClient::SetPortRangeLast(uint16_t port) { icq::PortRangeLast = port; }
 
 // ---- Sending ----
 
-void TICQClient::SendFrame(const TPacketBuffer& pkt) {
+void TICQClient::TImpl::SendFrame(const TPacketBuffer& pkt) {
   // A cut packet's inner lengths claim bytes that were never written.
   // Refuse it rather than send it garbled.
   if (pkt.Overrun) {
     --FFlapSeq;  // the builder numbered it; keep the server's sequence unbroken
-    if (OnError) OnError(ERR_WARNING, "Packet too long to send");
+    if (Self.OnError) Self.OnError(ERR_WARNING, "Packet too long to send");
     return;
   }
   FNet->SendData(pkt.Data, pkt.Len);
 }
 
 template <class TEntry>
-void TICQClient::SendListFrames(size_t (*Build)(TPacketBuffer&, uint16_t&, std::span<const TEntry>),
-                                std::span<const TEntry> Entries) {
+void TICQClient::TImpl::SendListFrames(size_t (*Build)(TPacketBuffer&, uint16_t&,
+                                                       std::span<const TEntry>),
+                                       std::span<const TEntry> Entries) {
   TPacketBuffer pkt;
   size_t sent = 0;
   do {
@@ -97,25 +127,26 @@ void TICQClient::SendListFrames(size_t (*Build)(TPacketBuffer&, uint16_t&, std::
   } while (sent < Entries.size());
 }
 
-template void TICQClient::SendListFrames(size_t (*)(TPacketBuffer&, uint16_t&,
-                                                    std::span<const uint32_t>),
-                                         std::span<const uint32_t>);
-template void TICQClient::SendListFrames(size_t (*)(TPacketBuffer&, uint16_t&,
-                                                    std::span<const std::string>),
-                                         std::span<const std::string>);
+template void TICQClient::TImpl::SendListFrames(size_t (*)(TPacketBuffer&, uint16_t&,
+                                                           std::span<const uint32_t>),
+                                                std::span<const uint32_t>);
+template void TICQClient::TImpl::SendListFrames(size_t (*)(TPacketBuffer&, uint16_t&,
+                                                           std::span<const std::string>),
+                                                std::span<const std::string>);
 
-void TICQClient::RaiseError(TErrorType type, int code) {
-  if (OnError) OnError(type, ErrorTextToUtf8(FErrorLanguage, ErrorText(FErrorLanguage, code)));
+void TICQClient::TImpl::RaiseError(TErrorType type, int code) {
+  if (Self.OnError)
+    Self.OnError(type, ErrorTextToUtf8(FErrorLanguage, ErrorText(FErrorLanguage, code)));
 }
 
 // ---- Connection reactions ----
 
 // The connection reports texts of the error language's code page.
-void TICQClient::NetError(TErrorType type, const std::string& msg) {
-  if (OnError) OnError(type, ErrorTextToUtf8(FErrorLanguage, msg));
+void TICQClient::TImpl::NetError(TErrorType type, const std::string& msg) {
+  if (Self.OnError) Self.OnError(type, ErrorTextToUtf8(FErrorLanguage, msg));
 }
 
-void TICQClient::NetDisconnect() {
+void TICQClient::TImpl::NetDisconnect() {
   if (FOwnDisconnect) {
     // Our own close in the middle of a sign-on is the redirect: the watchdog
     // goes on watching the messaging server.
@@ -128,13 +159,13 @@ void TICQClient::NetDisconnect() {
   if (FLoggedIn || FConnecting) FailConnection(SE_DROPPED);
 }
 
-void TICQClient::NetConnectError() { FailConnection(SE_DROPPED); }
+void TICQClient::TImpl::NetConnectError() { FailConnection(SE_DROPPED); }
 
-void TICQClient::NetPktDump(const uint8_t* buffer, uint32_t len, bool incoming) {
-  if (OnPktParse) OnPktParse(buffer, len, incoming);
+void TICQClient::TImpl::NetPktDump(const uint8_t* buffer, uint32_t len, bool incoming) {
+  if (Self.OnPktParse) Self.OnPktParse(buffer, len, incoming);
 }
 
-void TICQClient::FailConnection(TSessionEnd end) {
+void TICQClient::TImpl::FailConnection(TSessionEnd end) {
   FLoggedIn = false;
   FConnecting = false;
   StopWatchdog();
@@ -142,10 +173,10 @@ void TICQClient::FailConnection(TSessionEnd end) {
   // session.
   FSessionEnd = FRegistering ? SE_REGISTRATION : end;
   FRegistering = false;
-  if (OnConnectionFailed) OnConnectionFailed();
+  if (Self.OnConnectionFailed) Self.OnConnectionFailed();
 }
 
-void TICQClient::DisconnectNet(const TPacketBuffer* lastFrame, TSessionEnd end) {
+void TICQClient::TImpl::DisconnectNet(const TPacketBuffer* lastFrame, TSessionEnd end) {
   const bool outer = FOwnDisconnect;
   const TSessionEnd outerEnd = FOwnEnd;
   FOwnDisconnect = true;
@@ -160,7 +191,7 @@ void TICQClient::DisconnectNet(const TPacketBuffer* lastFrame, TSessionEnd end) 
 
 // ---- Watchdog ----
 
-void TICQClient::StartWatchdog() {
+void TICQClient::TImpl::StartWatchdog() {
   const uint32_t interval =
       FWatchdogMs != 0 ? FWatchdogMs : static_cast<uint32_t>(ConnectionTimeout) * 1000;
   FTimer->SetInterval(interval);
@@ -168,15 +199,15 @@ void TICQClient::StartWatchdog() {
   if (interval != 0) FTimer->SetEnabled(true);
 }
 
-void TICQClient::NextSignOnStep() {
+void TICQClient::TImpl::NextSignOnStep() {
   if (FConnecting) StartWatchdog();
 }
 
-void TICQClient::StopWatchdog() { FTimer->SetEnabled(false); }
+void TICQClient::TImpl::StopWatchdog() { FTimer->SetEnabled(false); }
 
 // A step of the sign-on or registration went unanswered. The connection is
 // closed before the events, so that a handler may log in again at once.
-void TICQClient::WatchdogTick() {
+void TICQClient::TImpl::WatchdogTick() {
   StopWatchdog();
   if (!FConnecting) return;
   FConnecting = false;
@@ -189,23 +220,23 @@ void TICQClient::WatchdogTick() {
 
 void TICQClient::LogOff() {
   TPacketBuffer pkt;
-  BuildLogOffFrame(pkt, FFlapSeq);
-  StopWatchdog();
-  FConnecting = false;
+  BuildLogOffFrame(pkt, FImpl->FFlapSeq);
+  FImpl->StopWatchdog();
+  FImpl->FConnecting = false;
   // The socket closes once the log-off frame is on the wire.
-  DisconnectNet(&pkt, SE_LOG_OFF);
-  FSessionEnd = FRegistering ? SE_REGISTRATION : SE_LOG_OFF;
+  FImpl->DisconnectNet(&pkt, SE_LOG_OFF);
+  FImpl->FSessionEnd = FImpl->FRegistering ? SE_REGISTRATION : SE_LOG_OFF;
   if (OnConnectionFailed) OnConnectionFailed();
-  StopDirectControl();
-  StopWatchdog();
+  FImpl->StopDirectControl();
+  FImpl->StopWatchdog();
   if (OnLogOff) OnLogOff();
 }
 
 void TICQClient::SendKeepAlive() {
-  if (!FLoggedIn) return;
+  if (!FImpl->FLoggedIn) return;
   TPacketBuffer pkt;
-  BuildKeepAlive(pkt, FFlapSeq);
-  SendFrame(pkt);
+  BuildKeepAlive(pkt, FImpl->FFlapSeq);
+  FImpl->SendFrame(pkt);
 }
 
 }  // namespace icq

@@ -14,30 +14,22 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <random>
-#include <span>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "icq/client/ClientEvents.h"
 #include "icq/client/ClientTypes.h"
-#include "icq/client/ICQNet.h"
-#include "icq/client/MyTimer.h"
 #include "icq/core/Presence.h"
 #include "icq/core/SnacIds.h"
 #include "icq/core/Types.h"
 #include "icq/net/ProxySettings.h"
+#include "icq/packets/WhitePagesQuery.h"
 
 namespace icq {
 
 class TDirectControl;
 class TMainThread;
-class TWireReader;
-struct TMetaHeader;
-struct TPacketBuffer;
-struct TRecvMsg;
-struct TAdvancedMsg;
-struct TOldStyleMsg;
 
 class TICQClient {
  public:
@@ -64,7 +56,7 @@ class TICQClient {
   std::string GatewayHost = kDefaultGatewayHost;
 
   // Properties with behaviour behind them.
-  TICQLangType ErrorLanguage() const { return FErrorLanguage; }
+  TICQLangType ErrorLanguage() const;
   void SetErrorLanguage(TICQLangType language);
   // Process-wide range for the direct-connection listener.
   static uint16_t PortRangeFirst();
@@ -73,15 +65,20 @@ class TICQClient {
   static void SetPortRangeLast(uint16_t port);
 
   // ---- Public state ----
-  bool LoggedIn() const { return FLoggedIn; }
+  bool LoggedIn() const;
   // A login (or registration) is under way: not yet signed on, not failed.
-  bool Connecting() const { return FConnecting; }
-  uint32_t CurrentStatus() const { return FCurrentStatus; }
+  bool Connecting() const;
+  uint32_t CurrentStatus() const;
   // The direct-connection manager of this session; null when there is none.
-  const TDirectControl* DirectControl() const { return FDirect.get(); }
+  const TDirectControl* DirectControl() const;
+  // The peers that manager knows; empty without one.
+  std::vector<TDirectPeer> DirectPeers() const;
+  // A contact's status as the last online notice of this session gave it;
+  // none before one, after its offline notice, or from an earlier session.
+  std::optional<uint32_t> ContactStatus(uint32_t UIN) const;
   // Why the last login, session or registration ended; set before
   // OnConnectionFailed is raised.
-  TSessionEnd SessionEnd() const { return FSessionEnd; }
+  TSessionEnd SessionEnd() const;
   // Why the last connection could not reach its server (host unknown,
   // connection refused, a proxy that refused), UTF-8 in ErrorLanguage;
   // empty when the server was reached. Read from OnConnectionFailed on.
@@ -90,7 +87,10 @@ class TICQClient {
   // ---- Diagnostics ----
   // Received frames that were cut or claimed more than they held, since the
   // client was created; they raised nothing.
-  uint32_t MalformedFrames() const { return FMalformedFrames; }
+  uint32_t MalformedFrames() const;
+  // Packets from peers that failed their check or were no whole message,
+  // since the client was created; they raised and answered nothing.
+  uint32_t MalformedPeerPackets() const;
   // What the dispatcher routes: SNACs, and meta replies as (type, subtype),
   // subtype -1 for a type without subtypes.
   static std::vector<TSnacId> RoutedSnacs();
@@ -188,12 +188,15 @@ class TICQClient {
   bool AddContact(uint32_t UIN);
   void RemoveContact(uint32_t UIN);
   void RequestContactList();
-  static void FreeSrvContactList(std::vector<TSrvContactRec>& List) { List.clear(); }
 
   // ---- Messaging ----
   void SendMessage(uint32_t UIN, const std::string& Msg);
   void SendURL(uint32_t UIN, const std::string& URL, const std::string& Description);
   void SendYouWereAdded(uint32_t UIN);
+  // Asks for the contact's away message of the kind its known status has,
+  // under an id of the client's choosing; false (nothing sent) when its
+  // status is unknown or has no away message.
+  bool RequestAwayMessage(uint32_t UIN);
   void RequestAwayMessage(uint32_t UIN, uint16_t ID, uint8_t MsgType);
   void RequestOfflineMessages();
 
@@ -208,14 +211,7 @@ class TICQClient {
   void SearchByName(const std::string& FirstName, const std::string& LastName,
                     const std::string& NickName, const std::string& Email);
   void SearchRandom(uint8_t Group);
-  struct TWhitePagesQuery {
-    std::string FirstName, LastName, NickName, Email;
-    uint32_t MinAge = 0, MaxAge = 0;
-    uint8_t Gender = 0;
-    std::string Language, City, Country, Company, Department, Position, Occupation, Organization,
-        OrganizationKeywords, PastAffiliation, PastAffiliationKeywords, Keywords;
-    bool OnlineOnly = false;
-  };
+  using TWhitePagesQuery = icq::TWhitePagesQuery;
   void SearchWhitePages(const TWhitePagesQuery& Query);
   void SetAuthorization(bool AuthRequired, bool WebAware);
   void ChangePassword(const std::string& NewPassword);
@@ -229,155 +225,13 @@ class TICQClient {
   static constexpr const char* kDefaultGatewayHost = "http.proxy.icq.com";
 
  private:
-  // Handlers parse their frame and return false when its parser found it
-  // malformed (ClientDispatch.cpp counts those).
-  using TSnacHandler = bool (TICQClient::*)(TWireReader& R);
-  using TMetaHandler = bool (TICQClient::*)(TWireReader& R, const TMetaHeader& Header);
-  struct TSnacRoute {
-    TSnacId Id;
-    TSnacHandler Handler;
-  };
-  struct TMetaRoute {
-    uint16_t Type;
-    int SubType;  // -1: the meta type has none
-    TMetaHandler Handler;
-  };
-  static const TSnacRoute kSnacRoutes[];
-  static const TMetaRoute kMetaRoutes[];
+  // Handlers, routes and session state (ClientImpl.h, seen only by the
+  // client's own units).
+  class TImpl;
+  // A watchdog time-out in milliseconds, shorter than a whole second (tests).
+  void SetWatchdogMs(uint32_t Milliseconds);
 
-  // Connection reactions and the watchdog (ICQClient.cpp).
-  void NetError(TErrorType type, const std::string& msg);
-  void NetDisconnect();
-  void NetConnectError();
-  void NetPktDump(const uint8_t* buffer, uint32_t len, bool incoming);
-  void WatchdogTick();
-  // (Re)arms the watchdog for a whole time-out: at the start of a sign-on or
-  // registration and at each step of it that was answered.
-  void StartWatchdog();
-  void NextSignOnStep();
-  void StopWatchdog();
-  // Ends a session or login: LoggedIn cleared, watchdog off, the reason
-  // kept, OnConnectionFailed.
-  void FailConnection(TSessionEnd End);
-  // Net->Disconnect for a close this client decided itself, after LastFrame
-  // when given; a session still open then ends for End.
-  void DisconnectNet(const TPacketBuffer* LastFrame = nullptr, TSessionEnd End = SE_DROPPED);
-  void SendFrame(const TPacketBuffer& pkt);
-  // A list in as many frames as it needs, each filled by one call of Build
-  // (which takes the leading entries that fit); an empty list is one frame.
-  template <class TEntry>
-  void SendListFrames(size_t (*Build)(TPacketBuffer&, uint16_t&, std::span<const TEntry>),
-                      std::span<const TEntry> Entries);
-  void RaiseError(TErrorType type, int textCode);
-  uint32_t RandomBelow(uint32_t bound);
-
-  // Dispatch (ClientDispatch.cpp): channel, SNAC and meta routing.
-  void HandlePacket(const TFlapHeader& header, const uint8_t* data);
-  bool DispatchSnac(TWireReader& r);
-  bool HandleFromIcqSrv(TWireReader& r);
-
-  // Login and registration (ClientLogin.cpp).
-  void CopySettingsToNet();
-  void HandleGreeting(uint16_t dataLen);
-  void HandleClose(TWireReader& reader);
-  void FollowRedirect(const std::string& address);
-  void ReportMalformedLogin();
-  bool HandleFamilies(TWireReader& r);
-  bool HandleMotd(TWireReader& r);
-  bool HandleFamilyVersions(TWireReader& r);
-  void RequestRates();
-  bool HandleRates(TWireReader& r);
-  bool HandleReplyBos(TWireReader& r);
-  bool HandleRegRefused(TWireReader& r);
-  bool HandleNewUIN(TWireReader& r);
-  void FinishRegistration();
-
-  // Direct connections (ClientDirect.cpp).
-  void StartDirectControl();
-  void StopDirectControl();
-  bool DirectControlActive() const;
-  uint16_t DirectControlPort() const;
-  // A contact announced by SRV_USERONLINE that peers may connect as
-  // (addresses in network order).
-  void RegisterDirectPeer(uint32_t UIN, uint32_t Cookie, uint16_t Port, uint32_t InternalIP,
-                          uint32_t ExternalIP);
-  // A packet the manager passed on from a peer (Length counts its 2-byte
-  // length prefix).
-  void HandleDirectPacket(uint32_t UIN, const uint8_t* Packet, uint32_t Length);
-
-  // Presence and lists (ClientPresence.cpp).
-  bool HandleUserOnline(TWireReader& r);
-  bool HandleUserOffline(TWireReader& r);
-  bool HandleReplyRoster(TWireReader& r);
-  bool HandleUpdateAck(TWireReader& r);
-  bool HandleAuthRequest(TWireReader& r);
-  bool HandleAuthReply(TWireReader& r);
-  bool HandleAddedYou(TWireReader& r);
-
-  // Messaging (ClientMessaging.cpp).
-  bool HandleRecvMsg(TWireReader& r);
-  bool HandleClientAck(TWireReader& r);
-  bool HandleServerAck(TWireReader& r);
-  bool HandleOfflineMsg(TWireReader& r, const TMetaHeader& header);
-  bool HandleDoneOfflineMsgs(TWireReader& r, const TMetaHeader& header);
-  // Messaging: the decisions on one parsed SRV_RECVMSG.
-  void HandleAdvancedMsg(const TRecvMsg& msg, const TAdvancedMsg& advanced);
-  void HandleAdvancedPlugin(const TRecvMsg& msg, const TAdvancedMsg& advanced);
-  void HandleOldStyleMsg(const TRecvMsg& msg, const TOldStyleMsg& oldStyle);
-  void SendMsgAck(const TRecvMsg& msg, const TAdvancedMsg& advanced, bool answerAutoRequest);
-  void RaiseTextMessage(uint8_t type, const std::string& text, const std::string& uin);
-
-  // Directory and account replies (ClientDirectory.cpp).
-  bool HandleInfoChangeDone(TWireReader& r, const TMetaHeader& header);
-  bool HandleAuthDone(TWireReader& r, const TMetaHeader& header);
-  bool HandleUnregisterReply(TWireReader& r, const TMetaHeader& header);
-  bool HandleMetaGeneral(TWireReader& r, const TMetaHeader& header);
-  bool HandleMetaWork(TWireReader& r, const TMetaHeader& header);
-  bool HandleMetaMore(TWireReader& r, const TMetaHeader& header);
-  bool HandleMetaAbout(TWireReader& r, const TMetaHeader& header);
-  bool HandleMetaMoreEmail(TWireReader& r, const TMetaHeader& header);
-  bool HandleMetaInterest(TWireReader& r, const TMetaHeader& header);
-  bool HandleMetaBackground(TWireReader& r, const TMetaHeader& header);
-  bool HandleMetaShortInfo(TWireReader& r, const TMetaHeader& header);
-  bool HandleMetaFound(TWireReader& r, const TMetaHeader& header);
-  // The UIN a user-detail reply describes, by its meta sequence ("" if none).
-  std::string InfoRequestUin(uint16_t Seq) const;
-
-  // SMS replies (ClientSMS.cpp).
-  bool HandleSmsRefused(TWireReader& r, const TMetaHeader& header);
-  bool HandleSmsAck(TWireReader& r, const TMetaHeader& header);
-
-  TMainThread& FMainThread;
-  TICQLangType FErrorLanguage = LANG_EN;
-  bool FLoggedIn = false;
-  uint32_t FCurrentStatus = 0;
-  uint32_t FMalformedFrames = 0;
-  // A login or registration is under way (from the call until it completes
-  // or fails).
-  bool FConnecting = false;
-  // Inside DisconnectNet: the close is ours, not the server's.
-  bool FOwnDisconnect = false;
-  TSessionEnd FOwnEnd = SE_DROPPED;
-  TSessionEnd FSessionEnd = SE_NONE;
-  // The rates request of this messaging connection has gone out.
-  bool FRatesRequested = false;
-  // Watchdog time-out in milliseconds when non-zero, in place of
-  // ConnectionTimeout (tests use a short one).
-  uint32_t FWatchdogMs = 0;
-  std::mt19937 FRandom;
-
-  uint16_t FFlapSeq = 0;
-  uint16_t FMetaSeq = 0;
-  bool FFirstConnect = false;
-  std::string FLoginCookie;
-  bool FRegistering = false;
-  std::string FNewPassword;
-  uint32_t FDCCookie = 0;
-  std::vector<std::string> FInfoRequests;  // "MetaSeq=UIN"
-  std::vector<std::string> FShortInfoRequests;
-  std::unique_ptr<TICQNet> FNet;
-  std::unique_ptr<TMyTimer> FTimer;
-  std::unique_ptr<TDirectControl> FDirect;
+  std::unique_ptr<TImpl> FImpl;
 
   friend class TICQClientTestAccess;
 };

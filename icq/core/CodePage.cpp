@@ -83,6 +83,12 @@ std::shared_ptr<const TCodePageMap> Latin1Map() {
   return Map;
 }
 
+// The map of Name, or Latin-1 where iconv cannot give one.
+std::shared_ptr<const TCodePageMap> MapOrLatin1(const std::string& Name) {
+  auto Map = BuildMap(Name);
+  return Map ? Map : Latin1Map();
+}
+
 // Every map set as the ANSI code page, kept for the life of the program so
 // that readers may use the current one without a lock or a reference count
 // while another thread sets the next; one per name, so they stay few.
@@ -93,8 +99,7 @@ std::vector<std::shared_ptr<const TCodePageMap>>& KeptMaps() {
 
 std::atomic<const TCodePageMap*>& CurrentMapSlot() {
   static std::atomic<const TCodePageMap*> Slot = [] {
-    auto Map = BuildMap("CP1251");
-    if (!Map) Map = Latin1Map();
+    auto Map = MapOrLatin1("CP1251");
     std::lock_guard Lock(SettingMutex());
     KeptMaps().push_back(Map);
     return Map.get();
@@ -110,10 +115,7 @@ std::shared_ptr<const TCodePageMap> NamedMap(const std::string& Name) {
   static std::map<std::string, std::shared_ptr<const TCodePageMap>> Built;
   std::lock_guard Lock(SettingMutex());
   auto& Slot = Built[Name];
-  if (!Slot) {
-    Slot = BuildMap(Name);
-    if (!Slot) Slot = Latin1Map();
-  }
+  if (!Slot) Slot = MapOrLatin1(Name);
   return Slot;
 }
 

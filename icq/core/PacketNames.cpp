@@ -2,10 +2,16 @@
 
 #include <algorithm>
 
+#include "icq/core/MetaIds.h"
+
 namespace icq {
 
 namespace {
 
+struct TSnacName {
+  TSnacId Id;
+  const char* Name;
+};
 // Server-request names by request type and subtype.
 struct TRequestEntry {
   uint16_t Type;
@@ -13,76 +19,21 @@ struct TRequestEntry {
   const char* Name;
 };
 
-// A SNAC's name is the name of its constant, so the two cannot differ.
-struct TSnacName {
-  TSnacId Id;
-  const char* Name;
-};
-#define NAMED(id) \
-  TSnacName { snac::id, #id }
-
-constexpr TSnacName kSnacNames[] = {
-    NAMED(CLI_READY),         NAMED(SRV_FAMILIES),
-    NAMED(CLI_RATESREQUEST),  NAMED(SRV_RATES),
-    NAMED(CLI_ACKRATES),      NAMED(CLI_REQINFO),
-    NAMED(SRV_REPLYINFO),     NAMED(CLI_SETIDLETIME),
-    NAMED(SRV_MOTD),          NAMED(CLI_FAMILIES),
-    NAMED(SRV_FAMILIES2),     NAMED(CLI_SETSTATUS),
-    NAMED(CLI_REQLOCATION),   NAMED(SRV_REPLYLOCATION),
-    NAMED(CLI_SETUSERINFO),   NAMED(CLI_REQBUDDY),
-    NAMED(SRV_REPLYBUDDY),    NAMED(CLI_ADDCONTACT),
-    NAMED(CLI_REMOVECONTACT), NAMED(SRV_USERONLINE),
-    NAMED(SRV_USEROFFLINE),   NAMED(CLI_SETICBM),
-    NAMED(CLI_REQICBM),       NAMED(SRV_REPLYICBM),
-    NAMED(CLI_SENDMSG),       NAMED(SRV_RECVMSG),
-    NAMED(CLI_ACKMSG),        NAMED(SRV_MSGACK_ADVANCED),
-    NAMED(CLI_REQBOS),        NAMED(SRV_REPLYBOS),
-    NAMED(CLI_ADDVISIBLE),    NAMED(CLI_REMVISIBLE),
-    NAMED(CLI_ADDINVISIBLE),  NAMED(CLI_REMINVISIBLE),
-    NAMED(SRV_SETINTERVAL),   NAMED(CLI_REQUNKNOWN),
-    NAMED(SRV_REPLYUNKNOWN),  NAMED(CLI_REQROSTER2),
-    NAMED(CLI_REQROSTER),     NAMED(SRV_REPLYROSTER),
-    NAMED(CLI_UNKNOWN1),      NAMED(CLI_ADDBUDDY),
-    NAMED(CLI_UPDATEGROUP),   NAMED(CLI_DELETEBUDDY),
-    NAMED(SRV_UPDATEACK),     NAMED(SRV_REPLYROSTEROK),
-    NAMED(CLI_ADDSTART),      NAMED(CLI_ADDEND),
-    NAMED(CLI_REQAUTH),       NAMED(SRV_AUTHORIZATION_REQUEST),
-    NAMED(CLI_AUTHORIZE),     NAMED(SRV_ADDEDYOU),
-    NAMED(CLI_TOICQSRV),      NAMED(SRV_FROMICQSRV),
-    NAMED(SRV_REGREFUSED),    NAMED(CLI_REGISTERUSER),
-    NAMED(SRV_NEWUIN),
-};
-#undef NAMED
+#define VELMO_SNAC_NAME(name, family, subtype) TSnacName{{family, subtype}, #name},
+constexpr TSnacName kSnacNames[] = {VELMO_SNAC_IDS(VELMO_SNAC_NAME)};
+#undef VELMO_SNAC_NAME
 
 // Request types whose subtype does not matter.
-constexpr TRequestEntry kRequestTypeNames[] = {
-    {60, 0, "CLI_REQOFFLINEMSGS"},
-    {62, 0, "CLI_ACKOFFLINEMSGS"},
-    {65, 0, "SRV_OFFLINEMSG"},
-    {66, 0, "SRV_DONEOFFLINEMSGS"},
-};
+#define VELMO_TYPE_NAME(name, type) TRequestEntry{type, 0, #name},
+constexpr TRequestEntry kRequestTypeNames[] = {VELMO_META_TYPES(VELMO_TYPE_NAME)};
+#undef VELMO_TYPE_NAME
 
-constexpr TRequestEntry kRequestSubtypeNames[] = {
-    {2000, 1002, "CLI_METASETGENERAL"}, {2000, 1021, "CLI_METASETMORE"},
-    {2000, 1030, "CLI_METASETABOUT"},   {2000, 1060, "CLI_SETAUTH"},
-    {2000, 1070, "CLI_METASETPASS"},    {2000, 1210, "CLI_METAREQINFO_SHORT"},
-    {2000, 1220, "CLI_METAUNREG"},      {2000, 1232, "CLI_METAREQINFO"},
-    {2000, 1331, "CLI_SEARCHWP"},       {2000, 1375, "CLI_SEARCHBYPERSINF"},
-    {2000, 1385, "CLI_SEARCHBYUIN"},    {2000, 1395, "CLI_SEARCHBYMAIL"},
-    {2000, 1870, "CLI_SEARCHRANDOM"},   {2000, 1880, "CLI_METASETRANDOM"},
-    {2000, 2200, "CLI_REQXML"},         {2000, 5250, "CLI_SENDSMS"},
-    {2010, 1, "SRV_SMSREFUSED"},        {2010, 100, "SRV_METAGENERALDONE"},
-    {2010, 120, "SRV_METAMOREDONE"},    {2010, 130, "SRV_METAABOUTDONE"},
-    {2010, 150, "SRV_SMSACK"},          {2010, 160, "SRV_AUTHDONE"},
-    {2010, 170, "SRV_METAPASSDONE"},    {2010, 180, "SRV_METAUNREG"},
-    {2010, 200, "SRV_METAGENERAL"},     {2010, 210, "SRV_METAWORK"},
-    {2010, 220, "SRV_METAMORE"},        {2010, 230, "SRV_METAABOUT"},
-    {2010, 235, "SRV_METAMOREEMAIL"},   {2010, 240, "SRV_METAINTEREST"},
-    {2010, 250, "SRV_METABACKGROUND"},  {2010, 260, "SRV_METAINFO"},
-    {2010, 270, "SRV_META270"},         {2010, 420, "SRV_METAFOUND"},
-    {2010, 430, "SRV_METALAST"},        {2010, 870, "SRV_METARANDOM"},
-    {2010, 880, "SRV_METARANDOMDONE"},
-};
+#define VELMO_REQUEST_NAME(name, subtype) TRequestEntry{meta::CLI_METAREQ, subtype, #name},
+#define VELMO_REPLY_NAME(name, subtype) TRequestEntry{meta::SRV_METAREPLY, subtype, #name},
+constexpr TRequestEntry kRequestSubtypeNames[] = {VELMO_META_REQUESTS(VELMO_REQUEST_NAME)
+                                                      VELMO_META_REPLIES(VELMO_REPLY_NAME)};
+#undef VELMO_REQUEST_NAME
+#undef VELMO_REPLY_NAME
 
 char Printable(uint8_t B) { return B < 0x20 || B > 0x7F ? '.' : static_cast<char>(B); }
 

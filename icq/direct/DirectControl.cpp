@@ -25,9 +25,9 @@ TicqDCM::TicqDCM(TMainThread& Main, uint32_t UIN) : FMain(Main), FOwnUIN(UIN) {
   FOwnInfo.ExternalIP = FOwnInfo.InternalIP = ntohl(LocalAddress());
   FOwnInfo.LastActivity = Now();
   FServer = std::make_unique<TSrvSocket>(Main);
-  FTimer = std::make_unique<TTHreadTimer>(Main);
+  FTimer = std::make_unique<TThreadTimer>(Main);
   FTimer->SetInterval(1000);
-  FTimer->OnTimer = [this](TTHreadTimer*) { SweepIdle(); };
+  FTimer->OnTimer = [this](TThreadTimer*) { SweepIdle(); };
   FServer->OnClientConnected = [this](TSrvSocket*, std::unique_ptr<TMySocket> socket) {
     Accept(std::move(socket));
   };

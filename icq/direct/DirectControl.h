@@ -83,7 +83,7 @@ class TicqDCM {
   uint32_t FOwnUIN;
   TUserRecord FOwnInfo;
   std::unique_ptr<TSrvSocket> FServer;
-  std::unique_ptr<TTHreadTimer> FTimer;
+  std::unique_ptr<TThreadTimer> FTimer;
   std::vector<std::unique_ptr<TUserRecord>> FUsers;
   // FUsers by UIN: every online notice of a long list looks one up.
   std::unordered_map<uint32_t, TUserRecord*> FUsersByUin;

@@ -32,21 +32,6 @@ std::optional<TPeerInit> ParsePeerInit(const uint8_t* Body, size_t Length) {
   return init;
 }
 
-std::optional<TPeerMsgHeader> ParsePeerMsgHeader(const uint8_t* Body, size_t Length) {
-  if (Length < kPeerMsgHeaderSize || Body[0] != PEER_MSG) return std::nullopt;
-  TPacketBuffer pkt;
-  LoadPacket(pkt, Body, kPeerMsgHeaderSize);
-  pkt.Len = 5;  // type byte and check value
-  TPeerMsgHeader header;
-  header.Command = static_cast<uint16_t>(TakeIntLE(pkt, 2));
-  TakeIntLE(pkt, 2);
-  header.Seq = static_cast<uint16_t>(TakeIntLE(pkt, 2));
-  pkt.Len += 12;
-  header.TypeWord = static_cast<uint16_t>(TakeIntLE(pkt, 2));
-  header.Status = static_cast<uint16_t>(TakeIntLE(pkt, 2));
-  return header;
-}
-
 void BuildPeerInit(TPacketBuffer& Pkt, const TPeerInit& Init) {
   ResetPacket(Pkt);
   PutIntLE(Pkt, PEER_INIT, 1);

@@ -3,36 +3,21 @@
 // packets, with their builders and pure parsers. A packet on the wire is a
 // 2-byte little-endian body length followed by the body, whose first byte
 // is the packet type; builders here fill a packet buffer with the body only.
+// The message parsers are in icq/packets/incoming/PeerMessageParsers.h.
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 
 #include "icq/core/PacketBuffer.h"
+#include "icq/packets/incoming/PeerMessageParsers.h"
 
 namespace icq {
-
-inline constexpr uint8_t PEER_INIT = 0xFF;
-inline constexpr uint8_t PEER_INIT_ACK = 0x01;
-inline constexpr uint8_t PEER_INIT2 = 0x03;
-inline constexpr uint8_t PEER_MSG = 0x02;
 
 inline constexpr uint8_t kPeerVersion = 8;
 inline constexpr uint16_t kMaxPeerBody = 8192;
 inline constexpr size_t kPeerInitSize = 48;
 inline constexpr size_t kPeerInit2Size = 33;
-inline constexpr size_t kPeerMsgHeaderSize = 27;
-
-inline constexpr uint16_t kPeerCmdCancel = 2000;
-inline constexpr uint16_t kPeerCmdAck = 2010;
-inline constexpr uint16_t kPeerCmdMessage = 2030;
-// Type words with all of these bits set ask for the auto-message.
-inline constexpr uint16_t kPeerAutoRequestMask = 0x03E0;
-
-constexpr bool IsPeerAutoRequest(uint16_t TypeWord) {
-  return (TypeWord & kPeerAutoRequestMask) == kPeerAutoRequestMask;
-}
-
 struct TPeerInit {
   uint16_t Version = 0;
   uint32_t RecipientUIN = 0;
@@ -45,18 +30,8 @@ struct TPeerInit {
   uint32_t Cookie = 0;  // read big-endian: the announced cookie sent reversed
 };
 
-// The header of an unscrambled PEER_MSG body.
-struct TPeerMsgHeader {
-  uint16_t Command = 0;
-  uint16_t Seq = 0;
-  uint16_t TypeWord = 0;
-  uint16_t Status = 0;
-};
-
 // nullopt when Body is not a complete PEER_INIT.
 std::optional<TPeerInit> ParsePeerInit(const uint8_t* Body, size_t Length);
-// nullopt when Body is not a PEER_MSG with a whole header.
-std::optional<TPeerMsgHeader> ParsePeerMsgHeader(const uint8_t* Body, size_t Length);
 
 void BuildPeerInit(TPacketBuffer& Pkt, const TPeerInit& Init);
 void BuildPeerInitAck(TPacketBuffer& Pkt);

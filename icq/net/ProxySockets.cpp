@@ -26,6 +26,23 @@ void PutAddress(std::string& Out, uint32_t NetworkOrder) {
   Out.append(reinterpret_cast<const char*>(&NetworkOrder), 4);
 }
 
+enum class TGather { More, Done, Full };
+
+// Stores received bytes of a proxy's reply into Buffer (Capacity bytes,
+// Count of them filled) one at a time until Done says the reply is over.
+// Taken is then how many of Data the reply used; Full when it outgrew the
+// buffer first.
+template <class TByte, class TDone>
+TGather GatherReply(const uint8_t* Data, uint32_t Length, TByte* Buffer, size_t Capacity,
+                    uint16_t& Count, const TDone& Done, uint32_t& Taken) {
+  for (Taken = 0; Taken < Length;) {
+    if (Count >= Capacity) return TGather::Full;
+    Buffer[Count++] = static_cast<TByte>(Data[Taken++]);
+    if (Done()) return TGather::Done;
+  }
+  return TGather::More;
+}
+
 }  // namespace
 
 std::string DottedAddress(uint32_t Address) {
@@ -50,16 +67,15 @@ void TSOCKSSocket::DoDataReceived() {
     return;
   }
   const uint8_t* data = RecvData;
-  uint32_t length = RecvLen;
-  for (uint32_t i = 0; i < length; ++i) {
-    if (ReplyCount >= sizeof Reply) {  // cannot happen with the lengths read below
-      Fail(ETX_SOCKS5_CONNECT);
+  const uint32_t length = RecvLen;
+  uint32_t taken = 0;
+  switch (GatherReply(
+      data, length, Reply, sizeof Reply, ReplyCount, [this] { return ReplyByte(); }, taken)) {
+    case TGather::Full: Fail(ETX_SOCKS5_CONNECT); return;  // the replies' lengths rule it out
+    case TGather::Done:
+      if (Ready) Succeed(data + taken, length - taken);
       return;
-    }
-    Reply[ReplyCount++] = data[i];
-    if (!ReplyByte()) continue;
-    if (Ready) Succeed(data + i + 1, length - i - 1);
-    return;
+    case TGather::More: return;
   }
 }
 
@@ -213,18 +229,18 @@ void THTTPSSocket::DoDataReceived() {
     return;
   }
   const uint8_t* data = RecvData;
-  uint32_t length = RecvLen;
-  for (uint32_t i = 0; i < length; ++i) {
-    if (FHeaderCount >= kMaxHeader) {
+  const uint32_t length = RecvLen;
+  const auto headerEnds = [this] {
+    return FHeaderCount > 3 && std::memcmp(FHeader + FHeaderCount - 4, "\r\n\r\n", 4) == 0;
+  };
+  uint32_t taken = 0;
+  switch (GatherReply(data, length, FHeader, kMaxHeader, FHeaderCount, headerEnds, taken)) {
+    case TGather::Full:
       SetFailure(ETX_HTTP_OVERFLOW);
       DoError();
       return;
-    }
-    FHeader[FHeaderCount++] = static_cast<char>(data[i]);
-    if (FHeaderCount > 3 && std::memcmp(FHeader + FHeaderCount - 4, "\r\n\r\n", 4) == 0) {
-      HeaderComplete(data + i + 1, length - i - 1);
-      return;
-    }
+    case TGather::Done: HeaderComplete(data + taken, length - taken); return;
+    case TGather::More: return;
   }
 }
 

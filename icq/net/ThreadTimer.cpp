@@ -7,29 +7,29 @@
 
 namespace icq {
 
-struct TTHreadTimer::TState {
+struct TThreadTimer::TState {
   explicit TState(TMainThread& Main) : Worker(Main) {}
   TWorker Worker;
   std::atomic<bool> Enabled{false};
   std::atomic<int> Interval{100};
 };
 
-TTHreadTimer::TTHreadTimer(TMainThread& Main) : FShared(std::make_shared<TState>(Main)) {}
+TThreadTimer::TThreadTimer(TMainThread& Main) : FShared(std::make_shared<TState>(Main)) {}
 
-TTHreadTimer::~TTHreadTimer() { FShared->Worker.Stop(); }
+TThreadTimer::~TThreadTimer() { FShared->Worker.Stop(); }
 
-bool TTHreadTimer::Enabled() const { return FShared->Enabled.load(); }
+bool TThreadTimer::Enabled() const { return FShared->Enabled.load(); }
 
-int TTHreadTimer::Interval() const { return FShared->Interval.load(); }
+int TThreadTimer::Interval() const { return FShared->Interval.load(); }
 
 // The worker sleeps through the rest of a period at once: wake it so that it
 // sees the change.
-void TTHreadTimer::SetInterval(int Value) {
+void TThreadTimer::SetInterval(int Value) {
   if (FShared->Interval.exchange(Value) != Value && FShared->Worker.Started())
     FShared->Worker.Wake();
 }
 
-void TTHreadTimer::SetEnabled(bool Value) {
+void TThreadTimer::SetEnabled(bool Value) {
   if (FShared->Enabled.exchange(Value) == Value) return;
   if (FShared->Worker.Started()) {
     FShared->Worker.Wake();

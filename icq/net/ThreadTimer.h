@@ -10,13 +10,13 @@
 
 namespace icq {
 
-class TTHreadTimer {
+class TThreadTimer {
  public:
-  explicit TTHreadTimer(TMainThread& Main);
+  explicit TThreadTimer(TMainThread& Main);
   // Ends and releases the worker, whether enabled, disabled or never started.
-  ~TTHreadTimer();
-  TTHreadTimer(const TTHreadTimer&) = delete;
-  TTHreadTimer& operator=(const TTHreadTimer&) = delete;
+  ~TThreadTimer();
+  TThreadTimer(const TThreadTimer&) = delete;
+  TThreadTimer& operator=(const TThreadTimer&) = delete;
 
   bool Enabled() const;
   // Disabling pauses the wait where it is; enabling again continues it.
@@ -25,7 +25,7 @@ class TTHreadTimer {
   // Milliseconds; takes effect with the next tenth of the period.
   void SetInterval(int Value);
 
-  std::function<void(TTHreadTimer* Sender)> OnTimer;
+  std::function<void(TThreadTimer* Sender)> OnTimer;
 
  private:
   struct TState;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "icq/core/MetaIds.h"
 #include "icq/core/PacketBuffer.h"
 #include "icq/core/SnacIds.h"
 
@@ -13,11 +14,6 @@ inline constexpr uint8_t kChannelSignOn = 1;
 inline constexpr uint8_t kChannelSnac = 2;
 inline constexpr uint8_t kChannelSignOff = 4;
 inline constexpr uint8_t kChannelKeepAlive = 5;
-
-// Request types of the server-request envelope.
-inline constexpr uint16_t kRequestOfflineMsgs = 60;
-inline constexpr uint16_t kAckOfflineMsgs = 62;
-inline constexpr uint16_t kMetaRequest = 2000;
 
 // FLAP header on channel 2 and a SNAC header with flags 0; the caller appends
 // the body and calls FinishFlap.

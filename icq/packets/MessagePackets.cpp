@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "icq/core/Capabilities.h"
 #include "icq/core/CodePage.h"
 #include "icq/core/Presence.h"
 #include "icq/packets/Framing.h"
@@ -10,13 +11,7 @@ namespace icq {
 
 namespace {
 
-constexpr uint8_t kServerRelayCapability[16] = {0x09, 0x46, 0x13, 0x49, 0x4C, 0x7F, 0x11, 0xD1,
-                                                0x82, 0x22, 0x44, 0x45, 0x53, 0x54, 0x00, 0x00};
 constexpr std::string_view kRichTextMarker = "{97B12751-243C-4334-AD22-D6ABF73F1492}";
-constexpr uint8_t kMsgTypePlain = 0x01;
-constexpr uint8_t kMsgTypeUrl = 0x04;
-constexpr uint8_t kMsgTypeAddedYou = 0x0C;
-constexpr uint8_t kFlagsAutoMsgRequest = 3;
 
 // Cookie, ICBM channel and recipient: the start of every CLI_SENDMSG.
 void BeginSendMsg(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint32_t Cookie1, uint32_t Cookie2,
@@ -73,18 +68,6 @@ size_t DecimalDigits(uint32_t Value) {
 
 }  // namespace
 
-uint8_t AutoMessageKind(uint32_t ContactStatus) {
-  if (ContactStatus == S_OFFLINE) return 0;
-  switch (NormalizeStatus(ContactStatus)) {
-    case S_AWAY: return 0xE8;
-    case S_OCCUPIED: return 0xE9;
-    case S_NA: return 0xEA;
-    case S_DND: return 0xEB;
-    case S_FFC: return 0xEC;
-    default: return 0;
-  }
-}
-
 void BuildCliSendMsgText(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint32_t Cookie1, uint32_t Cookie2,
                          uint32_t Uin, std::string_view Text) {
   BeginSendMsg(Pkt, FlapSeq, Cookie1, Cookie2, 0x0001, Uin);
@@ -107,14 +90,14 @@ void BuildCliSendMsgUrl(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint32_t Cookie1,
                         uint32_t Uin, uint32_t OwnUin, std::string_view Description,
                         std::string_view Url) {
   BeginSendMsg(Pkt, FlapSeq, Cookie1, Cookie2, 0x0004, Uin);
-  PutChannel4Body(Pkt, OwnUin, kMsgTypeUrl, Utf8TextToAnsi(Description), Utf8TextToAnsi(Url), true);
+  PutChannel4Body(Pkt, OwnUin, kMsgUrl, Utf8TextToAnsi(Description), Utf8TextToAnsi(Url), true);
   FinishFlap(Pkt);
 }
 
 void BuildCliSendMsgAddedYou(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint32_t Cookie1,
                              uint32_t Cookie2, uint32_t Uin, uint32_t OwnUin) {
   BeginSendMsg(Pkt, FlapSeq, Cookie1, Cookie2, 0x0004, Uin);
-  PutChannel4Body(Pkt, OwnUin, kMsgTypeAddedYou, {}, {}, false);
+  PutChannel4Body(Pkt, OwnUin, kMsgAddedYou, {}, {}, false);
   FinishFlap(Pkt);
 }
 
@@ -131,7 +114,7 @@ void BuildCliSendMsgAdvanced(TPacketBuffer& Pkt, uint16_t& FlapSeq, const TAdvan
   PutIntBE(Pkt, Msg.TickCount, 4);
   PutIntBE(Pkt, Msg.MsgId, 2);
   PutIntBE(Pkt, 0, 2);
-  PutBytes(Pkt, kServerRelayCapability, sizeof kServerRelayCapability);
+  PutBytes(Pkt, kCapServerRelay.data(), kCapServerRelay.size());
   PutTlvInt(Pkt, 0x000A, 2, Msg.Tlv0AValue);
   PutTlvInt(Pkt, 0x000F, 0, 0);
 
@@ -154,14 +137,14 @@ void BuildCliSendMsgAdvanced(TPacketBuffer& Pkt, uint16_t& FlapSeq, const TAdvan
   PutIntBE(Pkt, Msg.MsgType, 1);
   PutIntBE(Pkt, Msg.MsgFlags, 1);
   PutIntLE(Pkt, NormalizeStatus(Msg.OwnStatus), 2);
-  PutIntLE(Pkt, Msg.MsgFlags == kFlagsAutoMsgRequest ? 1 : 0, 2);
+  PutIntLE(Pkt, Msg.MsgFlags == kMsgFlagsAutoRequest ? 1 : 0, 2);
   if (Msg.Text.empty()) {
     PutIntLE(Pkt, 1, 2);  // length 1: the terminator alone
     PutIntBE(Pkt, 0, 1);
   } else {
     PutZText(Pkt, Utf8TextToAnsi(Msg.Text));
   }
-  if (Msg.MsgType == kMsgTypePlain) {
+  if (Msg.MsgType == kMsgPlain) {
     PutIntBE(Pkt, 0, 4);           // text colour
     PutIntBE(Pkt, 0xFFFFFF00, 4);  // background colour
   } else {
@@ -185,7 +168,7 @@ void BuildCliSendAutoMsgRequest(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint32_t 
   Msg.Uin = Uin;
   Msg.MsgId = MsgId;
   Msg.MsgType = Kind;
-  Msg.MsgFlags = kFlagsAutoMsgRequest;
+  Msg.MsgFlags = kMsgFlagsAutoRequest;
   Msg.Tlv0AValue = 1;
   Msg.TickCount = TickCount;
   BuildCliSendMsgAdvanced(Pkt, FlapSeq, Msg);

@@ -7,13 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "icq/core/MessageKinds.h"
 #include "icq/core/PacketBuffer.h"
 
 namespace icq {
-
-// Message type of an auto-message request for a contact's presence
-// (0xE8 away ... 0xEC free for chat); 0 when that presence has none.
-uint8_t AutoMessageKind(uint32_t ContactStatus);
 
 // Texts are UTF-8. Channel 1 carries the code page (character set 0) when it
 // holds the whole text, else UCS-2 (character set 2); every other text goes

@@ -1,5 +1,6 @@
 #include "icq/packets/ServerRequests.h"
 
+#include <algorithm>
 #include <string>
 
 #include "icq/core/CodePage.h"
@@ -10,17 +11,6 @@
 namespace icq {
 
 namespace {
-
-// Meta request subtypes (request type 2000).
-constexpr uint16_t kSubFullInfo = 1202;
-constexpr uint16_t kSubSetAuth = 1060;
-constexpr uint16_t kSubSetPass = 1070;
-constexpr uint16_t kSubUnregister = 1220;
-constexpr uint16_t kSubSearchByUin = 1385;
-constexpr uint16_t kSubSearchByMail = 1395;
-constexpr uint16_t kSubSearchByPersInf = 1375;
-constexpr uint16_t kSubSearchRandom = 1870;
-constexpr uint16_t kSubSendSms = 5250;
 
 // Search field tags.
 constexpr uint16_t kTagUin = 0x0136;
@@ -44,7 +34,7 @@ constexpr uint16_t kTagOnlineOnly = 0x0230;
 
 void BeginMetaRequest(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq, uint32_t OwnUin,
                       uint16_t SubType) {
-  BeginServerRequest(Pkt, FlapSeq, MetaSeq, OwnUin, kMetaRequest);
+  BeginServerRequest(Pkt, FlapSeq, MetaSeq, OwnUin, meta::CLI_METAREQ);
   PutIntLE(Pkt, SubType, 2);
 }
 
@@ -90,24 +80,24 @@ void BuildSimpleRequest(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq
 
 void BuildCliReqOfflineMsgs(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq,
                             uint32_t OwnUin) {
-  BuildSimpleRequest(Pkt, FlapSeq, MetaSeq, OwnUin, kRequestOfflineMsgs);
+  BuildSimpleRequest(Pkt, FlapSeq, MetaSeq, OwnUin, meta::CLI_REQOFFLINEMSGS);
 }
 
 void BuildCliAckOfflineMsgs(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq,
                             uint32_t OwnUin) {
-  BuildSimpleRequest(Pkt, FlapSeq, MetaSeq, OwnUin, kAckOfflineMsgs);
+  BuildSimpleRequest(Pkt, FlapSeq, MetaSeq, OwnUin, meta::CLI_ACKOFFLINEMSGS);
 }
 
 void BuildCliMetaReqFullInfo(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq,
                              uint32_t OwnUin, uint32_t Uin) {
-  BeginMetaRequest(Pkt, FlapSeq, MetaSeq, OwnUin, kSubFullInfo);
+  BeginMetaRequest(Pkt, FlapSeq, MetaSeq, OwnUin, meta::CLI_METAREQFULLINFO);
   PutIntLE(Pkt, Uin, 4);
   FinishServerRequest(Pkt);
 }
 
 void BuildCliSetAuth(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq, uint32_t OwnUin,
                      bool AuthRequired, bool WebAware) {
-  BeginMetaRequest(Pkt, FlapSeq, MetaSeq, OwnUin, kSubSetAuth);
+  BeginMetaRequest(Pkt, FlapSeq, MetaSeq, OwnUin, meta::CLI_SETAUTH);
   PutIntBE(Pkt, AuthRequired ? 0 : 1, 1);
   PutIntBE(Pkt, WebAware ? 1 : 0, 1);
   PutIntLE(Pkt, 1, 2);
@@ -116,14 +106,14 @@ void BuildCliSetAuth(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq, u
 
 void BuildCliMetaSetPass(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq, uint32_t OwnUin,
                          std::string_view NewPassword) {
-  BeginMetaRequest(Pkt, FlapSeq, MetaSeq, OwnUin, kSubSetPass);
+  BeginMetaRequest(Pkt, FlapSeq, MetaSeq, OwnUin, meta::CLI_METASETPASS);
   PutZText(Pkt, Utf8TextToAnsi(NewPassword));
   FinishServerRequest(Pkt);
 }
 
 void BuildCliMetaUnreg(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq, uint32_t OwnUin,
                        std::string_view Password) {
-  BeginMetaRequest(Pkt, FlapSeq, MetaSeq, OwnUin, kSubUnregister);
+  BeginMetaRequest(Pkt, FlapSeq, MetaSeq, OwnUin, meta::CLI_METAUNREG);
   PutIntLE(Pkt, OwnUin, 4);
   PutZText(Pkt, Utf8TextToAnsi(Password));
   FinishServerRequest(Pkt);
@@ -131,7 +121,7 @@ void BuildCliMetaUnreg(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq,
 
 void BuildCliSearchByUin(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq, uint32_t OwnUin,
                          uint32_t Uin) {
-  BeginMetaRequest(Pkt, FlapSeq, MetaSeq, OwnUin, kSubSearchByUin);
+  BeginMetaRequest(Pkt, FlapSeq, MetaSeq, OwnUin, meta::CLI_SEARCHBYUIN);
   PutIntLE(Pkt, kTagUin, 2);
   PutIntLE(Pkt, 4, 2);
   PutIntLE(Pkt, Uin, 4);
@@ -140,7 +130,7 @@ void BuildCliSearchByUin(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSe
 
 void BuildCliSearchByMail(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq, uint32_t OwnUin,
                           std::string_view Email) {
-  BeginMetaRequest(Pkt, FlapSeq, MetaSeq, OwnUin, kSubSearchByMail);
+  BeginMetaRequest(Pkt, FlapSeq, MetaSeq, OwnUin, meta::CLI_SEARCHBYMAIL);
   PutIntLE(Pkt, kTagEmail, 2);  // sent even for an empty address
   PutTaggedZText(Pkt, Utf8TextToAnsi(Email));
   FinishServerRequest(Pkt);
@@ -149,21 +139,21 @@ void BuildCliSearchByMail(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaS
 void BuildCliSearchByName(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq, uint32_t OwnUin,
                           std::string_view FirstName, std::string_view LastName,
                           std::string_view NickName, std::string_view Email) {
-  BeginMetaRequest(Pkt, FlapSeq, MetaSeq, OwnUin, kSubSearchByPersInf);
+  BeginMetaRequest(Pkt, FlapSeq, MetaSeq, OwnUin, meta::CLI_SEARCHBYPERSINF);
   PutNameFields(Pkt, FirstName, LastName, NickName, Email);
   FinishServerRequest(Pkt);
 }
 
 void BuildCliSearchRandom(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq, uint32_t OwnUin,
                           uint16_t ChatGroup) {
-  BeginMetaRequest(Pkt, FlapSeq, MetaSeq, OwnUin, kSubSearchRandom);
+  BeginMetaRequest(Pkt, FlapSeq, MetaSeq, OwnUin, meta::CLI_SEARCHRANDOM);
   PutIntLE(Pkt, ChatGroup, 2);
   FinishServerRequest(Pkt);
 }
 
 void BuildCliSearchWhitePages(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq,
                               uint32_t OwnUin, const TWhitePagesQuery& Q) {
-  BeginMetaRequest(Pkt, FlapSeq, MetaSeq, OwnUin, kSubSearchByPersInf);
+  BeginMetaRequest(Pkt, FlapSeq, MetaSeq, OwnUin, meta::CLI_SEARCHBYPERSINF);
   PutNameFields(Pkt, Q.FirstName, Q.LastName, Q.NickName, Q.Email);
   if (Q.Gender == 1 || Q.Gender == 2) {
     PutIntLE(Pkt, kTagGender, 2);
@@ -173,8 +163,8 @@ void BuildCliSearchWhitePages(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& M
   if (Q.MinAge != 0 && Q.MaxAge != 0) {
     PutIntLE(Pkt, kTagAge, 2);
     PutIntLE(Pkt, 4, 2);
-    PutIntLE(Pkt, Q.MinAge, 2);
-    PutIntLE(Pkt, Q.MaxAge, 2);
+    PutIntLE(Pkt, std::min<uint32_t>(Q.MinAge, 0xFFFF), 2);
+    PutIntLE(Pkt, std::min<uint32_t>(Q.MaxAge, 0xFFFF), 2);
   }
   PutTextField(Pkt, kTagCity, Q.City);
   PutWordField(Pkt, kTagCountry, CountryCodeByName(Q.Country));
@@ -215,7 +205,7 @@ void BuildCliSendSms(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq, u
   Xml += "</time></icq_sms_message>";
   Xml += '\0';  // the TLV's length counts the terminator
 
-  BeginMetaRequest(Pkt, FlapSeq, MetaSeq, OwnUin, kSubSendSms);
+  BeginMetaRequest(Pkt, FlapSeq, MetaSeq, OwnUin, meta::CLI_SENDSMS);
   PutIntBE(Pkt, 0x0001, 2);
   PutIntBE(Pkt, 0x0016, 2);
   PutIntBE(Pkt, 0, 4);  // 16 zero bytes

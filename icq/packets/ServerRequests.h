@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "icq/core/PacketBuffer.h"
+#include "icq/packets/WhitePagesQuery.h"
 
 namespace icq {
 
@@ -36,20 +37,6 @@ void BuildCliSearchByName(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaS
                           std::string_view NickName, std::string_view Email);
 void BuildCliSearchRandom(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq, uint32_t OwnUin,
                           uint16_t ChatGroup);
-
-// White-pages criteria as the user picked them. Language, Country,
-// Occupation, Organization and PastAffiliation are table names; a name not in
-// its table, like an empty text or a zero number, leaves its field out.
-struct TWhitePagesQuery {
-  std::string_view FirstName, LastName, NickName, Email;
-  uint16_t MinAge = 0, MaxAge = 0;  // both non-zero to be sent
-  uint8_t Gender = 0;               // 1 or 2 to be sent
-  std::string_view Language, City, Country, Company, Department, Position, Occupation;
-  std::string_view Organization, OrganizationKeywords;
-  std::string_view PastAffiliation, PastAffiliationKeywords;
-  std::string_view Keywords;
-  bool OnlineOnly = false;
-};
 
 void BuildCliSearchWhitePages(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq,
                               uint32_t OwnUin, const TWhitePagesQuery& Query);

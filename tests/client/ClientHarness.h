@@ -23,7 +23,7 @@ class TICQClientTestAccess {
  public:
   // A watchdog time-out in milliseconds, shorter than a whole second.
   static void SetWatchdogMs(TICQClient& client, uint32_t milliseconds) {
-    client.FWatchdogMs = milliseconds;
+    client.SetWatchdogMs(milliseconds);
   }
 };
 

@@ -1,6 +1,8 @@
 // Messages on direct connections: the manager's port in the status packet,
 // peers registered from presence notices, and what the client answers.
 
+#include <set>
+
 #include "icq/direct/DirectControl.h"
 #include "icq/direct/PeerScramble.h"
 #include "tests/client/MessagingSession.h"
@@ -138,12 +140,18 @@ TEST_F(DirectMessaging, AcknowledgementsCancelsAndForgeriesAreNotAnswered) {
       {"too short to scramble", hexBytes("02 00 00 00 00 ee 07 0e 00 05"), {}},
       {"handshake ack after the handshake", hexBytes("01 00 00 00"), {}},
   };
+  // Those that are no verified message are counted as malformed.
+  const std::set<std::string> malformed = {"not scrambled", "fails the check",
+                                           "too short to scramble",
+                                           "handshake ack after the handshake"};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
     h.Events.clear();
+    const uint32_t before = h.Client.MalformedPeerPackets();
     peer->SendBody(c.Body);
     EXPECT_TRUE(peer->Quiet());
     EXPECT_EQ(Received(), c.Events);
+    EXPECT_EQ(h.Client.MalformedPeerPackets() - before, malformed.count(c.Name));
   }
 }
 

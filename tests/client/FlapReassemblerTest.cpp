@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "icq/client/FlapReassembler.h"
+#include "icq/transport/FlapReassembler.h"
 #include "tests/support/TestBytes.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "icq/client/GatewayPacket.h"
+#include "icq/transport/GatewayPacket.h"
 #include "tests/support/TestBytes.h"
 
 namespace {

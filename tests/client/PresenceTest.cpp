@@ -68,6 +68,34 @@ TEST_F(OnlineClient, MalformedFramesRaiseNothingAndAreCounted) {
   EXPECT_EQ(h.Client.MalformedFrames(), before + 3);
 }
 
+// The intent-level away-message request: its kind follows the status the
+// contact last announced; nothing goes out while none is known.
+TEST_F(OnlineClient, AwayMessageRequestFollowsTheContactsLastStatus) {
+  EXPECT_FALSE(h.Client.RequestAwayMessage(1234)) << "no status known yet";
+  const std::tuple<const char*, uint32_t, const char*> cases[] = {
+      {"00 05", icq::S_NA, " ea 03 "},
+      {"00 13", icq::S_DND, " eb 03 "},
+      {"00 00", icq::S_ONLINE, nullptr},  // no away message to ask for
+  };
+  for (const auto& [tlv, status, kindAndFlags] : cases) {
+    Feed({Snac(snac::SRV_USERONLINE,
+               std::string("04 31 32 33 34 00 00 00 01 00 06 00 04 00 00 ") + tlv)});
+    EXPECT_EQ(h.Client.ContactStatus(1234), status);
+    bool requested = false;
+    const auto sent = SentBy([&] { requested = h.Client.RequestAwayMessage(1234); });
+    EXPECT_EQ(requested, kindAndFlags != nullptr) << tlv;
+    if (!kindAndFlags) {
+      EXPECT_TRUE(sent.empty()) << tlv;
+      continue;
+    }
+    ASSERT_EQ(sent.size(), 1u) << tlv;
+    EXPECT_NE(sent[0].find(kindAndFlags), std::string::npos) << sent[0];
+  }
+  Feed({Snac(snac::SRV_USEROFFLINE, "04 31 32 33 34")});
+  EXPECT_EQ(h.Client.ContactStatus(1234), std::nullopt);
+  EXPECT_FALSE(h.Client.RequestAwayMessage(1234)) << "gone offline";
+}
+
 TEST_F(OnlineClient, UserOfflineCarriesTheUin) {
   EXPECT_EQ(Feed({Snac(snac::SRV_USEROFFLINE, "05 31 32 33 34 35 00 00")}),
             Events{"OnUserOffline 12345"});

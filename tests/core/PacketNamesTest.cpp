@@ -13,7 +13,8 @@ TEST(PacketNames, Lookups) {
   EXPECT_EQ(SnacName(0x0004, 0x0008), "unknown");  // a pair nothing names
   EXPECT_EQ(SnacName(snac::SRV_NEWUIN), "SRV_NEWUIN");
   EXPECT_EQ(SnacName(snac::SRV_AUTHORIZATION_REQUEST), "SRV_AUTHORIZATION_REQUEST");
-  EXPECT_EQ(ServerRequestName(2000, 1202), "2000/1202");
+  EXPECT_EQ(ServerRequestName(2000, 1202), "CLI_METAREQFULLINFO");
+  EXPECT_EQ(ServerRequestName(2000, 1203), "2000/1203");
   EXPECT_EQ(ServerRequestName(60, 12345), "CLI_REQOFFLINEMSGS");
   EXPECT_EQ(ServerRequestName(66, 0), "SRV_DONEOFFLINEMSGS");
   EXPECT_EQ(ServerRequestName(2000, 5250), "CLI_SENDSMS");

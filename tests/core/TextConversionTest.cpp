@@ -187,12 +187,18 @@ TEST_F(CodePageTest, TextInAndOutOfEveryCharacterSet) {
       {0,
        "a\x98"
        "b",
-       "a" + Bad + "b"},                             // undefined in Windows-1251
-      {2, Bytes("D8 3D 00 41"), Bad + "A"},          // unpaired high surrogate
-      {2, Bytes("DC 4B 00 41"), Bad + "A"},          // lone low surrogate
-      {2, Bytes("00 41 00"), "A" + Bad},             // odd byte
-      {0xFFFF, "d\xC3\xBCnya \xC9\x99", "dünya ə"},  // other sets: UTF-8 as it is
-      {1, "\xCF\xF0\xE8", "При"},                    // ... or else the code page
+       "a" + Bad + "b"},                     // undefined in Windows-1251
+      {2, Bytes("D8 3D 00 41"), Bad + "A"},  // unpaired high surrogate
+      {2, Bytes("DC 4B 00 41"), Bad + "A"},  // lone low surrogate
+      // The ends of the surrogate ranges pair as well as their middles.
+      {2, Bytes("D8 3D DF FF 00 41"),
+       "\xF0\x9F\x9F\xBF"
+       "A"},                                          // U+1F7FF
+      {2, Bytes("DB FF DF FF"), "\xF4\x8F\xBF\xBF"},  // U+10FFFF
+      {2, Bytes("D8 00 DC 00"), "\xF0\x90\x80\x80"},  // U+10000
+      {2, Bytes("00 41 00"), "A" + Bad},              // odd byte
+      {0xFFFF, "d\xC3\xBCnya \xC9\x99", "dünya ə"},   // other sets: UTF-8 as it is
+      {1, "\xCF\xF0\xE8", "При"},                     // ... or else the code page
   };
   for (const auto& C : Incoming)
     EXPECT_EQ(CharSetTextToUtf8(C.CharSet, C.Wire), C.Utf8)

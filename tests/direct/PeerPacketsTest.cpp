@@ -60,6 +60,26 @@ TEST(PeerScramble, RefusesDataTooShortOrTampered) {
   EXPECT_EQ(refused, 200);
 }
 
+// The check value names a byte of the data by its position, which may be the
+// last byte but not the one after it. Sixteen data bytes: at this length
+// nothing past the check word is XORed, so the packet is written plainly.
+TEST(PeerScramble, CheckBytePositionMayBeTheLastByteOnly) {
+  const std::pair<uint32_t, bool> cases[] = {{15, true}, {16, false}};
+  for (const auto& [position, accepted] : cases) {
+    // Type byte, 16 data bytes, and one byte beyond the packet.
+    std::vector<uint8_t> body(1 + 16 + 1, 0x5A);
+    body[0] = PEER_MSG;
+    uint8_t* data = body.data() + 1;
+    data[4] = 0x12;
+    data[6] = 0x34;
+    // Table index 220 and above skips the table check.
+    const uint32_t value = position << 24 | (data[position] ^ 0xFFu) << 16 | 220u << 8;
+    const uint32_t check = value ^ 0x12341234u;
+    for (int i = 0; i < 4; ++i) data[i] = static_cast<uint8_t>(check >> (8 * i));
+    EXPECT_EQ(UnscramblePeerPacket(body.data(), 17, kPeerVersion), accepted) << position;
+  }
+}
+
 TEST(PeerPackets, HandshakeBuildersWriteTheProtocolLayout) {
   TPacketBuffer pkt;
   TPeerInit init;

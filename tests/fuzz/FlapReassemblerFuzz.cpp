@@ -3,8 +3,8 @@
 
 #include <cstdlib>
 
-#include "icq/client/FlapReassembler.h"
 #include "icq/core/PacketBuffer.h"
+#include "icq/transport/FlapReassembler.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   if (Size == 0) return 0;

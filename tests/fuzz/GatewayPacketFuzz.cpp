@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "icq/client/GatewayPacket.h"
+#include "icq/transport/GatewayPacket.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   icq::ForEachGatewayPacket(Data, Size, [Data, Size](const icq::TGatewayPacket& Packet) {

@@ -1,5 +1,5 @@
 // A peer packet body: scrambling and unscrambling give back the bytes, and
-// the handshake and message-header parsers read only what they were given.
+// the handshake and message parsers read only what they were given.
 
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
 
   icq::ParsePeerInit(Data, Size);
   icq::ParsePeerMsgHeader(Data, Size);
+  icq::ParsePeerMessage(Data, Size);
 
   // What arrived is unscrambled in place, whatever it holds.
   std::vector<uint8_t> Received(Data, Data + Size);

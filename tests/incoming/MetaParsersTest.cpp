@@ -17,20 +17,23 @@ namespace icq {
 inline void PrintTo(const TMetaHeader& h, std::ostream* os) {
   *os << "type " << h.Type << " seq " << h.Seq << " subtype " << h.SubType;
 }
-inline void PrintTo(const TMetaGeneral& r, std::ostream* os) {
-  *os << (r.Success ? "ok" : "failed") << " " << r.NickName << "|" << r.FirstName << "|"
+inline void PrintTo(const TMetaGeneral& reply, std::ostream* os) {
+  const auto& r = reply.Record;
+  *os << (reply.Success ? "ok" : "failed") << " " << r.NickName << "|" << r.FirstName << "|"
       << r.LastName << "|" << r.Email << "|" << r.City << "|" << r.State << "|" << r.Phone << "|"
       << r.Fax << "|" << r.Street << "|" << r.Cellular << "|" << r.Zip << "|" << r.Country << " tz "
       << +r.TimeZone << (r.PublishEmail ? " publish" : "");
 }
-inline void PrintTo(const TMetaWork& r, std::ostream* os) {
-  *os << (r.Success ? "ok" : "failed") << " " << r.WCity << "|" << r.WState << "|" << r.WPhone
+inline void PrintTo(const TMetaWork& reply, std::ostream* os) {
+  const auto& r = reply.Record;
+  *os << (reply.Success ? "ok" : "failed") << " " << r.WCity << "|" << r.WState << "|" << r.WPhone
       << "|" << r.WFax << "|" << r.WAddress << "|" << r.WZip << "|" << r.WCountry << "|"
       << r.WCompany << "|" << r.WDepartment << "|" << r.WPosition << "|" << r.WOccupation << "|"
       << r.WHomePage;
 }
-inline void PrintTo(const TMetaMore& r, std::ostream* os) {
-  *os << (r.Success ? "ok" : "failed") << " age " << r.Age << " gender " << +r.Gender << " "
+inline void PrintTo(const TMetaMore& reply, std::ostream* os) {
+  const auto& r = reply.Record;
+  *os << (reply.Success ? "ok" : "failed") << " age " << r.Age << " gender " << +r.Gender << " "
       << r.HomePage << " born " << r.BirthYear << "-" << +r.BirthMonth << "-" << +r.BirthDay << " "
       << r.Lang1 << "|" << r.Lang2 << "|" << r.Lang3;
 }
@@ -52,13 +55,15 @@ inline void PrintTo(const TMetaBackground& r, std::ostream* os) {
   *os << " ";
   PrintLines(r.Affiliations, os);
 }
-inline void PrintTo(const TMetaShortInfo& r, std::ostream* os) {
-  *os << (r.Success ? "ok" : "failed") << " " << r.NickName << "|" << r.FirstName << "|"
+inline void PrintTo(const TMetaShortInfo& reply, std::ostream* os) {
+  const auto& r = reply.Record;
+  *os << (reply.Success ? "ok" : "failed") << " " << r.NickName << "|" << r.FirstName << "|"
       << r.LastName << "|" << r.Email << (r.AuthRequired ? " auth" : "");
 }
-inline void PrintTo(const TMetaFound& r, std::ostream* os) {
-  *os << (r.Success ? "ok" : "failed") << " " << r.UIN << " " << r.Nick << "|" << r.FirstName << "|"
-      << r.LastName << "|" << r.Email << " status " << r.Status << " gender " << +r.Gender
+inline void PrintTo(const TMetaFound& reply, std::ostream* os) {
+  const auto& r = reply.Record;
+  *os << (reply.Success ? "ok" : "failed") << " " << r.UIN << " " << r.Nick << "|" << r.FirstName
+      << "|" << r.LastName << "|" << r.Email << " status " << r.Status << " gender " << +r.Gender
       << " age " << +r.Age << (r.Authorize ? " authorize" : "");
 }
 inline void PrintTo(const TSmsAck& r, std::ostream* os) {

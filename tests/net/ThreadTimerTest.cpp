@@ -11,12 +11,12 @@ using namespace std::chrono_literals;
 
 TEST(ThreadTimer, TicksOnTheMainThreadOnlyWhileEnabled) {
   TEventLoop loop;
-  TTHreadTimer timer(loop);
+  TThreadTimer timer(loop);
   EXPECT_FALSE(timer.Enabled());
   EXPECT_EQ(timer.Interval(), 100);
   int ticks = 0;
   const auto mainId = std::this_thread::get_id();
-  timer.OnTimer = [&](TTHreadTimer* sender) {
+  timer.OnTimer = [&](TThreadTimer* sender) {
     EXPECT_EQ(sender, &timer);
     EXPECT_EQ(std::this_thread::get_id(), mainId);
     ++ticks;
@@ -37,9 +37,9 @@ TEST(ThreadTimer, TicksOnTheMainThreadOnlyWhileEnabled) {
 
 TEST(ThreadTimer, ZeroIntervalTicksAsFastAsTheLoopTakesThem) {
   TEventLoop loop;
-  TTHreadTimer timer(loop);
+  TThreadTimer timer(loop);
   int ticks = 0;
-  timer.OnTimer = [&](TTHreadTimer*) { ++ticks; };
+  timer.OnTimer = [&](TThreadTimer*) { ++ticks; };
   timer.SetInterval(5);
   timer.SetEnabled(true);
   EXPECT_TRUE(loop.RunUntil([&] { return ticks >= 50; }, 10s));
@@ -47,18 +47,18 @@ TEST(ThreadTimer, ZeroIntervalTicksAsFastAsTheLoopTakesThem) {
 
 TEST(ThreadTimer, DestructionReleasesTheThreadInEveryState) {
   TEventLoop loop;
-  { TTHreadTimer neverStarted(loop); }
+  { TThreadTimer neverStarted(loop); }
   {
-    TTHreadTimer enabled(loop);
+    TThreadTimer enabled(loop);
     enabled.SetEnabled(true);
   }  // a queued tick may be pending; destruction must not wait for the loop
   {
-    TTHreadTimer disabled(loop);
+    TThreadTimer disabled(loop);
     disabled.SetEnabled(true);
     disabled.SetEnabled(false);
   }
   {
-    TTHreadTimer waiting(loop);
+    TThreadTimer waiting(loop);
     waiting.SetInterval(1);
     waiting.SetEnabled(true);
     std::this_thread::sleep_for(20ms);  // its tick now waits for a loop that does not run
@@ -70,9 +70,9 @@ TEST(ThreadTimer, DestructionReleasesTheThreadInEveryState) {
 // long one still applies from the next tenth, not when the old period ends.
 TEST(ThreadTimer, ShorterIntervalAppliesWithinTheRunningPeriod) {
   TEventLoop loop;
-  TTHreadTimer timer(loop);
+  TThreadTimer timer(loop);
   int ticks = 0;
-  timer.OnTimer = [&](TTHreadTimer*) { ++ticks; };
+  timer.OnTimer = [&](TThreadTimer*) { ++ticks; };
   timer.SetInterval(600000);
   timer.SetEnabled(true);
   std::this_thread::sleep_for(20ms);

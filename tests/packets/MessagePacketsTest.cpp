@@ -243,5 +243,32 @@ TEST(MessagePackets, LongListsSplitOverPackets) {
   }
 }
 
+// The room check counts each entry's length byte: with 4 bytes left, a
+// 3-digit UIN (4 bytes) fills the packet exactly and a 4-digit one (5 bytes)
+// waits for the next packet.
+TEST(MessagePackets, ListEntryFitsOnlyWithItsLengthByte) {
+  // 908 eight-digit UINs take 908 * 9 = 8172 of the 8176 bytes after the
+  // FLAP and SNAC headers.
+  const std::pair<uint32_t, size_t> Cases[] = {{100, 909}, {1000, 908}, {99999, 908}};
+  for (const auto& [Last, Taken] : Cases) {
+    std::vector<uint32_t> Uins(908, 12345678);
+    Uins.push_back(Last);
+    std::vector<std::string> Texts;
+    for (uint32_t Uin : Uins) Texts.push_back(std::to_string(Uin));
+    const std::function<size_t(TPacketBuffer&, uint16_t&)> Builds[] = {
+        [&](TPacketBuffer& P, uint16_t& S) { return BuildCliAddContacts(P, S, Uins); },
+        [&](TPacketBuffer& P, uint16_t& S) { return BuildCliAddVisible(P, S, Texts); },
+    };
+    for (const auto& Build : Builds) {
+      TPacketBuffer Pkt;
+      uint16_t Seq = 0;
+      EXPECT_EQ(Build(Pkt, Seq), Taken) << Last;
+      EXPECT_FALSE(Pkt.Overrun) << Last;
+      EXPECT_EQ(Pkt.Len, Taken == 909 ? kPacketCapacity : kPacketCapacity - 4) << Last;
+      EXPECT_EQ(Pkt.Data[4] << 8 | Pkt.Data[5], Pkt.Len - 6) << Last;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace icq

@@ -7,19 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "icq/core/MessageKinds.h"
+
 namespace icq {
-
-// Message types, the same in every carrier.
-inline constexpr uint8_t kMsgPlain = 0x01;
-inline constexpr uint8_t kMsgFileRequest = 0x03;
-inline constexpr uint8_t kMsgUrl = 0x04;
-inline constexpr uint8_t kMsgAddedYou = 0x0C;
-inline constexpr uint8_t kMsgWebPager = 0x0D;
-inline constexpr uint8_t kMsgPlugin = 0x1A;
-inline constexpr uint8_t kMsgFlagsAutoRequest = 3;
-
-// Auto-message (away-message) kinds have their top three bits set.
-constexpr bool IsAutoMessageType(uint8_t Type) { return (Type & 0xE0) == 0xE0; }
 
 struct TUrlParts {
   std::string Description;

@@ -58,7 +58,7 @@ std::optional<TMetaHeader> ParseMetaHeader(TWireReader& r) {
   TMetaHeader header;
   header.Type = static_cast<uint16_t>(r.IntLE(2));
   header.Seq = static_cast<uint16_t>(r.IntLE(2));
-  if (header.Type == kMetaInfoReply) header.SubType = static_cast<uint16_t>(r.IntLE(2));
+  if (header.Type == meta::SRV_METAREPLY) header.SubType = static_cast<uint16_t>(r.IntLE(2));
   return Unless(r, header);
 }
 
@@ -67,32 +67,35 @@ std::optional<uint8_t> ParseMetaResult(TWireReader& r) {
 }
 
 std::optional<TMetaGeneral> ParseMetaGeneral(TWireReader& r) {
-  TMetaGeneral info;
-  if (Succeeded(r, info)) {
+  TMetaGeneral reply;
+  TUserGeneralInfo& info = reply.Record;
+  if (Succeeded(r, reply)) {
     ZTexts(r, {&info.NickName, &info.FirstName, &info.LastName, &info.Email, &info.City,
                &info.State, &info.Phone, &info.Fax, &info.Street, &info.Cellular, &info.Zip});
     info.Country = CountryNameByCode(static_cast<uint16_t>(r.IntLE(2)));
     info.TimeZone = static_cast<uint8_t>(r.IntLE(1));
     info.PublishEmail = r.IntLE(1) == 1;
   }
-  return Unless(r, std::move(info));
+  return Unless(r, std::move(reply));
 }
 
 std::optional<TMetaWork> ParseMetaWork(TWireReader& r) {
-  TMetaWork info;
-  if (Succeeded(r, info)) {
+  TMetaWork reply;
+  TUserWorkInfo& info = reply.Record;
+  if (Succeeded(r, reply)) {
     ZTexts(r, {&info.WCity, &info.WState, &info.WPhone, &info.WFax, &info.WAddress, &info.WZip});
     info.WCountry = CountryNameByCode(static_cast<uint16_t>(r.IntLE(2)));
     ZTexts(r, {&info.WCompany, &info.WDepartment, &info.WPosition});
     info.WOccupation = OccupationNameByCode(r.IntLE(2));
     info.WHomePage = AnsiTextToUtf8(r.ZText());
   }
-  return Unless(r, std::move(info));
+  return Unless(r, std::move(reply));
 }
 
 std::optional<TMetaMore> ParseMetaMore(TWireReader& r) {
-  TMetaMore info;
-  if (Succeeded(r, info)) {
+  TMetaMore reply;
+  TUserInfoMore& info = reply.Record;
+  if (Succeeded(r, reply)) {
     info.Age = static_cast<uint16_t>(r.IntLE(2));
     info.Gender = static_cast<uint8_t>(r.IntLE(1));
     info.HomePage = AnsiTextToUtf8(r.ZText());
@@ -102,7 +105,7 @@ std::optional<TMetaMore> ParseMetaMore(TWireReader& r) {
     for (std::string* lang : {&info.Lang1, &info.Lang2, &info.Lang3})
       *lang = LanguageNameByCode(static_cast<uint8_t>(r.IntLE(1)));
   }
-  return Unless(r, std::move(info));
+  return Unless(r, std::move(reply));
 }
 
 std::optional<TMetaAbout> ParseMetaAbout(TWireReader& r) {
@@ -140,17 +143,20 @@ std::optional<TMetaBackground> ParseMetaBackground(TWireReader& r) {
 }
 
 std::optional<TMetaShortInfo> ParseMetaShortInfo(TWireReader& r) {
-  TMetaShortInfo info;
-  if (Succeeded(r, info)) {
+  TMetaShortInfo reply;
+  TUserInfoShort& info = reply.Record;
+  info.UserFound = Succeeded(r, reply);
+  if (info.UserFound) {
     ZTexts(r, {&info.NickName, &info.FirstName, &info.LastName, &info.Email});
     info.AuthRequired = r.IntLE(1) != 1;
   }
-  return Unless(r, std::move(info));
+  return Unless(r, std::move(reply));
 }
 
 std::optional<TMetaFound> ParseMetaFound(TWireReader& r) {
-  TMetaFound found;
-  if (Succeeded(r, found)) {
+  TMetaFound reply;
+  TUserFound& found = reply.Record;
+  if (Succeeded(r, reply)) {
     r.IntLE(2);  // record length
     found.UIN = DecimalText(r.IntLE(4));
     ZTexts(r, {&found.Nick, &found.FirstName, &found.LastName, &found.Email});
@@ -159,13 +165,13 @@ std::optional<TMetaFound> ParseMetaFound(TWireReader& r) {
     found.Gender = static_cast<uint8_t>(r.IntLE(1));
     found.Age = static_cast<uint8_t>(r.IntLE(1));
   }
-  return Unless(r, std::move(found));
+  return Unless(r, std::move(reply));
 }
 
 std::optional<TMetaFound> ParseMetaRandom(TWireReader& r) {
-  TMetaFound found;
-  if (Succeeded(r, found)) found.UIN = DecimalText(r.IntLE(4));
-  return Unless(r, std::move(found));
+  TMetaFound reply;
+  if (Succeeded(r, reply)) reply.Record.UIN = DecimalText(r.IntLE(4));
+  return Unless(r, std::move(reply));
 }
 
 std::optional<TSmsAck> ParseSmsAck(TWireReader& r) {

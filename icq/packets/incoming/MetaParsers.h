@@ -10,19 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "icq/core/MetaIds.h"
+#include "icq/packets/incoming/UserRecords.h"
 #include "icq/packets/incoming/WireReader.h"
 
 namespace icq {
 
-// Reply types of the server-request envelope.
-inline constexpr uint16_t kMetaOfflineMsg = 65;
-inline constexpr uint16_t kMetaDoneOfflineMsgs = 66;
-inline constexpr uint16_t kMetaInfoReply = 2010;
 // Result byte of a meta reply.
 inline constexpr uint8_t kMetaSuccess = 10;
 inline constexpr uint8_t kMetaBadPassword = 20;
 
-// The header after the SNAC header; SubType only for kMetaInfoReply.
+// The header after the SNAC header; SubType only for meta::SRV_METAREPLY.
 struct TMetaHeader {
   uint16_t Type = 0;
   uint16_t Seq = 0;
@@ -34,31 +32,21 @@ std::optional<TMetaHeader> ParseMetaHeader(TWireReader& R);
 // The result byte alone (change confirmations, unregistration).
 std::optional<uint8_t> ParseMetaResult(TWireReader& R);
 
-struct TMetaGeneral {
+// A reply that carries one of the user records: its fields are set only
+// when Success.
+template <class TRecord>
+struct TMetaReply {
   bool Success = false;
-  std::string NickName, FirstName, LastName, Email, City, State, Phone, Fax, Street, Cellular, Zip,
-      Country;
-  uint8_t TimeZone = 0;
-  bool PublishEmail = false;
+  TRecord Record;
 };
+
+using TMetaGeneral = TMetaReply<TUserGeneralInfo>;
 std::optional<TMetaGeneral> ParseMetaGeneral(TWireReader& R);
 
-struct TMetaWork {
-  bool Success = false;
-  std::string WCity, WState, WPhone, WFax, WAddress, WZip, WCountry, WCompany, WDepartment,
-      WPosition, WOccupation, WHomePage;
-};
+using TMetaWork = TMetaReply<TUserWorkInfo>;
 std::optional<TMetaWork> ParseMetaWork(TWireReader& R);
 
-struct TMetaMore {
-  bool Success = false;
-  uint16_t Age = 0;
-  uint8_t Gender = 0;
-  std::string HomePage;
-  uint16_t BirthYear = 0;
-  uint8_t BirthMonth = 0, BirthDay = 0;
-  std::string Lang1, Lang2, Lang3;
-};
+using TMetaMore = TMetaReply<TUserInfoMore>;
 std::optional<TMetaMore> ParseMetaMore(TWireReader& R);
 
 struct TMetaAbout {
@@ -83,22 +71,13 @@ struct TMetaBackground {
 };
 std::optional<TMetaBackground> ParseMetaBackground(TWireReader& R);
 
-struct TMetaShortInfo {
-  bool Success = false;
-  std::string NickName, FirstName, LastName, Email;
-  bool AuthRequired = false;
-};
+// Record.UserFound is Success.
+using TMetaShortInfo = TMetaReply<TUserInfoShort>;
 std::optional<TMetaShortInfo> ParseMetaShortInfo(TWireReader& R);
 
 // A search result (SRV_METAFOUND, SRV_METALAST), or the UIN alone of a
 // random search (ParseMetaRandom).
-struct TMetaFound {
-  bool Success = false;
-  std::string UIN, Nick, FirstName, LastName, Email;
-  bool Authorize = false;
-  uint16_t Status = 0;
-  uint8_t Gender = 0, Age = 0;
-};
+using TMetaFound = TMetaReply<TUserFound>;
 std::optional<TMetaFound> ParseMetaFound(TWireReader& R);
 std::optional<TMetaFound> ParseMetaRandom(TWireReader& R);
 

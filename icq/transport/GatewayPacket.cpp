@@ -1,4 +1,4 @@
-#include "icq/client/GatewayPacket.h"
+#include "icq/transport/GatewayPacket.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "icq/client/ICQNet.h"
+#include "icq/transport/ICQNet.h"
 
 #include <algorithm>
 #include <mutex>
@@ -161,9 +161,9 @@ void TICQNet::Linger(std::unique_ptr<TEventSocket> socket, bool untilAnswered) {
   raw->OnError = [this](TEventSocket* s, TErrorType, const std::string&) { EndLingering(s); };
   FLingering.push_back({std::move(socket), std::chrono::steady_clock::now() + kLingerBound});
   if (!FLingerTimer) {
-    FLingerTimer = std::make_unique<TTHreadTimer>(FMainThread);
+    FLingerTimer = std::make_unique<TThreadTimer>(FMainThread);
     FLingerTimer->SetInterval(kLingerSweepMs);
-    FLingerTimer->OnTimer = [this](TTHreadTimer*) { EndOverdueLingering(); };
+    FLingerTimer->OnTimer = [this](TThreadTimer*) { EndOverdueLingering(); };
   }
   FLingerTimer->SetEnabled(true);
 }

@@ -10,7 +10,7 @@
 namespace icq {
 
 class TMainThread;
-class TTHreadTimer;
+class TThreadTimer;
 
 class TMyTimer {
  public:
@@ -32,7 +32,7 @@ class TMyTimer {
   uint32_t FInterval = 1000;
   bool FEnabled = true;
   std::function<void()> FOnTimer;
-  std::unique_ptr<TTHreadTimer> FTimer;
+  std::unique_ptr<TThreadTimer> FTimer;
 };
 
 }  // namespace icq

@@ -1,4 +1,4 @@
-#include "icq/client/FlapReassembler.h"
+#include "icq/transport/FlapReassembler.h"
 
 #include <algorithm>
 #include <cstring>

@@ -11,17 +11,17 @@
 #include <string>
 #include <vector>
 
-#include "icq/client/FlapReassembler.h"
-#include "icq/client/GatewayPacket.h"
 #include "icq/core/Types.h"
 #include "icq/net/NetBuffer.h"
 #include "icq/net/ProxySettings.h"
+#include "icq/transport/FlapReassembler.h"
+#include "icq/transport/GatewayPacket.h"
 
 namespace icq {
 
 class TMainThread;
 class TEventSocket;
-class TTHreadTimer;
+class TThreadTimer;
 
 class TICQNet {
  public:
@@ -118,7 +118,7 @@ class TICQNet {
     std::chrono::steady_clock::time_point Deadline;
   };
   std::vector<TLingering> FLingering;
-  std::unique_ptr<TTHreadTimer> FLingerTimer;
+  std::unique_ptr<TThreadTimer> FLingerTimer;
 
   TNetBuffer FSendQueue;
   bool FHelloSent = false;

@@ -1,4 +1,4 @@
-#include "icq/client/MyTimer.h"
+#include "icq/transport/MyTimer.h"
 
 #include "icq/net/ThreadTimer.h"
 
@@ -30,9 +30,9 @@ void TMyTimer::Rearm() {
   // when it is running this tick right now) ends without another tick.
   FTimer.reset();
   if (FInterval == 0 || !FEnabled || !FOnTimer) return;
-  FTimer = std::make_unique<TTHreadTimer>(FMainThread);
+  FTimer = std::make_unique<TThreadTimer>(FMainThread);
   FTimer->SetInterval(static_cast<int>(FInterval));
-  FTimer->OnTimer = [this](TTHreadTimer*) {
+  FTimer->OnTimer = [this](TThreadTimer*) {
     try {
       FOnTimer();
     } catch (...) {
