@@ -4,6 +4,7 @@
 #include "app/MainForm.h"
 #include "app/MessageBox.h"
 #include "app/PasswordEdit.h"
+#include "app/QtText.h"
 #include "app/TextBridge.h"
 
 #include <QFormLayout>
@@ -39,8 +40,6 @@ const char* const kOfflineTitle = "Error";
 }  // namespace texts
 
 namespace {
-
-QString T(const char* text) { return QString::fromUtf8(text); }
 
 TPasswordEdit* DialogPasswordEdit(const char* name) {
   auto* edit = new TPasswordEdit;

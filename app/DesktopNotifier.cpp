@@ -5,6 +5,7 @@
 #include "app/ConversationForm.h"
 #include "app/MainForm.h"
 #include "app/MessageWindow.h"
+#include "app/QtText.h"
 #include "app/RecvMsgForm.h"
 #include "app/SideSettings.h"
 #include "app/TextBridge.h"
@@ -31,9 +32,6 @@ const char kPath[] = "/org/freedesktop/Notifications";
 constexpr qsizetype kTextChars = 120;
 // The service answers at once; a stuck one must not hold notices back long.
 constexpr int kCallTimeoutMs = 5000;
-
-QString T(const char* text) { return QString::fromUtf8(text); }
-QString Q(const std::string& text) { return FromUtf8(text); }
 
 QString StartOf(const QString& text) {
   const QString flat = text.simplified();

@@ -4,6 +4,7 @@
 #include "app/AzCaption.h"
 #include "app/MainForm.h"
 #include "app/MessageBox.h"
+#include "app/QtText.h"
 #include "app/TextBridge.h"
 
 #include <QCloseEvent>
@@ -36,10 +37,6 @@ const char* const kReasonOK = "&Gşndÿr";
 const char* const kOffline = "Offline statusda bu emeliyyat alinmir.";
 const char* const kOfflineTitle = "Error";
 }  // namespace texts
-
-namespace {
-QString T(const char* text) { return QString::fromUtf8(text); }
-}  // namespace
 
 TInfoMsgsForm::TInfoMsgsForm(TMainForm& main, const QString& uin, const QString& caption,
                              const QString& message)

@@ -13,6 +13,7 @@
 #include "app/LinkText.h"
 #include "app/MessageBox.h"
 #include "app/PktDumpForm.h"
+#include "app/QtText.h"
 #include "app/SendMsgForm.h"
 #include "app/SettingsFile.h"
 #include "app/SideSettings.h"
@@ -89,8 +90,6 @@ const char* const kUnreadTip = "%1 oxunmamish mesaj";
 }  // namespace texts
 
 namespace {
-
-QString T(const char* text) { return QString::fromUtf8(text); }
 
 struct TStatusItem {
   const char* Name;

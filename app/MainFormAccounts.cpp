@@ -9,6 +9,7 @@
 #include "app/MainForm.h"
 #include "app/MessageBox.h"
 #include "app/OptionsForm.h"
+#include "app/QtText.h"
 #include "app/StatusPanel.h"
 #include "app/TextBridge.h"
 
@@ -23,12 +24,6 @@ const char* const kUnregisterBadPassword =
 const char* const kPasswordChanged = "Parolunuz Dayishildi!";
 const char* const kPasswordRefused = "Server parolu deyishe bilmir...";
 }  // namespace texts
-
-namespace {
-QString T(const char* text) { return QString::fromUtf8(text); }
-QString Q(const std::string& text) { return FromUtf8(text); }
-
-}  // namespace
 
 void TMainForm::BindAccountEvents() {
   TClientBridge* b = FBridge.get();

@@ -9,6 +9,7 @@
 #include "app/FailureNotice.h"
 #include "app/MainForm.h"
 #include "app/PktDumpForm.h"
+#include "app/QtText.h"
 #include "app/RecvMsgForm.h"
 #include "app/SideSettings.h"
 #include "app/SmsForms.h"
@@ -40,8 +41,6 @@ const char* const kSmsRefused = "SMS catdirilmadi. Sebeb: Sehv nomer ola biler..
 }  // namespace texts
 
 namespace {
-QString T(const char* text) { return QString::fromUtf8(text); }
-QString Q(const std::string& text) { return FromUtf8(text); }
 // Errors that keep the user offline; warnings, malformed packets and
 // internal faults only go to the log.
 bool UserMustKnow(icq::TErrorType type) {

@@ -7,6 +7,7 @@
 #include "app/InfoLabel.h"
 #include "app/MainForm.h"
 #include "app/QtMainThread.h"
+#include "app/QtText.h"
 #include "app/TextBridge.h"
 #include "app/UserInfoTexts.h"
 #include "app/WebPages.h"
@@ -95,9 +96,6 @@ const char* const kNoLocalTime = "<error>";
 }  // namespace texts
 
 namespace {
-
-QString T(const char* text) { return QString::fromUtf8(text); }
-QString Q(const std::string& text) { return FromUtf8(text); }
 
 constexpr int kLocalTimerFirstMs = 100;
 constexpr int kLocalTimerMs = 1000;
