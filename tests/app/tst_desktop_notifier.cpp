@@ -8,6 +8,7 @@
 #include "app/ConversationForm.h"
 #include "app/DesktopNotifier.h"
 #include "app/RecvMsgForm.h"
+#include "app/SendMsgForm.h"
 #include "app/SideSettings.h"
 
 #include <QDBusConnection>
@@ -138,6 +139,22 @@ class TestDesktopNotifier : public QObject {
     QTRY_COMPARE(FService.Calls.size(), 1);
     QCOMPARE(FService.Calls[0].Summary, QString("Aysel"));
     QCOMPARE(FService.Calls[0].Body, body);
+  }
+
+  // The active message window silences its own contact only: another
+  // contact's message still reaches the desktop.
+  void activeMessageWindowSilencesOnlyItsContact() {
+    THiddenMain main;
+    main.Form->OpenSendMessage("1234", "Aysel", false);
+    const QList<TSendMsgForm*> windows = apptest::OpenWindows<TSendMsgForm>();
+    QCOMPARE(windows.size(), 1);
+    BringToFront(*windows.first());
+    QVERIFY(QTest::qWaitForWindowActive(windows.first()));
+    main.Message("seen in the window");
+    emit main.Form->Bridge().MessageRecv("from someone else", "5678");
+    QTRY_COMPARE(FService.Calls.size(), 1);
+    QCOMPARE(FService.Calls[0].Summary, QString("5678"));
+    QCOMPARE(FService.Calls[0].Body, QString("from someone else"));
   }
 
   // The bus keeps the order of calls, so when only the later message is

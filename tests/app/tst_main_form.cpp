@@ -295,6 +295,31 @@ class TestMainForm : public QObject {
     QCOMPARE(f.Form->PanelText(), QString("Online"));
   }
 
+  // Each failed try doubles the wait; a sign-on starts it over, so a
+  // session dropped later waits the first wait again.
+  void signOnResetsTheReconnectWait() {
+    TMainFormFixture f;
+    f.WriteAccount();
+    f.Server->onConnect(ServerRole::Login, {oscartest::ServerAction::close()});
+    f.Start();
+    auto* retry = f.Form->findChild<QTimer*>("ReconnectTimer");
+    QVERIFY(retry);
+    f.Trigger("Online2");
+    QTRY_VERIFY_WITH_TIMEOUT(retry->isActive(), 10000);
+    QVERIFY(retry->remainingTime() <= 10000);
+    f.Trigger("Online2");  // fails as well
+    QTRY_VERIFY_WITH_TIMEOUT(retry->isActive(), 10000);
+    QVERIFY2(retry->remainingTime() > 15000, qPrintable(QString::number(retry->remainingTime())));
+
+    f.Server->resetScript(ServerRole::Login);
+    f.Login();
+    QVERIFY(!retry->isActive());
+    QVERIFY(f.Server->closeConnection(ServerRole::Messaging));
+    QTRY_VERIFY_WITH_TIMEOUT(retry->isActive(), 10000);
+    QVERIFY2(retry->remainingTime() > 7000 && retry->remainingTime() <= 10000,
+             qPrintable(QString::number(retry->remainingTime())));
+  }
+
   // Errors that keep the user offline reach the panel; the rest only the log.
   void engineErrorsTheUserMustKnowReachThePanel_data() {
     QTest::addColumn<int>("type");

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSlider>
 
 using namespace apptest;
 using namespace velmo;
@@ -29,6 +30,50 @@ TSettingsRec Stored(TMainFormFixture& f) {
   TSettingsRec rec;
   if (LoadSettings(f.Dir.path(), rec)) qFatal("settings.dat unreadable");
   return rec;
+}
+
+// What each box of the window shows, by the box's name; the status
+// messages by their entry. Switching entries leaves the stored texts alone.
+QMap<QString, QString> Shown(TOptionsForm* options) {
+  QMap<QString, QString> shown;
+  const auto named = [](const QObject* box) { return !box->objectName().isEmpty(); };
+  for (const QCheckBox* box : options->findChildren<QCheckBox*>())
+    if (named(box)) shown[box->objectName()] = box->isChecked() ? "on" : "off";
+  for (const QLineEdit* edit : options->findChildren<QLineEdit*>())
+    if (named(edit)) shown[edit->objectName()] = edit->text();
+  for (const QSlider* slider : options->findChildren<QSlider*>())
+    if (named(slider)) shown[slider->objectName()] = QString::number(slider->value());
+  auto* kinds = Widget<QComboBox>(options, "cbAwayMsgs");
+  for (const QComboBox* box : options->findChildren<QComboBox*>())
+    if (named(box) && box != kinds) shown[box->objectName()] = box->currentText();
+  auto* memo = Widget<QPlainTextEdit>(options, "mAwayMsg");
+  for (int i = 0; i < kinds->count(); ++i) {
+    kinds->setCurrentIndex(i);
+    shown["message " + kinds->itemText(i)] = memo->toPlainText();
+  }
+  kinds->setCurrentIndex(0);
+  return shown;
+}
+
+// Gives every box a value of its own, none of them a default.
+void FillEveryBox(TOptionsForm* options) {
+  int n = 0;
+  auto* kinds = Widget<QComboBox>(options, "cbAwayMsgs");
+  for (QComboBox* box : options->findChildren<QComboBox*>())
+    if (box != kinds)
+      box->setCurrentIndex(box->count() - 1 - (box->currentIndex() == box->count() - 1));
+  for (QCheckBox* box : options->findChildren<QCheckBox*>()) box->setChecked(!box->isChecked());
+  for (QLineEdit* edit : options->findChildren<QLineEdit*>()) {
+    if (edit->objectName().isEmpty()) continue;
+    ++n;
+    edit->setText(edit->validator() ? QString::number(200 + n) : "box" + QString::number(n));
+  }
+  for (QSlider* slider : options->findChildren<QSlider*>()) slider->setValue(37);
+  auto* memo = Widget<QPlainTextEdit>(options, "mAwayMsg");
+  for (int i = 0; i < kinds->count(); ++i) {
+    kinds->setCurrentIndex(i);
+    memo->setPlainText("message " + QString::number(i) + "\nsecond line");
+  }
 }
 
 qulonglong Field(const TSettingsRec& rec, const QString& name) {
@@ -144,6 +189,35 @@ class TestOptionsForm : public QObject {
     QVERIFY(!rec.AutoNA);
     QCOMPARE(rec.ICQServer, std::string("login.icq.com"));
     QTRY_VERIFY(OpenWindows<TOptionsForm>().isEmpty());
+  }
+
+  // Every box goes into the files and comes back in the window of the
+  // next start, unchanged.
+  void everyBoxIsStoredAndLoadedBack() {
+    TMainFormFixture f;
+    f.WriteAccount();
+    f.Start();
+    TOptionsForm* options = OpenOptions(f);
+    QVERIFY(options);
+    const QMap<QString, QString> before = Shown(options);
+    FillEveryBox(options);
+    const QMap<QString, QString> filled = Shown(options);
+    for (auto it = filled.begin(); it != filled.end(); ++it)
+      QVERIFY2(before.value(it.key()) != it.value(), qPrintable(it.key()));
+    Click(options, "btnOK");
+    QTRY_VERIFY(OpenWindows<TOptionsForm>().isEmpty());
+
+    f.Form.reset();
+    f.Start();
+    options = OpenOptions(f);
+    QVERIFY(options);
+    const QMap<QString, QString> reopened = Shown(options);
+    QCOMPARE(reopened.keys(), filled.keys());
+    for (auto it = filled.begin(); it != filled.end(); ++it)
+      QVERIFY2(reopened.value(it.key()) == it.value(),
+               qPrintable(it.key() + ": " + reopened.value(it.key()) + " != " + it.value()));
+    f.Form.reset();
+    icq::SetAnsiCodePage("CP1251");
   }
 
   void cancelKeepsTheStoredSettings() {
