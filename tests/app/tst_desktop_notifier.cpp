@@ -51,11 +51,11 @@ class TestDesktopNotifier : public QObject {
     std::unique_ptr<TDesktopNotifier> Notifier;
     THiddenMain() {
       WriteContacts({{1234, "Aysel"}});
-      Form = std::make_unique<TMainForm>(Dir.path(), apptest::TestIcons());
-      Notifier = std::make_unique<TDesktopNotifier>(*Form);
+      StartHidden();
+      Notifier = std::make_unique<TDesktopNotifier>(*Windows);
     }
     ~THiddenMain() { Notifier.reset(); }
-    void Message(const char* text) { emit Form->Bridge().MessageRecv(text, "1234"); }
+    void Message(const char* text) { emit Session->Bridge().MessageRecv(text, "1234"); }
   };
 
   void Click(uint id) {
@@ -129,7 +129,7 @@ class TestDesktopNotifier : public QObject {
     QFETCH(int, kind);
     QFETCH(QString, body);
     THiddenMain main;
-    TClientBridge& bridge = main.Form->Bridge();
+    TClientBridge& bridge = main.Session->Bridge();
     switch (kind) {
       case 0: emit bridge.URLRecv("Baxin", "http://example.az/", "1234"); break;
       case 1: emit bridge.AuthRequest("1234", "Meni elave et"); break;
@@ -145,13 +145,13 @@ class TestDesktopNotifier : public QObject {
   // contact's message still reaches the desktop.
   void activeMessageWindowSilencesOnlyItsContact() {
     THiddenMain main;
-    main.Form->OpenSendMessage("1234", "Aysel", false);
+    main.Windows->OpenSendMessage("1234", "Aysel", false);
     const QList<TSendMsgForm*> windows = apptest::OpenWindows<TSendMsgForm>();
     QCOMPARE(windows.size(), 1);
     BringToFront(*windows.first());
     QVERIFY(QTest::qWaitForWindowActive(windows.first()));
     main.Message("seen in the window");
-    emit main.Form->Bridge().MessageRecv("from someone else", "5678");
+    emit main.Session->Bridge().MessageRecv("from someone else", "5678");
     QTRY_COMPARE(FService.Calls.size(), 1);
     QCOMPARE(FService.Calls[0].Summary, QString("5678"));
     QCOMPARE(FService.Calls[0].Body, QString("from someone else"));

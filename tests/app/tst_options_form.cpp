@@ -207,7 +207,7 @@ class TestOptionsForm : public QObject {
     Click(options, "btnOK");
     QTRY_VERIFY(OpenWindows<TOptionsForm>().isEmpty());
 
-    f.Form.reset();
+    f.Stop();
     f.Start();
     options = OpenOptions(f);
     QVERIFY(options);
@@ -216,7 +216,7 @@ class TestOptionsForm : public QObject {
     for (auto it = filled.begin(); it != filled.end(); ++it)
       QVERIFY2(reopened.value(it.key()) == it.value(),
                qPrintable(it.key() + ": " + reopened.value(it.key()) + " != " + it.value()));
-    f.Form.reset();
+    f.Stop();
     icq::SetAnsiCodePage("CP1251");
   }
 
@@ -232,7 +232,7 @@ class TestOptionsForm : public QObject {
     Click(options, "btnCancel");
     QTRY_VERIFY(OpenWindows<TOptionsForm>().isEmpty());
     QCOMPARE(Stored(f), before);
-    QCOMPARE(f.Form->Client().UIN, 1000u);
+    QCOMPARE(f.Session->Client().UIN, 1000u);
   }
 
   void statusMessagesKeepTheirEditsAcrossEntries() {
@@ -259,7 +259,7 @@ class TestOptionsForm : public QObject {
     QCOMPARE(rec.AwayMsg, "Nahardayam" + std::string(90, 'x'));
     QCOMPARE(rec.NAMsg, std::string("Gelirem\r\nbir azdan"));
     QCOMPARE(rec.DNDMsg, std::string("Narahat Etmayin!"));
-    QCOMPARE(f.Form->WindowSettings().NAMsg, rec.NAMsg);
+    QCOMPARE(f.Session->Settings().NAMsg, rec.NAMsg);
   }
 
   void applyWhileSignedOnWaitsForTheNextSignOn() {
@@ -274,10 +274,10 @@ class TestOptionsForm : public QObject {
     Click(options, "btnApply");
     QCOMPARE(Stored(f).UIN, 2000u);
     QCOMPARE(Stored(f).LastStatus, 0);
-    QCOMPARE(f.Form->Client().UIN, 1000u);
-    QVERIFY(f.Form->Client().LoggedIn());
+    QCOMPARE(f.Session->Client().UIN, 1000u);
+    QVERIFY(f.Session->Client().LoggedIn());
     f.Trigger("Offline2");
-    QTRY_COMPARE(f.Form->Client().UIN, 2000u);
+    QTRY_COMPARE(f.Session->Client().UIN, 2000u);
   }
 
   void wireCodePageIsChosenHereAndTakenAtSignOn() {
@@ -294,7 +294,7 @@ class TestOptionsForm : public QObject {
     Click(options, "btnOK");
     QCOMPARE(TSideSettings(f.Dir.path()).WireCodePage(), QString("KOI8-R"));
     QCOMPARE(icq::AnsiCodePage(), std::string("KOI8-R"));
-    f.Form.reset();
+    f.Stop();
     icq::SetAnsiCodePage("CP1251");
   }
 
@@ -314,7 +314,7 @@ class TestOptionsForm : public QObject {
     const auto ident = f.AwaitFrame(ServerRole::Login, oscartest::FrameMatch::channel(1));
     QVERIFY(ident);
     QVERIFY(ident->signOnTlv(1) == oscartest::textBytes("1000"));
-    QTRY_VERIFY_WITH_TIMEOUT(f.Form->Client().LoggedIn(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(f.Session->Client().LoggedIn(), 10000);
     QCOMPARE(f.Form->PanelText(), QString("Online"));
     QCOMPARE(Stored(f).LastStatus, 0);  // and it signs on by itself next time
     QCOMPARE(Stored(f).Password, std::string("secret"));
