@@ -44,9 +44,9 @@ QString StartOf(const QString& text) {
 TDesktopNotifier::TDesktopNotifier(TWindowDirector& windows, const QDBusConnection& bus)
     : FWindows(windows), FBus(bus) {
   TClientBridge& b = windows.Session().Bridge();
-  // Connected after the main window's own handlers, yet the window they
-  // open only becomes active on a later turn of the event loop, so the
-  // check below still sees what the user was looking at.
+  // Connected after the session's and the director's handlers, yet the
+  // window they open only becomes active on a later turn of the event
+  // loop, so the check below still sees what the user was looking at.
   connect(&b, &TClientBridge::MessageRecv, this,
           [this](const std::string& msg, const std::string& uin) { Notify(Q(uin), Q(msg)); });
   connect(&b, &TClientBridge::OfflineMsgRecv, this,

@@ -118,6 +118,8 @@ TMainForm::TMainForm(TSession& session, TWindowDirector& windows, const QList<QI
   SetTrayTip(ICON_OFFLINE, T(texts::kVelmoTip).arg(T(texts::kOffline)));
   if (FTray) FTray->show();
 
+  if (const TFileStatus error = FSession.TakeStartFailure()) ShowFileError(this, *error);
+
   ApplyWindowSettings(FSession.Settings());
   ReloadContacts();
   new TEscapeCloses(*this);

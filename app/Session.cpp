@@ -48,10 +48,8 @@ TSession::TSession(const QString& dataDir, QObject* parent)
   BindClientEvents();
 
   FFirstStart = !QFileInfo::exists(SettingsFilePath(FDataDir));
-  // Nobody listens yet: a failure here goes to the log, and the windows
-  // that open next show the defaults.
-  if (const TFileStatus error = LoadSettings(FDataDir, FSettings))
-    qWarning("%s", qUtf8Printable(error->Text()));
+  // Nobody listens yet: the first window tells the user.
+  FStartFailure = LoadSettings(FDataDir, FSettings);
   FWindowGeometry = QRect(FSettings.Left, FSettings.Top, FSettings.Width, FSettings.Height);
   ApplyClientSettings(FSettings);
   if (FSettings.KeepAlive) FKeepAliveTimer->start();

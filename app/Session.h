@@ -26,6 +26,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QTimer;
@@ -52,6 +53,9 @@ class TSession final : public QObject, public TAutoAwayTarget {
   TSideSettings& Side() { return *FSide; }
   // There was no settings.dat at start.
   bool FirstStart() const { return FFirstStart; }
+  // settings.dat could not be read at start (then the defaults hold);
+  // given once, for the first window to tell the user.
+  TFileStatus TakeStartFailure() { return std::exchange(FStartFailure, std::nullopt); }
 
   // ---- Settings ----
   // settings.dat as read or last stored.
@@ -172,6 +176,7 @@ class TSession final : public QObject, public TAutoAwayTarget {
   TSettingsRec FSettings;
   QRect FWindowGeometry;
   bool FFirstStart = false;
+  TFileStatus FStartFailure;
   std::int32_t FLastStatus = -1;
   // Stored nicks by UIN text.
   std::map<QString, QString> FNicks;

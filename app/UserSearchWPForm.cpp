@@ -1,7 +1,6 @@
 #include "app/UserSearchWPForm.h"
 
 #include "app/AzCaption.h"
-#include "app/Session.h"
 #include "app/TextBridge.h"
 #include "app/UserSearchForm.h"
 #include "app/WindowDirector.h"
@@ -80,7 +79,7 @@ std::string Text(const QComboBox* combo) { return ToUtf8(combo->currentText()); 
 }  // namespace
 
 TUserSearchWPForm::TUserSearchWPForm(TWindowDirector& windows)
-    : QWidget(nullptr, Qt::Window), FWindows(windows), FSession(windows.Session()) {
+    : QWidget(nullptr, Qt::Window), FWindows(windows) {
   setObjectName(QStringLiteral("TUserSearchWPForm"));
   setWindowTitle(AzCaption(texts::kCaption));
   FNickNameEdit = Edit("NickNameEdit");

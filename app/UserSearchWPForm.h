@@ -13,7 +13,6 @@ class QLineEdit;
 
 namespace velmo {
 
-class TSession;
 class TWindowDirector;
 
 class TUserSearchWPForm final : public QWidget {
@@ -30,7 +29,6 @@ class TUserSearchWPForm final : public QWidget {
   void Button1Click();
 
   TWindowDirector& FWindows;
-  TSession& FSession;
   QLineEdit* FNickNameEdit;
   QLineEdit* FFirstNameEdit;
   QLineEdit* FLastNameEdit;
