@@ -1,10 +1,12 @@
 #include "app/AccountForms.h"
 
 #include "app/AzCaption.h"
-#include "app/MainForm.h"
 #include "app/MessageBox.h"
 #include "app/PasswordEdit.h"
+#include "app/QtText.h"
+#include "app/Session.h"
 #include "app/TextBridge.h"
+#include "app/WindowDirector.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -40,8 +42,6 @@ const char* const kOfflineTitle = "Error";
 
 namespace {
 
-QString T(const char* text) { return QString::fromUtf8(text); }
-
 TPasswordEdit* DialogPasswordEdit(const char* name) {
   auto* edit = new TPasswordEdit;
   edit->setObjectName(QString::fromUtf8(name));
@@ -62,15 +62,16 @@ void SetUpDialog(QWidget* dialog, const char* name, const char* caption) {
 }
 
 // True when logged in; otherwise tells the user, who keeps the dialog.
-bool OnlineOrRefuse(TMainForm& main, QWidget* dialog) {
-  if (main.Client().LoggedIn()) return true;
+bool OnlineOrRefuse(TSession& session, QWidget* dialog) {
+  if (session.Client().LoggedIn()) return true;
   ShowMessageBox(dialog, T(texts::kOfflineTitle), T(texts::kOffline));
   return false;
 }
 
 }  // namespace
 
-TUserRegNewForm::TUserRegNewForm(TMainForm& main) : QWidget(nullptr, Qt::Window), FMain(main) {
+TUserRegNewForm::TUserRegNewForm(TWindowDirector& windows)
+    : QWidget(nullptr, Qt::Window), FWindows(windows), FSession(windows.Session()) {
   SetUpDialog(this, "TUserRegNewForm", texts::kRegCaption);
   FEdit1 = DialogPasswordEdit("Edit1");
   FEdit2 = DialogPasswordEdit("Edit2");
@@ -88,12 +89,13 @@ void TUserRegNewForm::Button1Click() {
     ShowMessageBox(nullptr, T(texts::kRegMismatchTitle), T(texts::kRegMismatch));
     return;
   }
-  FMain.RegisterNewUIN(ToUtf8(FEdit1->text()));
-  FMain.SetPanelText(T(texts::kRegistering));
+  FSession.RegisterNewUIN(ToUtf8(FEdit1->text()));
+  emit FWindows.PanelTextRequested(T(texts::kRegistering));
   close();
 }
 
-TPasswdForm::TPasswdForm(TMainForm& main) : QWidget(nullptr, Qt::Window), FMain(main) {
+TPasswdForm::TPasswdForm(TWindowDirector& windows)
+    : QWidget(nullptr, Qt::Window), FSession(windows.Session()) {
   SetUpDialog(this, "TPasswdForm", texts::kPasswdCaption);
   auto* hint = new QLabel(AzCaption(texts::kPasswdHint));
   hint->setWordWrap(true);
@@ -113,21 +115,22 @@ TPasswdForm::TPasswdForm(TMainForm& main) : QWidget(nullptr, Qt::Window), FMain(
 }
 
 void TPasswdForm::PasswordEdit1Change() {
-  const icq::TICQClient& client = FMain.Client();
+  const icq::TICQClient& client = FSession.Client();
   FBtnOK->setEnabled(client.LoggedIn() && ToUtf8(FPasswordEdit1->text()) == client.Password);
 }
 
 void TPasswdForm::btnOKClick() {
-  if (!OnlineOrRefuse(FMain, this)) return;
+  if (!OnlineOrRefuse(FSession, this)) return;
   if (FPasswordEdit2->text() != FPasswordEdit3->text()) {
     ShowMessageBox(this, T(texts::kPasswdMismatchTitle), T(texts::kPasswdMismatch));
     return;
   }
-  FMain.ChangePassword(ToUtf8(FPasswordEdit2->text()));
+  FSession.ChangePassword(ToUtf8(FPasswordEdit2->text()));
   close();
 }
 
-TUserUnRegForm::TUserUnRegForm(TMainForm& main) : QWidget(nullptr, Qt::Window), FMain(main) {
+TUserUnRegForm::TUserUnRegForm(TWindowDirector& windows)
+    : QWidget(nullptr, Qt::Window), FSession(windows.Session()) {
   SetUpDialog(this, "TUserUnRegForm", texts::kUnRegCaption);
   FPasswordEdit = DialogPasswordEdit("PasswordEdit");
   auto* btnContinue = Button("btnContinue", T(texts::kUnRegContinue));
@@ -138,8 +141,8 @@ TUserUnRegForm::TUserUnRegForm(TMainForm& main) : QWidget(nullptr, Qt::Window), 
 }
 
 void TUserUnRegForm::btnContinueClick() {
-  if (!OnlineOrRefuse(FMain, this)) return;
-  FMain.Client().UnregisterUIN(ToUtf8(FPasswordEdit->text()));
+  if (!OnlineOrRefuse(FSession, this)) return;
+  FSession.Client().UnregisterUIN(ToUtf8(FPasswordEdit->text()));
   close();
 }
 

@@ -9,7 +9,8 @@ class QPushButton;
 
 namespace velmo {
 
-class TMainForm;
+class TSession;
+class TWindowDirector;
 class TPasswordEdit;
 
 // The password fields of these dialogs take this many characters.
@@ -19,12 +20,13 @@ class TUserRegNewForm final : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TUserRegNewForm(TMainForm& main);
+  explicit TUserRegNewForm(TWindowDirector& windows);
 
  private:
   void Button1Click();
 
-  TMainForm& FMain;
+  TWindowDirector& FWindows;
+  TSession& FSession;
   TPasswordEdit* FEdit1;
   TPasswordEdit* FEdit2;
 };
@@ -33,13 +35,13 @@ class TPasswdForm final : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TPasswdForm(TMainForm& main);
+  explicit TPasswdForm(TWindowDirector& windows);
 
  private:
   void PasswordEdit1Change();
   void btnOKClick();
 
-  TMainForm& FMain;
+  TSession& FSession;
   TPasswordEdit* FPasswordEdit1;
   TPasswordEdit* FPasswordEdit2;
   TPasswordEdit* FPasswordEdit3;
@@ -50,12 +52,12 @@ class TUserUnRegForm final : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TUserUnRegForm(TMainForm& main);
+  explicit TUserUnRegForm(TWindowDirector& windows);
 
  private:
   void btnContinueClick();
 
-  TMainForm& FMain;
+  TSession& FSession;
   TPasswordEdit* FPasswordEdit;
 };
 

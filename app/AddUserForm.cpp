@@ -1,7 +1,7 @@
 #include "app/AddUserForm.h"
 
 #include "app/AzCaption.h"
-#include "app/MainForm.h"
+#include "app/Session.h"
 #include "app/TextBridge.h"
 #include "app/UrlForms.h"
 
@@ -28,8 +28,9 @@ const char* const kAdd = "&ßëàâÿ Åò";
 const char* const kCancel = "&×ûõûø";
 }  // namespace texts
 
-TAddUserForm::TAddUserForm(TMainForm& main, std::uint32_t uin, const QString& nick, QWidget* opener)
-    : QWidget(nullptr, Qt::Window), FMain(main), FUin(uin), FOpener(opener) {
+TAddUserForm::TAddUserForm(TSession& session, std::uint32_t uin, const QString& nick,
+                           QWidget* opener)
+    : QWidget(nullptr, Qt::Window), FSession(session), FUin(uin), FOpener(opener) {
   setObjectName(QStringLiteral("TAddUserForm"));
   setAttribute(Qt::WA_DeleteOnClose);
   FMNick = new QLineEdit(nick.left(kMaxNickChars));
@@ -78,11 +79,11 @@ TAddUserForm::TAddUserForm(TMainForm& main, std::uint32_t uin, const QString& ni
 void TAddUserForm::cbAuhtorizeClick() { FMAuthReq->setEnabled(FCbAuhtorize->isChecked()); }
 
 void TAddUserForm::btnAddClick() {
-  icq::TICQClient& client = FMain.Client();
+  icq::TICQClient& client = FSession.Client();
   if (FCbYouWereAdded->isChecked()) client.SendYouWereAdded(FUin);
   if (FCbAuhtorize->isChecked())
     client.RequestAuthorization(FUin, ToUtf8(FMAuthReq->toPlainText()));
-  FMain.AddListedContact(FUin, FMNick->text());
+  FSession.AddListedContact(FUin, FMNick->text());
   close();
 }
 

@@ -13,7 +13,7 @@ class QPlainTextEdit;
 
 namespace velmo {
 
-class TMainForm;
+class TSession;
 
 class TAddUserForm final : public QWidget {
   Q_OBJECT
@@ -23,7 +23,7 @@ class TAddUserForm final : public QWidget {
   static constexpr int kMaxRequestChars = 450;
 
   // `opener` is enabled again when this window closes.
-  TAddUserForm(TMainForm& main, std::uint32_t uin, const QString& nick, QWidget* opener);
+  TAddUserForm(TSession& session, std::uint32_t uin, const QString& nick, QWidget* opener);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -32,7 +32,7 @@ class TAddUserForm final : public QWidget {
   void cbAuhtorizeClick();
   void btnAddClick();
 
-  TMainForm& FMain;
+  TSession& FSession;
   std::uint32_t FUin;
   QPointer<QWidget> FOpener;
   QLineEdit* FMNick;

@@ -22,38 +22,34 @@ enum TOffset {
 constexpr int kIPText = 15;
 constexpr int kNickText = 20;
 
+// The one list of the record's fields, for reading and for writing.
+template <class TRec, class TVisitor>
+void VisitFields(TRec& rec, TVisitor& v) {
+  v.Number(kUIN, rec.UIN);
+  v.Number(kStatus, rec.Status);
+  v.Text(kInternalIP, kIPText, rec.InternalIP);
+  v.Text(kExternalIP, kIPText, rec.ExternalIP);
+  v.Number(kPort, rec.Port);
+  v.Number(kProtoVer, rec.ProtoVer);
+  v.Number(kUserCaps, rec.UserCaps);
+  v.Number(kOnlineSince, rec.OnlineSince);
+  v.Number(kClient, rec.Client);
+  v.Number(kMirandaVersion, rec.MirandaVersion);
+  v.Text(kNick, kNickText, rec.Nick);
+}
+
 }  // namespace
 
 QByteArray ContactRecToBytes(const TContactRec& rec) {
-  TRecordWriter w(TContactRec::kSize);
-  w.PutU32(kUIN, rec.UIN);
-  w.PutU32(kStatus, rec.Status);
-  w.PutShortString(kInternalIP, kIPText, rec.InternalIP);
-  w.PutShortString(kExternalIP, kIPText, rec.ExternalIP);
-  w.PutU16(kPort, rec.Port);
-  w.PutU8(kProtoVer, rec.ProtoVer);
-  w.PutU8(kUserCaps, rec.UserCaps);
-  w.PutDouble(kOnlineSince, rec.OnlineSince);
-  w.PutU32(kClient, rec.Client);
-  w.PutU32(kMirandaVersion, rec.MirandaVersion);
-  w.PutShortString(kNick, kNickText, rec.Nick);
+  TFieldWriter w(TContactRec::kSize);
+  VisitFields(rec, w);
   return w.Bytes();
 }
 
 TContactRec ContactRecFromBytes(const char* bytes) {
-  const TRecordReader r(bytes);
+  const TFieldReader r(bytes);
   TContactRec rec;
-  rec.UIN = r.GetU32(kUIN);
-  rec.Status = r.GetU32(kStatus);
-  rec.InternalIP = r.GetShortString(kInternalIP, kIPText);
-  rec.ExternalIP = r.GetShortString(kExternalIP, kIPText);
-  rec.Port = r.GetU16(kPort);
-  rec.ProtoVer = r.GetU8(kProtoVer);
-  rec.UserCaps = r.GetU8(kUserCaps);
-  rec.OnlineSince = r.GetDouble(kOnlineSince);
-  rec.Client = r.GetU32(kClient);
-  rec.MirandaVersion = r.GetU32(kMirandaVersion);
-  rec.Nick = r.GetShortString(kNick, kNickText);
+  VisitFields(rec, r);
   return rec;
 }
 

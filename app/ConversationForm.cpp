@@ -1,10 +1,12 @@
 #include "app/ConversationForm.h"
 
 #include "app/AzCaption.h"
+#include "app/DateTimeText.h"
 #include "app/LinkText.h"
-#include "app/MainForm.h"
 #include "app/SendMsgForm.h"
+#include "app/Session.h"
 #include "app/UrlForms.h"
+#include "app/WindowDirector.h"
 
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -22,8 +24,9 @@ const char* const kSend = "&Gşndÿr";
 const char* const kClose = "&Baüla";
 }  // namespace texts
 
-TConversationForm::TConversationForm(TMainForm& main, const QString& uin, const QString& nick)
-    : TMessageWindow(main) {
+TConversationForm::TConversationForm(TWindowDirector& windows, const QString& uin,
+                                     const QString& nick)
+    : TMessageWindow(windows) {
   setObjectName(QStringLiteral("TConversationForm"));
   SetContact(uin, nick);
   setWindowTitle(FNick != FUin ? QString::fromUtf8(texts::kCaptionWithNick).arg(FNick, FUin)
@@ -49,7 +52,7 @@ TConversationForm::TConversationForm(TMainForm& main, const QString& uin, const 
   layout->addWidget(new TButtonPairBar(FBtnSend, btnClose));
 
   connect(FTranscript, &QTextBrowser::anchorClicked, this,
-          [this](const QUrl& url) { FMain.OpenWebAddress(url.toString()); });
+          [this](const QUrl& url) { FWindows.OpenWebAddress(url.toString()); });
   LimitPlainText(FInput, TSendMsgForm::kMaxChars);
   connect(FInput, &QPlainTextEdit::textChanged, this, &TConversationForm::InputChange);
   connect(FBtnSend, &QPushButton::clicked, this, &TConversationForm::SendTyped);
@@ -57,7 +60,7 @@ TConversationForm::TConversationForm(TMainForm& main, const QString& uin, const 
   FInput->installEventFilter(this);
   SetEscapeCloses(true);
 
-  for (const THistoryEntry& entry : ReadRecentHistory(FMain.DataDir(), FUin, kRecentEntries))
+  for (const THistoryEntry& entry : ReadRecentHistory(FSession.DataDir(), FUin, kRecentEntries))
     Append(entry);
   InputChange();
   resize(420, 420);
@@ -66,7 +69,6 @@ TConversationForm::TConversationForm(TMainForm& main, const QString& uin, const 
 
 void TConversationForm::Receive(const QString& message, const QString& dateText) {
   const QString when = ReceivedWhen(dateText);
-  FMain.WriteHistory(FUin, message, THistoryDirection::Incoming, FNick, when);
   Append({THistoryDirection::Incoming, FNick, when, message});
 }
 

@@ -18,9 +18,9 @@ class TConversationForm final : public TMessageWindow {
   // History entries shown when the window opens.
   static constexpr int kRecentEntries = 30;
 
-  TConversationForm(TMainForm& main, const QString& uin, const QString& nick);
+  TConversationForm(TWindowDirector& windows, const QString& uin, const QString& nick);
 
-  // A message from the contact: logged in the history and appended.
+  // A message from the contact (the session logs it): appended.
   // `dateText` is the sender's time for a stored message, empty otherwise.
   void Receive(const QString& message, const QString& dateText);
   // Sends what the box holds; the box empties once it is sent.

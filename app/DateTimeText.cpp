@@ -54,4 +54,8 @@ QString ExpandAwayText(const QString& text, const QDateTime& now) {
   return result;
 }
 
+QString ReceivedWhen(const QString& dateText) {
+  return dateText.isEmpty() ? FormatOnlineTime(NowLocalDays()) : dateText;
+}
+
 }  // namespace velmo

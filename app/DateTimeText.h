@@ -17,6 +17,10 @@ double NowLocalDays();
 // "ddd MMM dd HH:mm:ss yyyy" with English day and month names.
 QString FormatOnlineTime(double days);
 
+// When a message arrived as the history and its window show it: the
+// sender's time for a stored one, now for a live one.
+QString ReceivedWhen(const QString& dateText);
+
 // A time in the system's long time format, without a zone name.
 QString LongTimeText(const QTime& time);
 

@@ -3,12 +3,14 @@
 #include "app/BringToFront.h"
 #include "app/ClientBridge.h"
 #include "app/ConversationForm.h"
-#include "app/MainForm.h"
 #include "app/MessageWindow.h"
+#include "app/QtText.h"
 #include "app/RecvMsgForm.h"
+#include "app/Session.h"
 #include "app/SideSettings.h"
 #include "app/TextBridge.h"
 #include "app/UrlForms.h"
+#include "app/WindowDirector.h"
 
 #include <QApplication>
 #include <QDBusMessage>
@@ -32,9 +34,6 @@ constexpr qsizetype kTextChars = 120;
 // The service answers at once; a stuck one must not hold notices back long.
 constexpr int kCallTimeoutMs = 5000;
 
-QString T(const char* text) { return QString::fromUtf8(text); }
-QString Q(const std::string& text) { return FromUtf8(text); }
-
 QString StartOf(const QString& text) {
   const QString flat = text.simplified();
   return flat.size() <= kTextChars ? flat : flat.left(kTextChars - 1) + QChar(0x2026);
@@ -42,12 +41,12 @@ QString StartOf(const QString& text) {
 
 }  // namespace
 
-TDesktopNotifier::TDesktopNotifier(TMainForm& main, const QDBusConnection& bus)
-    : FMain(main), FBus(bus) {
-  TClientBridge& b = main.Bridge();
-  // Connected after the main window's own handlers, yet the window they
-  // open only becomes active on a later turn of the event loop, so the
-  // check below still sees what the user was looking at.
+TDesktopNotifier::TDesktopNotifier(TWindowDirector& windows, const QDBusConnection& bus)
+    : FWindows(windows), FBus(bus) {
+  TClientBridge& b = windows.Session().Bridge();
+  // Connected after the session's and the director's handlers, yet the
+  // window they open only becomes active on a later turn of the event
+  // loop, so the check below still sees what the user was looking at.
   connect(&b, &TClientBridge::MessageRecv, this,
           [this](const std::string& msg, const std::string& uin) { Notify(Q(uin), Q(msg)); });
   connect(&b, &TClientBridge::OfflineMsgRecv, this,
@@ -74,21 +73,22 @@ TDesktopNotifier::TDesktopNotifier(TMainForm& main, const QDBusConnection& bus)
     FBus.connect(kService, kPath, kService, QStringLiteral("NotificationClosed"), this,
                  SLOT(ServiceNotificationClosed(uint, uint)));
   }
-  if (QSystemTrayIcon* tray = main.TrayIcon())
+  if (QSystemTrayIcon* tray = windows.TrayIcon())
     connect(tray, &QSystemTrayIcon::messageClicked, this, [this] { Open(FTrayUin); });
 }
 
 bool TDesktopNotifier::ShownToUser(const QString& uin) const {
   QWidget* active = QApplication::activeWindow();
   if (!active) return false;
-  if (active == &FMain) return true;
+  if (active == FWindows.MainWindow()) return true;
   auto* window = qobject_cast<TMessageWindow*>(active);
   return window && window->Uin() == uin;
 }
 
 void TDesktopNotifier::Notify(const QString& uin, const QString& text) {
-  if (ShownToUser(uin) || !TSideSettings(FMain.DataDir()).NotificationsEnabled()) return;
-  const QString title = FMain.NickOf(uin);
+  TSession& session = FWindows.Session();
+  if (ShownToUser(uin) || !session.Side().NotificationsEnabled()) return;
+  const QString title = session.NickOf(uin);
   const QString body = StartOf(text);
   if (!FBus.isConnected()) {
     ShowInTray(uin, title, body);
@@ -116,7 +116,7 @@ void TDesktopNotifier::Notify(const QString& uin, const QString& text) {
 }
 
 void TDesktopNotifier::ShowInTray(const QString& uin, const QString& title, const QString& text) {
-  QSystemTrayIcon* tray = FMain.TrayIcon();
+  QSystemTrayIcon* tray = FWindows.TrayIcon();
   if (!tray || !tray->isVisible()) return;
   FTrayUin = uin;
   tray->showMessage(title, text, QSystemTrayIcon::Information);
@@ -139,7 +139,11 @@ void TDesktopNotifier::Open(const QString& uin) {
     // One waiting hidden in the tray counts too.
     if (received && window->Uin() == uin) newest = window;
   }
-  BringToFront(newest ? *newest : static_cast<QWidget&>(FMain));
+  QWidget* main = FWindows.MainWindow();
+  if (newest)
+    BringToFront(*newest);
+  else if (main)
+    BringToFront(*main);
 }
 
 }  // namespace velmo

@@ -13,15 +13,16 @@
 
 namespace velmo {
 
-class TMainForm;
+class TWindowDirector;
 
 class TDesktopNotifier final : public QObject {
   Q_OBJECT
 
  public:
-  // Listens to the main window's client; notifies on `bus` (the session
-  // bus unless a test gives another). Must not outlive `main`.
-  explicit TDesktopNotifier(TMainForm& main,
+  // Listens to the session's client; notifies on `bus` (the session bus
+  // unless a test gives another). Must not outlive `windows` nor its
+  // session.
+  explicit TDesktopNotifier(TWindowDirector& windows,
                             const QDBusConnection& bus = QDBusConnection::sessionBus());
 
  private slots:
@@ -37,7 +38,7 @@ class TDesktopNotifier final : public QObject {
   // main window.
   void Open(const QString& uin);
 
-  TMainForm& FMain;
+  TWindowDirector& FWindows;
   QDBusConnection FBus;
   // Notifications on the screen, by the service's id, and their senders.
   std::map<uint, QString> FShown;

@@ -31,9 +31,10 @@ QString ReadTail(const QString& path) {
   return QString::fromUtf8(bytes);
 }
 
-// An entry starts where a header line is followed by the rule; a message
-// text that happens to look like one cannot be told apart, as in any
-// reader of this file.
+// An entry starts where a header line is followed by the rule, at the
+// start of the text or after the empty line that ends every entry. A quoted
+// entry inside a message therefore stays in it, unless the message puts an
+// empty line right before it: the file gives no way to tell that one apart.
 std::vector<THistoryEntry> ParseHistory(const QString& text, const QString& uinText) {
   const QRegularExpression header(
       QStringLiteral("^(Kimden|Kime): (.*) \\(%1\\) \\[(.*)\\]$").arg(uinText));
@@ -52,9 +53,10 @@ std::vector<THistoryEntry> ParseHistory(const QString& text, const QString& uinT
     body.clear();
   };
   for (qsizetype i = 0; i < lines.size(); ++i) {
-    const QRegularExpressionMatch match = i + 1 < lines.size() && lines[i + 1] == kRule
-                                              ? header.match(lines[i])
-                                              : QRegularExpressionMatch();
+    const bool entryMayStart = i == 0 || lines[i - 1].isEmpty();
+    const QRegularExpressionMatch match =
+        entryMayStart && i + 1 < lines.size() && lines[i + 1] == kRule ? header.match(lines[i])
+                                                                       : QRegularExpressionMatch();
     if (!match.hasMatch()) {
       if (!entries.empty()) body << lines[i];
       continue;

@@ -2,8 +2,9 @@
 
 #include "app/AddUserForm.h"
 #include "app/AzCaption.h"
-#include "app/MainForm.h"
 #include "app/MessageBox.h"
+#include "app/QtText.h"
+#include "app/Session.h"
 #include "app/TextBridge.h"
 
 #include <QCloseEvent>
@@ -37,13 +38,9 @@ const char* const kOffline = "Offline statusda bu emeliyyat alinmir.";
 const char* const kOfflineTitle = "Error";
 }  // namespace texts
 
-namespace {
-QString T(const char* text) { return QString::fromUtf8(text); }
-}  // namespace
-
-TInfoMsgsForm::TInfoMsgsForm(TMainForm& main, const QString& uin, const QString& caption,
+TInfoMsgsForm::TInfoMsgsForm(TSession& session, const QString& uin, const QString& caption,
                              const QString& message)
-    : QWidget(nullptr, Qt::Window), FMain(main), FUin(uin.toUInt()) {
+    : QWidget(nullptr, Qt::Window), FSession(session), FUin(uin.toUInt()) {
   setObjectName(QStringLiteral("TInfoMsgsForm"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(caption);
@@ -102,16 +99,16 @@ void TInfoMsgsForm::ShowOnly(std::initializer_list<QWidget*> shown) {
   }
 }
 
-TInfoMsgsForm* TInfoMsgsForm::AddedYou(TMainForm& main, const QString& uin) {
-  auto* form = new TInfoMsgsForm(main, uin, T(texts::kAddedYouCaption).arg(uin),
+TInfoMsgsForm* TInfoMsgsForm::AddedYou(TSession& session, const QString& uin) {
+  auto* form = new TInfoMsgsForm(session, uin, T(texts::kAddedYouCaption).arg(uin),
                                  T(texts::kAddedYou).arg(uin));
   form->ShowOnly({form->FBtnClose, form->FSbAddUser, form->FSbUserInfo});
   return form;
 }
 
-TInfoMsgsForm* TInfoMsgsForm::AuthRequest(TMainForm& main, const QString& uin,
+TInfoMsgsForm* TInfoMsgsForm::AuthRequest(TSession& session, const QString& uin,
                                           const QString& reason) {
-  auto* form = new TInfoMsgsForm(main, uin, T(texts::kAuthCaption).arg(uin),
+  auto* form = new TInfoMsgsForm(session, uin, T(texts::kAuthCaption).arg(uin),
                                  T(texts::kAuthRequest).arg(uin, reason));
   form->ShowOnly({form->FBtnAccept, form->FBtnDeny, form->FSbAddUser, form->FSbUserInfo});
   // Answered by accepting or denying, not by closing.
@@ -119,17 +116,17 @@ TInfoMsgsForm* TInfoMsgsForm::AuthRequest(TMainForm& main, const QString& uin,
   return form;
 }
 
-TInfoMsgsForm* TInfoMsgsForm::AuthResponse(TMainForm& main, const QString& uin, bool granted,
+TInfoMsgsForm* TInfoMsgsForm::AuthResponse(TSession& session, const QString& uin, bool granted,
                                            const QString& reason) {
   const QString message =
       granted ? T(texts::kAuthGranted).arg(uin) : T(texts::kAuthDenied).arg(uin, reason);
-  auto* form = new TInfoMsgsForm(main, uin, T(texts::kAuthCaption).arg(uin), message);
+  auto* form = new TInfoMsgsForm(session, uin, T(texts::kAuthCaption).arg(uin), message);
   form->ShowOnly({form->FBtnClose, form->FSbAddUser, form->FSbUserInfo});
   return form;
 }
 
-TInfoMsgsForm* TInfoMsgsForm::AuthorizationChanged(TMainForm& main, bool set) {
-  auto* form = new TInfoMsgsForm(main, QString(), T(texts::kAuthChangedCaption),
+TInfoMsgsForm* TInfoMsgsForm::AuthorizationChanged(TSession& session, bool set) {
+  auto* form = new TInfoMsgsForm(session, QString(), T(texts::kAuthChangedCaption),
                                  T(set ? texts::kAuthSet : texts::kAuthUnset));
   form->ShowOnly({form->FBtnClose});
   return form;
@@ -138,7 +135,7 @@ TInfoMsgsForm* TInfoMsgsForm::AuthorizationChanged(TMainForm& main, bool set) {
 QString TInfoMsgsForm::Message() const { return FLabMsg->text(); }
 
 void TInfoMsgsForm::btnAcceptClick() {
-  icq::TICQClient& client = FMain.Client();
+  icq::TICQClient& client = FSession.Client();
   if (client.LoggedIn()) client.SendAuthResponse(FUin, true, std::string());
   close();
 }
@@ -150,20 +147,20 @@ void TInfoMsgsForm::OpenChild(QWidget* child) {
 }
 
 void TInfoMsgsForm::btnDenyClick() {
-  auto* reason = new TReasonForm(FMain, FUin, this);
+  auto* reason = new TReasonForm(FSession, FUin, this);
   reason->adjustSize();
   reason->move(x() + width() / 2 - reason->width() / 2, y() + height() / 2 - reason->height() / 2);
   OpenChild(reason);
 }
 
 void TInfoMsgsForm::sbAddUserClick() {
-  auto* add = new TAddUserForm(FMain, FUin, QString(), this);
+  auto* add = new TAddUserForm(FSession, FUin, QString(), this);
   add->setWindowTitle(T(texts::kAddCaption).arg(FUin));
   OpenChild(add);
 }
 
-TReasonForm::TReasonForm(TMainForm& main, std::uint32_t uin, QWidget* infoWindow)
-    : QWidget(nullptr, Qt::Window), FMain(main), FUin(uin), FInfoWindow(infoWindow) {
+TReasonForm::TReasonForm(TSession& session, std::uint32_t uin, QWidget* infoWindow)
+    : QWidget(nullptr, Qt::Window), FSession(session), FUin(uin), FInfoWindow(infoWindow) {
   setObjectName(QStringLiteral("TReasonForm"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(T(texts::kReasonCaption));
@@ -179,7 +176,7 @@ TReasonForm::TReasonForm(TMainForm& main, std::uint32_t uin, QWidget* infoWindow
 }
 
 void TReasonForm::btnReasonOKClick() {
-  icq::TICQClient& client = FMain.Client();
+  icq::TICQClient& client = FSession.Client();
   if (!client.LoggedIn()) {
     ShowMessageBox(this, T(texts::kOfflineTitle), T(texts::kOffline));
     return;

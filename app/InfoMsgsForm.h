@@ -15,25 +15,25 @@ class QToolButton;
 
 namespace velmo {
 
-class TMainForm;
+class TSession;
 
 class TInfoMsgsForm final : public QWidget {
   Q_OBJECT
 
  public:
-  static TInfoMsgsForm* AddedYou(TMainForm& main, const QString& uin);
-  static TInfoMsgsForm* AuthRequest(TMainForm& main, const QString& uin, const QString& reason);
-  static TInfoMsgsForm* AuthResponse(TMainForm& main, const QString& uin, bool granted,
+  static TInfoMsgsForm* AddedYou(TSession& session, const QString& uin);
+  static TInfoMsgsForm* AuthRequest(TSession& session, const QString& uin, const QString& reason);
+  static TInfoMsgsForm* AuthResponse(TSession& session, const QString& uin, bool granted,
                                      const QString& reason);
   // `set`: the last choice of the menu was to require authorisation.
-  static TInfoMsgsForm* AuthorizationChanged(TMainForm& main, bool set);
+  static TInfoMsgsForm* AuthorizationChanged(TSession& session, bool set);
 
   ~TInfoMsgsForm() override;
   std::uint32_t Uin() const { return FUin; }
   QString Message() const;
 
  private:
-  TInfoMsgsForm(TMainForm& main, const QString& uin, const QString& caption,
+  TInfoMsgsForm(TSession& session, const QString& uin, const QString& caption,
                 const QString& message);
   void ShowOnly(std::initializer_list<QWidget*> shown);
 
@@ -43,7 +43,7 @@ class TInfoMsgsForm final : public QWidget {
   // A window this one waits for: it is disabled until that one closes.
   void OpenChild(QWidget* child);
 
-  TMainForm& FMain;
+  TSession& FSession;
   std::uint32_t FUin;
   QLabel* FLabMsg;
   QToolButton* FSbUserInfo;
@@ -58,7 +58,7 @@ class TReasonForm final : public QWidget {
   Q_OBJECT
 
  public:
-  TReasonForm(TMainForm& main, std::uint32_t uin, QWidget* infoWindow);
+  TReasonForm(TSession& session, std::uint32_t uin, QWidget* infoWindow);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -66,7 +66,7 @@ class TReasonForm final : public QWidget {
  private:
   void btnReasonOKClick();
 
-  TMainForm& FMain;
+  TSession& FSession;
   std::uint32_t FUin;
   QPointer<QWidget> FInfoWindow;
   QPlainTextEdit* FMemoReason;

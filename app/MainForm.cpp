@@ -3,58 +3,38 @@
 #include "app/BringToFront.h"
 #include "app/ClientBridge.h"
 #include "app/ContactRows.h"
-#include "app/ContactsFile.h"
-#include "app/ConversationForm.h"
-#include "app/DateTimeText.h"
-#include "app/ErrorLanguage.h"
 #include "app/EscapeCloses.h"
 #include "app/FailureNotice.h"
-#include "app/HistoryForm.h"
-#include "app/LinkText.h"
 #include "app/MessageBox.h"
 #include "app/PktDumpForm.h"
-#include "app/SendMsgForm.h"
-#include "app/SettingsFile.h"
+#include "app/QtText.h"
+#include "app/Session.h"
 #include "app/SideSettings.h"
-#include "app/SmsForms.h"
 #include "app/StatusPanel.h"
 #include "app/TextBridge.h"
 #include "app/UnreadBadge.h"
 #include "app/UnreadMessages.h"
-#include "app/UrlForms.h"
-#include "app/UserSearchWPForm.h"
+#include "app/WindowDirector.h"
 #include "app/WindowPlacement.h"
-#include "icq/core/CodePage.h"
 #include "icq/core/Presence.h"
 
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
-#include <QFileInfo>
 #include <QMenu>
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QShortcut>
 #include <QSystemTrayIcon>
 #include <QTimer>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace velmo {
 namespace texts {
 const char* const kOffline = "Offline";
-const char* const kConnecting = "Qoshulur...";
-const char* const kConnectingTip = "ICQ - Qoshulur... ";
 const char* const kVelmoTip = "Velmo - %1 ";
 const char* const kIcqTip = "ICQ - %1 ";
-const char* const kNoAccount =
-    "Zahmat Olmasa Oz UIN ve Parolunuzu Xususiyyetler bolmesinde Qeyd Edesiz!";
-const char* const kNoAccountTitle = "Error!";
 const char* const kOfflineRefused = "Offline statusda bu emeliyyat alinmir.";
-const char* const kNoHistory = "Arxiv Boshdur!";
-const char* const kNoHistoryTitle = "Information";
-const char* const kCannotOpen = "Bu unvan acila bilmez: %1";
 const char* const kRemoveAsk = "%1 (%2) elaqe listinden silinsin?";
 const char* const kRemoveAskTitle = "Sil";
 // Contact menu.
@@ -90,8 +70,6 @@ const char* const kUnreadTip = "%1 oxunmamish mesaj";
 
 namespace {
 
-QString T(const char* text) { return QString::fromUtf8(text); }
-
 struct TStatusItem {
   const char* Name;
   const char* Caption;
@@ -122,77 +100,37 @@ int AwayRequestType(std::uint32_t normalized) {
 
 }  // namespace
 
-void TMainForm::Track(QWidget* window) {
-  std::erase_if(FWindows, [](const QPointer<QWidget>& w) { return w.isNull(); });
-  FWindows.emplace_back(window);
-  window->show();
-}
-
-void TMainForm::TrackIncoming(QWidget* window) {
-  std::erase_if(FWindows, [](const QPointer<QWidget>& w) { return w.isNull(); });
-  FWindows.emplace_back(window);
-  FUnread->Add(window);
-  // Hidden in the tray only where a tray can give it back.
-  if (TSideSettings(FDataDir).IncomingWaitsInTray() && FTray && FTray->isVisible()) return;
-  window->setAttribute(Qt::WA_ShowWithoutActivating);
-  window->show();
-  QApplication::alert(window);
-}
-
-TMainForm::TMainForm(const QString& dataDir, const QList<QIcon>& statusIcons)
+TMainForm::TMainForm(TSession& session, TWindowDirector& windows, const QList<QIcon>& statusIcons)
     : QWidget(nullptr, Qt::Window),
-      FDataDir(dataDir),
+      FSession(session),
+      FWindowDirector(windows),
       FIcons(statusIcons),
-      FMainThread(std::make_unique<TQtMainThread>()),
-      FICQClient1(std::make_unique<icq::TICQClient>(*FMainThread)),
-      FBridge(std::make_unique<TClientBridge>(*FICQClient1)) {
+      FAutoAway(
+          std::make_unique<TAutoAway>(session, FIdleSource, FScreenState, FCursorSource, FClock)) {
   setObjectName(QStringLiteral("TMainForm"));
-  FICQClient1->ICQPort = 5190;
-  icq::TICQClient::SetPortRangeFirst(3000);
-  icq::TICQClient::SetPortRangeLast(50000);
-  FICQClient1->ConvertToPlaintext = false;
-  FICQClient1->AutoAwayMessage = "Away";
-  // Each step of a sign-on may take this long; a server that falls silent
-  // must not leave the window connecting for ever.
-  FICQClient1->ConnectionTimeout = 30;
-  FICQClient1->SetErrorLanguage(ErrorLanguageOf(QLocale::system()));
   FIcons.append(ConnectingIcon(FIcons.value(ICON_OFFLINE)));
-  BindClientEvents();
-  BindAccountEvents();
   CreateComponents();
   CreateMenus();
+  FWindowDirector.AttachMainWindow(*this, *FListView1, *FUnread, FTray);
+  BindSessionEvents();
 
   SetPanel(ICON_OFFLINE, T(texts::kOffline));
   SetTrayTip(ICON_OFFLINE, T(texts::kVelmoTip).arg(T(texts::kOffline)));
   if (FTray) FTray->show();
 
-  FFirstStart = !QFileInfo::exists(SettingsFilePath(FDataDir));
-  ApplyClientSettings(LoadSettingsOrWarn());
-  ApplyWindowSettings(LoadSettingsOrWarn());
+  if (const TFileStatus error = FSession.TakeStartFailure()) ShowFileError(this, *error);
+
+  ApplyWindowSettings(FSession.Settings());
   ReloadContacts();
   new TEscapeCloses(*this);
   FPktDump = std::make_unique<TPktDumpForm>(FIcons);
-  FPktDump->ConnectTo(*FBridge);
+  FPktDump->ConnectTo(FSession.Bridge());
 }
 
 TMainForm::~TMainForm() {
-  TSettingsRec rec = LoadSettingsOrWarn();
-  rec.Height = height();
-  rec.Width = width();
-  SaveSettingsOrWarn(rec);
-  rec = LoadSettingsOrWarn();
-  rec.Left = x();
-  rec.Top = y();
-  SaveSettingsOrWarn(rec);
+  FSession.StoreWindowGeometry();
   if (FTray) FTray->hide();
-  for (const QPointer<QWidget>& w : FWindows) delete w.data();
   FPktDump.reset();
-  // No event reaches the half-destroyed window: the bridge lets go of the
-  // client first. Then the client, then what its workers handed over while
-  // it closed.
-  FBridge.reset();
-  FICQClient1.reset();
-  QCoreApplication::sendPostedEvents(FMainThread.get());
 }
 
 void TMainForm::CreateComponents() {
@@ -200,14 +138,15 @@ void TMainForm::CreateComponents() {
   font.setPixelSize(11);
   setFont(font);
 
-  FListView1 = new TContactListView(FIcons, [this] { return FICQClient1->LoggedIn(); });
+  FListView1 = new TContactListView(FIcons, [this] { return FSession.LoggedIn(); });
   FListView1->setObjectName(QStringLiteral("ListView1"));
   FStatusBar1 = new TStatusPanel;
   FStatusBar1->setObjectName(QStringLiteral("StatusBar1"));
   FFailureNotice = new TFailureNotice;
-  connect(FFailureNotice, &TFailureNotice::OpenSettings, this, [this] { ShowOptions(); });
+  connect(FFailureNotice, &TFailureNotice::OpenSettings, this,
+          [this] { FWindowDirector.ShowOptions(); });
   connect(FFailureNotice, &TFailureNotice::TryAgain, this,
-          [this] { ApplyStatus(FICQClient1->CurrentStatus()); });
+          [this] { FSession.ApplyStatus(FSession.Client().CurrentStatus()); });
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -224,21 +163,12 @@ void TMainForm::CreateComponents() {
   FAutoAwayTimer = new QTimer(this);
   FAutoAwayTimer->setObjectName(QStringLiteral("AutoAwayTimer"));
   FAutoAwayTimer->setInterval(TAutoAway::kTickSeconds * 1000);
-  connect(FAutoAwayTimer, &QTimer::timeout, this, [this] { FAutoAway.Tick(); });
-  FKeepAliveTimer = new QTimer(this);
-  FKeepAliveTimer->setObjectName(QStringLiteral("KeepAliveTimer"));
-  FKeepAliveTimer->setInterval(60000);
-  connect(FKeepAliveTimer, &QTimer::timeout, this, [this] { FICQClient1->SendKeepAlive(); });
+  connect(FAutoAwayTimer, &QTimer::timeout, this, [this] { FAutoAway->Tick(); });
   FIdleTimer = new QTimer(this);
   FIdleTimer->setObjectName(QStringLiteral("IdleTimer"));
   FIdleTimer->setInterval(60000);
   connect(FIdleTimer, &QTimer::timeout, this, &TMainForm::IdleTimerTimer);
   FIdleTimer->start();
-  FReconnectTimer = new QTimer(this);
-  FReconnectTimer->setObjectName(QStringLiteral("ReconnectTimer"));
-  FReconnectTimer->setSingleShot(true);
-  FReconnectTimer->setTimerType(Qt::PreciseTimer);
-  connect(FReconnectTimer, &QTimer::timeout, this, &TMainForm::ReconnectTimerTimer);
 
   FUnread = new TUnreadMessages(this);
   connect(FUnread, &TUnreadMessages::CountChanged, this, &TMainForm::RefreshTrayIcon);
@@ -297,17 +227,20 @@ void TMainForm::CreateMenus() {
          [this] { ShowMessageBox(this, QStringLiteral("Velmo"), T(texts::kAboutText)); });
   };
   FPopupMenu = menu("popupMenu");
-  item(FPopupMenu, "sendsms", texts::kSendSms, [this] { Track(new TSendSMSForm(*this)); });
-  item(FPopupMenu, "findcontact", texts::kFind, [this] { ShowUserSearch(); });
+  item(FPopupMenu, "sendsms", texts::kSendSms, [this] { FWindowDirector.OpenSendSMS(); });
+  item(FPopupMenu, "findcontact", texts::kFind, [this] { FWindowDirector.ShowUserSearch(); });
   item(FPopupMenu, "mydetails", texts::kMyDetails, [this] { mydetailsClick(); });
-  item(FPopupMenu, "options", texts::kOptions, [this] { ShowOptions(); });
+  item(FPopupMenu, "options", texts::kOptions, [this] { FWindowDirector.ShowOptions(); });
   QMenu* system = FPopupMenu->addMenu(T(texts::kSystem));
   system->setObjectName(QStringLiteral("system"));
   item(system, "SetMyAuthorization2", texts::kSetAuth, [this] { SetMyAuthorization(true); });
   item(system, "UnsetMyAuthorization2", texts::kUnsetAuth, [this] { SetMyAuthorization(false); });
-  item(system, "ChangeMyPassword1", texts::kChangePassword, [this] { ShowChangePassword(); });
-  item(system, "RegisterNewUIN2", texts::kRegister, [this] { ShowRegisterNewUIN(); });
-  item(system, "UnregisterUIN1", texts::kUnregister, [this] { ShowUnregisterUIN(); });
+  item(system, "ChangeMyPassword1", texts::kChangePassword,
+       [this] { FWindowDirector.ShowChangePassword(); });
+  item(system, "RegisterNewUIN2", texts::kRegister,
+       [this] { FWindowDirector.ShowRegisterNewUIN(); });
+  item(system, "UnregisterUIN1", texts::kUnregister,
+       [this] { FWindowDirector.ShowUnregisterUIN(); });
   disabled(system, "LoadContactListfromServer1", texts::kLoadServerList);
   QMenu* help = FPopupMenu->addMenu(T(texts::kHelp));
   help->setObjectName(QStringLiteral("help"));
@@ -380,15 +313,15 @@ void TMainForm::showEvent(QShowEvent* event) {
   // window back from the tray does not.
   if (FShownOnce) return;
   FShownOnce = true;
-  if (FLastStatus != -1)
-    ApplyStatus(static_cast<std::uint32_t>(FLastStatus));
-  else if (FFirstStart)
-    OpenAccountSetup(icq::S_ONLINE);
+  if (FSession.RememberedStatus() != -1)
+    FSession.ApplyStatus(static_cast<std::uint32_t>(FSession.RememberedStatus()));
+  else if (FSession.FirstStart())
+    FWindowDirector.OpenAccountSetup(icq::S_ONLINE);
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
   // Without a tray there is no way back to a hidden window.
-  if (FWindow.HideOnClose && FTray && FTray->isVisible()) {
+  if (FHideOnClose && FTray && FTray->isVisible()) {
     event->ignore();
     hide();
     return;
@@ -416,37 +349,17 @@ void TMainForm::HideShow1Click() {
   activateWindow();
 }
 
+void TMainForm::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  FSession.SetWindowGeometry(QRect(pos(), size()));
+}
+
+void TMainForm::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  FSession.SetWindowGeometry(QRect(pos(), size()));
+}
+
 // ---- Settings ----
-
-TSettingsRec TMainForm::LoadSettingsOrWarn() {
-  TSettingsRec rec;
-  if (const TFileStatus error = LoadSettings(FDataDir, rec)) ShowFileError(this, *error);
-  return rec;
-}
-
-void TMainForm::SaveSettingsOrWarn(const TSettingsRec& rec) {
-  if (const TFileStatus error = SaveSettings(FDataDir, rec)) ShowFileError(this, *error);
-}
-
-void TMainForm::ApplyClientSettings(const TSettingsRec& rec) {
-  if (FICQClient1->LoggedIn()) return;
-  FLastStatus = rec.LastStatus;
-  const TConnectionSettings c = ConnectionSettingsOf(rec);
-  icq::TICQClient& client = *FICQClient1;
-  client.Proxy = c.Proxy;
-  client.UIN = c.UIN;
-  client.Password = c.Password;
-  client.ICQServer = c.ICQServer;
-  client.ICQPort = c.ICQPort;
-  // The code page of peers without a character set changes between
-  // sessions only, like the account; one iconv refuses gives the default.
-  const QString stored = TSideSettings(FDataDir).WireCodePage();
-  const std::string listed = icq::WireCodePageName(stored.toStdString());
-  if (!icq::SetAnsiCodePage(listed.empty() ? stored.toStdString() : listed)) {
-    qWarning("Unknown code page %s", qUtf8Printable(stored));
-    icq::SetAnsiCodePage(std::string(icq::WireCodePages()[0].Name));
-  }
-}
 
 QRect TMainForm::PlacedGeometry(const TSettingsRec& rec) const {
   const QScreen* primary = QGuiApplication::primaryScreen();
@@ -469,17 +382,14 @@ QRect TMainForm::PlacedGeometry(const TSettingsRec& rec) const {
 }
 
 void TMainForm::ApplyWindowSettings(const TSettingsRec& rec) {
-  FWindow = rec;
+  FHideOnClose = rec.HideOnClose;
   setWindowFlag(Qt::WindowStaysOnTopHint, rec.StayOnTop);
   setWindowTitle(FromUtf8(rec.Caption));
   const QRect placed = PlacedGeometry(rec);
   move(placed.topLeft());
   resize(placed.size());
-  if (rec.KeepAlive)
-    FKeepAliveTimer->start();
-  else
-    FKeepAliveTimer->stop();
-  FAutoAway.SetSettings(AutoAwaySettingsOf(rec));
+  FSession.SetWindowGeometry(QRect(pos(), size()));
+  FAutoAway->SetSettings(AutoAwaySettingsOf(rec));
   const unsigned percent = std::min(rec.Transparency & 0xFFu, 100u);
   setWindowOpacity(rec.Transparent ? (percent * 255 / 100) / 255.0 : 1.0);
 }
@@ -510,50 +420,6 @@ void TMainForm::RefreshTrayIcon() {
   FTray->setToolTip(unread > 0 ? FTrayTip + '\n' + T(texts::kUnreadTip).arg(unread) : FTrayTip);
 }
 
-void TMainForm::ApplyStatus(std::uint32_t status) {
-  icq::TICQClient& client = *FICQClient1;
-  if (client.LoggedIn()) {
-    client.ChangeStatus(status);
-    FStatusBar1->SetText(QString::fromStdString(icq::StatusText(client.CurrentStatus())));
-  } else if (client.Password.empty() || client.UIN == 0) {
-    ShowMessageBox(this, T(texts::kNoAccountTitle), T(texts::kNoAccount));
-    OpenAccountSetup(status);
-    return;
-  } else {
-    FStatusBar1->SetText(T(texts::kConnecting));
-    FLastError.clear();
-    FFailureNotice->hide();
-    FReconnectTimer->stop();  // this login is the try
-    client.Login(status, false);
-  }
-
-  const std::uint32_t code = icq::NormalizeStatus(status);
-  const std::string* message = nullptr;
-  switch (code) {
-    case icq::S_AWAY: message = &FWindow.AwayMsg; break;
-    case icq::S_NA: message = &FWindow.NAMsg; break;
-    case icq::S_OCCUPIED: message = &FWindow.OccupiedMsg; break;
-    case icq::S_DND: message = &FWindow.DNDMsg; break;
-    case icq::S_FFC: message = &FWindow.FFCMsg; break;
-    default: break;
-  }
-  if (message)
-    client.AutoAwayMessage =
-        ToUtf8(ExpandAwayText(FromUtf8(*message), QDateTime::currentDateTime()));
-
-  // Signing on shows connecting until the server has said yes; the menu
-  // marks the status asked for.
-  if (!client.LoggedIn()) {
-    MarkStatus(static_cast<std::int32_t>(code));
-    if (client.Connecting()) {
-      FStatusBar1->SetIcon(FIcons.value(ICON_CONNECTING), ICON_CONNECTING);
-      SetTrayTip(ICON_CONNECTING, T(texts::kConnectingTip));
-    }
-    return;
-  }
-  ShowStatusIcon(status);
-}
-
 void TMainForm::ShowStatusIcon(std::uint32_t status) {
   const int icon = StatusIconIndex(icq::NormalizeStatus(status));
   MarkStatus(static_cast<std::int32_t>(icq::NormalizeStatus(status)));
@@ -563,20 +429,14 @@ void TMainForm::ShowStatusIcon(std::uint32_t status) {
 
 void TMainForm::StatusClick(std::int32_t code) {
   FFailureNotice->hide();
-  if (code < 0) {
-    FICQClient1->LogOff();
-    SetPanel(ICON_OFFLINE, T(texts::kOffline));
-    SetAllOffline();
-    SetTrayTip(ICON_OFFLINE, T(texts::kVelmoTip).arg(T(texts::kOffline)));
-    FLastStatus = -1;
-  } else {
-    ApplyStatus(static_cast<std::uint32_t>(code));
-    FLastStatus = code;
-  }
+  FSession.ChooseStatus(code);
   MarkStatus(code);
-  TSettingsRec rec = LoadSettingsOrWarn();
-  rec.LastStatus = FLastStatus;
-  SaveSettingsOrWarn(rec);
+}
+
+void TMainForm::WentOffline() {
+  SetPanel(ICON_OFFLINE, T(texts::kOffline));
+  SetAllOffline();
+  SetTrayTip(ICON_OFFLINE, T(texts::kVelmoTip).arg(T(texts::kOffline)));
 }
 
 void TMainForm::MarkStatus(std::int32_t code) {
@@ -586,12 +446,6 @@ void TMainForm::MarkStatus(std::int32_t code) {
   QAction* action = FPopupStatus->findChild<QAction*>(QString::fromUtf8(chosen->Name));
   FPopupStatus->setDefaultAction(action);
   action->setChecked(true);
-}
-
-bool TMainForm::LoggedIn() { return FICQClient1->LoggedIn(); }
-
-std::uint32_t TMainForm::NormalizedStatus() {
-  return icq::NormalizeStatus(FICQClient1->CurrentStatus());
 }
 
 void TMainForm::StatusBarReleased(Qt::MouseButton button, QPoint globalPos, QPoint localPos) {
@@ -605,12 +459,11 @@ void TMainForm::StatusBarReleased(Qt::MouseButton button, QPoint globalPos, QPoi
 }
 
 void TMainForm::SetMyAuthorization(bool on) {
-  if (!FICQClient1->LoggedIn()) {
+  if (!FSession.LoggedIn()) {
     ShowMessageBox(this, QStringLiteral("Error"), T(texts::kOfflineRefused));
     return;
   }
-  FAuthorizationSet = on;
-  FICQClient1->SetAuthorization(on, on);
+  FSession.SetAuthorization(on);
 }
 
 void TMainForm::ShowPktDump() {
@@ -622,13 +475,8 @@ void TMainForm::ShowPktDump() {
 
 void TMainForm::ReloadContacts() {
   FListView1->clear();
-  std::vector<TContactRec> records;
-  if (const TFileStatus error = LoadContacts(FDataDir, records)) ShowFileError(this, *error);
-  for (const TContactRec& rec : records) {
-    const QString uin = QString::number(rec.UIN);
-    FICQClient1->AddContact(rec.UIN);
-    AddContactRow(*FListView1, uin, SubItemsOf(rec));
-  }
+  for (const TContactRec& rec : FSession.LoadContacts())
+    AddContactRow(*FListView1, QString::number(rec.UIN), SubItemsOf(rec));
 }
 
 void TMainForm::SetAllOffline() {
@@ -642,41 +490,18 @@ QListWidgetItem* TMainForm::SelectedRow() const {
   return selected.isEmpty() ? nullptr : selected.first();
 }
 
-QString TMainForm::NickOf(const QString& uin) const {
-  const QListWidgetItem* row = FListView1->FindRow(uin);
-  const QString nick = row ? SubItem(*row, SI_NICK) : QString();
-  return nick.isEmpty() ? uin : nick;
-}
-
-void TMainForm::OpenSendMessage(const QString& uin, const QString& nick, bool replyCaption) {
-  Track(new TSendMsgForm(*this, uin, nick, replyCaption));
-}
-
-void TMainForm::OpenSendURL(const QString& uin, const QString& nick) {
-  Track(new TSendURLForm(*this, uin, nick));
-}
-
-TConversationForm& TMainForm::OpenConversation(const QString& uin) {
-  QPointer<TConversationForm>& slot = FConversations[uin];
-  if (!slot) {
-    slot = new TConversationForm(*this, uin, NickOf(uin));
-    Track(slot);
-  }
-  BringToFront(*slot);
-  return *slot;
-}
-
 void TMainForm::Message1Click() {
   QListWidgetItem* row = SelectedRow();
   if (!row) return;
-  if (TSideSettings(FDataDir).ConversationWindows())
-    OpenConversation(RowUin(*row));
+  if (FSession.Side().ConversationWindows())
+    FWindowDirector.OpenConversation(RowUin(*row));
   else
-    OpenSendMessage(RowUin(*row), SubItem(*row, SI_NICK), false);
+    FWindowDirector.OpenSendMessage(RowUin(*row), SubItem(*row, SI_NICK), false);
 }
 
 void TMainForm::WebPageAddressURL1Click() {
-  if (QListWidgetItem* row = SelectedRow()) OpenSendURL(RowUin(*row), SubItem(*row, SI_NICK));
+  if (QListWidgetItem* row = SelectedRow())
+    FWindowDirector.OpenSendURL(RowUin(*row), SubItem(*row, SI_NICK));
 }
 
 void TMainForm::popupListMenuPopup() {
@@ -694,27 +519,19 @@ void TMainForm::ReadAwayMessage1Click() {
   const int type = AwayRequestType(icq::NormalizeStatus(RowStatus(*row)));
   if (type == 0) return;
   const auto id = static_cast<std::uint16_t>(QRandomGenerator::global()->bounded(65535));
-  FICQClient1->RequestAwayMessage(RowUin(*row).toUInt(), id, static_cast<std::uint8_t>(type));
+  FSession.Client().RequestAwayMessage(RowUin(*row).toUInt(), id, static_cast<std::uint8_t>(type));
 }
 
 void TMainForm::ViewHistory1Click() {
-  if (const QListWidgetItem* row = SelectedRow()) ShowHistory(RowUin(*row));
+  if (const QListWidgetItem* row = SelectedRow()) FWindowDirector.ShowHistory(RowUin(*row));
 }
 
-// Read inside the program: a text file handed to the desktop may find
-// nothing that opens it.
-THistoryForm* TMainForm::ShowHistory(const QString& uin) {
-  QPointer<THistoryForm>& slot = FHistoryWindows[uin];
-  if (!slot) {
-    if (!QFileInfo::exists(HistoryFilePath(FDataDir, uin))) {
-      ShowMessageBox(this, T(texts::kNoHistoryTitle), T(texts::kNoHistory));
-      return nullptr;
-    }
-    slot = new THistoryForm(FDataDir, uin, NickOf(uin));
-    Track(slot);
-  }
-  BringToFront(*slot);
-  return slot;
+void TMainForm::UserInfo1Click() {
+  if (QListWidgetItem* row = SelectedRow()) FWindowDirector.ShowUserInfo(RowUin(*row));
+}
+
+void TMainForm::mydetailsClick() {
+  FWindowDirector.ShowUserInfo(QString::number(FSession.Client().UIN), true);
 }
 
 void TMainForm::Rename1Click() {
@@ -726,8 +543,7 @@ void TMainForm::ListView1Edited(QListWidgetItem* row, const QString& text, bool 
   const QString uin = RowUin(*row);
   SetSubItem(*row, SI_NICK, text.isEmpty() ? uin : text);
   FListView1->RepaintRow(row);
-  if (const TFileStatus error = SaveContact(FDataDir, uin.toUInt(), ContactRecOf(*row)))
-    ShowFileError(this, *error);
+  FSession.SaveContact(uin.toUInt(), ContactRecOf(*row));
 }
 
 // Asked first, since nothing brings a removed contact back; the row goes
@@ -740,8 +556,7 @@ void TMainForm::RemoveContact1Click() {
                 T(texts::kRemoveAsk).arg(SubItem(*row, SI_NICK), uinText)))
     return;
   const std::uint32_t uin = uinText.toUInt();
-  if (const TFileStatus error = DeleteContact(FDataDir, uin)) ShowFileError(this, *error);
-  FICQClient1->RemoveContact(uin);
+  FSession.RemoveContact(uin);
   // The row may have gone meanwhile (a reload while the question was open).
   if (QListWidgetItem* still = FListView1->FindRow(uinText)) RemoveContactRow(*FListView1, still);
 }
@@ -752,24 +567,6 @@ void TMainForm::IdleTimerTimer() {
     const QString idle = SubItem(row, SI_IDLE);
     if (idle != QLatin1String("0")) SetSubItem(row, SI_IDLE, QString::number(idle.toInt() + 1));
   }
-}
-
-// ---- Files and addresses ----
-
-void TMainForm::WriteHistory(const QString& uin, const QString& text, THistoryDirection direction,
-                             const QString& nick, const QString& dateText) {
-  if (const TFileStatus error = AppendHistory(FDataDir, uin, text, direction, nick, dateText))
-    ShowFileError(this, *error);
-  else if (const auto open = FHistoryWindows.find(uin);
-           open != FHistoryWindows.end() && open->second)
-    open->second->Reload();
-}
-
-void TMainForm::OpenWebAddress(const QString& address) {
-  if (const std::optional<QUrl> url = WebAddress(address))
-    QDesktopServices::openUrl(*url);
-  else
-    ShowMessageBox(this, QStringLiteral("Error"), T(texts::kCannotOpen).arg(address));
 }
 
 }  // namespace velmo

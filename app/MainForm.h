@@ -1,28 +1,22 @@
 #pragma once
-// The main window: the contact list with its status bar and tray icon, the
-// one protocol client of the program and the routing of all its events,
-// the program's settings and contacts files and the message history.
+// The main window: the contact list with its status bar, menus and tray
+// icon. It shows the session's state and hands the user's choices to it;
+// other windows open through the window director.
 
 #include "app/AutoAway.h"
+#include "app/ConnectionFailure.h"
 #include "app/ContactListView.h"
-#include "app/History.h"
 #include "app/QtCursorSource.h"
-#include "app/QtMainThread.h"
 #include "app/ScreenSaverState.h"
 #include "app/SettingsRec.h"
 #include "app/SteadyClock.h"
 #include "app/X11IdleSource.h"
-#include "icq/client/ICQClient.h"
-#include "icq/client/ReconnectPolicy.h"
 
 #include <QIcon>
 #include <QList>
-#include <QPointer>
 #include <QWidget>
 #include <cstdint>
-#include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,97 +26,31 @@ class QMenu;
 class QSystemTrayIcon;
 class QTimer;
 
+namespace icq {
+struct TOnlineInfo;
+}
+
 namespace velmo {
 
-class TClientBridge;
-class TConversationForm;
 class TFailureNotice;
-class THistoryForm;
-class TUnreadMessages;
-class TOptionsForm;
-class TPasswdForm;
 class TPktDumpForm;
-class TUserRegNewForm;
-class TUserInfoForm;
-class TUserUnRegForm;
+class TSession;
 class TStatusPanel;
-class TUserSearchForm;
-class TUserSearchWPForm;
+class TUnreadMessages;
+class TWindowDirector;
 
-class TMainForm final : public QWidget, private TAutoAwayTarget {
+class TMainForm final : public QWidget {
   Q_OBJECT
 
  public:
-  // `dataDir` holds settings.dat, contacts.dat and History/; `statusIcons`
-  // are the eight icons in list order.
-  TMainForm(const QString& dataDir, const QList<QIcon>& statusIcons);
+  // `statusIcons` are the eight icons in list order. Attaches itself to
+  // `windows`; both must outlive it.
+  TMainForm(TSession& session, TWindowDirector& windows, const QList<QIcon>& statusIcons);
   ~TMainForm() override;
 
-  icq::TICQClient& Client() { return *FICQClient1; }
-  // The client's events as signals, for the windows that need them.
-  TClientBridge& Bridge() { return *FBridge; }
-  const QString& DataDir() const { return FDataDir; }
-  // The eight status icons in list order.
-  const QList<QIcon>& StatusIcons() const { return FIcons; }
-
-  // Goes to a status, logging in first when offline.
-  void ApplyStatus(std::uint32_t status) override;
   // A status menu choice: code, or -1 for "Offline".
   void StatusClick(std::int32_t code);
-  void ApplyClientSettings(const TSettingsRec& rec);
-  void ApplyWindowSettings(const TSettingsRec& rec);
-  std::int32_t RememberedStatus() const { return FLastStatus; }
-  // The window half of the settings as last applied, with the running
-  // status messages.
-  const TSettingsRec& WindowSettings() const { return FWindow; }
-
-  // File operations that tell the user which file failed.
-  TSettingsRec LoadSettingsOrWarn();
-  void SaveSettingsOrWarn(const TSettingsRec& rec);
-  void WriteHistory(const QString& uin, const QString& text, THistoryDirection direction,
-                    const QString& nick, const QString& dateText);
-
-  // Opens a web or mail address from a message; other schemes are refused.
-  void OpenWebAddress(const QString& address);
-  // The nick of the contact's row, or the UIN text without one.
-  QString NickOf(const QString& uin) const;
-
-  void OpenSendMessage(const QString& uin, const QString& nick, bool replyCaption);
-  void OpenSendURL(const QString& uin, const QString& nick);
-  // The contact's conversation window, opened or brought up, active.
-  TConversationForm& OpenConversation(const QString& uin);
-  // The contact's history window, opened or brought up; null (after
-  // telling the user) when the contact has no history yet.
-  THistoryForm* ShowHistory(const QString& uin);
   void ShowPktDump();
-  // The information window of a UIN, opened or brought up (MainFormUserInfo.cpp);
-  // `ownDetails` adds the link to change them on the network's site.
-  void ShowUserInfo(const QString& uin, bool ownDetails = false);
-  // The open information window of exactly this UIN text, or null.
-  TUserInfoForm* FindInfoWindow(const QString& uin) const;
-
-  // Account windows (MainFormAccounts.cpp). The settings window, created
-  // when not open.
-  TOptionsForm& ShowOptions();
-  // For a user without an account: the settings window on its ICQ page;
-  // after OK with an account filled in, `status` signs on.
-  void OpenAccountSetup(std::uint32_t status);
-  void ShowRegisterNewUIN();
-  void ShowChangePassword();
-  void ShowUnregisterUIN();
-  void SetPanelText(const QString& text);
-  // Requests whose answers need what was asked: the new password is stored
-  // once the server confirms it.
-  void RegisterNewUIN(const std::string& password);
-  void ChangePassword(const std::string& newPassword);
-  // A row and a stored record for a UIN not yet on the list.
-  void AddListedContact(std::uint32_t uin, const QString& nick);
-
-  // Search windows (MainFormSearch.cpp): the search window, created when
-  // not open; the white-pages criteria, kept hidden between searches.
-  TUserSearchForm& ShowUserSearch();
-  TUserSearchWPForm& UserSearchWP();
-  bool UserSearchWPShowing() const;
 
   // What the window shows, for its tests.
   TContactListView& ContactList() { return *FListView1; }
@@ -141,14 +69,17 @@ class TMainForm final : public QWidget, private TAutoAwayTarget {
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   // Start-up pieces, in their order.
   void CreateComponents();
   void CreateMenus();
-  void BindClientEvents();
+  void BindSessionEvents();
   void ReloadContacts();
 
+  void ApplyWindowSettings(const TSettingsRec& rec);
   // Status display.
   void SetPanel(int iconIndex, const QString& text);
   void SetTrayTip(int iconIndex, const QString& tip);
@@ -181,56 +112,22 @@ class TMainForm final : public QWidget, private TAutoAwayTarget {
   void IdleTimerTimer();
   void StatusBarReleased(Qt::MouseButton button, QPoint globalPos, QPoint localPos);
 
-  // Engine events (MainFormEvents.cpp).
-  void ICQClient1Login();
-  void ICQClient1LogOff();
-  void ICQClient1ConnectionFailed();
-  // Plans the next try after a failure, when retrying can help, and says
-  // when it comes, after `failureTipText` in the tray tip.
-  void PlanReconnect(const QString& failureTipText);
-  void ReconnectTimerTimer();
-  void ICQClient1Error(icq::TErrorType type, const std::string& msg);
-  void ICQClient1StatusChange(const std::string& uin, std::uint32_t status);
-  void ICQClient1UserOffline(const std::string& uin);
+  // The session's and the client's events (MainFormEvents.cpp).
+  void SignedOn();
+  void ConnectionLost(const TConnectionFailure& failure);
+  void ReconnectPlanned(qint64 waitMs);
+  void SignOnStarted(std::uint32_t code);
+  void AccountMissing(std::uint32_t status);
+  void WentOffline();
+  void ContactAdded(std::uint32_t uin, const QString& nick, bool stored);
   void ICQClient1OnlineInfo(const icq::TOnlineInfo& info);
-  void ICQClient1ServerListRecv(const std::vector<icq::TSrvContactRec>& list);
-  void OpenRecvMessage(const std::string& msg, const std::string& uin, const QString& date);
-  // With conversation windows chosen: appended to the contact's open
-  // window, or a new one opened as incoming windows open.
-  void ReceiveInConversation(const QString& uin, const QString& message, const QString& date);
-  void OpenRecvURL(const std::string& description, const std::string& url, const std::string& uin,
-                   const QString& date);
-  void ShowNotice(const QString& text);
 
-  // Account events and their windows (MainFormAccounts.cpp).
-  void BindAccountEvents();
-  void ICQClient1NewUINRegistered(const std::string& uin);
-  void ICQClient1UnregisterOk();
-  void ICQClient1InfoChanged(icq::TInfoType type, bool changedOk);
-  void OptionsConfirmed();
-
-  // The auto-away switch's view of the client.
-  bool LoggedIn() override;
-  std::uint32_t NormalizedStatus() override;
-
-  // Per-event windows still open; closed with the main window.
-  void Track(QWidget* window);
-  // A window the network opened: it never takes the keyboard; it asks for
-  // attention, or waits in the tray when the user chose so.
-  void TrackIncoming(QWidget* window);
   void RefreshTrayIcon();
   void TrayActivated(int reason);
-  // The one window of a kind, created when not open, brought forward.
-  template <class TForm>
-  TForm& ShowSingle(QPointer<TForm>& slot);
 
-  QString FDataDir;
+  TSession& FSession;
+  TWindowDirector& FWindowDirector;
   QList<QIcon> FIcons;
-
-  // The hand-off outlives the client, whose workers post through it.
-  std::unique_ptr<TQtMainThread> FMainThread;
-  std::unique_ptr<icq::TICQClient> FICQClient1;
-  std::unique_ptr<TClientBridge> FBridge;
 
   TContactListView* FListView1 = nullptr;
   TStatusPanel* FStatusBar1 = nullptr;
@@ -240,8 +137,8 @@ class TMainForm final : public QWidget, private TAutoAwayTarget {
   int FTrayIconIndex = 5;
   QIcon FTrayIconImage;
   TUnreadMessages* FUnread = nullptr;
-  // The last engine error the user must know, shown with a failed connection.
-  QString FLastError;
+  // The tray tip's text of the last failure, which a planned try extends.
+  QString FFailureTipText;
   QMenu* FPopupListMenu = nullptr;
   QMenu* FPopupMenu = nullptr;
   QMenu* FPopupTray = nullptr;
@@ -249,57 +146,19 @@ class TMainForm final : public QWidget, private TAutoAwayTarget {
   QActionGroup* FStatusGroup = nullptr;
   QAction* FReadAwayMessage1 = nullptr;
   QTimer* FAutoAwayTimer = nullptr;
-  QTimer* FKeepAliveTimer = nullptr;
   QTimer* FIdleTimer = nullptr;
-  // Signs on again after a dropped connection, when FReconnect says so.
-  QTimer* FReconnectTimer = nullptr;
-  icq::TReconnectPolicy FReconnect;
 
-  // The window half of the settings and the remembered status.
-  TSettingsRec FWindow;
-  std::int32_t FLastStatus = -1;
+  // The window half of the settings as last applied.
+  bool FHideOnClose = true;
   bool FShownOnce = false;
 
   TSteadyClock FClock;
   TX11IdleSource FIdleSource{FClock};
   TScreenSaverState FScreenState;
   TQtCursorSource FCursorSource;
-  TAutoAway FAutoAway{*this, FIdleSource, FScreenState, FCursorSource, FClock};
+  std::unique_ptr<TAutoAway> FAutoAway;
 
   std::unique_ptr<TPktDumpForm> FPktDump;
-  QPointer<TOptionsForm> FOptions;
-  QPointer<TUserRegNewForm> FRegNew;
-  QPointer<TPasswdForm> FPasswd;
-  QPointer<TUserUnRegForm> FUnReg;
-  QPointer<TUserSearchForm> FUserSearch;
-  std::unique_ptr<TUserSearchWPForm> FUserSearchWP;
-  // No settings.dat at start: the settings window opens by itself.
-  bool FFirstStart = false;
-  // The status to sign on with once the settings window gets an account.
-  std::optional<std::uint32_t> FPendingStatus;
-  // The last choice of the authorisation menu items: set or clear.
-  bool FAuthorizationSet = false;
-  std::string FNewPassword;
-  std::string FRegistrationPassword;
-  std::vector<QPointer<QWidget>> FWindows;
-  // The open history window of each contact.
-  std::map<QString, QPointer<THistoryForm>> FHistoryWindows;
-  // The open conversation window of each contact.
-  std::map<QString, QPointer<TConversationForm>> FConversations;
-  // Open information windows, one per UIN.
-  std::vector<QPointer<TUserInfoForm>> FInfoWindows;
 };
-
-template <class TForm>
-TForm& TMainForm::ShowSingle(QPointer<TForm>& slot) {
-  if (!slot) {
-    slot = new TForm(*this);
-    Track(slot.data());
-  }
-  slot->show();
-  slot->raise();
-  slot->activateWindow();
-  return *slot;
-}
 
 }  // namespace velmo

@@ -1,9 +1,10 @@
 #include "app/MessageWindow.h"
 
 #include "app/DateTimeText.h"
-#include "app/MainForm.h"
 #include "app/MessageBox.h"
+#include "app/Session.h"
 #include "app/TextBridge.h"
+#include "app/WindowDirector.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -44,11 +45,8 @@ QHBoxLayout* MessageHeader(std::initializer_list<QWidget*> lines) {
   return head;
 }
 
-QString ReceivedWhen(const QString& dateText) {
-  return dateText.isEmpty() ? FormatOnlineTime(NowLocalDays()) : dateText;
-}
-
-TMessageWindow::TMessageWindow(TMainForm& main) : QWidget(nullptr, Qt::Window), FMain(main) {
+TMessageWindow::TMessageWindow(TWindowDirector& windows)
+    : QWidget(nullptr, Qt::Window), FWindows(windows), FSession(windows.Session()) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowIcon(MessageIcon());
 }
@@ -65,7 +63,7 @@ void TMessageWindow::SetCtrlEnterButton(QPushButton* button,
 }
 
 std::optional<QString> TMessageWindow::SendText(const QString& text) {
-  icq::TICQClient& client = FMain.Client();
+  icq::TICQClient& client = FSession.Client();
   if (!client.LoggedIn()) {
     ShowMessageBox(this, QString::fromUtf8(texts::kOfflineTitle),
                    QString::fromUtf8(texts::kOffline));
@@ -73,7 +71,7 @@ std::optional<QString> TMessageWindow::SendText(const QString& text) {
   }
   client.SendMessage(FUin.toUInt(), ToUtf8(text));
   const QString when = FormatOnlineTime(NowLocalDays());
-  FMain.WriteHistory(FUin, text, THistoryDirection::Outgoing, FNick, when);
+  FSession.WriteHistory(FUin, text, THistoryDirection::Outgoing, FNick, when);
   return when;
 }
 

@@ -12,7 +12,8 @@
 
 namespace velmo {
 
-class TMainForm;
+class TSession;
+class TWindowDirector;
 
 // Drawn here: the icon files hold only the status icons.
 QIcon MessageIcon();
@@ -20,15 +21,11 @@ QIcon MessageIcon();
 // message window opens.
 QHBoxLayout* MessageHeader(std::initializer_list<QWidget*> lines);
 
-// When a message arrived as its window shows it: the sender's time for a
-// stored one, now for a live one.
-QString ReceivedWhen(const QString& dateText);
-
 class TMessageWindow : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TMessageWindow(TMainForm& main);
+  explicit TMessageWindow(TWindowDirector& windows);
 
   const QString& Uin() const { return FUin; }
   const QString& Nick() const { return FNick; }
@@ -47,7 +44,8 @@ class TMessageWindow : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
-  TMainForm& FMain;
+  TWindowDirector& FWindows;
+  TSession& FSession;
   QString FUin;
   QString FNick;
 

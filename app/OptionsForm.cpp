@@ -1,10 +1,10 @@
 #include "app/OptionsForm.h"
 
 #include "app/AzCaption.h"
-#include "app/MainForm.h"
 #include "app/MessageBox.h"
 #include "app/NumberInput.h"
 #include "app/PasswordEdit.h"
+#include "app/Session.h"
 #include "app/SideSettings.h"
 #include "app/TextBridge.h"
 #include "app/UrlForms.h"
@@ -127,7 +127,7 @@ std::array<std::string TSettingsRec::*, TOptionsForm::kMessageCount> MessageFiel
 
 }  // namespace
 
-TOptionsForm::TOptionsForm(TMainForm& main) : QWidget(nullptr, Qt::Window), FMain(main) {
+TOptionsForm::TOptionsForm(TSession& session) : QWidget(nullptr, Qt::Window), FSession(session) {
   setObjectName(QStringLiteral("TOptionsForm"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QString::fromUtf8(texts::kCaption));
@@ -176,13 +176,10 @@ TOptionsForm::TOptionsForm(TMainForm& main) : QWidget(nullptr, Qt::Window), FMai
   connect(btnCancel, &QPushButton::clicked, this, &QWidget::close);
   connect(btnApply, &QPushButton::clicked, this, &TOptionsForm::btnApplyClick);
 
-  // The running status messages, not the stored ones: they are what Apply
-  // would otherwise overwrite.
   const auto fields = MessageFields();
-  for (int i = 0; i < kMessageCount; ++i)
-    FMessages[i] = FromUtf8(FMain.WindowSettings().*fields[i]);
-  AssignSettings(FMain.LoadSettingsOrWarn());
-  const TSideSettings side(FMain.DataDir());
+  for (int i = 0; i < kMessageCount; ++i) FMessages[i] = FromUtf8(FSession.Settings().*fields[i]);
+  AssignSettings(FSession.Settings());
+  const TSideSettings& side = FSession.Side();
   FCbWaitInTray->setChecked(side.IncomingWaitsInTray());
   FCbConversation->setChecked(side.ConversationWindows());
   cbAwayMsgsChange();
@@ -393,7 +390,7 @@ void TOptionsForm::AssignSettings(const TSettingsRec& rec) {
   FEdProxyUserID->setText(FromUtf8(rec.ProxyUserID));
   FEdProxyPass->setText(FromUtf8(rec.ProxyPass));
   FCbProxyResolve->setChecked(rec.ProxyResolve);
-  const QString stored = TSideSettings(FMain.DataDir()).WireCodePage();
+  const QString stored = FSession.Side().WireCodePage();
   const std::string listed = icq::WireCodePageName(stored.toStdString());
   const QString codePage = listed.empty() ? stored : QString::fromStdString(listed);
   int page = FCbCodePage->findData(codePage);
@@ -422,16 +419,17 @@ void TOptionsForm::AssignSettings(const TSettingsRec& rec) {
 
 TSettingsRec TOptionsForm::SettingsFromControls() const {
   TSettingsRec rec;
-  rec.LastStatus = FMain.RememberedStatus();
+  rec.LastStatus = FSession.RememberedStatus();
   rec.StayOnTop = FCbOnTop->isChecked();
   rec.Caption = ToUtf8(FEdTitleText->text());
   rec.HideOnClose = FCbHide->isChecked();
   rec.Transparent = FCbTransparent->isChecked();
   rec.Transparency = static_cast<std::uint32_t>(FTbTransparent->value());
-  rec.Left = FMain.x();
-  rec.Top = FMain.y();
-  rec.Height = FMain.height();
-  rec.Width = FMain.width();
+  const QRect placed = FSession.WindowGeometry();
+  rec.Left = placed.x();
+  rec.Top = placed.y();
+  rec.Height = placed.height();
+  rec.Width = placed.width();
 
   rec.ProxyType = kProxyKinds[std::max(0, FCbProxyType->currentIndex())];
   rec.ProxyAuth = FCbProxyAuth->isChecked();
@@ -497,16 +495,12 @@ void TOptionsForm::btnOKClick() {
 
 void TOptionsForm::btnApplyClick() {
   const TSettingsRec rec = SettingsFromControls();
-  TSideSettings side(FMain.DataDir());
+  TSideSettings& side = FSession.Side();
   side.SetWireCodePage(ChosenCodePage());
   side.SetIncomingWaitsInTray(FCbWaitInTray->isChecked());
   side.SetConversationWindows(FCbConversation->isChecked());
   if (const TFileStatus error = side.Save()) ShowFileError(this, *error);
-  FMain.ApplyClientSettings(rec);
-  FMain.ApplyWindowSettings(rec);
-  FMain.SaveSettingsOrWarn(rec);
-  icq::TICQClient& client = FMain.Client();
-  if (client.LoggedIn()) FMain.ApplyStatus(client.CurrentStatus());
+  FSession.ApplySettings(rec);
 }
 
 void TOptionsForm::btnResetClick() {

@@ -1,7 +1,8 @@
 #pragma once
 // The settings window: a tree of pages on the left, the chosen page's
 // controls on the right. It edits the settings record (and the wire code
-// page of velmo.ini); Apply hands them to the main window and saves them.
+// page of velmo.ini); Apply hands them to the session, which applies and
+// stores them.
 
 #include "app/SettingsRec.h"
 
@@ -22,7 +23,7 @@ class QTreeWidgetItem;
 
 namespace velmo {
 
-class TMainForm;
+class TSession;
 class TPasswordEdit;
 
 class TOptionsForm final : public QWidget {
@@ -33,7 +34,7 @@ class TOptionsForm final : public QWidget {
   enum TNode { N_CONTACTS, N_WINDOW, N_NETWORK, N_ICQ, N_STATUS, N_AUTOAWAY, N_STATUSMSGS };
   static constexpr int kMessageCount = 5;  // away, N/A, occupied, DND, free for chat
 
-  explicit TOptionsForm(TMainForm& main);
+  explicit TOptionsForm(TSession& session);
 
   void AssignSettings(const TSettingsRec& rec);
   // The ICQ page with the cursor in the UIN field, for a user without an
@@ -72,7 +73,7 @@ class TOptionsForm final : public QWidget {
   void mAwayMsgChange();
   void ICQFieldChange();
 
-  TMainForm& FMain;
+  TSession& FSession;
   QTreeWidget* FTreeView = nullptr;
   QStackedWidget* FPages = nullptr;
 

@@ -61,4 +61,47 @@ class TRecordReader {
   const char* FBytes;
 };
 
+// The two sides of a record's field list: each record names its fields
+// once, in a function template that a TFieldWriter or a TFieldReader walks.
+class TFieldWriter {
+ public:
+  explicit TFieldWriter(int size) : FWriter(size) {}
+
+  void Number(int offset, std::uint8_t value) { FWriter.PutU8(offset, value); }
+  void Number(int offset, bool value) { FWriter.PutBool(offset, value); }
+  void Number(int offset, std::uint16_t value) { FWriter.PutU16(offset, value); }
+  void Number(int offset, std::uint32_t value) { FWriter.PutU32(offset, value); }
+  void Number(int offset, std::int32_t value) { FWriter.PutI32(offset, value); }
+  void Number(int offset, double value) { FWriter.PutDouble(offset, value); }
+  void Text(int offset, int maxLen, const std::string& text) {
+    FWriter.PutShortString(offset, maxLen, text);
+  }
+
+  TRecordWriter& Raw() { return FWriter; }
+  const QByteArray& Bytes() const { return FWriter.Bytes(); }
+
+ private:
+  TRecordWriter FWriter;
+};
+
+class TFieldReader {
+ public:
+  explicit TFieldReader(const char* bytes) : FReader(bytes) {}
+
+  void Number(int offset, std::uint8_t& value) const { value = FReader.GetU8(offset); }
+  void Number(int offset, bool& value) const { value = FReader.GetBool(offset); }
+  void Number(int offset, std::uint16_t& value) const { value = FReader.GetU16(offset); }
+  void Number(int offset, std::uint32_t& value) const { value = FReader.GetU32(offset); }
+  void Number(int offset, std::int32_t& value) const { value = FReader.GetI32(offset); }
+  void Number(int offset, double& value) const { value = FReader.GetDouble(offset); }
+  void Text(int offset, int maxLen, std::string& text) const {
+    text = FReader.GetShortString(offset, maxLen);
+  }
+
+  const TRecordReader& Raw() const { return FReader; }
+
+ private:
+  TRecordReader FReader;
+};
+
 }  // namespace velmo

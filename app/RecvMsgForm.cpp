@@ -1,8 +1,10 @@
 #include "app/RecvMsgForm.h"
 
 #include "app/AzCaption.h"
+#include "app/DateTimeText.h"
 #include "app/LinkText.h"
-#include "app/MainForm.h"
+#include "app/Session.h"
+#include "app/WindowDirector.h"
 
 #include <QVBoxLayout>
 
@@ -15,11 +17,11 @@ const char* const kReply = "&Cavabla";
 const char* const kClose = "&Baüla";
 }  // namespace texts
 
-TRecvMsgForm::TRecvMsgForm(TMainForm& main, const QString& uin, const QString& message,
+TRecvMsgForm::TRecvMsgForm(TWindowDirector& windows, const QString& uin, const QString& message,
                            const QString& dateText)
-    : TMessageWindow(main), FMessage(message), FDateText(dateText) {
+    : TMessageWindow(windows), FMessage(message), FDateText(dateText) {
   setObjectName(QStringLiteral("TRecvMsgForm"));
-  SetContact(uin, FMain.NickOf(uin));
+  SetContact(uin, FSession.NickOf(uin));
   setWindowTitle(FNick != FUin ? QString::fromUtf8(texts::kCaptionWithNick).arg(FNick, FUin)
                                : QString::fromUtf8(texts::kCaption).arg(FUin));
 
@@ -43,18 +45,15 @@ TRecvMsgForm::TRecvMsgForm(TMainForm& main, const QString& uin, const QString& m
   layout->addWidget(new TButtonPairBar(btnReply, btnClose));
 
   connect(FRichEdit1, &QTextBrowser::anchorClicked, this,
-          [this](const QUrl& url) { FMain.OpenWebAddress(url.toString()); });
+          [this](const QUrl& url) { FWindows.OpenWebAddress(url.toString()); });
   connect(btnReply, &QPushButton::clicked, this, &TRecvMsgForm::btnReplyClick);
   connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
   SetEscapeCloses(true);
   resize(360, 260);
-  // Kept at once, with the time it arrived: the window may wait unread in
-  // the tray, and a live message carries no date of its own.
-  FMain.WriteHistory(FUin, FMessage, THistoryDirection::Incoming, FNick, ReceivedWhen(FDateText));
 }
 
 void TRecvMsgForm::btnReplyClick() {
-  FMain.OpenSendMessage(FUin, FNick, true);
+  FWindows.OpenSendMessage(FUin, FNick, true);
   close();
 }
 

@@ -13,7 +13,7 @@ class TRecvMsgForm final : public TMessageWindow {
 
  public:
   // `dateText` is the sender's time for a stored message, empty otherwise.
-  TRecvMsgForm(TMainForm& main, const QString& uin, const QString& message,
+  TRecvMsgForm(TWindowDirector& windows, const QString& uin, const QString& message,
                const QString& dateText);
 
   QString Message() const { return FMessage; }

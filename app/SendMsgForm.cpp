@@ -13,9 +13,9 @@ const char* const kSend = "&Gşndÿr";
 const char* const kClose = "&Baüla";
 }  // namespace texts
 
-TSendMsgForm::TSendMsgForm(TMainForm& main, const QString& uin, const QString& nick,
+TSendMsgForm::TSendMsgForm(TWindowDirector& windows, const QString& uin, const QString& nick,
                            bool replyCaption)
-    : TMessageWindow(main) {
+    : TMessageWindow(windows) {
   setObjectName(QStringLiteral("TSendMsgForm"));
   SetContact(uin, nick);
   setWindowTitle(replyCaption ? QString::fromUtf8(texts::kReplyCaption).arg(FNick, FUin)

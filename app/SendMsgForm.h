@@ -15,7 +15,8 @@ class TSendMsgForm final : public TMessageWindow {
   static constexpr int kMaxChars = 7500;
 
   // `replyCaption`: the caption names the contact, as for a reply.
-  TSendMsgForm(TMainForm& main, const QString& uin, const QString& nick, bool replyCaption);
+  TSendMsgForm(TWindowDirector& windows, const QString& uin, const QString& nick,
+               bool replyCaption);
 
  private:
   void RichEdit1Change();

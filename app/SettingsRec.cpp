@@ -58,90 +58,102 @@ std::string ScramblePassword(const std::string& clear) { return ShiftCodes(clear
 
 std::string UnscramblePassword(const std::string& stored) { return ShiftCodes(stored, -5); }
 
+namespace {
+
+// The two fields stored in a form of their own: the proxy kind as its
+// ordinal (unknown ones read as none), the password scrambled.
+class TSettingsWriter final : public TFieldWriter {
+ public:
+  TSettingsWriter() : TFieldWriter(TSettingsRec::kSize) {}
+  void ProxyType(int offset, icq::TProxyType type) {
+    Number(offset, static_cast<std::uint8_t>(type));
+  }
+  void Password(int offset, int maxLen, const std::string& clear) {
+    // Cut before scrambling so the stored length matches the stored bytes.
+    Raw().PutShortBytes(offset, maxLen,
+                        ScramblePassword(Utf8ToRecordText(clear).substr(0, maxLen)));
+  }
+};
+
+class TSettingsReader final : public TFieldReader {
+ public:
+  using TFieldReader::TFieldReader;
+  void ProxyType(int offset, icq::TProxyType& type) const {
+    const std::uint8_t stored = Raw().GetU8(offset);
+    type = stored <= icq::P_HTTP ? static_cast<icq::TProxyType>(stored) : icq::P_NONE;
+  }
+  void Password(int offset, int maxLen, std::string& clear) const {
+    clear = RecordTextToUtf8(UnscramblePassword(Raw().GetShortBytes(offset, maxLen)));
+  }
+};
+
+// The one list of the record's fields, for reading and for writing.
+template <class TRec, class TVisitor>
+void VisitFields(TRec& rec, TVisitor& v) {
+  v.Number(kLastStatus, rec.LastStatus);
+  v.Number(kStayOnTop, rec.StayOnTop);
+  v.Text(kCaption, kShortText, rec.Caption);
+  v.Number(kHideOnClose, rec.HideOnClose);
+  v.Number(kTransparent, rec.Transparent);
+  v.Number(kTransparency, rec.Transparency);
+  v.Number(kLeft, rec.Left);
+  v.Number(kTop, rec.Top);
+  v.Number(kHeight, rec.Height);
+  v.Number(kWidth, rec.Width);
+  v.ProxyType(kProxyType, rec.ProxyType);
+  v.Number(kProxyAuth, rec.ProxyAuth);
+  v.Text(kProxyHost, kProxyText, rec.ProxyHost);
+  v.Text(kProxyPass, kProxyText, rec.ProxyPass);
+  v.Text(kProxyUserID, kProxyText, rec.ProxyUserID);
+  v.Number(kProxyPort, rec.ProxyPort);
+  v.Number(kProxyResolve, rec.ProxyResolve);
+  v.Number(kUIN, rec.UIN);
+  v.Password(kPassword, kShortText, rec.Password);
+  v.Text(kICQServer, kProxyText, rec.ICQServer);
+  v.Number(kICQPort, rec.ICQPort);
+  v.Number(kKeepAlive, rec.KeepAlive);
+  v.Number(kAwayOnScreenSaver, rec.AwayOnScreenSaver);
+  v.Number(kAwayOnLock, rec.AwayOnLock);
+  v.Number(kAutoAway, rec.AutoAway);
+  v.Number(kAutoNA, rec.AutoNA);
+  v.Number(kAwayMinutes, rec.AwayMinutes);
+  v.Number(kNAMinutes, rec.NAMinutes);
+  v.Text(kAwayMsg, kMessageText, rec.AwayMsg);
+  v.Text(kNAMsg, kMessageText, rec.NAMsg);
+  v.Text(kDNDMsg, kMessageText, rec.DNDMsg);
+  v.Text(kOccupiedMsg, kMessageText, rec.OccupiedMsg);
+  v.Text(kFFCMsg, kMessageText, rec.FFCMsg);
+}
+
+}  // namespace
+
 QByteArray SettingsRecToBytes(const TSettingsRec& rec) {
-  TRecordWriter w(TSettingsRec::kSize);
-  w.PutI32(kLastStatus, rec.LastStatus);
-  w.PutBool(kStayOnTop, rec.StayOnTop);
-  w.PutShortString(kCaption, kShortText, rec.Caption);
-  w.PutBool(kHideOnClose, rec.HideOnClose);
-  w.PutBool(kTransparent, rec.Transparent);
-  w.PutU32(kTransparency, rec.Transparency);
-  w.PutI32(kLeft, rec.Left);
-  w.PutI32(kTop, rec.Top);
-  w.PutI32(kHeight, rec.Height);
-  w.PutI32(kWidth, rec.Width);
-  w.PutU8(kProxyType, static_cast<std::uint8_t>(rec.ProxyType));
-  w.PutBool(kProxyAuth, rec.ProxyAuth);
-  w.PutShortString(kProxyHost, kProxyText, rec.ProxyHost);
-  w.PutShortString(kProxyPass, kProxyText, rec.ProxyPass);
-  w.PutShortString(kProxyUserID, kProxyText, rec.ProxyUserID);
-  w.PutU16(kProxyPort, rec.ProxyPort);
-  w.PutBool(kProxyResolve, rec.ProxyResolve);
-  w.PutU32(kUIN, rec.UIN);
-  // Cut before scrambling so the stored length matches the stored bytes.
-  w.PutShortBytes(kPassword, kShortText,
-                  ScramblePassword(Utf8ToRecordText(rec.Password).substr(0, kShortText)));
-  w.PutShortString(kICQServer, kProxyText, rec.ICQServer);
-  w.PutU16(kICQPort, rec.ICQPort);
-  w.PutBool(kKeepAlive, rec.KeepAlive);
-  w.PutBool(kAwayOnScreenSaver, rec.AwayOnScreenSaver);
-  w.PutBool(kAwayOnLock, rec.AwayOnLock);
-  w.PutBool(kAutoAway, rec.AutoAway);
-  w.PutBool(kAutoNA, rec.AutoNA);
-  w.PutU16(kAwayMinutes, rec.AwayMinutes);
-  w.PutU16(kNAMinutes, rec.NAMinutes);
-  w.PutShortString(kAwayMsg, kMessageText, rec.AwayMsg);
-  w.PutShortString(kNAMsg, kMessageText, rec.NAMsg);
-  w.PutShortString(kDNDMsg, kMessageText, rec.DNDMsg);
-  w.PutShortString(kOccupiedMsg, kMessageText, rec.OccupiedMsg);
-  w.PutShortString(kFFCMsg, kMessageText, rec.FFCMsg);
+  TSettingsWriter w;
+  VisitFields(rec, w);
   return w.Bytes();
 }
 
 TSettingsRec SettingsRecFromBytes(const char* bytes) {
-  const TRecordReader r(bytes);
+  const TSettingsReader r(bytes);
   TSettingsRec rec;
-  rec.LastStatus = r.GetI32(kLastStatus);
-  rec.StayOnTop = r.GetBool(kStayOnTop);
-  rec.Caption = r.GetShortString(kCaption, kShortText);
-  rec.HideOnClose = r.GetBool(kHideOnClose);
-  rec.Transparent = r.GetBool(kTransparent);
-  rec.Transparency = r.GetU32(kTransparency);
-  rec.Left = r.GetI32(kLeft);
-  rec.Top = r.GetI32(kTop);
-  rec.Height = r.GetI32(kHeight);
-  rec.Width = r.GetI32(kWidth);
-  const std::uint8_t proxy = r.GetU8(kProxyType);
-  rec.ProxyType = proxy <= icq::P_HTTP ? static_cast<icq::TProxyType>(proxy) : icq::P_NONE;
-  rec.ProxyAuth = r.GetBool(kProxyAuth);
-  rec.ProxyHost = r.GetShortString(kProxyHost, kProxyText);
-  rec.ProxyPass = r.GetShortString(kProxyPass, kProxyText);
-  rec.ProxyUserID = r.GetShortString(kProxyUserID, kProxyText);
-  rec.ProxyPort = r.GetU16(kProxyPort);
-  rec.ProxyResolve = r.GetBool(kProxyResolve);
-  rec.UIN = r.GetU32(kUIN);
-  rec.Password = RecordTextToUtf8(UnscramblePassword(r.GetShortBytes(kPassword, kShortText)));
-  rec.ICQServer = r.GetShortString(kICQServer, kProxyText);
-  rec.ICQPort = r.GetU16(kICQPort);
-  rec.KeepAlive = r.GetBool(kKeepAlive);
-  rec.AwayOnScreenSaver = r.GetBool(kAwayOnScreenSaver);
-  rec.AwayOnLock = r.GetBool(kAwayOnLock);
-  rec.AutoAway = r.GetBool(kAutoAway);
-  rec.AutoNA = r.GetBool(kAutoNA);
-  rec.AwayMinutes = r.GetU16(kAwayMinutes);
-  rec.NAMinutes = r.GetU16(kNAMinutes);
-  rec.AwayMsg = r.GetShortString(kAwayMsg, kMessageText);
-  rec.NAMsg = r.GetShortString(kNAMsg, kMessageText);
-  rec.DNDMsg = r.GetShortString(kDNDMsg, kMessageText);
-  rec.OccupiedMsg = r.GetShortString(kOccupiedMsg, kMessageText);
-  rec.FFCMsg = r.GetShortString(kFFCMsg, kMessageText);
+  VisitFields(rec, r);
   return rec;
 }
 
 TConnectionSettings ConnectionSettingsOf(const TSettingsRec& rec) {
-  const icq::TProxySettings proxy{rec.ProxyType, rec.ProxyHost, rec.ProxyPort,   rec.ProxyUserID,
-                                  rec.ProxyPass, rec.ProxyAuth, rec.ProxyResolve};
-  return TConnectionSettings{proxy, rec.UIN, rec.Password, rec.ICQServer, rec.ICQPort};
+  TConnectionSettings c;
+  c.Proxy.ProxyType = rec.ProxyType;
+  c.Proxy.ProxyHost = rec.ProxyHost;
+  c.Proxy.ProxyPort = rec.ProxyPort;
+  c.Proxy.ProxyUserID = rec.ProxyUserID;
+  c.Proxy.ProxyPass = rec.ProxyPass;
+  c.Proxy.ProxyAuth = rec.ProxyAuth;
+  c.Proxy.ProxyResolve = rec.ProxyResolve;
+  c.UIN = rec.UIN;
+  c.Password = rec.Password;
+  c.ICQServer = rec.ICQServer;
+  c.ICQPort = rec.ICQPort;
+  return c;
 }
 
 }  // namespace velmo

@@ -1,10 +1,11 @@
 #include "app/SmsForms.h"
 
 #include "app/AzCaption.h"
-#include "app/MainForm.h"
 #include "app/MessageBox.h"
+#include "app/Session.h"
 #include "app/TextBridge.h"
 #include "app/UrlForms.h"
+#include "app/WindowDirector.h"
 
 #include <QVBoxLayout>
 
@@ -23,7 +24,7 @@ const char* const kReceived = "Qÿbul Olundu: %1";
 const char* const kRecvClose = "&Baüla";
 }  // namespace texts
 
-TSendSMSForm::TSendSMSForm(TMainForm& main) : TMessageWindow(main) {
+TSendSMSForm::TSendSMSForm(TWindowDirector& windows) : TMessageWindow(windows) {
   setObjectName(QStringLiteral("TSendSMSForm"));
   setWindowTitle(QString::fromUtf8(texts::kCaption));
   FEditPhone = new QLineEdit;
@@ -60,7 +61,7 @@ void TSendSMSForm::memoSMSTextChange() {
 }
 
 void TSendSMSForm::btnSendClick() {
-  icq::TICQClient& client = FMain.Client();
+  icq::TICQClient& client = FSession.Client();
   if (!client.LoggedIn()) {
     ShowMessageBox(this, QString::fromUtf8(texts::kOfflineTitle),
                    QString::fromUtf8(texts::kOffline));
@@ -70,9 +71,9 @@ void TSendSMSForm::btnSendClick() {
   close();
 }
 
-TRecvSMSForm::TRecvSMSForm(TMainForm& main, const QString& source, const QString& smsSender,
-                           const QString& time, const QString& text)
-    : TMessageWindow(main) {
+TRecvSMSForm::TRecvSMSForm(TWindowDirector& windows, const QString& source,
+                           const QString& smsSender, const QString& time, const QString& text)
+    : TMessageWindow(windows) {
   setObjectName(QStringLiteral("TRecvSMSForm"));
   setWindowTitle(QString::fromUtf8(texts::kCaption));
   auto* editPhone = new QLineEdit(smsSender);

@@ -16,7 +16,7 @@ class TSendSMSForm final : public TMessageWindow {
   static constexpr int kMaxPhoneChars = 30;
   static constexpr int kMaxTextChars = 160;
 
-  explicit TSendSMSForm(TMainForm& main);
+  explicit TSendSMSForm(TWindowDirector& windows);
 
  private:
   void memoSMSTextChange();
@@ -32,7 +32,7 @@ class TRecvSMSForm final : public TMessageWindow {
   Q_OBJECT
 
  public:
-  TRecvSMSForm(TMainForm& main, const QString& source, const QString& smsSender,
+  TRecvSMSForm(TWindowDirector& windows, const QString& source, const QString& smsSender,
                const QString& time, const QString& text);
 };
 

@@ -1,9 +1,11 @@
 #include "app/UrlForms.h"
 
 #include "app/AzCaption.h"
-#include "app/MainForm.h"
+#include "app/DateTimeText.h"
 #include "app/MessageBox.h"
+#include "app/Session.h"
 #include "app/TextBridge.h"
+#include "app/WindowDirector.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -35,8 +37,8 @@ void LimitPlainText(QPlainTextEdit* edit, int maxChars) {
   });
 }
 
-TSendURLForm::TSendURLForm(TMainForm& main, const QString& uin, const QString& nick)
-    : TMessageWindow(main) {
+TSendURLForm::TSendURLForm(TWindowDirector& windows, const QString& uin, const QString& nick)
+    : TMessageWindow(windows) {
   setObjectName(QStringLiteral("TSendURLForm"));
   SetContact(uin, nick);
   setWindowTitle(QString::fromUtf8(texts::kSendCaption));
@@ -76,7 +78,7 @@ TSendURLForm::TSendURLForm(TMainForm& main, const QString& uin, const QString& n
 }
 
 void TSendURLForm::btnSendClick() {
-  icq::TICQClient& client = FMain.Client();
+  icq::TICQClient& client = FSession.Client();
   if (!client.LoggedIn()) {
     ShowMessageBox(this, QString::fromUtf8(texts::kOfflineTitle),
                    QString::fromUtf8(texts::kOffline));
@@ -87,11 +89,11 @@ void TSendURLForm::btnSendClick() {
   close();
 }
 
-TRecvURLForm::TRecvURLForm(TMainForm& main, const QString& uin, const QString& url,
+TRecvURLForm::TRecvURLForm(TWindowDirector& windows, const QString& uin, const QString& url,
                            const QString& description, const QString& dateText)
-    : TMessageWindow(main), FUrl(url) {
+    : TMessageWindow(windows), FUrl(url) {
   setObjectName(QStringLiteral("TRecvURLForm"));
-  SetContact(uin, FMain.NickOf(uin));
+  SetContact(uin, FSession.NickOf(uin));
   setWindowTitle(FNick != FUin ? QString::fromUtf8(texts::kRecvCaptionWithNick).arg(FNick, FUin)
                                : QString::fromUtf8(texts::kRecvCaption).arg(FUin));
 
@@ -124,9 +126,9 @@ TRecvURLForm::TRecvURLForm(TMainForm& main, const QString& uin, const QString& u
   layout->addWidget(memoURLDscrb, 1);
   layout->addLayout(buttons);
 
-  connect(btnOpenURL, &QPushButton::clicked, this, [this] { FMain.OpenWebAddress(FUrl); });
+  connect(btnOpenURL, &QPushButton::clicked, this, [this] { FWindows.OpenWebAddress(FUrl); });
   connect(btnReply, &QPushButton::clicked, this, [this] {
-    FMain.OpenSendURL(FUin, FNick);
+    FWindows.OpenSendURL(FUin, FNick);
     close();
   });
   connect(btnCancel, &QPushButton::clicked, this, &QWidget::close);

@@ -14,7 +14,7 @@ class TSendURLForm final : public TMessageWindow {
   static constexpr int kMaxUrlChars = 2083;
   static constexpr int kMaxDescriptionChars = 450;
 
-  TSendURLForm(TMainForm& main, const QString& uin, const QString& nick);
+  TSendURLForm(TWindowDirector& windows, const QString& uin, const QString& nick);
 
  private:
   void btnSendClick();
@@ -28,8 +28,8 @@ class TRecvURLForm final : public TMessageWindow {
   Q_OBJECT
 
  public:
-  TRecvURLForm(TMainForm& main, const QString& uin, const QString& url, const QString& description,
-               const QString& dateText);
+  TRecvURLForm(TWindowDirector& windows, const QString& uin, const QString& url,
+               const QString& description, const QString& dateText);
 
  private:
   QString FUrl;

@@ -5,11 +5,13 @@
 #include "app/ContactRows.h"
 #include "app/DateTimeText.h"
 #include "app/InfoLabel.h"
-#include "app/MainForm.h"
 #include "app/QtMainThread.h"
+#include "app/QtText.h"
+#include "app/Session.h"
 #include "app/TextBridge.h"
 #include "app/UserInfoTexts.h"
 #include "app/WebPages.h"
+#include "app/WindowDirector.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -96,9 +98,6 @@ const char* const kNoLocalTime = "<error>";
 
 namespace {
 
-QString T(const char* text) { return QString::fromUtf8(text); }
-QString Q(const std::string& text) { return FromUtf8(text); }
-
 constexpr int kLocalTimerFirstMs = 100;
 constexpr int kLocalTimerMs = 1000;
 constexpr int kPingFirstMs = 500;
@@ -162,8 +161,8 @@ QColor AnimColor(const QPalette& palette, int step) {
 
 }  // namespace
 
-TUserInfoForm::TUserInfoForm(TMainForm& main, const QString& uin)
-    : QWidget(nullptr, Qt::Window), FMain(main), FUin(uin) {
+TUserInfoForm::TUserInfoForm(TWindowDirector& windows, const QString& uin)
+    : QWidget(nullptr, Qt::Window), FWindows(windows), FSession(windows.Session()), FUin(uin) {
   setObjectName(QStringLiteral("TUserInfoForm"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(T(texts::kCaption));
@@ -206,9 +205,9 @@ TUserInfoForm::TUserInfoForm(TMainForm& main, const QString& uin)
   connect(FWHomePageLabel, &TInfoLabel::Clicked, this,
           [this] { OpenLink(FWHomePageLabel, false); });
   connect(FLblMyDetailsURL, &TInfoLabel::Clicked, this,
-          [this] { FMain.OpenWebAddress(QString::fromLatin1(kWhitePagesLoginPage)); });
+          [this] { FWindows.OpenWebAddress(QString::fromLatin1(kWhitePagesLoginPage)); });
 
-  TClientBridge& b = FMain.Bridge();
+  TClientBridge& b = FSession.Bridge();
   connect(&b, &TClientBridge::UserGeneralInfo, this, &TUserInfoForm::UserGeneralInfo);
   connect(&b, &TClientBridge::UserInfoMore, this, &TUserInfoForm::UserInfoMore);
   connect(&b, &TClientBridge::UserInfoAbout, this, &TUserInfoForm::UserInfoAbout);
@@ -225,7 +224,7 @@ TUserInfoForm::TUserInfoForm(TMainForm& main, const QString& uin)
   FPinger = std::make_unique<icq::TPinger>(*FPingHandOff);
   FPingSupported = icq::TPinger::Supported();
   if (!FPingSupported) FStPing->setText(T(texts::kPingUnsupported));
-  SetOnline(FMain.Client().LoggedIn());
+  SetOnline(FSession.Client().LoggedIn());
   FLocalTimer->start();
   FTimerPing->start();
   resize(380, 360);
@@ -363,7 +362,7 @@ void TUserInfoForm::showEvent(QShowEvent* event) {
 }
 
 void TUserInfoForm::btnUpdateClick() {
-  FMain.Client().RequestInfo(FUin.toUInt());
+  FSession.Client().RequestInfo(FUin.toUInt());
   FReplies = 0;
   FAnimStep = 0;
   TimerAnimTimer();
@@ -507,7 +506,7 @@ void TUserInfoForm::UserInfoBackground(const std::string& uin,
 
 void TUserInfoForm::OpenLink(const TInfoLabel* label, bool asMail) {
   if (!label->isEnabled() || !label->IsLink()) return;
-  FMain.OpenWebAddress(asMail ? QStringLiteral("mailto:") + label->text() : label->text());
+  FWindows.OpenWebAddress(asMail ? QStringLiteral("mailto:") + label->text() : label->text());
 }
 
 }  // namespace velmo

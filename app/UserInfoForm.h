@@ -23,7 +23,8 @@ class QTreeWidget;
 namespace velmo {
 
 class TInfoLabel;
-class TMainForm;
+class TSession;
+class TWindowDirector;
 class TQtMainThread;
 
 class TUserInfoForm final : public QWidget {
@@ -33,7 +34,7 @@ class TUserInfoForm final : public QWidget {
   // Information events a refresh waits for.
   static constexpr int kInfoReplies = 6;
 
-  TUserInfoForm(TMainForm& main, const QString& uin);
+  TUserInfoForm(TWindowDirector& windows, const QString& uin);
   ~TUserInfoForm() override;
 
   const QString& Uin() const { return FUin; }
@@ -71,7 +72,8 @@ class TUserInfoForm final : public QWidget {
 
   void OpenLink(const TInfoLabel* label, bool asMail);
 
-  TMainForm& FMain;
+  TWindowDirector& FWindows;
+  TSession& FSession;
   QString FUin;
   QString FExternalIP;
   // Kept per window, so that windows refreshing at once do not disturb

@@ -3,12 +3,13 @@
 #include "app/AddUserForm.h"
 #include "app/AzCaption.h"
 #include "app/ClientBridge.h"
-#include "app/MainForm.h"
 #include "app/MessageBox.h"
 #include "app/NumberInput.h"
+#include "app/Session.h"
 #include "app/StatusIcons.h"
 #include "app/TextBridge.h"
 #include "app/UserSearchWPForm.h"
+#include "app/WindowDirector.h"
 #include "icq/core/ReferenceTables.h"
 
 #include <QButtonGroup>
@@ -91,7 +92,8 @@ QString GenderAgeText(std::uint8_t gender, std::uint8_t age) {
   return text + QString::number(age);
 }
 
-TUserSearchForm::TUserSearchForm(TMainForm& main) : QWidget(nullptr, Qt::Window), FMain(main) {
+TUserSearchForm::TUserSearchForm(TWindowDirector& windows)
+    : QWidget(nullptr, Qt::Window), FWindows(windows), FSession(windows.Session()) {
   setObjectName(QStringLiteral("TUserSearchForm"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(AzCaption(texts::kCaption));
@@ -192,7 +194,7 @@ TUserSearchForm::TUserSearchForm(TMainForm& main) : QWidget(nullptr, Qt::Window)
     connect(edit, &QLineEdit::textChanged, this, [this] { CheckOnly(FSearchByNameRadio); });
   connect(FRandomComboBox, &QComboBox::activated, this, [this] { CheckOnly(FRandomSearchRadio); });
   connect(AdvancedButton, &QPushButton::clicked, this, [this] {
-    TUserSearchWPForm& wp = FMain.UserSearchWP();
+    TUserSearchWPForm& wp = FWindows.UserSearchWP();
     wp.show();
     wp.raise();
     wp.activateWindow();
@@ -206,7 +208,7 @@ TUserSearchForm::TUserSearchForm(TMainForm& main) : QWidget(nullptr, Qt::Window)
   connect(FUserSearchPopup, &QMenu::aboutToShow, this, &TUserSearchForm::UserSearchPopupPopup);
   connect(FAddToList1, &QAction::triggered, this, &TUserSearchForm::AddToList1Click);
   connect(FUsersInfo1, &QAction::triggered, this, &TUserSearchForm::UsersInfo1Click);
-  TClientBridge& bridge = FMain.Bridge();
+  TClientBridge& bridge = FSession.Bridge();
   connect(&bridge, &TClientBridge::UserFound, this, &TUserSearchForm::ICQClient1UserFound);
   connect(&bridge, &TClientBridge::UserNotFound, this, &TUserSearchForm::ICQClient1UserNotFound);
   // No answer comes over a lost connection: the search is over.
@@ -221,14 +223,14 @@ void TUserSearchForm::CheckOnly(QRadioButton* radio) { radio->setChecked(true); 
 QString TUserSearchForm::StatusText() const { return FStatusBar1->text(); }
 
 void TUserSearchForm::Button1Click() {
-  icq::TICQClient& client = FMain.Client();
+  icq::TICQClient& client = FSession.Client();
   const auto refuse = [this] {
     ShowMessageBox(this, AzCaption(texts::kRefusedTitle), AzCaption(texts::kRefused));
   };
   const QString number = FNumberEdit->text();
   const bool validNumber = IsValidNumber(number, NK_DWORD);
   if (!number.isEmpty() && (!client.LoggedIn() || !validNumber)) return refuse();
-  const bool whitePages = FMain.UserSearchWPShowing();
+  const bool whitePages = FWindows.UserSearchWPShowing();
   if (!whitePages && !FRadios->checkedButton()) return;
   // The engine sends nothing while offline: refused here rather than a
   // search that never ends. An empty number is no UIN either.
@@ -236,7 +238,7 @@ void TUserSearchForm::Button1Click() {
   if (!client.LoggedIn() || (byNumber && !validNumber)) return refuse();
 
   if (whitePages)
-    client.SearchWhitePages(FMain.UserSearchWP().Query());
+    client.SearchWhitePages(FWindows.UserSearchWP().Query());
   else if (FSearchByEmailRadio->isChecked())
     client.SearchByMail(ToUtf8(FEmailEdit->text()));
   else if (byNumber)
@@ -254,7 +256,8 @@ void TUserSearchForm::Button1Click() {
 
 void TUserSearchForm::ICQClient1UserFound(const icq::TUserFound& found) {
   auto* row = new QTreeWidgetItem(FListView1);
-  row->setIcon(COL_NICK, FMain.StatusIcons().value(found.Status == 1 ? ICON_ONLINE : ICON_OFFLINE));
+  row->setIcon(COL_NICK,
+               FWindows.StatusIcons().value(found.Status == 1 ? ICON_ONLINE : ICON_OFFLINE));
   row->setText(COL_NICK, FromUtf8(found.Nick));
   row->setText(COL_FIRST, FromUtf8(found.FirstName));
   row->setText(COL_LAST, FromUtf8(found.LastName));
@@ -290,7 +293,7 @@ void TUserSearchForm::AddToList1Click() {
   const QTreeWidgetItem* row = FListView1->currentItem();
   if (!row) return;
   const auto uin = static_cast<std::uint32_t>(row->text(COL_UIN).toULongLong());
-  auto* add = new TAddUserForm(FMain, uin, row->text(COL_NICK), this);
+  auto* add = new TAddUserForm(FSession, uin, row->text(COL_NICK), this);
   add->setWindowTitle(AzCaption(texts::kAddCaption).arg(uin));
   // It belongs to this window and goes with it.
   connect(this, &QObject::destroyed, add, [add] { delete add; });
@@ -300,7 +303,7 @@ void TUserSearchForm::AddToList1Click() {
 
 void TUserSearchForm::UsersInfo1Click() {
   if (const QTreeWidgetItem* row = FListView1->currentItem())
-    FMain.ShowUserInfo(row->text(COL_UIN));
+    FWindows.ShowUserInfo(row->text(COL_UIN));
 }
 
 }  // namespace velmo

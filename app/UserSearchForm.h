@@ -19,7 +19,8 @@ class QTreeWidget;
 
 namespace velmo {
 
-class TMainForm;
+class TSession;
+class TWindowDirector;
 
 // The found user's gender letter ("Q" woman, "K" man) and age, "Q-25";
 // either part alone when the other is unknown.
@@ -32,7 +33,7 @@ class TUserSearchForm final : public QWidget {
   // Columns of the results list.
   enum TColumn { COL_NICK, COL_FIRST, COL_LAST, COL_EMAIL, COL_UIN, COL_GENDER_AGE, COL_AUTH };
 
-  explicit TUserSearchForm(TMainForm& main);
+  explicit TUserSearchForm(TWindowDirector& windows);
 
   // "Axtar": sends the chosen search.
   void Button1Click();
@@ -48,7 +49,8 @@ class TUserSearchForm final : public QWidget {
   void AddToList1Click();
   void UsersInfo1Click();
 
-  TMainForm& FMain;
+  TWindowDirector& FWindows;
+  TSession& FSession;
   QRadioButton* FSearchByNumberRadio;
   QRadioButton* FSearchByEmailRadio;
   QRadioButton* FSearchByNameRadio;

@@ -1,9 +1,9 @@
 #include "app/UserSearchWPForm.h"
 
 #include "app/AzCaption.h"
-#include "app/MainForm.h"
 #include "app/TextBridge.h"
 #include "app/UserSearchForm.h"
+#include "app/WindowDirector.h"
 #include "icq/core/ReferenceTables.h"
 
 #include <QCheckBox>
@@ -78,7 +78,8 @@ std::string Text(const QComboBox* combo) { return ToUtf8(combo->currentText()); 
 
 }  // namespace
 
-TUserSearchWPForm::TUserSearchWPForm(TMainForm& main) : QWidget(nullptr, Qt::Window), FMain(main) {
+TUserSearchWPForm::TUserSearchWPForm(TWindowDirector& windows)
+    : QWidget(nullptr, Qt::Window), FWindows(windows) {
   setObjectName(QStringLiteral("TUserSearchWPForm"));
   setWindowTitle(AzCaption(texts::kCaption));
   FNickNameEdit = Edit("NickNameEdit");
@@ -172,7 +173,7 @@ icq::TICQClient::TWhitePagesQuery TUserSearchWPForm::Query() const {
 
 void TUserSearchWPForm::Button1Click() {
   // Searched while still showing, so the search takes these criteria.
-  FMain.ShowUserSearch().Button1Click();
+  FWindows.ShowUserSearch().Button1Click();
   hide();
 }
 

@@ -13,13 +13,13 @@ class QLineEdit;
 
 namespace velmo {
 
-class TMainForm;
+class TWindowDirector;
 
 class TUserSearchWPForm final : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TUserSearchWPForm(TMainForm& main);
+  explicit TUserSearchWPForm(TWindowDirector& windows);
 
   // The criteria as the engine takes them: codes go as the names picked,
   // the empty first entries as "no choice".
@@ -28,7 +28,7 @@ class TUserSearchWPForm final : public QWidget {
  private:
   void Button1Click();
 
-  TMainForm& FMain;
+  TWindowDirector& FWindows;
   QLineEdit* FNickNameEdit;
   QLineEdit* FFirstNameEdit;
   QLineEdit* FLastNameEdit;

@@ -21,8 +21,10 @@
 #include "app/ContactRows.h"
 #include "app/ContactsFile.h"
 #include "app/MainForm.h"
+#include "app/Session.h"
 #include "app/SettingsFile.h"
 #include "app/StatusIcons.h"
+#include "app/WindowDirector.h"
 #include "bench/BenchServer.h"
 #include "icq/client/ICQClient.h"
 
@@ -67,15 +69,22 @@ class TWindowSession {
     file.close();
     QList<QIcon> icons;
     if (velmo::LoadStatusIcons(QStringLiteral(VELMO_ICON_FILE), icons)) return;
-    Form = std::make_unique<velmo::TMainForm>(Dir.path(), icons);
+    Session = std::make_unique<velmo::TSession>(Dir.path());
+    Windows = std::make_unique<velmo::TWindowDirector>(*Session, icons);
+    Form = std::make_unique<velmo::TMainForm>(*Session, *Windows, icons);
     Form->show();
   }
-  ~TWindowSession() { Form.reset(); }
+  ~TWindowSession() {
+    Form.reset();
+    Windows.reset();
+    Session.reset();
+  }
 
   bool LogIn() {
     if (!Form) return false;
-    Form->ApplyStatus(kOnline);
-    return ProcessUntil([&] { return Form->Client().LoggedIn() && Server.ReadyFrames() > 0; }, 30);
+    Session->ApplyStatus(kOnline);
+    return ProcessUntil([&] { return Session->Client().LoggedIn() && Server.ReadyFrames() > 0; },
+                        30);
   }
 
   bench::TBytes Burst(bool online) const {
@@ -105,6 +114,8 @@ class TWindowSession {
 
   QTemporaryDir Dir;
   bench::TBenchServer Server;
+  std::unique_ptr<velmo::TSession> Session;
+  std::unique_ptr<velmo::TWindowDirector> Windows;
   std::unique_ptr<velmo::TMainForm> Form;
 
  private:

@@ -5,9 +5,11 @@
 #include "app/LaunchFeedback.h"
 #include "app/MainForm.h"
 #include "app/MessageBox.h"
+#include "app/Session.h"
 #include "app/SingleInstance.h"
 #include "app/StatusIcons.h"
 #include "app/TermSignal.h"
+#include "app/WindowDirector.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -78,8 +80,10 @@ int main(int argc, char** argv) {
     case velmo::TInstanceStart::First: break;
   }
 
-  velmo::TMainForm form(dataDir, icons);
-  velmo::TDesktopNotifier notifier(form);
+  velmo::TSession session(dataDir);
+  velmo::TWindowDirector windows(session, icons);
+  velmo::TMainForm form(session, windows, icons);
+  velmo::TDesktopNotifier notifier(windows);
   QObject::connect(&instance, &velmo::TSingleInstance::CommandLineReceived, &form,
                    [&form](const QStringList&, const velmo::TLaunchFeedback& feedback) {
                      velmo::BringToFrontForLaunch(form, feedback);

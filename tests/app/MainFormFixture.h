@@ -5,8 +5,10 @@
 #include "app/ContactRows.h"
 #include "app/ContactsFile.h"
 #include "app/MainForm.h"
+#include "app/Session.h"
 #include "app/SettingsFile.h"
 #include "app/StatusIcons.h"
+#include "app/WindowDirector.h"
 #include "tests/support/OscarTestServer.h"
 
 #include <QAbstractButton>
@@ -93,6 +95,8 @@ class TMainFormFixture {
   QTemporaryDir Dir;
   std::unique_ptr<oscartest::OscarTestServer> Server =
       std::make_unique<oscartest::OscarTestServer>();
+  std::unique_ptr<velmo::TSession> Session;
+  std::unique_ptr<velmo::TWindowDirector> Windows;
   std::unique_ptr<velmo::TMainForm> Form;
   TBoxCatcher Boxes;
 
@@ -118,9 +122,29 @@ class TMainFormFixture {
     }
   }
 
+  // The session and its window director, without a main window.
+  void StartSession() {
+    Stop();
+    Session = std::make_unique<velmo::TSession>(Dir.path());
+    Windows = std::make_unique<velmo::TWindowDirector>(*Session, TestIcons());
+  }
+
+  // The program as it starts: the session, the director and the main window.
+  void StartHidden() {
+    StartSession();
+    Form = std::make_unique<velmo::TMainForm>(*Session, *Windows, TestIcons());
+  }
+
   void Start() {
-    Form = std::make_unique<velmo::TMainForm>(Dir.path(), TestIcons());
+    StartHidden();
     Form->show();
+  }
+
+  // The program as it ends, windows first.
+  void Stop() {
+    Form.reset();
+    Windows.reset();
+    Session.reset();
   }
 
   void Trigger(const char* actionName) {
@@ -131,7 +155,7 @@ class TMainFormFixture {
 
   void Login() {
     Trigger("Online2");
-    QTRY_VERIFY_WITH_TIMEOUT(Form->Client().LoggedIn(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(Session->Client().LoggedIn(), 10000);
   }
 
   // Whether the client has sent this frame to the messaging server; the
@@ -174,7 +198,7 @@ class TMainFormFixture {
   }
 
   ~TMainFormFixture() {
-    Form.reset();
+    Stop();
     Server.reset();
   }
 };

@@ -104,7 +104,7 @@ class TestAccountDialogs : public QObject {
                             oscartest::serverReplyData(1000, 2010, request->requestSeq(), meta))}));
     QTRY_COMPARE_WITH_TIMEOUT(NoticeTexts(), QStringList(notice), 10000);
     QCOMPARE(Stored(f).Password, storedAfter.toStdString());
-    QCOMPARE(f.Form->Client().Password, storedAfter.toStdString());
+    QCOMPARE(f.Session->Client().Password, storedAfter.toStdString());
   }
 
   void accountChangesAreRefusedWhileOffline() {
@@ -168,7 +168,7 @@ class TestAccountDialogs : public QObject {
                               10000);
     QCOMPARE(Widget<QLineEdit>(options, "edPasswd")->text(), QString("abc123"));
     Click(options, "btnOK");
-    QTRY_VERIFY_WITH_TIMEOUT(f.Form->Client().LoggedIn(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(f.Session->Client().LoggedIn(), 10000);
     QCOMPARE(Stored(f).UIN, 123456789u);
   }
 
@@ -187,7 +187,7 @@ class TestAccountDialogs : public QObject {
     f.WriteAccount(1000);
     f.Start();
     f.Login();
-    f.Form->Client().OnAuthRequest("2222", "Meni elave et");
+    f.Session->Client().OnAuthRequest("2222", "Meni elave et");
     auto* info = TheWindow<TInfoMsgsForm>();
     QVERIFY(info);
     QCOMPARE(info->windowTitle(), QString("2222: Autorizasiyaya icaze..."));
@@ -215,7 +215,7 @@ class TestAccountDialogs : public QObject {
     f.WriteAccount(1000);
     f.Start();
     f.Login();
-    f.Form->Client().OnAddedYou("3333");
+    f.Session->Client().OnAddedYou("3333");
     auto* info = TheWindow<TInfoMsgsForm>();
     QVERIFY(info);
     QCOMPARE(info->Message(), QString("Siz liste elave olundunuz 3333."));
@@ -245,7 +245,7 @@ class TestAccountDialogs : public QObject {
     f.Start();
     f.Login();
     f.Trigger("UnsetMyAuthorization2");
-    f.Form->Client().OnAuthorizationChangedOk();
+    f.Session->Client().OnAuthorizationChangedOk();
     auto* info = TheWindow<TInfoMsgsForm>();
     QVERIFY(info);
     QCOMPARE(info->Message(), QString("\r\nAutorizasiyaya duzeldilmedi!\r\n"));

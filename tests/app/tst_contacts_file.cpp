@@ -11,6 +11,12 @@ using fixtures::PutText;
 
 namespace {
 
+// DistinctRecord() as stored when captured.
+const char* const kDistinctRecordHex =
+    "01286bee130002000f3139322e3136382e3130302e3230300e3139382e35312e"
+    "3130302e31373700e9fd09a5000000000e3cdd9a7f08e640bebafeca04030201"
+    "14c0e9f1e5ebfc20cce0ece5e4eee2e02032303234000000";
+
 QByteArray HandRecord() {
   QByteArray b(TContactRec::kSize, '\0');
   Put(b, 0, {0x4E, 0x61, 0xBC, 0x00});  // UIN 12345678
@@ -37,6 +43,23 @@ TContactRec HandRecordDecoded() {
   r.Client = 0x12345678;
   r.MirandaVersion = 0x00030004;
   r.Nick = "Aysel";
+  return r;
+}
+
+// Every field its own value, texts at their capacity.
+TContactRec DistinctRecord() {
+  TContactRec r;
+  r.UIN = 4000000001u;
+  r.Status = 0x00020013;
+  r.InternalIP = "192.168.100.200";
+  r.ExternalIP = "198.51.100.177";
+  r.Port = 65001;
+  r.ProtoVer = 9;
+  r.UserCaps = 0xA5;
+  r.OnlineSince = 45123.987654321;
+  r.Client = 0xCAFEBABE;
+  r.MirandaVersion = 0x01020304;
+  r.Nick = "Айсель Мамедова 2024";
   return r;
 }
 
@@ -81,6 +104,13 @@ class TestContactsFile : public QObject {
     const TContactRec back = ContactRecFromBytes(ContactRecToBytes(longNick).constData());
     QCOMPARE(back.Nick, std::string(20, 'n'));
     QCOMPARE(back.InternalIP, std::string("123456789012345"));
+  }
+
+  // The bytes this record had when it was captured; they must not change.
+  void distinctFieldsKeepTheirStoredBytes() {
+    const QByteArray bytes = ContactRecToBytes(DistinctRecord());
+    QCOMPARE(bytes.toHex(), QByteArray(kDistinctRecordHex));
+    QVERIFY(ContactRecFromBytes(bytes.constData()) == DistinctRecord());
   }
 
   void missingFileIsCreatedEmpty() {

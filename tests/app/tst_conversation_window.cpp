@@ -59,7 +59,7 @@ class TestConversationWindow : public QObject {
     f.Start();
     f.Select("1111");
     f.Trigger("Message1");
-    f.Form->Client().OnMessageRecv("Salam", "1111");
+    f.Session->Client().OnMessageRecv("Salam", "1111");
     QCOMPARE(OpenWindows<TSendMsgForm>().size(), 1);
     QCOMPARE(OpenWindows<TRecvMsgForm>().size(), 1);
     QVERIFY(OpenWindows<TConversationForm>().isEmpty());
@@ -79,7 +79,7 @@ class TestConversationWindow : public QObject {
     QVERIFY(!AppendHistory(f.Dir.path(), "1111", "Yaxshi", THistoryDirection::Outgoing, "Aysel",
                            "Tue Mar 09 08:33:10 2004"));
     f.Start();
-    TOptionsForm& options = f.Form->ShowOptions();
+    TOptionsForm& options = f.Windows->ShowOptions();
     Widget<QCheckBox>(&options, "cbConversation")->setChecked(true);
     Click(&options, "btnOK");
     QVERIFY(TSideSettings(f.Dir.path()).ConversationWindows());
@@ -109,7 +109,7 @@ class TestConversationWindow : public QObject {
     f.WriteContacts({{1111, "Aysel"}});
     ChooseConversations(f);
     f.Start();
-    f.Form->Client().OnMessageRecv("Salam", "1111");
+    f.Session->Client().OnMessageRecv("Salam", "1111");
     TConversationForm* window = OnlyConversation();
     QVERIFY(window);
     QVERIFY(window->testAttribute(Qt::WA_ShowWithoutActivating));
@@ -117,7 +117,7 @@ class TestConversationWindow : public QObject {
     QCOMPARE(WithoutTimes(Transcript(window)), QString("Aysel [now]\nSalam"));
 
     const double sent = 38000.5;  // UTC
-    f.Form->Client().OnOfflineMsgRecv(sent, "Gorushek?", "1111");
+    f.Session->Client().OnOfflineMsgRecv(sent, "Gorushek?", "1111");
     QCOMPARE(OnlyConversation(), window);
     QVERIFY(OpenWindows<TRecvMsgForm>().isEmpty());
     const QString stored = FormatOnlineTime(UtcToLocal(sent));
@@ -140,7 +140,7 @@ class TestConversationWindow : public QObject {
     f.WriteContacts({{1111, "Aysel"}});
     ChooseConversations(f);
     f.Start();
-    TConversationForm& window = f.Form->OpenConversation("1111");
+    TConversationForm& window = f.Windows->OpenConversation("1111");
     auto* input = Widget<QPlainTextEdit>(&window, "memoInput");
     QTest::keyClick(input, Qt::Key_Return);  // empty: nothing
     QTest::keyClicks(input, "Salam");

@@ -8,6 +8,7 @@
 #include "app/ConversationForm.h"
 #include "app/DesktopNotifier.h"
 #include "app/RecvMsgForm.h"
+#include "app/SendMsgForm.h"
 #include "app/SideSettings.h"
 
 #include <QDBusConnection>
@@ -50,11 +51,11 @@ class TestDesktopNotifier : public QObject {
     std::unique_ptr<TDesktopNotifier> Notifier;
     THiddenMain() {
       WriteContacts({{1234, "Aysel"}});
-      Form = std::make_unique<TMainForm>(Dir.path(), apptest::TestIcons());
-      Notifier = std::make_unique<TDesktopNotifier>(*Form);
+      StartHidden();
+      Notifier = std::make_unique<TDesktopNotifier>(*Windows);
     }
     ~THiddenMain() { Notifier.reset(); }
-    void Message(const char* text) { emit Form->Bridge().MessageRecv(text, "1234"); }
+    void Message(const char* text) { emit Session->Bridge().MessageRecv(text, "1234"); }
   };
 
   void Click(uint id) {
@@ -128,7 +129,7 @@ class TestDesktopNotifier : public QObject {
     QFETCH(int, kind);
     QFETCH(QString, body);
     THiddenMain main;
-    TClientBridge& bridge = main.Form->Bridge();
+    TClientBridge& bridge = main.Session->Bridge();
     switch (kind) {
       case 0: emit bridge.URLRecv("Baxin", "http://example.az/", "1234"); break;
       case 1: emit bridge.AuthRequest("1234", "Meni elave et"); break;
@@ -138,6 +139,22 @@ class TestDesktopNotifier : public QObject {
     QTRY_COMPARE(FService.Calls.size(), 1);
     QCOMPARE(FService.Calls[0].Summary, QString("Aysel"));
     QCOMPARE(FService.Calls[0].Body, body);
+  }
+
+  // The active message window silences its own contact only: another
+  // contact's message still reaches the desktop.
+  void activeMessageWindowSilencesOnlyItsContact() {
+    THiddenMain main;
+    main.Windows->OpenSendMessage("1234", "Aysel", false);
+    const QList<TSendMsgForm*> windows = apptest::OpenWindows<TSendMsgForm>();
+    QCOMPARE(windows.size(), 1);
+    BringToFront(*windows.first());
+    QVERIFY(QTest::qWaitForWindowActive(windows.first()));
+    main.Message("seen in the window");
+    emit main.Session->Bridge().MessageRecv("from someone else", "5678");
+    QTRY_COMPARE(FService.Calls.size(), 1);
+    QCOMPARE(FService.Calls[0].Summary, QString("5678"));
+    QCOMPARE(FService.Calls[0].Body, QString("from someone else"));
   }
 
   // The bus keeps the order of calls, so when only the later message is

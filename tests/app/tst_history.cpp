@@ -60,6 +60,34 @@ class TestHistory : public QObject {
     QCOMPARE(recent[1].Text, QString("last"));
   }
 
+  // A message may quote another entry, header and rule included: it stays
+  // one message, and the entries around it keep their texts.
+  void headerShapedLinesStayInsideTheirMessage_data() {
+    const QString rule(41, u'-');
+    QTest::addColumn<QString>("text");
+    QTest::newRow("header alone") << "Kimden: Aysel (12345) [Tue Mar 09 08:32:06 2004]";
+    QTest::newRow("header and rule first")
+        << "Kimden: Aysel (12345) [Tue Mar 09 08:32:06 2004]\r\n" + rule + "\r\nquoted";
+    QTest::newRow("header and rule after a line")
+        << "look:\r\nKime: Aysel (12345) []\r\n" + rule + "\r\nquoted";
+  }
+  void headerShapedLinesStayInsideTheirMessage() {
+    QFETCH(QString, text);
+    QTemporaryDir dir;
+    QVERIFY(
+        !AppendHistory(dir.path(), "12345", "before", THistoryDirection::Outgoing, "Aysel", "d1"));
+    QVERIFY(!AppendHistory(dir.path(), "12345", text, THistoryDirection::Incoming, "Aysel", "d2"));
+    QVERIFY(
+        !AppendHistory(dir.path(), "12345", "after", THistoryDirection::Outgoing, "Aysel", "d3"));
+    const std::vector<THistoryEntry> all = ReadRecentHistory(dir.path(), "12345", 10);
+    QCOMPARE(all.size(), std::size_t(3));
+    QCOMPARE(all[0].Text, QString("before"));
+    QCOMPARE(all[1].Direction, THistoryDirection::Incoming);
+    QCOMPARE(all[1].Date, QString("d2"));
+    QCOMPARE(all[1].Text, QString(text).replace("\r\n", "\n"));
+    QCOMPARE(all[2].Text, QString("after"));
+  }
+
   // Of a long history only the end is read; it starts at a whole entry.
   void longHistoryStartsAtAWholeEntry() {
     QTemporaryDir dir;

@@ -71,7 +71,7 @@ class TestMainForm : public QObject {
     QCOMPARE(f.Form->PanelText(), QString("Offline"));
     QCOMPARE(f.Form->PanelIcon(), int(ICON_OFFLINE));
     QCOMPARE(f.Form->TrayTip(), QString("Velmo - Offline "));
-    QCOMPARE(f.Form->RememberedStatus(), -1);
+    QCOMPARE(f.Session->RememberedStatus(), -1);
     QCOMPARE(f.Form->windowTitle(), QString("Velmo"));
     QTest::qWait(300);  // time a login would have to begin
     QVERIFY(!f.Server->waitForConnection(ServerRole::Login, std::chrono::milliseconds(0)));
@@ -96,7 +96,7 @@ class TestMainForm : public QObject {
     QCOMPARE(f.Boxes.Seen,
              QStringList("Error!|Zahmat Olmasa Oz UIN ve Parolunuzu Xususiyyetler bolmesinde "
                          "Qeyd Edesiz!"));
-    QVERIFY(!f.Form->Client().LoggedIn());
+    QVERIFY(!f.Session->Client().LoggedIn());
     QTest::qWait(300);  // time a login would have to begin
     QVERIFY(!f.Server->waitForConnection(ServerRole::Login, std::chrono::milliseconds(0)));
     // ... and then the place to enter one.
@@ -119,7 +119,7 @@ class TestMainForm : public QObject {
     QCOMPARE(f.Form->PanelIcon(), int(ICON_ONLINE));
     QCOMPARE(f.Form->TrayTip(), QString("ICQ - Online "));
     // The contacts file fed the engine's list, and stored messages are asked for.
-    QCOMPARE(f.Form->Client().ContactList, std::vector<std::string>{"1111"});
+    QCOMPARE(f.Session->Client().ContactList, std::vector<std::string>{"1111"});
     QTRY_VERIFY_WITH_TIMEOUT(f.SentFrame(oscartest::FrameMatch::serverRequest(60)), 10000);
     QVERIFY(f.Form->findChild<QTimer*>("AutoAwayTimer")->isActive());
     // The choice is remembered for the next start.
@@ -143,7 +143,7 @@ class TestMainForm : public QObject {
     f.WriteAccount(1000, 0x11);
     f.Start();
     QTRY_COMPARE_WITH_TIMEOUT(f.Form->PanelText(), QString("Occupied"), 10000);
-    QCOMPARE(f.Form->Client().AutoAwayMessage, std::string("Bosh Deyilem!"));
+    QCOMPARE(f.Session->Client().AutoAwayMessage, std::string("Bosh Deyilem!"));
   }
 
   void statusChoiceWhileOnlineChangesStatusAndAwayText() {
@@ -155,7 +155,7 @@ class TestMainForm : public QObject {
     QCOMPARE(f.Form->PanelText(), QString("Away"));
     QCOMPARE(f.Form->PanelIcon(), int(ICON_AWAY));
     QCOMPARE(f.Form->TrayTip(), QString("ICQ - Away "));
-    const QString away = QString::fromStdString(f.Form->Client().AutoAwayMessage);
+    const QString away = QString::fromStdString(f.Session->Client().AutoAwayMessage);
     QVERIFY2(!away.contains("%time%") && away.startsWith("Man ") &&
                  away.endsWith(" away statusundayam!"),
              qPrintable(away));
@@ -169,13 +169,13 @@ class TestMainForm : public QObject {
     f.WriteContacts({{1111, "Aysel"}, {2222, "Bob"}});
     f.Start();
     f.Login();
-    f.Form->Client().OnStatusChange("1111", icq::S_DND);
+    f.Session->Client().OnStatusChange("1111", icq::S_DND);
     QCOMPARE(f.Form->ContactList().RowIcon(*f.Row("1111")), ICON_DND);
     const auto messaging = f.Server->waitForConnection(ServerRole::Messaging);
     QVERIFY(messaging);
 
     f.Trigger("Offline2");
-    QVERIFY(!f.Form->Client().LoggedIn());
+    QVERIFY(!f.Session->Client().LoggedIn());
     QCOMPARE(f.Form->PanelText(), QString("Offline"));
     QCOMPARE(f.Form->TrayTip(), QString("Velmo - Offline "));
     for (const char* uin : {"1111", "2222"}) {
@@ -221,10 +221,10 @@ class TestMainForm : public QObject {
     else
       f.Server->onConnect(ServerRole::Login, {oscartest::ServerAction::close()});
     f.Start();
-    f.Form->Client().ConnectionTimeout = 1;
+    f.Session->Client().ConnectionTimeout = 1;
     // Nobody listens on port 1; a closed port of the ephemeral range could
     // now and then connect the socket to itself.
-    if (failure == "refused") f.Form->Client().ICQPort = 1;
+    if (failure == "refused") f.Session->Client().ICQPort = 1;
     f.Trigger("Online2");
     const auto withoutTime = [](QString text) {
       return text.replace(QRegularExpression("\\d\\d:\\d\\d:\\d\\d"), "HH:MM:SS");
@@ -240,7 +240,7 @@ class TestMainForm : public QObject {
     QCOMPARE(notice.isVisible(), fixable);
     if (fixable) QCOMPARE(notice.Reason(), reason);
 
-    auto* timer = f.Form->findChild<QTimer*>("ReconnectTimer");
+    auto* timer = f.Session->findChild<QTimer*>("ReconnectTimer");
     QVERIFY(timer);
     QCOMPARE(timer->isActive(), retried);
     if (retried) {
@@ -273,7 +273,7 @@ class TestMainForm : public QObject {
     f.Server->setListening(ServerRole::Login, true);
     Click(&notice, "btnRetry");
     QCOMPARE(f.Form->PanelIcon(), int(ICON_CONNECTING));
-    QTRY_VERIFY_WITH_TIMEOUT(f.Form->Client().LoggedIn(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(f.Session->Client().LoggedIn(), 10000);
     QVERIFY(!notice.isVisible());
     QCOMPARE(f.Form->PanelIcon(), int(ICON_ONLINE));
   }
@@ -286,13 +286,38 @@ class TestMainForm : public QObject {
     f.Server->onConnect(ServerRole::Login, {oscartest::ServerAction::close()});
     f.Start();
     f.Trigger("Online2");
-    auto* retry = f.Form->findChild<QTimer*>("ReconnectTimer");
+    auto* retry = f.Session->findChild<QTimer*>("ReconnectTimer");
     QVERIFY(retry);
     QTRY_VERIFY_WITH_TIMEOUT(retry->isActive(), 10000);
     f.Server->resetScript(ServerRole::Login);
-    QTRY_VERIFY_WITH_TIMEOUT(f.Form->Client().LoggedIn(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(f.Session->Client().LoggedIn(), 20000);
     QVERIFY(!retry->isActive());
     QCOMPARE(f.Form->PanelText(), QString("Online"));
+  }
+
+  // Each failed try doubles the wait; a sign-on starts it over, so a
+  // session dropped later waits the first wait again.
+  void signOnResetsTheReconnectWait() {
+    TMainFormFixture f;
+    f.WriteAccount();
+    f.Server->onConnect(ServerRole::Login, {oscartest::ServerAction::close()});
+    f.Start();
+    auto* retry = f.Session->findChild<QTimer*>("ReconnectTimer");
+    QVERIFY(retry);
+    f.Trigger("Online2");
+    QTRY_VERIFY_WITH_TIMEOUT(retry->isActive(), 10000);
+    QVERIFY(retry->remainingTime() <= 10000);
+    f.Trigger("Online2");  // fails as well
+    QTRY_VERIFY_WITH_TIMEOUT(retry->isActive(), 10000);
+    QVERIFY2(retry->remainingTime() > 15000, qPrintable(QString::number(retry->remainingTime())));
+
+    f.Server->resetScript(ServerRole::Login);
+    f.Login();
+    QVERIFY(!retry->isActive());
+    QVERIFY(f.Server->closeConnection(ServerRole::Messaging));
+    QTRY_VERIFY_WITH_TIMEOUT(retry->isActive(), 10000);
+    QVERIFY2(retry->remainingTime() > 7000 && retry->remainingTime() <= 10000,
+             qPrintable(QString::number(retry->remainingTime())));
   }
 
   // Errors that keep the user offline reach the panel; the rest only the log.
@@ -313,7 +338,7 @@ class TestMainForm : public QObject {
     TMainFormFixture f;
     f.Start();
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("ICQ error ERR_.*: Ung\u00fcltig"));
-    f.Form->Client().OnError(static_cast<icq::TErrorType>(type), "Ungültig");
+    f.Session->Client().OnError(static_cast<icq::TErrorType>(type), "Ungültig");
     QCOMPARE(f.Form->PanelText(), shown ? QString::fromUtf8("Ungültig") : QString("Offline"));
     QVERIFY(f.Boxes.Seen.isEmpty());
   }
@@ -326,7 +351,7 @@ class TestMainForm : public QObject {
     f.WriteContacts({{1111, "Aysel"}, {2222, "Bob"}});
     f.Start();
     TContactListView& list = f.Form->ContactList();
-    f.Form->Client().OnStatusChange("1111", icq::S_AWAY);
+    f.Session->Client().OnStatusChange("1111", icq::S_AWAY);
     QCOMPARE(list.RowIcon(*f.Row("1111")), ICON_OFFLINE);  // not logged in
     f.Login();
     const struct {
@@ -338,12 +363,12 @@ class TestMainForm : public QObject {
                  {icq::S_INVISIBLE, ICON_INVISIBLE},
                  {icq::S_ONLINE, ICON_ONLINE}};
     for (const auto& c : cases) {
-      f.Form->Client().OnStatusChange("1111", c.status);
+      f.Session->Client().OnStatusChange("1111", c.status);
       QCOMPARE(list.RowIcon(*f.Row("1111")), c.icon);
       QCOMPARE(RowIconPixels(list, f.Row("1111")),
                IconPixels(list.StatusIcons(), c.icon, Qt::white));
     }
-    f.Form->Client().OnStatusChange("9999", icq::S_AWAY);
+    f.Session->Client().OnStatusChange("9999", icq::S_AWAY);
     QCOMPARE(SubItem(*f.Row("2222"), SI_STATUS), QString("4294967295"));
     QCOMPARE(list.count(), 2);
   }
@@ -363,7 +388,7 @@ class TestMainForm : public QObject {
     QVERIFY(!f.Row("2222"));
     list.setCurrentItem(nullptr);
     list.clearSelection();
-    f.Form->Client().OnStatusChange("3333", icq::S_AWAY);
+    f.Session->Client().OnStatusChange("3333", icq::S_AWAY);
     const struct {
       const char* uin;
       TStatusIcon icon;
@@ -396,7 +421,7 @@ class TestMainForm : public QObject {
     f.WriteContacts({{1111, "Aysel"}});
     f.Start();
     f.Login();
-    f.Form->Client().OnStatusChange("1111", icq::S_ONLINE);
+    f.Session->Client().OnStatusChange("1111", icq::S_ONLINE);
     QVERIFY(f.Server->push(ServerRole::Messaging,
                            {oscartest::ServerAction::snac(snac::SRV_USEROFFLINE, Uin("1111"))}));
     QTRY_COMPARE_WITH_TIMEOUT(SubItem(*f.Row("1111"), SI_STATUS), QString("4294967295"), 10000);
@@ -406,16 +431,16 @@ class TestMainForm : public QObject {
     TMainFormFixture f;
     f.WriteContacts({{1111, "Aysel"}});
     f.Start();
-    f.Form->Client().OnOnlineInfo({.UIN = "1111",
-                                   .Port = 4000,
-                                   .InternalIP = "0.0.0.0",
-                                   .ExternalIP = "10.1.2.3",
-                                   .OnlineTime = 25569.5,
-                                   .Idle = 7,
-                                   .ICQVersion = 9,
-                                   .MirandaVersion = 11,
-                                   .ProtoVer = 8,
-                                   .UserCaps = 3});
+    f.Session->Client().OnOnlineInfo({.UIN = "1111",
+                                      .Port = 4000,
+                                      .InternalIP = "0.0.0.0",
+                                      .ExternalIP = "10.1.2.3",
+                                      .OnlineTime = 25569.5,
+                                      .Idle = 7,
+                                      .ICQVersion = 9,
+                                      .MirandaVersion = 11,
+                                      .ProtoVer = 8,
+                                      .UserCaps = 3});
     QListWidgetItem* row = f.Row("1111");
     QCOMPARE(SubItem(*row, SI_INTERNAL_IP), QString());
     QCOMPARE(SubItem(*row, SI_EXTERNAL_IP), QString("10.1.2.3"));
@@ -469,7 +494,7 @@ class TestMainForm : public QObject {
         inRecord);
     QCOMPARE(TSideSettings(f.Dir.path()).Nick(1111), nick == inRecord ? QString() : nick);
 
-    f.Form.reset();  // a restart
+    f.Stop();  // a restart
     f.Start();
     QCOMPARE(SubItem(*f.Row("1111"), SI_NICK), nick);
   }
@@ -501,7 +526,7 @@ class TestMainForm : public QObject {
     }
     f.Start();
     QCOMPARE(icq::AnsiCodePage(), std::string("CP1254"));
-    f.Form.reset();
+    f.Stop();
     {
       TSideSettings side(f.Dir.path());
       side.SetWireCodePage("no such code page");
@@ -550,12 +575,12 @@ class TestMainForm : public QObject {
     QCOMPARE(QFileInfo(f.Dir.path() + "/contacts.dat").size(), 2 * TContactRec::kSize);
     if (!confirmed) {
       QCOMPARE(stored.size(), size_t(2));
-      QCOMPARE(f.Form->Client().ContactList.size(), size_t(2));
+      QCOMPARE(f.Session->Client().ContactList.size(), size_t(2));
       QVERIFY(f.Row("1111"));
       return;
     }
     QCOMPARE(stored.size(), size_t(1));
-    QCOMPARE(f.Form->Client().ContactList, std::vector<std::string>{"2222"});
+    QCOMPARE(f.Session->Client().ContactList, std::vector<std::string>{"2222"});
     QVERIFY(!f.Row("1111"));
     QCOMPARE(f.Form->ContactList().count(), 1);
   }
@@ -566,8 +591,8 @@ class TestMainForm : public QObject {
     TMainFormFixture f;
     f.WriteContacts({{1111, "Aysel"}});
     f.Start();
-    f.Form->Client().OnMessageRecv("birinci mesaj", "1111");
-    f.Form->Client().OnMessageRecv("ikinci mesaj", "1111");
+    f.Session->Client().OnMessageRecv("birinci mesaj", "1111");
+    f.Session->Client().OnMessageRecv("ikinci mesaj", "1111");
     f.Select("1111");
     f.Trigger("ViewHistory1");
     QList<THistoryForm*> open = OpenWindows<THistoryForm>();
@@ -591,7 +616,7 @@ class TestMainForm : public QObject {
     QCOMPARE(history->Text()->textCursor().position(), newest);  // wrapped
     QVERIFY(!history->FindNext("yoxdur"));
 
-    f.Form->Client().OnMessageRecv("ucuncu mesaj", "1111");
+    f.Session->Client().OnMessageRecv("ucuncu mesaj", "1111");
     QVERIFY(history->Text()->toPlainText().contains("ucuncu mesaj"));
     QVERIFY(f.Boxes.Seen.isEmpty());
   }
@@ -619,7 +644,7 @@ class TestMainForm : public QObject {
     icq::TOnlineInfo idleOnly;
     idleOnly.UIN = "1111";
     idleOnly.Idle = 5;
-    f.Form->Client().OnOnlineInfo(idleOnly);
+    f.Session->Client().OnOnlineInfo(idleOnly);
     QMetaObject::invokeMethod(f.Form->findChild<QTimer*>("IdleTimer"), "timeout");
     QCOMPARE(SubItem(*f.Row("1111"), SI_IDLE), QString("6"));
     QCOMPARE(SubItem(*f.Row("2222"), SI_IDLE), QString("0"));
@@ -638,7 +663,7 @@ class TestMainForm : public QObject {
       return QString();
     };
     QCOMPARE(marked(), QString("Occupied2*"));
-    QTRY_VERIFY_WITH_TIMEOUT(f.Form->Client().LoggedIn(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(f.Session->Client().LoggedIn(), 10000);
     QCOMPARE(marked(), QString("Occupied2*"));
     f.Trigger("Away2");
     QCOMPARE(marked(), QString("Away2*"));

@@ -87,9 +87,9 @@ class TestMessageWindows : public QObject {
     const std::string text = "Salam! Bax: www.example.org\r\nsag ol";
     const double sent = 38000.5;  // UTC
     if (stored)
-      f.Form->Client().OnOfflineMsgRecv(sent, text, uin.toStdString());
+      f.Session->Client().OnOfflineMsgRecv(sent, text, uin.toStdString());
     else
-      f.Form->Client().OnMessageRecv(text, uin.toStdString());
+      f.Session->Client().OnMessageRecv(text, uin.toStdString());
 
     auto* window = OnlyWindow<TRecvMsgForm>();
     QVERIFY(window);
@@ -229,13 +229,13 @@ class TestMessageWindows : public QObject {
     TMainFormFixture f;
     f.WriteContacts({{1111, "Aysel"}});
     f.Start();
-    f.Form->Client().OnMessageRecv("Salam", "1111");
+    f.Session->Client().OnMessageRecv("Salam", "1111");
     auto* received = OnlyWindow<TRecvMsgForm>();
     QVERIFY(received);
     QTest::keyClick(received, Qt::Key_Escape);
     QTRY_VERIFY(OpenWindows<TRecvMsgForm>().isEmpty());
 
-    f.Form->Client().OnMessageRecv("Salam", "1111");
+    f.Session->Client().OnMessageRecv("Salam", "1111");
     Child<QPushButton>(OnlyWindow<TRecvMsgForm>(), "btnReply")->click();
     QTRY_VERIFY(OpenWindows<TRecvMsgForm>().isEmpty());
     auto* reply = OnlyWindow<TSendMsgForm>();
@@ -247,7 +247,7 @@ class TestMessageWindows : public QObject {
   void buttonsStayCentred() {
     TMainFormFixture f;
     f.Start();
-    f.Form->Client().OnMessageRecv("Salam", "1111");
+    f.Session->Client().OnMessageRecv("Salam", "1111");
     auto* window = OnlyWindow<TRecvMsgForm>();
     for (int width : {300, 520}) {
       window->resize(width, 240);
@@ -264,14 +264,14 @@ class TestMessageWindows : public QObject {
     TMainFormFixture f;
     f.WriteContacts({{1111, "Aysel"}});
     f.Start();
-    f.Form->Client().OnURLRecv("Bax", "http://example.org/", "1111");
+    f.Session->Client().OnURLRecv("Bax", "http://example.org/", "1111");
     auto* url = OnlyWindow<TRecvURLForm>();
     QVERIFY(url);
     QCOMPARE(url->windowTitle(), QString("URL: Aysel (1111)"));
     QCOMPARE(Child<QPlainTextEdit>(url, "EditURL")->toPlainText(), QString("http://example.org/"));
     QCOMPARE(f.HistoryText("1111"), QString());  // addresses are not kept
 
-    f.Form->Client().OnSMSReply("Azercell", "+994501234567", "10:00", "Salam");
+    f.Session->Client().OnSMSReply("Azercell", "+994501234567", "10:00", "Salam");
     auto* sms = OnlyWindow<TRecvSMSForm>();
     QVERIFY(sms);
     QCOMPARE(Child<QLineEdit>(sms, "editPhone")->text(), QString("+994501234567"));
@@ -282,8 +282,8 @@ class TestMessageWindows : public QObject {
   void smsResultsAndStatusMessagesOpenNotices() {
     TMainFormFixture f;
     f.Start();
-    f.Form->Client().OnSMSAck("Src", "Net", "42", false);
-    f.Form->Client().OnSMSRefused();
+    f.Session->Client().OnSMSAck("Src", "Net", "42", false);
+    f.Session->Client().OnSMSRefused();
     const QList<TUserRegForm*> notices = OpenWindows<TUserRegForm>();
     QCOMPARE(notices.size(), 2);
     QStringList texts = {notices[0]->Text(), notices[1]->Text()};
@@ -293,8 +293,8 @@ class TestMessageWindows : public QObject {
                           "SMS mobil telefonun bazasina gonderidi\r\nQaynaq: Src\r\nShebeke: "
                           "Net\r\nID: 42\r\nve catdirilmadi!"}));
 
-    f.Form->Client().OnAutoMsgResponse("1111", 5, 0xE8, "Yoxam");
-    f.Form->Client().OnAdvancedMsgAck("2222", 6, 0, "Meshgulam");
+    f.Session->Client().OnAutoMsgResponse("1111", 5, 0xE8, "Yoxam");
+    f.Session->Client().OnAdvancedMsgAck("2222", 6, 0, "Meshgulam");
     QStringList captions;
     for (TAutoAwayForm* w : OpenWindows<TAutoAwayForm>())
       captions << w->windowTitle() + "=" + w->Message();
@@ -311,7 +311,7 @@ class TestMessageWindows : public QObject {
     QFile blocker(f.Dir.path() + "/History");
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    f.Form->Client().OnMessageRecv("Salam", "1111");
+    f.Session->Client().OnMessageRecv("Salam", "1111");
     QVERIFY(OnlyWindow<TRecvMsgForm>());
     QCOMPARE(f.Boxes.Seen.size(), 1);
     QVERIFY2(

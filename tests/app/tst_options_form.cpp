@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSlider>
 
 using namespace apptest;
 using namespace velmo;
@@ -29,6 +30,50 @@ TSettingsRec Stored(TMainFormFixture& f) {
   TSettingsRec rec;
   if (LoadSettings(f.Dir.path(), rec)) qFatal("settings.dat unreadable");
   return rec;
+}
+
+// What each box of the window shows, by the box's name; the status
+// messages by their entry. Switching entries leaves the stored texts alone.
+QMap<QString, QString> Shown(TOptionsForm* options) {
+  QMap<QString, QString> shown;
+  const auto named = [](const QObject* box) { return !box->objectName().isEmpty(); };
+  for (const QCheckBox* box : options->findChildren<QCheckBox*>())
+    if (named(box)) shown[box->objectName()] = box->isChecked() ? "on" : "off";
+  for (const QLineEdit* edit : options->findChildren<QLineEdit*>())
+    if (named(edit)) shown[edit->objectName()] = edit->text();
+  for (const QSlider* slider : options->findChildren<QSlider*>())
+    if (named(slider)) shown[slider->objectName()] = QString::number(slider->value());
+  auto* kinds = Widget<QComboBox>(options, "cbAwayMsgs");
+  for (const QComboBox* box : options->findChildren<QComboBox*>())
+    if (named(box) && box != kinds) shown[box->objectName()] = box->currentText();
+  auto* memo = Widget<QPlainTextEdit>(options, "mAwayMsg");
+  for (int i = 0; i < kinds->count(); ++i) {
+    kinds->setCurrentIndex(i);
+    shown["message " + kinds->itemText(i)] = memo->toPlainText();
+  }
+  kinds->setCurrentIndex(0);
+  return shown;
+}
+
+// Gives every box a value of its own, none of them a default.
+void FillEveryBox(TOptionsForm* options) {
+  int n = 0;
+  auto* kinds = Widget<QComboBox>(options, "cbAwayMsgs");
+  for (QComboBox* box : options->findChildren<QComboBox*>())
+    if (box != kinds)
+      box->setCurrentIndex(box->count() - 1 - (box->currentIndex() == box->count() - 1));
+  for (QCheckBox* box : options->findChildren<QCheckBox*>()) box->setChecked(!box->isChecked());
+  for (QLineEdit* edit : options->findChildren<QLineEdit*>()) {
+    if (edit->objectName().isEmpty()) continue;
+    ++n;
+    edit->setText(edit->validator() ? QString::number(200 + n) : "box" + QString::number(n));
+  }
+  for (QSlider* slider : options->findChildren<QSlider*>()) slider->setValue(37);
+  auto* memo = Widget<QPlainTextEdit>(options, "mAwayMsg");
+  for (int i = 0; i < kinds->count(); ++i) {
+    kinds->setCurrentIndex(i);
+    memo->setPlainText("message " + QString::number(i) + "\nsecond line");
+  }
 }
 
 qulonglong Field(const TSettingsRec& rec, const QString& name) {
@@ -146,6 +191,35 @@ class TestOptionsForm : public QObject {
     QTRY_VERIFY(OpenWindows<TOptionsForm>().isEmpty());
   }
 
+  // Every box goes into the files and comes back in the window of the
+  // next start, unchanged.
+  void everyBoxIsStoredAndLoadedBack() {
+    TMainFormFixture f;
+    f.WriteAccount();
+    f.Start();
+    TOptionsForm* options = OpenOptions(f);
+    QVERIFY(options);
+    const QMap<QString, QString> before = Shown(options);
+    FillEveryBox(options);
+    const QMap<QString, QString> filled = Shown(options);
+    for (auto it = filled.begin(); it != filled.end(); ++it)
+      QVERIFY2(before.value(it.key()) != it.value(), qPrintable(it.key()));
+    Click(options, "btnOK");
+    QTRY_VERIFY(OpenWindows<TOptionsForm>().isEmpty());
+
+    f.Stop();
+    f.Start();
+    options = OpenOptions(f);
+    QVERIFY(options);
+    const QMap<QString, QString> reopened = Shown(options);
+    QCOMPARE(reopened.keys(), filled.keys());
+    for (auto it = filled.begin(); it != filled.end(); ++it)
+      QVERIFY2(reopened.value(it.key()) == it.value(),
+               qPrintable(it.key() + ": " + reopened.value(it.key()) + " != " + it.value()));
+    f.Stop();
+    icq::SetAnsiCodePage("CP1251");
+  }
+
   void cancelKeepsTheStoredSettings() {
     TMainFormFixture f;
     f.WriteAccount();
@@ -158,7 +232,7 @@ class TestOptionsForm : public QObject {
     Click(options, "btnCancel");
     QTRY_VERIFY(OpenWindows<TOptionsForm>().isEmpty());
     QCOMPARE(Stored(f), before);
-    QCOMPARE(f.Form->Client().UIN, 1000u);
+    QCOMPARE(f.Session->Client().UIN, 1000u);
   }
 
   void statusMessagesKeepTheirEditsAcrossEntries() {
@@ -185,7 +259,7 @@ class TestOptionsForm : public QObject {
     QCOMPARE(rec.AwayMsg, "Nahardayam" + std::string(90, 'x'));
     QCOMPARE(rec.NAMsg, std::string("Gelirem\r\nbir azdan"));
     QCOMPARE(rec.DNDMsg, std::string("Narahat Etmayin!"));
-    QCOMPARE(f.Form->WindowSettings().NAMsg, rec.NAMsg);
+    QCOMPARE(f.Session->Settings().NAMsg, rec.NAMsg);
   }
 
   void applyWhileSignedOnWaitsForTheNextSignOn() {
@@ -200,10 +274,10 @@ class TestOptionsForm : public QObject {
     Click(options, "btnApply");
     QCOMPARE(Stored(f).UIN, 2000u);
     QCOMPARE(Stored(f).LastStatus, 0);
-    QCOMPARE(f.Form->Client().UIN, 1000u);
-    QVERIFY(f.Form->Client().LoggedIn());
+    QCOMPARE(f.Session->Client().UIN, 1000u);
+    QVERIFY(f.Session->Client().LoggedIn());
     f.Trigger("Offline2");
-    QTRY_COMPARE(f.Form->Client().UIN, 2000u);
+    QTRY_COMPARE(f.Session->Client().UIN, 2000u);
   }
 
   void wireCodePageIsChosenHereAndTakenAtSignOn() {
@@ -220,7 +294,7 @@ class TestOptionsForm : public QObject {
     Click(options, "btnOK");
     QCOMPARE(TSideSettings(f.Dir.path()).WireCodePage(), QString("KOI8-R"));
     QCOMPARE(icq::AnsiCodePage(), std::string("KOI8-R"));
-    f.Form.reset();
+    f.Stop();
     icq::SetAnsiCodePage("CP1251");
   }
 
@@ -240,7 +314,7 @@ class TestOptionsForm : public QObject {
     const auto ident = f.AwaitFrame(ServerRole::Login, oscartest::FrameMatch::channel(1));
     QVERIFY(ident);
     QVERIFY(ident->signOnTlv(1) == oscartest::textBytes("1000"));
-    QTRY_VERIFY_WITH_TIMEOUT(f.Form->Client().LoggedIn(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(f.Session->Client().LoggedIn(), 10000);
     QCOMPARE(f.Form->PanelText(), QString("Online"));
     QCOMPARE(Stored(f).LastStatus, 0);  // and it signs on by itself next time
     QCOMPARE(Stored(f).Password, std::string("secret"));

@@ -47,12 +47,12 @@ class TestScreenshots : public QObject {
     const std::pair<const char*, std::uint32_t> statuses[] = {
         {"1111", icq::S_ONLINE}, {"2222", icq::S_AWAY},     {"3333", icq::S_DND},
         {"4444", icq::S_FFC},    {"5555", icq::S_OCCUPIED}, {"6666", icq::S_OFFLINE}};
-    for (const auto& [uin, status] : statuses) f.Form->Client().OnStatusChange(uin, status);
+    for (const auto& [uin, status] : statuses) f.Session->Client().OnStatusChange(uin, status);
     f.Select("4444");
     QTest::qWait(200);
     QVERIFY(f.Form->grab().save(out + "/main-window.png"));
 
-    f.Form->Client().OnMessageRecv("Salam! Bu gun gorushek? Unvan: www.example.org", "1111");
+    f.Session->Client().OnMessageRecv("Salam! Bu gun gorushek? Unvan: www.example.org", "1111");
     auto windows = OpenWindows<TRecvMsgForm>();
     QCOMPARE(windows.size(), 1);
     QTest::qWait(200);
@@ -77,7 +77,7 @@ class TestScreenshots : public QObject {
     QVERIFY(options.first()->grab().save(out + "/settings-network.png"));
     options.first()->close();
 
-    f.Form->Client().OnAuthRequest("2222", "Salam! Meni de listine elave et.");
+    f.Session->Client().OnAuthRequest("2222", "Salam! Meni de listine elave et.");
     const QList<TInfoMsgsForm*> requests = OpenWindows<TInfoMsgsForm>();
     QCOMPARE(requests.size(), 1);
     QTest::qWait(200);
@@ -102,19 +102,19 @@ class TestScreenshots : public QObject {
     f.WriteContacts({{1111, "Aysel"}, {2222, "Bob"}});
     f.Start();
     f.Form->resize(240, 420);
-    f.Form->Client().ICQPort = 1;  // nobody listens: refused
+    f.Session->Client().ICQPort = 1;  // nobody listens: refused
     f.Trigger("Online2");
     QTRY_VERIFY_WITH_TIMEOUT(f.Form->FailureNotice().isVisible(), 10000);
     QTest::qWait(200);
     QVERIFY(f.Form->grab().save(out + "/failure-reason.png"));
 
-    f.Form->Client().OnMessageRecv("Salam!", "1111");
-    f.Form->Client().OnMessageRecv("Axshama gelirsen?", "2222");
+    f.Session->Client().OnMessageRecv("Salam!", "1111");
+    f.Session->Client().OnMessageRecv("Axshama gelirsen?", "2222");
     QTRY_COMPARE(f.Form->Unread().Count(), 2);
     QVERIFY(f.Form->TrayIconImage().pixmap(64, 64).save(out + "/unread-tray.png"));
 
-    f.Form->Client().OnMessageRecv("Bu gun 7-de, kafede. Gecikme!", "1111");
-    THistoryForm* history = f.Form->ShowHistory("1111");
+    f.Session->Client().OnMessageRecv("Bu gun 7-de, kafede. Gecikme!", "1111");
+    THistoryForm* history = f.Windows->ShowHistory("1111");
     QVERIFY(history);
     QTest::qWait(200);
     QVERIFY(history->grab().save(out + "/history-window.png"));
@@ -138,7 +138,7 @@ class TestScreenshots : public QObject {
                            THistoryDirection::Outgoing, "Aysel",
                            FormatOnlineTime(NowLocalDays() - 3 * minute)));
     f.Start();
-    f.Form->Client().OnMessageRecv("Yaxshi. Unvan: www.example.org\r\nGecikme!", "1111");
+    f.Session->Client().OnMessageRecv("Yaxshi. Unvan: www.example.org\r\nGecikme!", "1111");
     const QList<TConversationForm*> windows = OpenWindows<TConversationForm>();
     QCOMPARE(windows.size(), 1);
     QTest::keyClicks(Widget<QPlainTextEdit>(windows.first(), "memoInput"), "Gelirem");
@@ -163,7 +163,7 @@ class TestScreenshots : public QObject {
         {"31415926", "aysel_b", "Aysel", "Mammadova", "aysel@example.org", 1, 1, 24, false, false},
         {"27182818", "Ayselka", "Aysel", "Huseynova", "", 0, 1, 31, false, true},
         {"16180339", "ays", "Aysel", "Quliyeva", "ays@example.net", 0, 0, 0, true, false}};
-    for (const icq::TUserFound& user : found) f.Form->Client().OnUserFound(user);
+    for (const icq::TUserFound& user : found) f.Session->Client().OnUserFound(user);
     Widget<QTreeWidget>(search, "ListView1")->setCurrentItem(nullptr);
     QTest::qWait(200);
     QVERIFY(search->grab().save(out + "/search-results.png"));
@@ -180,8 +180,8 @@ class TestScreenshots : public QObject {
         [](const oscartest::ClientFrame& request) { return SixReplies(request.requestSeq()); });
     f.Start();
     f.Login();
-    f.Form->ShowUserInfo(QStringLiteral("2222"));
-    TUserInfoForm* info = f.Form->FindInfoWindow(QStringLiteral("2222"));
+    f.Windows->ShowUserInfo(QStringLiteral("2222"));
+    TUserInfoForm* info = f.Windows->FindInfoWindow(QStringLiteral("2222"));
     QVERIFY(info);
     QTRY_VERIFY(!info->Refreshing());
     Widget<QTabWidget>(info, "pgUserInfo")->setCurrentIndex(1);

@@ -11,6 +11,34 @@ using fixtures::PutText;
 
 namespace {
 
+// DistinctRecord() as stored when captured.
+const char* const kDistinctRecordHex =
+    "13000000000f56656c6d6f20c7e0e3eeebeee2eeea01000034120000d4feffff"
+    "701101007b000000c801000003011170726f78792e6578616d706c652e6e6574"
+    "0000000000000000000000000000000000000000000000000000000000000000"
+    "000e70726f78792d70617373776f726400000000000000000000000000000000"
+    "00000000000000000000000000000000000000000a70726f78792d7573657200"
+    "0000000000000000000000000000000000000000000000000000000000000000"
+    "0000000000000000380c0000b168de3a07d4e5f5f3f0013e0000000000000000"
+    "116c6f67696e2e6578616d706c652e6f72670000000000000000000000000000"
+    "0000000000000000000000000000000000000000bb010100010001000b00de00"
+    "0b61776179202574696d65250000000000000000000000000000000000000000"
+    "0000000000000000000000000000000000000000000000000000000000000000"
+    "0000000000000000000000000000000000000000000000000000000000000000"
+    "00000000000d6e2f610d0a6c696e652074776f00000000000000000000000000"
+    "0000000000000000000000000000000000000000000000000000000000000000"
+    "0000000000000000000000000000000000000000000000000000000000000000"
+    "000000000000000000000dcde520e1e5f1efeeeaeee8f2fc0000000000000000"
+    "0000000000000000000000000000000000000000000000000000000000000000"
+    "0000000000000000000000000000000000000000000000000000000000000000"
+    "000000000000000000000000000000646f6f6f6f6f6f6f6f6f6f6f6f6f6f6f6f"
+    "6f6f6f6f6f6f6f6f6f6f6f6f6f6f6f6f6f6f6f6f6f6f6f6f6f6f6f6f6f6f6f6f"
+    "6f6f6f6f6f6f6f6f6f6f6f6f6f6f6f6f6f6f6f6f6f6f6f6f6f6f6f6f6f6f6f6f"
+    "6f6f6f6f6f6f6f6f6f6f6f6f6f6f6f6f6f6f6f6f046368617400000000000000"
+    "0000000000000000000000000000000000000000000000000000000000000000"
+    "0000000000000000000000000000000000000000000000000000000000000000"
+    "00000000000000000000000000000000000000000000000000000000";
+
 // A record laid out by hand from the field table, with its decoded form.
 QByteArray HandRecord() {
   QByteArray b(TSettingsRec::kSize, '\0');
@@ -80,6 +108,46 @@ TSettingsRec HandRecordDecoded() {
   return r;
 }
 
+// Every field its own value, strings near their capacity, so that two
+// fields swapped or one field missed changes the bytes.
+TSettingsRec DistinctRecord() {
+  TSettingsRec r;
+  r.LastStatus = 0x13;
+  r.StayOnTop = false;
+  r.Caption = "Velmo Заголовок";
+  r.HideOnClose = true;
+  r.Transparent = false;
+  r.Transparency = 0x1234;
+  r.Left = -300;
+  r.Top = 70000;
+  r.Height = 123;
+  r.Width = 456;
+  r.ProxyType = icq::P_HTTPS;
+  r.ProxyAuth = true;
+  r.ProxyHost = "proxy.example.net";
+  r.ProxyPass = "proxy-password";
+  r.ProxyUserID = "proxy-user";
+  r.ProxyPort = 3128;
+  r.ProxyResolve = false;
+  r.UIN = 987654321;
+  r.Password = "Пароль9";
+  r.ICQServer = "login.example.org";
+  r.ICQPort = 443;
+  r.KeepAlive = true;
+  r.AwayOnScreenSaver = false;
+  r.AwayOnLock = true;
+  r.AutoAway = false;
+  r.AutoNA = true;
+  r.AwayMinutes = 11;
+  r.NAMinutes = 222;
+  r.AwayMsg = "away %time%";
+  r.NAMsg = "n/a\r\nline two";
+  r.DNDMsg = "Не беспокоить";
+  r.OccupiedMsg = std::string(100, 'o');
+  r.FFCMsg = "chat";
+  return r;
+}
+
 QByteArray RecordWithUin(std::uint32_t uin) {
   TSettingsRec r;
   r.UIN = uin;
@@ -99,6 +167,13 @@ class TestSettingsFile : public QObject {
   }
 
   // Every string of the proxy is a std::string: a swapped pair would compile.
+  // The bytes this record had when it was captured; they must not change.
+  void distinctFieldsKeepTheirStoredBytes() {
+    const QByteArray bytes = SettingsRecToBytes(DistinctRecord());
+    QCOMPARE(bytes.toHex(), QByteArray(kDistinctRecordHex));
+    QVERIFY(SettingsRecFromBytes(bytes.constData()) == DistinctRecord());
+  }
+
   void connectionSettingsCarryEachField() {
     const TConnectionSettings c = ConnectionSettingsOf(HandRecordDecoded());
     QVERIFY(c.Proxy ==

@@ -1,6 +1,8 @@
 // One copy per data directory: this test plays the running copy, and a
 // real velmo started on the same directory hands its command line over.
 
+#include "ChildProcess.h"
+#include "app/BringToFront.h"
 #include "app/LaunchFeedback.h"
 #include "app/SingleInstance.h"
 
@@ -59,6 +61,38 @@ class TestSingleInstance : public QObject {
     QVERIFY(mainWindow.isVisible());
     // Nothing of the second copy was written into the data directory.
     QVERIFY(!QFile::exists(data.path() + "/settings.dat"));
+  }
+
+  // Two real copies on one private data directory: the running one, its
+  // window hidden in the tray, is raised by each later start, which ends
+  // without a window of its own, whether it is the same program or velmo.
+  void secondCopyRaisesTheRunningOne() {
+    QTemporaryDir data;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("VELMO_DATA_DIR", data.path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    QProcess first;
+    first.setProcessEnvironment(env);
+    QCOMPARE(apptest::StartAndReadLine(first, VELMO_COPY_PROGRAM, {}), QString("first"));
+
+    const auto nextLine = [&first] {
+      while (!first.canReadLine())
+        if (!first.waitForReadyRead(30000)) return QString();
+      return QString::fromLocal8Bit(first.readLine()).trimmed();
+    };
+    for (const char* program : {VELMO_COPY_PROGRAM, VELMO_PROGRAM}) {
+      QProcess second;
+      second.setProcessEnvironment(env);
+      second.start(program, {"--later", "start"});
+      QVERIFY2(second.waitForFinished(30000), program);
+      QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+      QCOMPARE(second.exitCode(), 0);
+      QCOMPARE(nextLine(), QString("raised 1 1 --later start"));
+    }
+    QCOMPARE(first.state(), QProcess::Running);
+    // Nothing of a later copy was written into the data directory.
+    QVERIFY(!QFile::exists(data.path() + "/settings.dat"));
+    apptest::Stop(first);
   }
 
   void otherDirectoriesAndEndedCopiesDoNotCount() {

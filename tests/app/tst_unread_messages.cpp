@@ -39,7 +39,7 @@ class TestUnreadMessages : public QObject {
     QTRY_COMPARE(QApplication::activeWindow(), &typing);
     const QIcon status = f.Form->TrayIconImage();
 
-    f.Form->Client().OnMessageRecv("Salam", "1111");
+    f.Session->Client().OnMessageRecv("Salam", "1111");
     const QList<TRecvMsgForm*> windows = OpenWindows<TRecvMsgForm>();
     QCOMPARE(windows.size(), 1);
     QTest::qWait(50);  // give a stray activation its chance
@@ -71,8 +71,8 @@ class TestUnreadMessages : public QObject {
     typing.activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), &typing);
 
-    f.Form->Client().OnMessageRecv("Salam", "1111");
-    f.Form->Client().OnMessageRecv("Burdasan?", "1111");
+    f.Session->Client().OnMessageRecv("Salam", "1111");
+    f.Session->Client().OnMessageRecv("Burdasan?", "1111");
     const QList<TConversationForm*> windows = OpenWindows<TConversationForm>();
     QCOMPARE(windows.size(), 1);
     QTest::qWait(50);
@@ -82,7 +82,7 @@ class TestUnreadMessages : public QObject {
     QVERIFY(f.Form->Unread().OpenOldest());
     QTRY_COMPARE(QApplication::activeWindow(), windows.first());
     QCOMPARE(f.Form->Unread().Count(), 0);
-    f.Form->Client().OnMessageRecv("Bura bax", "1111");
+    f.Session->Client().OnMessageRecv("Bura bax", "1111");
     QCOMPARE(f.Form->Unread().Count(), 0);
   }
 
@@ -91,9 +91,9 @@ class TestUnreadMessages : public QObject {
   void trayClickOpensTheOldestUnread() {
     TMainFormFixture f;
     f.Start();
-    f.Form->Client().OnMessageRecv("first", "1111");
-    f.Form->Client().OnMessageRecv("second", "2222");
-    f.Form->Client().OnMessageRecv("third", "3333");
+    f.Session->Client().OnMessageRecv("first", "1111");
+    f.Session->Client().OnMessageRecv("second", "2222");
+    f.Session->Client().OnMessageRecv("third", "3333");
     QCOMPARE(f.Form->Unread().Count(), 3);
     QList<TRecvMsgForm*> windows = OpenWindows<TRecvMsgForm>();
     QCOMPARE(windows.size(), 3);

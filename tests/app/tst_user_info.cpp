@@ -73,7 +73,7 @@ class TInfoFixture : public TMainFormFixture {
   TUserInfoForm* Open(const char* uin) {
     Select(uin);
     Trigger("UserInfo1");
-    return Form->FindInfoWindow(QString::fromUtf8(uin));
+    return Windows->FindInfoWindow(QString::fromUtf8(uin));
   }
 };
 
@@ -158,7 +158,7 @@ class TestUserInfo : public QObject {
 
     // Lines are split at the first "="; a line without one, or without a
     // name or a value, is left out.
-    f.Form->Client().OnUserInfoInterests("2222", {"Music=a=b", "Travel", "=x", "Art="});
+    f.Session->Client().OnUserInfoInterests("2222", {"Music=a=b", "Travel", "=x", "Art="});
     QCOMPARE(Rows(Widget<QTreeWidget>(window, "InterestsView")), QStringList{"Music|a=b"});
   }
 
@@ -219,7 +219,7 @@ class TestUserInfo : public QObject {
     online.MirandaVersion = 0x80030401;
     online.Idle = 75;
     online.OnlineTime = 46000.25;
-    f.Form->Client().OnOnlineInfo(online);
+    f.Session->Client().OnOnlineInfo(online);
     TUserInfoForm* window = f.Open("2222");
     QVERIFY(window);
     QCOMPARE(Label(window, "ExtIPLabel")->text(), QStringLiteral("127.0.0.1"));
@@ -253,7 +253,7 @@ class TestUserInfo : public QObject {
     QPointer<TUserInfoForm> closing = window;
     QTest::keyClick(window, Qt::Key_Escape);
     // Gone at once for the main window, though deleted only later.
-    QVERIFY(!f.Form->FindInfoWindow("2222"));
+    QVERIFY(!f.Windows->FindInfoWindow("2222"));
     TUserInfoForm* reopened = f.Open("2222");
     QVERIFY(reopened && reopened != closing);
     QTRY_VERIFY(closing.isNull());
@@ -266,7 +266,7 @@ class TestUserInfo : public QObject {
     QFile file(f.Dir.path() + "/contacts.dat");
     const qint64 sizeBefore = file.size();
     f.Trigger("mydetails");
-    TUserInfoForm* window = f.Form->FindInfoWindow("1000");
+    TUserInfoForm* window = f.Windows->FindInfoWindow("1000");
     QVERIFY(window);
     QCOMPARE(window->windowTitle(), QStringLiteral("1000 Istifadeci Haqda"));
     TInfoLabel* link = Label(window, "lblMyDetailsURL");
@@ -299,7 +299,7 @@ class TestUserInfo : public QObject {
     // Without a value a link label does nothing.
     icq::TUserInfoMore nothing;
     nothing.UIN = "2222";
-    f.Form->Client().OnUserInfoMore(nothing);
+    f.Session->Client().OnUserInfoMore(nothing);
     QTRY_VERIFY(!Label(window, "HomePageLabel")->isEnabled());
     QTest::mouseClick(Label(window, "HomePageLabel"), Qt::LeftButton);
     QCOMPARE(urls.Opened.size(), 3);
@@ -314,7 +314,7 @@ class TestUserInfo : public QObject {
     icq::TUserFound found;
     found.UIN = "4444";
     found.Nick = "Nigar";
-    f.Form->Client().OnUserFound(found);
+    f.Session->Client().OnUserFound(found);
     auto* results = Widget<QTreeWidget>(searches.first(), "ListView1");
     QCOMPARE(results->topLevelItemCount(), 1);
     auto* menu = Widget<QMenu>(searches.first(), "UserSearchPopup");
@@ -326,7 +326,7 @@ class TestUserInfo : public QObject {
     emit menu->aboutToShow();
     QVERIFY(info->isEnabled());
     info->trigger();
-    TUserInfoForm* window = f.Form->FindInfoWindow("4444");
+    TUserInfoForm* window = f.Windows->FindInfoWindow("4444");
     QVERIFY(window);
     const auto request = f.AwaitFrame(ServerRole::Messaging, FrameMatch::serverRequest(2000, 1202));
     QVERIFY(request);
@@ -378,7 +378,7 @@ class TestUserInfo : public QObject {
     TUserInfoForm* contact = f.Open("2222");  // at 127.0.0.1
     QVERIFY(contact);
     f.Trigger("mydetails");  // no address
-    TUserInfoForm* own = f.Form->FindInfoWindow("1000");
+    TUserInfoForm* own = f.Windows->FindInfoWindow("1000");
     QVERIFY(own);
     QLabel* contactPing = Widget<QLabel>(contact, "stPing");
     QLabel* ownPing = Widget<QLabel>(own, "stPing");

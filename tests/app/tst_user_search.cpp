@@ -183,7 +183,7 @@ class TestUserSearch : public QObject {
     QCOMPARE(groups->currentText(), QString("General"));
     QCOMPARE(groups->itemText(10), QString("Woman requesting man"));
     Click(f.Search, "AdvancedButton");
-    TUserSearchWPForm& wp = f.Form->UserSearchWP();
+    TUserSearchWPForm& wp = f.Windows->UserSearchWP();
     QVERIFY(wp.isVisible());
     // An empty first entry, selected, then the table in its order.
     const std::tuple<const char*, int, const char*> combos[] = {
@@ -265,7 +265,7 @@ class TestUserSearch : public QObject {
         {"white pages",
          [&] {
            Click(f.Search, "AdvancedButton");
-           TUserSearchWPForm& page = f.Form->UserSearchWP();
+           TUserSearchWPForm& page = f.Windows->UserSearchWP();
            Type(&page, "NickNameEdit", "Ann");
            TSearchFixture::Choose(Widget<QComboBox>(&page, "GenderCB"), 2);
            TSearchFixture::Choose(Widget<QComboBox>(&page, "AgeCB"), 6);
@@ -279,8 +279,8 @@ class TestUserSearch : public QObject {
     for (const TCase& c : cases) {
       c.Fill();
       if (QString(c.Name) == "white pages") {
-        QTest::keyClick(Widget<QLineEdit>(&f.Form->UserSearchWP(), "CityEdit"), Qt::Key_Return);
-        QVERIFY(!f.Form->UserSearchWP().isVisible());
+        QTest::keyClick(Widget<QLineEdit>(&f.Windows->UserSearchWP(), "CityEdit"), Qt::Key_Return);
+        QVERIFY(!f.Windows->UserSearchWP().isVisible());
       } else {
         Click(f.Search, "Button1");
       }
@@ -303,7 +303,7 @@ class TestUserSearch : public QObject {
         QCOMPARE(f.RowTexts(0),
                  QStringList({"Ann", "Anna", "Lee", "ann@x.az", "5555", "Q-30", "Yes"}));
         QCOMPARE(f.RowTexts(1), QStringList({"Bob", "", "", "", "6666", "", "No"}));
-        const QList<QIcon>& icons = f.Form->StatusIcons();
+        const QList<QIcon>& icons = f.Windows->StatusIcons();
         QCOMPARE(f.Results()->topLevelItem(0)->icon(0).cacheKey(), icons[ICON_ONLINE].cacheKey());
         QCOMPARE(f.Results()->topLevelItem(1)->icon(0).cacheKey(), icons[ICON_OFFLINE].cacheKey());
       }
@@ -496,12 +496,12 @@ class TestUserSearch : public QObject {
     f.Trigger("findcontact");
     QCOMPARE(OpenWindows<TUserSearchForm>().size(), 1);
     Click(f.Search, "AdvancedButton");
-    TUserSearchWPForm& wp = f.Form->UserSearchWP();
+    TUserSearchWPForm& wp = f.Windows->UserSearchWP();
     Type(&wp, "CityEdit", "Baki");
     wp.close();
     QVERIFY(!wp.isVisible());
     Click(f.Search, "AdvancedButton");
-    QCOMPARE(&f.Form->UserSearchWP(), &wp);
+    QCOMPARE(&f.Windows->UserSearchWP(), &wp);
     QCOMPARE(Widget<QLineEdit>(&wp, "CityEdit")->text(), QString("Baki"));
   }
 };

@@ -1,0 +1,123 @@
+// TWindowDirector: the windows the network opens, and the notices that
+// answer the user's requests.
+
+#include "app/AutoAwayForm.h"
+#include "app/ClientBridge.h"
+#include "app/ConversationForm.h"
+#include "app/InfoMsgsForm.h"
+#include "app/OptionsForm.h"
+#include "app/QtText.h"
+#include "app/RecvMsgForm.h"
+#include "app/Session.h"
+#include "app/SideSettings.h"
+#include "app/SmsForms.h"
+#include "app/UnreadMessages.h"
+#include "app/UrlForms.h"
+#include "app/WindowDirector.h"
+
+#include <QApplication>
+
+namespace velmo {
+namespace texts {
+const char* const kSmsAck =
+    "SMS mobil telefonun bazasina gonderidi\r\nQaynaq: %1\r\nShebeke: %2\r\nID: %3\r\n";
+const char* const kSmsDeliverable = "ve yaxin zamanda catdirilacaq!";
+const char* const kSmsNotDelivered = "ve catdirilmadi!";
+const char* const kSmsRefused = "SMS catdirilmadi. Sebeb: Sehv nomer ola biler...";
+const char* const kNewUin = "Tebrik Edirik! Yeni UIN : \r\n%1";
+const char* const kNewUinRefused =
+    "Server size yeni UIN vere bilmir, sebeb: siz tez-tez qeydiyyat olursunuz...";
+const char* const kUnregistered = "Sizin UIN: %1 silindi!";
+const char* const kUnregisterBadPassword =
+    "Server UIN sile bilmir, sebeb: siz duz parol yazmamisiniz...";
+const char* const kPasswordChanged = "Parolunuz Dayishildi!";
+const char* const kPasswordRefused = "Server parolu deyishe bilmir...";
+}  // namespace texts
+
+void TWindowDirector::BindIncoming() {
+  TSession* s = &FSession;
+  connect(s, &TSession::MessageArrived, this, &TWindowDirector::ReceiveMessage);
+  connect(s, &TSession::UrlArrived, this,
+          [this](const QString& uin, const QString& url, const QString& description,
+                 const QString& date) {
+            TrackIncoming(new TRecvURLForm(*this, uin, url, description, date));
+          });
+  connect(s, &TSession::NewUinRegistered, this,
+          [this](const QString& uin, const QString& password) {
+            ShowNotice(T(texts::kNewUin).arg(uin));
+            // A newcomer registering from the settings window finds the
+            // account filled in there.
+            if (FOptions) FOptions->SetAccount(uin, password);
+          });
+  connect(s, &TSession::PasswordChangeAnswered, this, [this](bool changedOk) {
+    ShowNotice(T(changedOk ? texts::kPasswordChanged : texts::kPasswordRefused));
+  });
+
+  TClientBridge* b = &FSession.Bridge();
+  connect(b, &TClientBridge::SMSReply, this,
+          [this](const std::string& source, const std::string& sender, const std::string& time,
+                 const std::string& text) {
+            TrackIncoming(new TRecvSMSForm(*this, Q(source), Q(sender), Q(time), Q(text)));
+          });
+  connect(b, &TClientBridge::SMSAck, this,
+          [this](const std::string& source, const std::string& network, const std::string& msgId,
+                 bool deliverable) {
+            ShowNotice(T(texts::kSmsAck).arg(Q(source), Q(network), Q(msgId)) +
+                       T(deliverable ? texts::kSmsDeliverable : texts::kSmsNotDelivered));
+          });
+  connect(b, &TClientBridge::SMSRefused, this, [this] { ShowNotice(T(texts::kSmsRefused)); });
+  connect(b, &TClientBridge::AutoMsgResponse, this,
+          [this](const std::string& uin, std::uint16_t, std::uint8_t, const std::string& msg) {
+            Track(new TAutoAwayForm(Q(uin), Q(msg), false));
+          });
+  connect(
+      b, &TClientBridge::AdvancedMsgAck, this,
+      [this](const std::string& uin, std::uint16_t, std::uint8_t, const std::string& acceptMsg) {
+        Track(new TAutoAwayForm(Q(uin), Q(acceptMsg), true));
+      });
+  connect(b, &TClientBridge::NewUINRefused, this, [this] { ShowNotice(T(texts::kNewUinRefused)); });
+  connect(b, &TClientBridge::UnregisterOk, this,
+          [this] { ShowNotice(T(texts::kUnregistered).arg(FSession.Client().UIN)); });
+  connect(b, &TClientBridge::UnregisterBadPassword, this,
+          [this] { ShowNotice(T(texts::kUnregisterBadPassword)); });
+  connect(b, &TClientBridge::AddedYou, this,
+          [this](const std::string& uin) { Track(TInfoMsgsForm::AddedYou(FSession, Q(uin))); });
+  connect(b, &TClientBridge::AuthRequest, this,
+          [this](const std::string& uin, const std::string& reason) {
+            Track(TInfoMsgsForm::AuthRequest(FSession, Q(uin), Q(reason)));
+          });
+  connect(b, &TClientBridge::AuthResponse, this,
+          [this](const std::string& uin, bool granted, const std::string& reason) {
+            Track(TInfoMsgsForm::AuthResponse(FSession, Q(uin), granted, Q(reason)));
+          });
+  connect(b, &TClientBridge::AuthorizationChangedOk, this, [this] {
+    Track(TInfoMsgsForm::AuthorizationChanged(FSession, FSession.AuthorizationSet()));
+  });
+}
+
+void TWindowDirector::ReceiveMessage(const QString& uin, const QString& message,
+                                     const QString& date) {
+  if (FSession.Side().ConversationWindows())
+    ReceiveInConversation(uin, message, date);
+  else
+    TrackIncoming(new TRecvMsgForm(*this, uin, message, date));
+}
+
+void TWindowDirector::ReceiveInConversation(const QString& uin, const QString& message,
+                                            const QString& date) {
+  QPointer<TConversationForm>& slot = FConversations[uin];
+  if (!slot) {
+    slot = new TConversationForm(*this, uin, FSession.NickOf(uin));
+    slot->Receive(message, date);
+    TrackIncoming(slot);
+    return;
+  }
+  slot->Receive(message, date);
+  // Read as it arrives in the window the user is in; otherwise it waits
+  // unread like a window of its own.
+  if (slot->isActiveWindow()) return;
+  if (FUnread) FUnread->Add(slot);
+  if (slot->isVisible()) QApplication::alert(slot);
+}
+
+}  // namespace velmo

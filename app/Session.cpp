@@ -1,0 +1,220 @@
+// TSession: the files of the data directory and the client's settings.
+
+#include "app/Session.h"
+
+#include "app/ClientBridge.h"
+#include "app/ContactsFile.h"
+#include "app/DateTimeText.h"
+#include "app/ErrorLanguage.h"
+#include "app/QtMainThread.h"
+#include "app/QtText.h"
+#include "app/SettingsFile.h"
+#include "app/SideSettings.h"
+#include "icq/core/CodePage.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLocale>
+#include <QTimer>
+
+namespace velmo {
+
+TSession::TSession(const QString& dataDir, QObject* parent)
+    : QObject(parent),
+      FDataDir(dataDir),
+      FMainThread(std::make_unique<TQtMainThread>()),
+      FClient(std::make_unique<icq::TICQClient>(*FMainThread)),
+      FBridge(std::make_unique<TClientBridge>(*FClient)),
+      FSide(std::make_unique<TSideSettings>(dataDir)) {
+  FClient->ICQPort = 5190;
+  icq::TICQClient::SetPortRangeFirst(3000);
+  icq::TICQClient::SetPortRangeLast(50000);
+  FClient->ConvertToPlaintext = false;
+  FClient->AutoAwayMessage = "Away";
+  // Each step of a sign-on may take this long; a server that falls silent
+  // must not leave the program connecting for ever.
+  FClient->ConnectionTimeout = 30;
+  FClient->SetErrorLanguage(ErrorLanguageOf(QLocale::system()));
+
+  FKeepAliveTimer = new QTimer(this);
+  FKeepAliveTimer->setObjectName(QStringLiteral("KeepAliveTimer"));
+  FKeepAliveTimer->setInterval(60000);
+  connect(FKeepAliveTimer, &QTimer::timeout, this, [this] { FClient->SendKeepAlive(); });
+  FReconnectTimer = new QTimer(this);
+  FReconnectTimer->setObjectName(QStringLiteral("ReconnectTimer"));
+  FReconnectTimer->setSingleShot(true);
+  FReconnectTimer->setTimerType(Qt::PreciseTimer);
+  connect(FReconnectTimer, &QTimer::timeout, this, &TSession::ReconnectTimerTimer);
+  BindClientEvents();
+
+  FFirstStart = !QFileInfo::exists(SettingsFilePath(FDataDir));
+  // Nobody listens yet: the first window tells the user.
+  FStartFailure = LoadSettings(FDataDir, FSettings);
+  FWindowGeometry = QRect(FSettings.Left, FSettings.Top, FSettings.Width, FSettings.Height);
+  ApplyClientSettings(FSettings);
+  if (FSettings.KeepAlive) FKeepAliveTimer->start();
+}
+
+TSession::~TSession() {
+  // No event reaches a half-destroyed listener: the bridge lets go of the
+  // client first. Then the client, then what its workers handed over while
+  // it closed.
+  FBridge.reset();
+  FClient.reset();
+  QCoreApplication::sendPostedEvents(FMainThread.get());
+}
+
+void TSession::Warn(const TFileStatus& status) {
+  if (status) emit FileFailed(*status);
+}
+
+// ---- Settings ----
+
+void TSession::StoreSettings(const TSettingsRec& rec) {
+  FSettings = rec;
+  Warn(SaveSettings(FDataDir, FSettings));
+}
+
+void TSession::StoreWindowGeometry() {
+  TSettingsRec rec = FSettings;
+  rec.Left = FWindowGeometry.x();
+  rec.Top = FWindowGeometry.y();
+  rec.Width = FWindowGeometry.width();
+  rec.Height = FWindowGeometry.height();
+  StoreSettings(rec);
+}
+
+void TSession::ApplyClientSettings(const TSettingsRec& rec) {
+  if (FClient->LoggedIn()) return;
+  FLastStatus = rec.LastStatus;
+  const TConnectionSettings c = ConnectionSettingsOf(rec);
+  icq::TICQClient& client = *FClient;
+  client.Proxy = c.Proxy;
+  client.UIN = c.UIN;
+  client.Password = c.Password;
+  client.ICQServer = c.ICQServer;
+  client.ICQPort = c.ICQPort;
+  // The code page of peers without a character set changes between
+  // sessions only, like the account; one iconv refuses gives the default.
+  const QString stored = FSide->WireCodePage();
+  const std::string listed = icq::WireCodePageName(stored.toStdString());
+  if (!icq::SetAnsiCodePage(listed.empty() ? stored.toStdString() : listed)) {
+    qWarning("Unknown code page %s", qUtf8Printable(stored));
+    icq::SetAnsiCodePage(std::string(icq::WireCodePages()[0].Name));
+  }
+}
+
+void TSession::ApplySettings(const TSettingsRec& rec) {
+  ApplyClientSettings(rec);
+  if (rec.KeepAlive)
+    FKeepAliveTimer->start();
+  else
+    FKeepAliveTimer->stop();
+  emit SettingsApplied(rec);
+  StoreSettings(rec);
+  if (FClient->LoggedIn()) ApplyStatus(FClient->CurrentStatus());
+}
+
+// ---- Contacts ----
+
+std::vector<TContactRec> TSession::LoadContacts() {
+  std::vector<TContactRec> records;
+  Warn(velmo::LoadContacts(FDataDir, records));
+  FNicks.clear();
+  for (const TContactRec& rec : records) {
+    FClient->AddContact(rec.UIN);
+    FNicks[QString::number(rec.UIN)] = FromUtf8(rec.Nick);
+  }
+  return records;
+}
+
+void TSession::SaveContact(std::uint32_t uin, const TContactRec& rec) {
+  FNicks[QString::number(uin)] = FromUtf8(rec.Nick);
+  Warn(velmo::SaveContact(FDataDir, uin, rec));
+}
+
+void TSession::RemoveContact(std::uint32_t uin) {
+  FNicks.erase(QString::number(uin));
+  Warn(DeleteContact(FDataDir, uin));
+  FClient->RemoveContact(uin);
+}
+
+void TSession::AddListedContact(std::uint32_t uin, const QString& nick) {
+  if (!FClient->AddContact(uin)) return;
+  emit ContactAdded(uin, nick, true);
+}
+
+QString TSession::NickOf(const QString& uin) const {
+  const auto found = FNicks.find(uin);
+  return found == FNicks.end() || found->second.isEmpty() ? uin : found->second;
+}
+
+// ---- History ----
+
+void TSession::WriteHistory(const QString& uin, const QString& text, THistoryDirection direction,
+                            const QString& nick, const QString& dateText) {
+  if (const TFileStatus error = AppendHistory(FDataDir, uin, text, direction, nick, dateText))
+    emit FileFailed(*error);
+  else
+    emit HistoryWritten(uin);
+}
+
+// Kept at once, with the time it arrived, whatever window shows it or
+// none: the window may wait unread in the tray, and a live message carries
+// no date. Written after the windows had it, so that a conversation window
+// it opens does not find it in the history as well.
+void TSession::ReceiveMessage(const std::string& msg, const std::string& uin, const QString& date) {
+  const QString uinText = QString::fromStdString(uin);
+  const QString when = ReceivedWhen(date);
+  emit MessageArrived(uinText, Q(msg), date);
+  WriteHistory(uinText, Q(msg), THistoryDirection::Incoming, NickOf(uinText), when);
+}
+
+// Addresses are not kept in the history; only their windows show them.
+void TSession::ReceiveUrl(const std::string& description, const std::string& url,
+                          const std::string& uin, const QString& date) {
+  emit UrlArrived(QString::fromStdString(uin), Q(url), Q(description), date);
+}
+
+void TSession::BindClientEvents() {
+  TClientBridge* b = FBridge.get();
+  connect(b, &TClientBridge::Login, this, &TSession::OnLogin);
+  connect(b, &TClientBridge::LogOff, this, &TSession::OnLogOff);
+  connect(b, &TClientBridge::ConnectionFailed, this, &TSession::OnConnectionFailed);
+  connect(b, &TClientBridge::Error, this, &TSession::OnError);
+  connect(b, &TClientBridge::ServerListRecv, this, &TSession::OnServerListRecv);
+  connect(b, &TClientBridge::InfoChanged, this, &TSession::OnInfoChanged);
+  connect(b, &TClientBridge::MessageRecv, this,
+          [this](const std::string& msg, const std::string& uin) {
+            ReceiveMessage(msg, uin, QString());
+          });
+  connect(b, &TClientBridge::OfflineMsgRecv, this,
+          [this](icq::TDateTime when, const std::string& msg, const std::string& uin) {
+            ReceiveMessage(msg, uin, FormatOnlineTime(UtcToLocal(when)));
+          });
+  connect(b, &TClientBridge::URLRecv, this,
+          [this](const std::string& description, const std::string& url, const std::string& uin) {
+            ReceiveUrl(description, url, uin, QString());
+          });
+  connect(b, &TClientBridge::OfflineURLRecv, this,
+          [this](icq::TDateTime when, const std::string& description, const std::string& url,
+                 const std::string& uin) {
+            ReceiveUrl(description, url, uin, FormatOnlineTime(UtcToLocal(when)));
+          });
+  connect(b, &TClientBridge::NewUINRegistered, this, [this](const std::string& uin) {
+    emit NewUinRegistered(Q(uin), Q(std::exchange(FRegistrationPassword, std::string())));
+  });
+}
+
+void TSession::OnServerListRecv(const std::vector<icq::TSrvContactRec>& list) {
+  icq::TICQClient& c = *FClient;
+  for (const icq::TSrvContactRec& entry : list) {
+    const std::string uin = std::to_string(entry.UIN);
+    if (entry.ItemType == 2) c.VisibleList.push_back(uin);
+    if (entry.ItemType == 3) c.InvisibleList.push_back(uin);
+    // Shown by UIN until the user names it; not stored until renamed.
+    if (entry.ItemType == 0 && c.AddContact(entry.UIN)) emit ContactAdded(entry.UIN, {}, false);
+  }
+}
+
+}  // namespace velmo

@@ -1,0 +1,197 @@
+#pragma once
+// The program's session, without a window: the one protocol client, its Qt
+// bridge and main-thread hand-off, the data directory with the settings,
+// contacts and history kept there, signing on and off, reconnecting, and
+// the account requests whose answers need what was asked. Windows receive
+// it and connect to its signals; it knows none of them.
+//
+// Split by concern: Session.cpp (files, settings, contacts, history),
+// SessionStatus.cpp (status, sign-on, reconnect), SessionAccount.cpp
+// (account requests and their answers).
+
+#include "app/AutoAway.h"
+#include "app/ConnectionFailure.h"
+#include "app/ContactRec.h"
+#include "app/FileError.h"
+#include "app/History.h"
+#include "app/SettingsRec.h"
+#include "icq/client/ICQClient.h"
+#include "icq/client/ReconnectPolicy.h"
+
+#include <QObject>
+#include <QRect>
+#include <QString>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+class QTimer;
+
+namespace velmo {
+
+class TClientBridge;
+class TQtMainThread;
+class TSideSettings;
+
+class TSession final : public QObject, public TAutoAwayTarget {
+  Q_OBJECT
+
+ public:
+  // `dataDir` holds settings.dat, contacts.dat, velmo.ini and History/;
+  // settings.dat and velmo.ini are read here, once.
+  explicit TSession(const QString& dataDir, QObject* parent = nullptr);
+  ~TSession() override;
+
+  icq::TICQClient& Client() { return *FClient; }
+  TClientBridge& Bridge() { return *FBridge; }
+  const QString& DataDir() const { return FDataDir; }
+  // velmo.ini as read at start and changed since.
+  TSideSettings& Side() { return *FSide; }
+  // There was no settings.dat at start.
+  bool FirstStart() const { return FFirstStart; }
+  // settings.dat could not be read at start (then the defaults hold);
+  // given once, for the first window to tell the user.
+  TFileStatus TakeStartFailure() { return std::exchange(FStartFailure, std::nullopt); }
+
+  // ---- Settings ----
+  // settings.dat as read or last stored.
+  const TSettingsRec& Settings() const { return FSettings; }
+  // Kept and written at once.
+  void StoreSettings(const TSettingsRec& rec);
+  // The main window's place, stored with the next settings it is put in.
+  QRect WindowGeometry() const { return FWindowGeometry; }
+  void SetWindowGeometry(const QRect& geometry) { FWindowGeometry = geometry; }
+  // Stores the main window's place as it stands.
+  void StoreWindowGeometry();
+  // The account and connection half goes to the client while it is not
+  // signed on, with the remembered status and velmo.ini's code page.
+  void ApplyClientSettings(const TSettingsRec& rec);
+  // The settings window's Apply: both halves applied, stored, and the
+  // status sent again (for its message) while signed on.
+  void ApplySettings(const TSettingsRec& rec);
+  std::int32_t RememberedStatus() const { return FLastStatus; }
+
+  // ---- Contacts and history ----
+  // contacts.dat's records, each put on the client's list.
+  std::vector<TContactRec> LoadContacts();
+  void SaveContact(std::uint32_t uin, const TContactRec& rec);
+  // Off the file and the client's list.
+  void RemoveContact(std::uint32_t uin);
+  // A contact the user adds from a search or a notice; ContactAdded says
+  // so when it was not listed yet.
+  void AddListedContact(std::uint32_t uin, const QString& nick);
+  // The stored nick of a contact, or the UIN text without one.
+  QString NickOf(const QString& uin) const;
+  void WriteHistory(const QString& uin, const QString& text, THistoryDirection direction,
+                    const QString& nick, const QString& dateText);
+
+  // ---- Status (SessionStatus.cpp) ----
+  // Goes to a status, signing on first when offline.
+  void ApplyStatus(std::uint32_t status) override;
+  // The user's choice of status: a code, or -1 for offline; remembered.
+  void ChooseStatus(std::int32_t code);
+  bool LoggedIn() override;
+  std::uint32_t NormalizedStatus() override;
+
+  // ---- Account requests (SessionAccount.cpp) ----
+  // The answers need what was asked: the new password is stored once the
+  // server confirms it.
+  void RegisterNewUIN(const std::string& password);
+  void ChangePassword(const std::string& newPassword);
+  void SetAuthorization(bool on);
+  bool AuthorizationSet() const { return FAuthorizationSet; }
+  // A status to sign on with once the settings window gets an account.
+  void AwaitAccount(std::uint32_t status) { FPendingStatus = status; }
+  void DropAwaitedAccount() { FPendingStatus.reset(); }
+  // The settings window was confirmed: the awaited status signs on when an
+  // account was given.
+  void AccountConfirmed();
+
+ signals:
+  // One of the program's files failed; the user is told.
+  void FileFailed(const TFileError& error);
+  // The settings applied (window, auto-away, status messages).
+  void SettingsApplied(const TSettingsRec& rec);
+  void HistoryWritten(const QString& uin);
+  // A received message, stored in the history right after; `date` is the
+  // sender's time for a stored one, empty for a live one.
+  void MessageArrived(const QString& uin, const QString& text, const QString& date);
+  // A received URL (not kept in the history).
+  void UrlArrived(const QString& uin, const QString& url, const QString& description,
+                  const QString& date);
+  // A contact put on the list that was not on it (nick may be empty).
+  void ContactAdded(std::uint32_t uin, const QString& nick, bool stored);
+
+  // Status display, in the order a sign-on goes.
+  void AccountMissing(std::uint32_t status);
+  void SigningOn();
+  // Login() was called for this normalized status.
+  void SignOnStarted(std::uint32_t code);
+  // The status changed while signed on.
+  void StatusApplied(std::uint32_t status);
+  void SignedOn();
+  // The user chose offline.
+  void WentOffline();
+  // The client's LogOff event.
+  void SignedOff();
+  void ConnectionLost(const TConnectionFailure& failure);
+  // A new try comes after `waitMs`.
+  void ReconnectPlanned(qint64 waitMs);
+  // An engine error the user must know.
+  void ErrorReported(const QString& text);
+  // A status the settings window waited for is to be chosen.
+  void AwaitedStatusReady(std::int32_t code);
+
+  // Account answers.
+  void NewUinRegistered(const QString& uin, const QString& password);
+  void PasswordChangeAnswered(bool changedOk);
+
+ private:
+  void BindClientEvents();
+  void Warn(const TFileStatus& status);
+  void ReceiveMessage(const std::string& msg, const std::string& uin, const QString& date);
+  void ReceiveUrl(const std::string& description, const std::string& url, const std::string& uin,
+                  const QString& date);
+
+  void OnLogin();
+  void OnLogOff();
+  void OnConnectionFailed();
+  void OnError(icq::TErrorType type, const std::string& msg);
+  void OnServerListRecv(const std::vector<icq::TSrvContactRec>& list);
+  void PlanReconnect();
+  void ReconnectTimerTimer();
+  void OnInfoChanged(icq::TInfoType type, bool changedOk);
+
+  QString FDataDir;
+  // The hand-off outlives the client, whose workers post through it.
+  std::unique_ptr<TQtMainThread> FMainThread;
+  std::unique_ptr<icq::TICQClient> FClient;
+  std::unique_ptr<TClientBridge> FBridge;
+  std::unique_ptr<TSideSettings> FSide;
+
+  TSettingsRec FSettings;
+  QRect FWindowGeometry;
+  bool FFirstStart = false;
+  TFileStatus FStartFailure;
+  std::int32_t FLastStatus = -1;
+  // Stored nicks by UIN text.
+  std::map<QString, QString> FNicks;
+
+  QTimer* FKeepAliveTimer = nullptr;
+  // Signs on again after a dropped connection, when FReconnect says so.
+  QTimer* FReconnectTimer = nullptr;
+  icq::TReconnectPolicy FReconnect;
+  // The last engine error the user must know, told with a failed connection.
+  QString FLastError;
+
+  std::optional<std::uint32_t> FPendingStatus;
+  bool FAuthorizationSet = false;
+  std::string FNewPassword;
+  std::string FRegistrationPassword;
+};
+
+}  // namespace velmo

@@ -1,0 +1,132 @@
+// TSession: going to a status, signing on and off, and the tries that
+// follow a dropped connection.
+
+#include "app/ClientBridge.h"
+#include "app/DateTimeText.h"
+#include "app/QtText.h"
+#include "app/Session.h"
+#include "icq/client/ClientEventList.h"
+#include "icq/core/Presence.h"
+
+#include <QTimer>
+#include <algorithm>
+
+namespace velmo {
+namespace {
+// Errors that keep the user offline; warnings, malformed packets and
+// internal faults only go to the log.
+bool UserMustKnow(icq::TErrorType type) {
+  return type == icq::ERR_SOCKET || type == icq::ERR_PROXY || type == icq::ERR_CONNTIMEOUT ||
+         type == icq::ERR_LOGIN;
+}
+}  // namespace
+
+void TSession::ApplyStatus(std::uint32_t status) {
+  icq::TICQClient& client = *FClient;
+  if (client.LoggedIn()) {
+    client.ChangeStatus(status);
+  } else if (client.Password.empty() || client.UIN == 0) {
+    emit AccountMissing(status);
+    return;
+  } else {
+    emit SigningOn();
+    FLastError.clear();
+    FReconnectTimer->stop();  // this login is the try
+    client.Login(status, false);
+  }
+
+  const std::uint32_t code = icq::NormalizeStatus(status);
+  const std::string* message = nullptr;
+  switch (code) {
+    case icq::S_AWAY: message = &FSettings.AwayMsg; break;
+    case icq::S_NA: message = &FSettings.NAMsg; break;
+    case icq::S_OCCUPIED: message = &FSettings.OccupiedMsg; break;
+    case icq::S_DND: message = &FSettings.DNDMsg; break;
+    case icq::S_FFC: message = &FSettings.FFCMsg; break;
+    default: break;
+  }
+  if (message)
+    client.AutoAwayMessage =
+        ToUtf8(ExpandAwayText(FromUtf8(*message), QDateTime::currentDateTime()));
+
+  if (!client.LoggedIn()) {
+    emit SignOnStarted(code);
+    return;
+  }
+  emit StatusApplied(status);
+}
+
+void TSession::ChooseStatus(std::int32_t code) {
+  if (code < 0) {
+    FClient->LogOff();
+    emit WentOffline();
+    FLastStatus = -1;
+  } else {
+    ApplyStatus(static_cast<std::uint32_t>(code));
+    FLastStatus = code;
+  }
+  TSettingsRec rec = FSettings;
+  rec.LastStatus = FLastStatus;
+  StoreSettings(rec);
+}
+
+bool TSession::LoggedIn() { return FClient->LoggedIn(); }
+
+std::uint32_t TSession::NormalizedStatus() {
+  return icq::NormalizeStatus(FClient->CurrentStatus());
+}
+
+void TSession::OnLogin() {
+  FLastError.clear();
+  FReconnect.Reset();
+  FReconnectTimer->stop();
+  emit SignedOn();
+  FClient->RequestOfflineMessages();
+}
+
+void TSession::OnLogOff() {
+  ApplyClientSettings(FSettings);
+  emit SignedOff();
+}
+
+void TSession::OnConnectionFailed() {
+  const icq::TSessionEnd end = FClient->SessionEnd();
+  const TConnectionFailure failure =
+      end == icq::SE_LOG_OFF
+          ? TConnectionFailure{}
+          : DescribeFailure(end, FLastError, FromUtf8(FClient->UnreachableMsg()));
+  FLastError.clear();
+  emit ConnectionLost(failure);
+  ApplyClientSettings(FSettings);
+  PlanReconnect();
+}
+
+// A log-off (choosing "Offline" included) and failures that retrying cannot
+// mend plan nothing and cancel a planned try.
+void TSession::PlanReconnect() {
+  const auto wait = FReconnect.ConnectionEnded(FClient->SessionEnd());
+  if (!wait) {
+    FReconnectTimer->stop();
+    return;
+  }
+  FReconnectTimer->start(static_cast<int>(wait->count()));
+  emit ReconnectPlanned(wait->count());
+}
+
+void TSession::ReconnectTimerTimer() {
+  if (FReconnect.TakeDueTry()) {
+    ApplyStatus(FClient->CurrentStatus());
+  } else if (FReconnect.Pending()) {
+    FReconnectTimer->start(static_cast<int>(std::max<long long>(FReconnect.TimeLeft().count(), 1)));
+  }
+}
+
+void TSession::OnError(icq::TErrorType type, const std::string& msg) {
+  const QString text = FromUtf8(msg);
+  qWarning("ICQ error %s: %s", icq::ErrorTypeName(type), qUtf8Printable(text));
+  if (!UserMustKnow(type)) return;
+  FLastError = text;
+  emit ErrorReported(text);
+}
+
+}  // namespace velmo

@@ -1,0 +1,204 @@
+// TWindowDirector: the windows the user opens.
+
+#include "app/WindowDirector.h"
+
+#include "app/AccountForms.h"
+#include "app/BringToFront.h"
+#include "app/ContactListView.h"
+#include "app/ContactRows.h"
+#include "app/ConversationForm.h"
+#include "app/HistoryForm.h"
+#include "app/LinkText.h"
+#include "app/MessageBox.h"
+#include "app/OptionsForm.h"
+#include "app/QtText.h"
+#include "app/SendMsgForm.h"
+#include "app/Session.h"
+#include "app/SideSettings.h"
+#include "app/SmsForms.h"
+#include "app/UnreadMessages.h"
+#include "app/UrlForms.h"
+#include "app/UserInfoForm.h"
+#include "app/UserRegForm.h"
+#include "app/UserSearchForm.h"
+#include "app/UserSearchWPForm.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QSystemTrayIcon>
+#include <QUrl>
+
+namespace velmo {
+namespace texts {
+const char* const kNoHistory = "Arxiv Boshdur!";
+const char* const kNoHistoryTitle = "Information";
+const char* const kCannotOpen = "Bu unvan acila bilmez: %1";
+}  // namespace texts
+
+TWindowDirector::TWindowDirector(TSession& session, const QList<QIcon>& statusIcons)
+    : FSession(session), FIcons(statusIcons) {
+  connect(&session, &TSession::FileFailed, this,
+          [this](const TFileError& error) { ShowFileError(FMainWindow, error); });
+  connect(&session, &TSession::HistoryWritten, this, [this](const QString& uin) {
+    if (const auto open = FHistoryWindows.find(uin); open != FHistoryWindows.end() && open->second)
+      open->second->Reload();
+  });
+  BindIncoming();
+}
+
+TWindowDirector::~TWindowDirector() {
+  for (const QPointer<QWidget>& w : FWindows) delete w.data();
+  FUserSearchWP.reset();
+}
+
+void TWindowDirector::AttachMainWindow(QWidget& window, TContactListView& contacts,
+                                       TUnreadMessages& unread, QSystemTrayIcon* tray) {
+  FMainWindow = &window;
+  FContacts = &contacts;
+  FUnread = &unread;
+  FTray = tray;
+}
+
+void TWindowDirector::Track(QWidget* window) {
+  std::erase_if(FWindows, [](const QPointer<QWidget>& w) { return w.isNull(); });
+  FWindows.emplace_back(window);
+  window->show();
+}
+
+void TWindowDirector::TrackIncoming(QWidget* window) {
+  std::erase_if(FWindows, [](const QPointer<QWidget>& w) { return w.isNull(); });
+  FWindows.emplace_back(window);
+  if (FUnread) FUnread->Add(window);
+  // Hidden in the tray only where a tray can give it back.
+  if (FSession.Side().IncomingWaitsInTray() && FTray && FTray->isVisible()) return;
+  window->setAttribute(Qt::WA_ShowWithoutActivating);
+  window->show();
+  QApplication::alert(window);
+}
+
+template <class TForm>
+TForm& TWindowDirector::ShowSingle(QPointer<TForm>& slot) {
+  if (!slot) {
+    slot = new TForm(*this);
+    Track(slot.data());
+  }
+  slot->show();
+  slot->raise();
+  slot->activateWindow();
+  return *slot;
+}
+
+void TWindowDirector::OpenWebAddress(const QString& address) {
+  if (const std::optional<QUrl> url = WebAddress(address))
+    QDesktopServices::openUrl(*url);
+  else
+    ShowMessageBox(FMainWindow, QStringLiteral("Error"), T(texts::kCannotOpen).arg(address));
+}
+
+void TWindowDirector::OpenSendMessage(const QString& uin, const QString& nick, bool replyCaption) {
+  Track(new TSendMsgForm(*this, uin, nick, replyCaption));
+}
+
+void TWindowDirector::OpenSendURL(const QString& uin, const QString& nick) {
+  Track(new TSendURLForm(*this, uin, nick));
+}
+
+void TWindowDirector::OpenSendSMS() { Track(new TSendSMSForm(*this)); }
+
+TConversationForm& TWindowDirector::OpenConversation(const QString& uin) {
+  QPointer<TConversationForm>& slot = FConversations[uin];
+  if (!slot) {
+    slot = new TConversationForm(*this, uin, FSession.NickOf(uin));
+    Track(slot);
+  }
+  BringToFront(*slot);
+  return *slot;
+}
+
+// Read inside the program: a text file handed to the desktop may find
+// nothing that opens it.
+THistoryForm* TWindowDirector::ShowHistory(const QString& uin) {
+  QPointer<THistoryForm>& slot = FHistoryWindows[uin];
+  if (!slot) {
+    if (!QFileInfo::exists(HistoryFilePath(FSession.DataDir(), uin))) {
+      ShowMessageBox(FMainWindow, T(texts::kNoHistoryTitle), T(texts::kNoHistory));
+      return nullptr;
+    }
+    slot = new THistoryForm(FSession.DataDir(), uin, FSession.NickOf(uin));
+    Track(slot);
+  }
+  BringToFront(*slot);
+  return slot;
+}
+
+TUserInfoForm* TWindowDirector::FindInfoWindow(const QString& uin) const {
+  // A closed window is hidden until its deletion comes round.
+  for (const QPointer<TUserInfoForm>& window : FInfoWindows)
+    if (window && !window->isHidden() && window->Uin() == uin) return window.data();
+  return nullptr;
+}
+
+void TWindowDirector::ShowUserInfo(const QString& uin, bool ownDetails) {
+  if (TUserInfoForm* open = FindInfoWindow(uin)) {
+    BringToFront(*open);
+    return;
+  }
+  std::erase_if(FInfoWindows, [](const QPointer<TUserInfoForm>& w) { return w.isNull(); });
+  auto* window = new TUserInfoForm(*this, uin);
+  FInfoWindows.emplace_back(window);
+  if (ownDetails) window->ShowMyDetailsLink();
+  if (FContacts && uin != QString::number(FSession.Client().UIN)) {
+    if (const QListWidgetItem* row = FContacts->FindRow(uin)) {
+      window->ShowContactRow(*row, FSession.Client().LoggedIn());
+      // The file keeps the last online details the window showed.
+      FSession.SaveContact(uin.toUInt(), ContactRecOf(*row));
+    }
+  }
+  Track(window);
+}
+
+TOptionsForm& TWindowDirector::ShowOptions() {
+  if (!FOptions) {
+    FOptions = new TOptionsForm(FSession);
+    Track(FOptions);
+    TSession* session = &FSession;
+    connect(FOptions, &TOptionsForm::Confirmed, session, &TSession::AccountConfirmed);
+    // A status waits for this window only; closing it otherwise drops it.
+    connect(FOptions, &QObject::destroyed, session, &TSession::DropAwaitedAccount);
+    connect(FOptions, &TOptionsForm::RegisterRequested, this, [this](const TSettingsRec& rec) {
+      // Registration goes to the server typed in the window, applied or
+      // not; the stored settings come back when that connection ends.
+      FSession.ApplyClientSettings(rec);
+      ShowRegisterNewUIN();
+    });
+  }
+  FOptions->show();
+  FOptions->raise();
+  FOptions->activateWindow();
+  return *FOptions;
+}
+
+void TWindowDirector::OpenAccountSetup(std::uint32_t status) {
+  ShowOptions().ShowAccountPage();
+  FSession.AwaitAccount(status);
+}
+
+void TWindowDirector::ShowRegisterNewUIN() { ShowSingle(FRegNew); }
+void TWindowDirector::ShowChangePassword() { ShowSingle(FPasswd); }
+void TWindowDirector::ShowUnregisterUIN() { ShowSingle(FUnReg); }
+
+TUserSearchForm& TWindowDirector::ShowUserSearch() { return ShowSingle(FUserSearch); }
+
+TUserSearchWPForm& TWindowDirector::UserSearchWP() {
+  if (!FUserSearchWP) FUserSearchWP = std::make_unique<TUserSearchWPForm>(*this);
+  return *FUserSearchWP;
+}
+
+bool TWindowDirector::UserSearchWPShowing() const {
+  return FUserSearchWP && FUserSearchWP->isVisible();
+}
+
+void TWindowDirector::ShowNotice(const QString& text) { Track(new TUserRegForm(text)); }
+
+}  // namespace velmo

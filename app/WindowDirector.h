@@ -1,0 +1,133 @@
+#pragma once
+// Opens the program's windows and keeps track of them: one settings,
+// search and account window each, one history, conversation and
+// information window per contact, and the windows the network opens
+// (messages, URLs, SMS, notices). Lives beside the session; the main
+// window is one view among the others and attaches its contact list,
+// unread list and tray here.
+//
+// WindowDirector.cpp opens what the user asks for; IncomingWindows.cpp
+// opens what the network sends.
+
+#include <QIcon>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+class QSystemTrayIcon;
+class QWidget;
+
+namespace velmo {
+
+class TConversationForm;
+class THistoryForm;
+class TOptionsForm;
+class TPasswdForm;
+class TSession;
+class TUnreadMessages;
+class TUserInfoForm;
+class TUserRegNewForm;
+class TUserSearchForm;
+class TUserSearchWPForm;
+class TUserUnRegForm;
+class TContactListView;
+
+class TWindowDirector final : public QObject {
+  Q_OBJECT
+
+ public:
+  // `statusIcons` are the eight icons in list order.
+  TWindowDirector(TSession& session, const QList<QIcon>& statusIcons);
+  ~TWindowDirector() override;
+
+  TSession& Session() { return FSession; }
+  const QList<QIcon>& StatusIcons() const { return FIcons; }
+
+  // The main window's parts the other windows use. Until attached, boxes
+  // have no parent, incoming windows open at once and information windows
+  // show no row.
+  void AttachMainWindow(QWidget& window, TContactListView& contacts, TUnreadMessages& unread,
+                        QSystemTrayIcon* tray);
+  QWidget* MainWindow() const { return FMainWindow; }
+  // Null when the desktop has no tray or no main window is attached.
+  QSystemTrayIcon* TrayIcon() const { return FTray; }
+
+  // Opens a web or mail address from a message; other schemes are refused.
+  void OpenWebAddress(const QString& address);
+  void OpenSendMessage(const QString& uin, const QString& nick, bool replyCaption);
+  void OpenSendURL(const QString& uin, const QString& nick);
+  void OpenSendSMS();
+  // The contact's conversation window, opened or brought up, active.
+  TConversationForm& OpenConversation(const QString& uin);
+  // The contact's history window, opened or brought up; null (after
+  // telling the user) when the contact has no history yet.
+  THistoryForm* ShowHistory(const QString& uin);
+  // The information window of a UIN, opened or brought up; `ownDetails`
+  // adds the link to change them on the network's site.
+  void ShowUserInfo(const QString& uin, bool ownDetails = false);
+  // The open information window of exactly this UIN text, or null.
+  TUserInfoForm* FindInfoWindow(const QString& uin) const;
+
+  // The settings window, created when not open.
+  TOptionsForm& ShowOptions();
+  // For a user without an account: the settings window on its ICQ page;
+  // after OK with an account filled in, `status` signs on.
+  void OpenAccountSetup(std::uint32_t status);
+  void ShowRegisterNewUIN();
+  void ShowChangePassword();
+  void ShowUnregisterUIN();
+  // The search window, created when not open; the white-pages criteria,
+  // kept hidden between searches.
+  TUserSearchForm& ShowUserSearch();
+  TUserSearchWPForm& UserSearchWP();
+  bool UserSearchWPShowing() const;
+
+  // A notice window with `text`.
+  void ShowNotice(const QString& text);
+  // Per-event windows still open; closed with the director.
+  void Track(QWidget* window);
+  // A window the network opened: it never takes the keyboard; it asks for
+  // attention, or waits in the tray when the user chose so.
+  void TrackIncoming(QWidget* window);
+
+ signals:
+  // A window asks the main window's panel to show this.
+  void PanelTextRequested(const QString& text);
+
+ private:
+  void BindIncoming();
+  void ReceiveMessage(const QString& uin, const QString& message, const QString& date);
+  // With conversation windows chosen: appended to the contact's open
+  // window, or a new one opened as incoming windows open.
+  void ReceiveInConversation(const QString& uin, const QString& message, const QString& date);
+  template <class TForm>
+  TForm& ShowSingle(QPointer<TForm>& slot);
+
+  TSession& FSession;
+  QList<QIcon> FIcons;
+  QPointer<QWidget> FMainWindow;
+  TContactListView* FContacts = nullptr;
+  TUnreadMessages* FUnread = nullptr;
+  QSystemTrayIcon* FTray = nullptr;
+
+  QPointer<TOptionsForm> FOptions;
+  QPointer<TUserRegNewForm> FRegNew;
+  QPointer<TPasswdForm> FPasswd;
+  QPointer<TUserUnRegForm> FUnReg;
+  QPointer<TUserSearchForm> FUserSearch;
+  std::unique_ptr<TUserSearchWPForm> FUserSearchWP;
+  std::vector<QPointer<QWidget>> FWindows;
+  // The open history window of each contact.
+  std::map<QString, QPointer<THistoryForm>> FHistoryWindows;
+  // The open conversation window of each contact.
+  std::map<QString, QPointer<TConversationForm>> FConversations;
+  // Open information windows, one per UIN.
+  std::vector<QPointer<TUserInfoForm>> FInfoWindows;
+};
+
+}  // namespace velmo

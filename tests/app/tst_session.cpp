@@ -1,0 +1,82 @@
+// The session without the main window: windows built on it alone, and
+// received messages kept in the history whatever window is open.
+
+#include "MainFormFixture.h"
+#include "app/ClientBridge.h"
+#include "app/History.h"
+#include "app/MainForm.h"
+#include "app/OptionsForm.h"
+#include "app/UserInfoForm.h"
+
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace apptest;
+using namespace velmo;
+
+class TestSession : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // The settings and information windows need the session (and the
+  // director), not the main window.
+  void secondaryWindowsWithoutTheMainWindow() {
+    TMainFormFixture f;
+    f.WriteAccount(1000);
+    f.WriteContacts({{1234, "Aysel"}});
+    f.StartSession();
+    f.Session->LoadContacts();
+
+    auto* options = new TOptionsForm(*f.Session);
+    options->setAttribute(Qt::WA_DeleteOnClose);
+    options->show();
+    QCOMPARE(Widget<QLineEdit>(options, "edUIN")->text(), QString("1000"));
+    Type(options, "edUIN", "2000");
+    Click(options, "btnOK");
+    QTRY_VERIFY(OpenWindows<TOptionsForm>().isEmpty());
+    QCOMPARE(f.Session->Settings().UIN, 2000u);
+    QCOMPARE(f.Session->Client().UIN, 2000u);
+    TSettingsRec stored;
+    QVERIFY(!LoadSettings(f.Dir.path(), stored));
+    QCOMPARE(stored.UIN, 2000u);
+
+    f.Windows->ShowUserInfo("1234");
+    TUserInfoForm* info = f.Windows->FindInfoWindow("1234");
+    QVERIFY(info);
+    QVERIFY(info->isVisible());
+    QCOMPARE(OpenWindows<TUserInfoForm>().size(), 1);
+    QVERIFY(OpenWindows<TMainForm>().isEmpty());
+    QVERIFY(f.Boxes.Seen.isEmpty());
+  }
+
+  // A message from the client's event reaches the history through the
+  // session alone: no window is open, nor any window director.
+  void receivedMessageIsKeptWithNoWindowOpen() {
+    TMainFormFixture f;
+    f.WriteContacts({{1111, "Aysel"}});
+    f.Session = std::make_unique<TSession>(f.Dir.path());
+    f.Session->LoadContacts();
+    QSignalSpy written(f.Session.get(), &TSession::HistoryWritten);
+
+    f.Session->Client().OnMessageRecv("Salam!", "1111");
+    f.Session->Client().OnOfflineMsgRecv(38000.5, "Gecdir", "2222");
+
+    QCOMPARE(written.size(), 2);
+    const std::vector<THistoryEntry> aysel = ReadRecentHistory(f.Dir.path(), "1111", 10);
+    QCOMPARE(aysel.size(), std::size_t(1));
+    QCOMPARE(aysel[0].Direction, THistoryDirection::Incoming);
+    QCOMPARE(aysel[0].Nick, QString("Aysel"));
+    QCOMPARE(aysel[0].Text, QString("Salam!"));
+    QVERIFY(!aysel[0].Date.isEmpty());
+    const std::vector<THistoryEntry> other = ReadRecentHistory(f.Dir.path(), "2222", 10);
+    QCOMPARE(other.size(), std::size_t(1));
+    QCOMPARE(other[0].Nick, QString("2222"));
+    QCOMPARE(other[0].Text, QString("Gecdir"));
+    QVERIFY(other[0].Date.endsWith("2004"));
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+  }
+};
+
+QTEST_MAIN(TestSession)
+#include "tst_session.moc"
