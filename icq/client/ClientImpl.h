@@ -5,9 +5,11 @@
 // ICQClient.h. The handlers reach the client's properties by their own
 // names (the references below) and its events through Self.
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <span>
 #include <string>
@@ -21,6 +23,7 @@ namespace icq {
 
 class TDirectControl;
 class TMainThread;
+class TThreadTimer;
 class TWireReader;
 struct TMetaHeader;
 struct TPacketBuffer;
@@ -48,6 +51,8 @@ class TICQClient::TImpl {
   std::string& AutoAwayMessage;
   bool& DisableDirectConnections;
   uint8_t& ConnectionTimeout;
+  std::chrono::milliseconds& LivenessIdle;
+  std::chrono::milliseconds& LivenessTimeout;
   std::string& GatewayHost;
 
   // Handlers parse their frame and return false when its parser found it
@@ -91,6 +96,14 @@ class TICQClient::TImpl {
                       std::span<const TEntry> Entries);
   void RaiseError(TErrorType type, int textCode);
   uint32_t RandomBelow(uint32_t bound);
+
+  // The session's liveness check (ClientLiveness.cpp): from sign-on to its
+  // end, a silent server is asked once and dropped when it stays silent.
+  void StartLiveness();
+  void StopLiveness();
+  void FrameReceived();
+  void LivenessTick();
+  void ScheduleLiveness(std::chrono::steady_clock::duration Wait);
 
   // Dispatch (ClientDispatch.cpp): channel, SNAC and meta routing.
   void HandlePacket(const TFlapHeader& header, const uint8_t* data);
@@ -200,6 +213,10 @@ class TICQClient::TImpl {
   std::map<uint32_t, uint32_t> FContactStatus;  // UIN -> last online status
   std::unique_ptr<TICQNet> FNet;
   std::unique_ptr<TMyTimer> FTimer;
+  // Liveness: one wait per idle period, none outside a session.
+  std::unique_ptr<TThreadTimer> FLivenessTimer;
+  std::chrono::steady_clock::time_point FLastFrame;
+  std::optional<std::chrono::steady_clock::time_point> FProbeSent;
   std::unique_ptr<TDirectControl> FDirect;
 };
 

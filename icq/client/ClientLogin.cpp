@@ -110,9 +110,11 @@ void TICQClient::TImpl::HandleClose(TWireReader& reader) {
   if (FLoggedIn || FRegistering) {
     const TSessionEnd end =
         FLoggedIn && IsEndedByOtherClient(reader) ? SE_OTHER_CLIENT : SE_DROPPED;
+    const bool dropped = FLoggedIn && end == SE_DROPPED;
     FLoggedIn = false;
     FConnecting = false;
     DisconnectNet();
+    if (dropped) RaiseError(ERR_SOCKET, ETX_SERVER_CLOSED);
     FailConnection(end);
     return;
   }
@@ -245,6 +247,7 @@ bool TICQClient::TImpl::HandleReplyBos(TWireReader&) {
   FLoggedIn = true;
   FConnecting = false;
   StopWatchdog();
+  StartLiveness();
   FInfoRequests.clear();
   FShortInfoRequests.clear();
   if (Self.OnLogin) Self.OnLogin();

@@ -10,6 +10,7 @@
 #include "icq/direct/DirectControl.h"
 #include "icq/net/ErrorText.h"
 #include "icq/net/TCPServer.h"
+#include "icq/net/ThreadTimer.h"
 #include "icq/packets/LoginPackets.h"
 
 namespace icq {
@@ -28,11 +29,14 @@ TICQClient::TImpl::TImpl(TICQClient& client, TMainThread& mainThread)
       AutoAwayMessage(client.AutoAwayMessage),
       DisableDirectConnections(client.DisableDirectConnections),
       ConnectionTimeout(client.ConnectionTimeout),
+      LivenessIdle(client.LivenessIdle),
+      LivenessTimeout(client.LivenessTimeout),
       GatewayHost(client.GatewayHost),
       FMainThread(mainThread) {
   FNet = std::make_unique<TICQNet>(mainThread);
   FNet->OnError = [this](TErrorType type, const std::string& msg) { NetError(type, msg); };
   FNet->OnHandlePkt = [this](const TFlapHeader& header, const uint8_t* data) {
+    FrameReceived();
     HandlePacket(header, data);
   };
   FNet->OnDisconnect = [this] { NetDisconnect(); };
@@ -51,6 +55,7 @@ TICQClient::TImpl::TImpl(TICQClient& client, TMainThread& mainThread)
 }
 
 TICQClient::TImpl::~TImpl() {
+  StopLiveness();
   StopDirectControl();
   FNet->OnError = nullptr;
   FNet->OnDisconnect = nullptr;
@@ -156,7 +161,11 @@ void TICQClient::TImpl::NetDisconnect() {
     return;
   }
   StopWatchdog();
-  if (FLoggedIn || FConnecting) FailConnection(SE_DROPPED);
+  if (!FLoggedIn && !FConnecting) return;
+  // The server's close or a reset would otherwise end the session without a
+  // word on why.
+  if (!FNet->DisconnectMsg.empty()) NetError(ERR_SOCKET, FNet->DisconnectMsg);
+  FailConnection(SE_DROPPED);
 }
 
 void TICQClient::TImpl::NetConnectError() { FailConnection(SE_DROPPED); }
@@ -169,6 +178,7 @@ void TICQClient::TImpl::FailConnection(TSessionEnd end) {
   FLoggedIn = false;
   FConnecting = false;
   StopWatchdog();
+  StopLiveness();
   // Whatever ends a registration connection ends the registration, not a
   // session.
   FSessionEnd = FRegistering ? SE_REGISTRATION : end;
@@ -222,6 +232,7 @@ void TICQClient::LogOff() {
   TPacketBuffer pkt;
   BuildLogOffFrame(pkt, FImpl->FFlapSeq);
   FImpl->StopWatchdog();
+  FImpl->StopLiveness();
   FImpl->FConnecting = false;
   // The socket closes once the log-off frame is on the wire.
   FImpl->DisconnectNet(&pkt, SE_LOG_OFF);

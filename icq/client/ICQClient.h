@@ -11,6 +11,7 @@
 // The code page (SetAnsiCodePage) belongs to the wire: the engine converts
 // where a packet is built or read.
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -52,6 +53,12 @@ class TICQClient {
   std::string AutoAwayMessage;
   bool DisableDirectConnections = false;
   uint8_t ConnectionTimeout = 0;  // seconds; 0 disables the watchdog
+  // A session that has heard no frame from the server for LivenessIdle asks
+  // the server for its own details (every server answers); when no frame at
+  // all follows within LivenessTimeout, the session ends as timed out
+  // (SE_DROPPED). Zero in either turns the check off.
+  std::chrono::milliseconds LivenessIdle = std::chrono::minutes(3);
+  std::chrono::milliseconds LivenessTimeout = std::chrono::seconds(60);
   // Gateway host of the HTTP-gateway kind ("host" or "host:port").
   std::string GatewayHost = kDefaultGatewayHost;
 

@@ -6,7 +6,7 @@ namespace icq {
 
 namespace {
 
-constexpr int kCodeCount = 25;
+constexpr int kCodeCount = 27;
 constexpr int kLanguageCount = 5;
 
 // One row per TICQLangType value, in its order; column i holds code i + 1.
@@ -39,6 +39,8 @@ const char* const kTexts[kLanguageCount][kCodeCount] = {
         "Could not listen incoming connections",
         "Could not open database files",
         "Dat version not supported",
+        "Connection closed by the server",
+        "Connection reset",
     },
     // Russian (Windows-1251)
     {
@@ -103,6 +105,9 @@ const char* const kTexts[kLanguageCount][kCodeCount] = {
         "\xE4\xE0\xED\xED\xFB\xF5",
         "\xC2\xE5\xF0\xF1\xE8\xFF \xE1\xE0\xE7\xFB \xE4\xE0\xED\xED\xFB\xF5 \xED\xE5 "
         "\xEF\xEE\xE4\xE4\xE5\xF0\xE6\xE8\xE2\xE0\xE5\xF2\xF1\xFF",
+        "\xD1\xE5\xF0\xE2\xE5\xF0 \xE7\xE0\xEA\xF0\xFB\xEB "
+        "\xF1\xEE\xE5\xE4\xE8\xED\xE5\xED\xE8\xE5",
+        "\xD1\xEE\xE5\xE4\xE8\xED\xE5\xED\xE8\xE5 \xF1\xE1\xF0\xEE\xF8\xE5\xED\xEE",
     },
     // Hungarian (Windows-1250)
     {
@@ -135,6 +140,8 @@ const char* const kTexts[kLanguageCount][kCodeCount] = {
         "Nem \xE9szlelek be\xE9rkez\xF5 csatlakoz\xE1sokat",
         "Az adatb\xE1zis f\xE1jlokat nem lehet megnyitni",
         "\xC9rv\xE9nytelen Dat verzi\xF3",
+        "A kiszolg\xE1l\xF3 bontotta a kapcsolatot",
+        "A kapcsolat v\xE1ratlanul megszakadt",
     },
     // Norwegian (Windows-1252)
     {
@@ -166,6 +173,8 @@ const char* const kTexts[kLanguageCount][kCodeCount] = {
         "Kan ikke vente p\xE5 innkommende tilkoblinger",
         "Kan ikke \xE5pne databasefiler",
         "Dat versjonen er ikke st\xF8ttet",
+        "Serveren lukket tilkoblingen",
+        "Tilkoblingen ble brutt",
     },
     // German (Windows-1252)
     {
@@ -200,6 +209,9 @@ const char* const kTexts[kLanguageCount][kCodeCount] = {
         "Konnte Datenbank nicht \xF6"
         "ffnen",
         "Datenbankversion nicht unterst\xFCzt",
+        "Verbindung vom Server geschlossen",
+        "Verbindung zur\xFC"
+        "ckgesetzt",
     },
 };
 

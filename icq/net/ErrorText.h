@@ -7,7 +7,7 @@
 
 namespace icq {
 
-// Message codes of the error-text table (1..25).
+// Message codes of the error-text table (1..27).
 enum TErrorTextCode : int {
   ETX_PACKET_TOO_LONG = 1,
   ETX_HTTP_PROXY_INIT = 2,
@@ -34,11 +34,13 @@ enum TErrorTextCode : int {
   ETX_LISTEN = 23,
   ETX_DATABASE_OPEN = 24,
   ETX_DATABASE_VERSION = 25,
+  ETX_SERVER_CLOSED = 26,
+  ETX_CONN_RESET = 27,
 };
 
 // The text of Code in Language, as bytes of that language's Windows code page
 // (1252 for English, Norwegian and German, 1251 Russian, 1250 Hungarian).
-// Codes outside 1..25 give the empty string.
+// Codes outside 1..27 give the empty string.
 std::string ErrorText(TICQLangType Language, int Code);
 
 // An error text of Language (its own Windows code page) as UTF-8; a byte the

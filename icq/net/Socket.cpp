@@ -93,7 +93,7 @@ struct TCustomSocket::TNote {
       : Event(Event), TextCode(TextCode), Errno(Errno) {}
   TEvent Event;
   int TextCode;                   // Error, ConnectError
-  int Errno;                      // for LastError
+  int Errno;                      // for LastError (Disconnect: 0 for an orderly close)
   const uint8_t* Data = nullptr;  // DataReceived
   uint32_t Length = 0;
   uint32_t Address = kNoAddress;  // Connect
@@ -201,7 +201,10 @@ void TCustomSocket::Deliver(const TNote& Note) {
       if (Note.DestAddr) DestinationResolved(*Note.DestAddr);
       DoConnect();
       break;
-    case TNote::Disconnect: DoDisconnect(); break;
+    case TNote::Disconnect:
+      LastError = Note.Errno;
+      DoDisconnect();
+      break;
     case TNote::DataReceived:
       RecvData = Note.Data;
       RecvLen = Note.Length;
@@ -283,7 +286,7 @@ void TCustomSocket::RunWorker(TCore& Core, TCustomSocket* Owner) {
       if (n < 0 && (err == EAGAIN || err == EWOULDBLOCK || err == EINTR)) continue;
       if (worker.Terminated()) return;
       if (n == 0 || err == ECONNRESET || err == ECONNABORTED)
-        Notify(Core, Owner, TNote{TNote::Disconnect});
+        Notify(Core, Owner, TNote{TNote::Disconnect, 0, n == 0 ? 0 : err});
       else
         Notify(Core, Owner, TNote{TNote::Error, ETX_RECEIVE, err});
       return;

@@ -73,8 +73,10 @@ class TCustomSocket {
   bool Outgoing = false;
   bool Started = false;
   bool Connected = false;
-  int LastError = 0;     // errno (or resolver code) of the last failure; 0 for handshake failures
-  std::string ErrorMsg;  // text of the last failure, in ErrorLanguage
+  // errno (or resolver code) of the last failure; 0 for handshake failures.
+  // At a disconnect: ECONNRESET or ECONNABORTED, 0 when the peer closed.
+  int LastError = 0;
+  std::string ErrorMsg;               // text of the last failure, in ErrorLanguage
   const uint8_t* RecvData = nullptr;  // chunk being delivered; valid during DoDataReceived only
   uint32_t RecvLen = 0;
 

@@ -1,6 +1,7 @@
 #include "icq/transport/ICQNet.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <mutex>
 
 #include "icq/net/ErrorText.h"
@@ -113,6 +114,7 @@ void TICQNet::CloseSockets() {
 
 void TICQNet::Connect() {
   UnreachableMsg.clear();
+  DisconnectMsg.clear();
   FReassembler.Reset();
   CloseSockets();
   FHelloSent = false;
@@ -130,6 +132,7 @@ void TICQNet::Connect() {
 }
 
 void TICQNet::Disconnect() {
+  DisconnectMsg.clear();
   CloseSockets();
   if (OnDisconnect) OnDisconnect();
 }
@@ -238,6 +241,8 @@ void TICQNet::SocketConnectError(TEventSocket* sender) {
 
 void TICQNet::SocketDisconnect(TEventSocket* sender) {
   if (!IsOurs(sender)) return;
+  const bool reset = sender->LastError == ECONNRESET || sender->LastError == ECONNABORTED;
+  DisconnectMsg = ErrorText(ErrorLanguage, reset ? ETX_CONN_RESET : ETX_SERVER_CLOSED);
   FreeOther(sender);
   if (OnDisconnect) OnDisconnect();
 }

@@ -42,6 +42,10 @@ class TICQNet {
   // a proxy that refused), in the error language's code page; empty while
   // it has not failed so. A refused connection reports no OnError text.
   std::string UnreachableMsg;
+  // Why the server side ended the connection (closed by the server,
+  // connection reset), in the error language's code page; set before
+  // OnDisconnect, empty after a close of our own.
+  std::string DisconnectMsg;
 
   // Callbacks to the owner; unset ones are skipped.
   std::function<void(TErrorType ErrorType, const std::string& ErrorMsg)> OnError;

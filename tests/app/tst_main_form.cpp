@@ -204,8 +204,9 @@ class TestMainForm : public QObject {
                              << "Could not connect" << true << true;
     QTest::newRow("silent") << "silent"
                             << "Connection timed out" << true << false;
+    // The engine names the server's close itself.
     QTest::newRow("closed by the server") << "closed"
-                                          << "Server elaqeni kesdi" << true << false;
+                                          << "Connection closed by the server" << true << false;
   }
   void failedConnectionShowsItsReason() {
     QFETCH(QString, failure);

@@ -96,6 +96,9 @@ TEST(VelmoCli, ReconnectAnnouncesTheNextTryAfterADropOnly) {
   cli.Write("login\n");
   ASSERT_EQ(NextEvent(cli), json({{"event", "OnLogin"}}));
   server.closeConnection(ServerRole::Messaging);
+  EXPECT_EQ(NextEvent(cli), json({{"event", "OnError"},
+                                  {"ErrorType", "ERR_SOCKET"},
+                                  {"ErrorMsg", "Connection closed by the server"}}));
   EXPECT_EQ(NextEvent(cli), json({{"event", "OnConnectionFailed"}}));
   const json next = NextEvent(cli);
   EXPECT_EQ(next["event"], "Reconnecting");

@@ -48,6 +48,9 @@ TEST(MessageOutbox, WithReconnectMessagesWaitForTheNextSignOn) {
 
   // Dropped: waiting for the next try, messages queue again in order.
   server.closeConnection(ServerRole::Messaging);
+  EXPECT_EQ(NextEvent(cli), json({{"event", "OnError"},
+                                  {"ErrorType", "ERR_SOCKET"},
+                                  {"ErrorMsg", "Connection closed by the server"}}));
   EXPECT_EQ(NextEvent(cli), json({{"event", "OnConnectionFailed"}}));
   EXPECT_EQ(NextEvent(cli)["event"], "Reconnecting");
   cli.Write("msg 5555 second\nurl 6666 http://a.example a site\n");
@@ -68,6 +71,9 @@ TEST(MessageOutbox, WithReconnectMessagesWaitForTheNextSignOn) {
 
   // No further try after a refused password: what waits is dropped.
   server.closeConnection(ServerRole::Messaging);
+  EXPECT_EQ(NextEvent(cli), json({{"event", "OnError"},
+                                  {"ErrorType", "ERR_SOCKET"},
+                                  {"ErrorMsg", "Connection closed by the server"}}));
   EXPECT_EQ(NextEvent(cli), json({{"event", "OnConnectionFailed"}}));
   EXPECT_EQ(NextEvent(cli)["event"], "Reconnecting");
   cli.Write("msg 5555 fourth\n");

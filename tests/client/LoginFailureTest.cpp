@@ -21,6 +21,7 @@ const std::string kMalformedLogin = "OnError ERR_PROTOCOL Received malformed log
 const std::string kTooLong =
     "OnError ERR_PROTOCOL Length of incoming packet exceeds maximum supported by protocol";
 const std::string kBadMarker = "OnError ERR_PROTOCOL Received malformed packet";
+const std::string kServerClosed = "OnError ERR_SOCKET Connection closed by the server";
 
 // A loopback port with nobody listening.
 uint16_t ClosedPort() {
@@ -117,7 +118,23 @@ INSTANTIATE_TEST_SUITE_P(
                        s.onConnect(ServerRole::Login, {ServerAction::close()});
                      },
                      nullptr,
-                     {"OnConnectionFailed"}},
+                     {kServerClosed, "OnConnectionFailed"}},
+        TFailureCase{"LoginServerClosesAfterItsGreeting",
+                     [](OscarTestServer& s, TClientHarness&) {
+                       s.onConnect(ServerRole::Login,
+                                   {ServerAction::flap(1, oscartest::hexBytes("00 00 00 01")),
+                                    ServerAction::close()});
+                     },
+                     nullptr,
+                     {kServerClosed, "OnConnectionFailed"}},
+        TFailureCase{
+            "ServerClosesInGerman",
+            [](OscarTestServer& s, TClientHarness& h) {
+              s.onConnect(ServerRole::Login, {ServerAction::close()});
+              h.Client.SetErrorLanguage(icq::LANG_DE);
+            },
+            nullptr,
+            {"OnError ERR_SOCKET Verbindung vom Server geschlossen", "OnConnectionFailed"}},
         TFailureCase{"MessagingServerClosesDuringNegotiation",
                      [](OscarTestServer& s, TClientHarness& h) {
                        s.answer(ServerRole::Messaging, FrameMatch::snac(snac::CLI_FAMILIES),
@@ -125,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                        h.Client.ConnectionTimeout = 30;  // the close ends it first
                      },
                      nullptr,
-                     {"OnConnectionFailed"}},
+                     {kServerClosed, "OnConnectionFailed"}},
         TFailureCase{"OverlongFrameDuringLogin",
                      [](OscarTestServer& s, TClientHarness&) {
                        s.onConnect(ServerRole::Messaging,
@@ -143,12 +160,12 @@ INSTANTIATE_TEST_SUITE_P(
                      {kBadMarker, "OnConnectionFailed"}},
         Online("ServerClosesWhileOnline",
                [](OscarTestServer& s) { s.closeConnection(ServerRole::Messaging); },
-               {"OnLogin", "OnConnectionFailed"}),
+               {"OnLogin", kServerClosed, "OnConnectionFailed"}),
         Online("ServerSaysGoodbyeWhileOnline",
                [](OscarTestServer& s) {
                  s.push(ServerRole::Messaging, {ServerAction::flap(4, {})});
                },
-               {"OnLogin", "OnConnectionFailed"}),
+               {"OnLogin", kServerClosed, "OnConnectionFailed"}),
         Online("OverlongFrameWhileOnline",
                [](OscarTestServer& s) {
                  s.push(ServerRole::Messaging, oscartest::overlongFlapHeader());

@@ -21,7 +21,12 @@ TEST(ErrorText, TextsInTheirCodePages) {
       {LANG_NO, 20, "Http proxy buffer overflow"},
       {LANG_HU, 6, "Hib\xE1s jelsz\xF3"},
       {LANG_DE, 0, ""},
-      {LANG_RU, 26, ""},
+      {LANG_EN, ETX_SERVER_CLOSED, "Connection closed by the server"},
+      // "Verbindung zurückgesetzt" with ü = 0xFC
+      {LANG_DE, ETX_CONN_RESET,
+       "Verbindung zur\xFC"
+       "ckgesetzt"},
+      {LANG_RU, 28, ""},
       {LANG_EN, -1, ""},
   };
   for (const Case& c : cases)
@@ -30,7 +35,7 @@ TEST(ErrorText, TextsInTheirCodePages) {
 
 TEST(ErrorText, EveryCodeInEveryLanguage) {
   for (TICQLangType lang : {LANG_EN, LANG_RU, LANG_HU, LANG_NO, LANG_DE}) {
-    for (int code = 1; code <= 25; ++code)
+    for (int code = 1; code <= ETX_CONN_RESET; ++code)
       EXPECT_FALSE(ErrorText(lang, code).empty()) << lang << "/" << code;
     // The status text is appended to code 19.
     std::string status = ErrorText(lang, ETX_HTTP_STATUS);
