@@ -77,11 +77,11 @@ void FillEveryBox(TOptionsForm* options) {
 }
 
 qulonglong Field(const TSettingsRec& rec, const QString& name) {
-  if (name == "ProxyPort") return rec.ProxyPort;
-  if (name == "UIN") return rec.UIN;
-  if (name == "ICQPort") return rec.ICQPort;
-  if (name == "AwayMinutes") return rec.AwayMinutes;
-  if (name == "NAMinutes") return rec.NAMinutes;
+  if (name == "ProxyPort") return rec.Connection.Proxy.ProxyPort;
+  if (name == "UIN") return rec.Account.UIN;
+  if (name == "ICQPort") return rec.Connection.ICQPort;
+  if (name == "AwayMinutes") return rec.Away.AwayMinutes;
+  if (name == "NAMinutes") return rec.Away.NAMinutes;
   qFatal("unknown field");
 }
 
@@ -184,10 +184,10 @@ class TestOptionsForm : public QObject {
 
     Click(options, "btnOK");
     const TSettingsRec rec = Stored(f);
-    QCOMPARE(rec.ProxyType, icq::P_SOCKS5);
-    QVERIFY(!rec.AutoAway);
-    QVERIFY(!rec.AutoNA);
-    QCOMPARE(rec.ICQServer, std::string("login.icq.com"));
+    QCOMPARE(rec.Connection.Proxy.ProxyType, icq::P_SOCKS5);
+    QVERIFY(!rec.Away.AutoAway);
+    QVERIFY(!rec.Away.AutoNA);
+    QCOMPARE(rec.Connection.ICQServer, std::string("login.icq.com"));
     QTRY_VERIFY(OpenWindows<TOptionsForm>().isEmpty());
   }
 
@@ -256,10 +256,10 @@ class TestOptionsForm : public QObject {
     QCOMPARE(memo->toPlainText().size(), 100);
     Click(options, "btnApply");
     const TSettingsRec rec = Stored(f);
-    QCOMPARE(rec.AwayMsg, "Nahardayam" + std::string(90, 'x'));
-    QCOMPARE(rec.NAMsg, std::string("Gelirem\r\nbir azdan"));
-    QCOMPARE(rec.DNDMsg, std::string("Narahat Etmayin!"));
-    QCOMPARE(f.Session->Settings().NAMsg, rec.NAMsg);
+    QCOMPARE(rec.Messages.Away, "Nahardayam" + std::string(90, 'x'));
+    QCOMPARE(rec.Messages.NA, std::string("Gelirem\r\nbir azdan"));
+    QCOMPARE(rec.Messages.DND, std::string("Narahat Etmayin!"));
+    QCOMPARE(f.Session->Settings().Messages.NA, rec.Messages.NA);
   }
 
   void applyWhileSignedOnWaitsForTheNextSignOn() {
@@ -272,8 +272,8 @@ class TestOptionsForm : public QObject {
     Type(options, "edUIN", "2000");
     QVERIFY(Widget<QLabel>(options, "lblICQChange")->isVisible());
     Click(options, "btnApply");
-    QCOMPARE(Stored(f).UIN, 2000u);
-    QCOMPARE(Stored(f).LastStatus, 0);
+    QCOMPARE(Stored(f).Account.UIN, 2000u);
+    QCOMPARE(Stored(f).Account.LastStatus, 0);
     QCOMPARE(f.Session->Client().UIN, 1000u);
     QVERIFY(f.Session->Client().LoggedIn());
     f.Trigger("Offline2");
@@ -316,8 +316,8 @@ class TestOptionsForm : public QObject {
     QVERIFY(ident->signOnTlv(1) == oscartest::textBytes("1000"));
     QTRY_VERIFY_WITH_TIMEOUT(f.Session->Client().LoggedIn(), 10000);
     QCOMPARE(f.Form->PanelText(), QString("Online"));
-    QCOMPARE(Stored(f).LastStatus, 0);  // and it signs on by itself next time
-    QCOMPARE(Stored(f).Password, std::string("secret"));
+    QCOMPARE(Stored(f).Account.LastStatus, 0);  // and it signs on by itself next time
+    QCOMPARE(Stored(f).Account.Password, std::string("secret"));
     QVERIFY(f.Boxes.Seen.isEmpty());
   }
 };
