@@ -1,5 +1,6 @@
 #include "app/OptionsForm.h"
 
+#include "app/Autostart.h"
 #include "app/AzCaption.h"
 #include "app/MessageBox.h"
 #include "app/NumberInput.h"
@@ -13,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -42,6 +44,9 @@ const char* const kTranspGroup = " Shaffafliq (Ancaq Windows 2000/XP) ";
 const char* const kMessagesGroup = " Gelen Mesajlar ";
 const char* const kWaitInTray = "Tray-de gozlesin (pencere acilmasin)";
 const char* const kConversation = "Her elaqe ucun bir sohbet penceresi";
+const char* const kAutostart = "Sistemle birge basla";
+const char* const kAutostartFailedTitle = "Error!";
+const char* const kAutostartFailed = "Sistemle birge baslama deyisdirilmedi:\n%1";
 const char* const kTransparent = "ßlaqÿ listini øÿffaf et";
 const char* const kTranspPercent = "%1%";
 // Network.
@@ -183,6 +188,7 @@ TOptionsForm::TOptionsForm(TSession& session) : QWidget(nullptr, Qt::Window), FS
   const TSideSettings& side = FSession.Side();
   FCbWaitInTray->setChecked(side.IncomingWaitsInTray());
   FCbConversation->setChecked(side.ConversationWindows());
+  FCbAutostart->setChecked(IsAutostartEnabled());
   cbAwayMsgsChange();
 
   FTreeView->expandAll();
@@ -205,6 +211,7 @@ QWidget* TOptionsForm::WindowPage() {
   FCbOnTop = Named(new QCheckBox(Az(texts::kOnTop)), "cbOnTop");
   FEdTitleText = LimitedEdit("edTitleText", 15);
   FCbHide = Named(new QCheckBox(Az(texts::kHide)), "cbHide");
+  FCbAutostart = Named(new QCheckBox(QString::fromUtf8(texts::kAutostart)), "cbAutostart");
   FCbTransparent = Named(new QCheckBox(Az(texts::kTransparent)), "cbTransparent");
   FTbTransparent = Named(new QSlider(Qt::Horizontal), "tbTransparent");
   FTbTransparent->setRange(0, 100);
@@ -229,6 +236,7 @@ QWidget* TOptionsForm::WindowPage() {
   layout->addWidget(FCbOnTop);
   layout->addLayout(title);
   layout->addWidget(FCbHide);
+  layout->addWidget(FCbAutostart);
   layout->addWidget(group);
   layout->addWidget(messages);
   layout->addStretch(1);
@@ -503,7 +511,18 @@ void TOptionsForm::btnApplyClick() {
   side.SetIncomingWaitsInTray(FCbWaitInTray->isChecked());
   side.SetConversationWindows(FCbConversation->isChecked());
   if (const TFileStatus error = side.Save()) ShowFileError(this, *error);
+  ApplyAutostart();
   FSession.ApplySettings(rec);
+}
+
+void TOptionsForm::ApplyAutostart() {
+  const bool wanted = FCbAutostart->isChecked();
+  if (wanted == IsAutostartEnabled()) return;
+  QString error;
+  if (SetAutostartEnabled(wanted, QCoreApplication::applicationFilePath(), error)) return;
+  FCbAutostart->setChecked(IsAutostartEnabled());
+  ShowMessageBox(this, QString::fromUtf8(texts::kAutostartFailedTitle),
+                 QString::fromUtf8(texts::kAutostartFailed).arg(error));
 }
 
 void TOptionsForm::btnResetClick() {

@@ -1,16 +1,21 @@
 // The settings window against the loopback server: the rules of its
 // fields, Apply while signed on, and a newcomer's first start.
 
+#include "FileFixtures.h"
 #include "MainFormFixture.h"
+#include "app/Autostart.h"
 #include "app/OptionsForm.h"
 #include "app/SideSettings.h"
 #include "icq/core/CodePage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSlider>
 
@@ -90,7 +95,21 @@ qulonglong Field(const TSettingsRec& rec, const QString& name) {
 class TestOptionsForm : public QObject {
   Q_OBJECT
 
+  // The autostart entry goes here, never into the user's own directory.
+  QTemporaryDir FConfig;
+
  private slots:
+  void initTestCase() {
+    QVERIFY(FConfig.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(FConfig.path()));
+  }
+
+  void init() {
+    QFile::remove(AutostartEntryPath());
+    QDir(FConfig.path()).removeRecursively();
+    QVERIFY(QDir().mkpath(FConfig.path()));
+  }
+
   void numberFieldsFallBackToTheirDefaults_data() {
     QTest::addColumn<QString>("edit");
     QTest::addColumn<QString>("typed");
@@ -218,6 +237,53 @@ class TestOptionsForm : public QObject {
                qPrintable(it.key() + ": " + reopened.value(it.key()) + " != " + it.value()));
     f.Stop();
     icq::SetAnsiCodePage("CP1251");
+  }
+
+  // The box is the autostart entry itself; settings.dat keeps its bytes.
+  void startWithTheDesktopWritesAndRemovesTheEntry() {
+    TMainFormFixture f;
+    f.WriteAccount();
+    f.Start();
+    const QByteArray settings = fixtures::ReadAll(SettingsFilePath(f.Dir.path()));
+    for (const bool on : {true, false}) {
+      TOptionsForm* options = OpenOptions(f);
+      QVERIFY(options);
+      auto* box = Widget<QCheckBox>(options, "cbAutostart");
+      QCOMPARE(box->isChecked(), !on);
+      box->setChecked(on);
+      const QPointer<TOptionsForm> closing(options);
+      Click(options, "btnOK");
+      QTRY_VERIFY(!closing);  // the next round loads a new window
+      QCOMPARE(IsAutostartEnabled(), on);
+      QCOMPARE(QFile::exists(AutostartEntryPath()), on);
+      if (on) {
+        QFile entry(AutostartEntryPath());
+        QVERIFY(entry.open(QIODevice::ReadOnly));
+        QVERIFY(entry.readAll().contains(
+            "\nExec=" + DesktopExecValue(QCoreApplication::applicationFilePath()).toUtf8() + "\n"));
+      }
+      QCOMPARE(fixtures::ReadAll(SettingsFilePath(f.Dir.path())), settings);
+    }
+    QVERIFY(f.Boxes.Seen.isEmpty());
+  }
+
+  void startWithTheDesktopTellsWhyItFailed() {
+    TMainFormFixture f;
+    f.WriteAccount();
+    f.Start();
+    // A file where the autostart directory belongs.
+    QVERIFY(fixtures::WriteAll(FConfig.path() + "/autostart", "x"));
+    TOptionsForm* options = OpenOptions(f);
+    QVERIFY(options);
+    auto* box = Widget<QCheckBox>(options, "cbAutostart");
+    box->setChecked(true);
+    Click(options, "btnApply");
+    QCOMPARE(f.Boxes.Seen.size(), 1);
+    QVERIFY2(f.Boxes.Seen.first().startsWith("Error!|Sistemle birge baslama deyisdirilmedi:\n" +
+                                             FConfig.path() + "/autostart"),
+             qPrintable(f.Boxes.Seen.first()));
+    QVERIFY(!box->isChecked());
+    QVERIFY(!IsAutostartEnabled());
   }
 
   void cancelKeepsTheStoredSettings() {
