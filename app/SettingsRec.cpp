@@ -87,7 +87,8 @@ class TSettingsReader final : public TFieldReader {
   }
 };
 
-// The one list of the record's fields, for reading and for writing.
+// The one list of the record's fields, for reading and for writing, in
+// stored order: the groups interleave in the file.
 template <class TRec, class TVisitor>
 void VisitFields(TRec& rec, TVisitor& v) {
   v.Number(kLastStatus, rec.Account.LastStatus);
