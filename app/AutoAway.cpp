@@ -2,11 +2,6 @@
 
 namespace velmo {
 
-TAutoAwaySettings AutoAwaySettingsOf(const TSettingsRec& rec) {
-  return TAutoAwaySettings{rec.AwayOnScreenSaver, rec.AwayOnLock, rec.AutoAway, rec.AutoNA,
-                           rec.AwayMinutes,       rec.NAMinutes};
-}
-
 TAutoAway::TAutoAway(TAutoAwayTarget& target, TIdleSource& idle, TScreenStateSource& screen,
                      TCursorSource& cursor, TClock& clock)
     : FTarget(target), FIdle(idle), FScreen(screen), FCursor(cursor), FClock(clock) {}

@@ -11,17 +11,6 @@
 
 namespace velmo {
 
-struct TAutoAwaySettings {
-  bool AwayOnScreenSaver = true;
-  bool AwayOnLock = true;
-  bool AutoAway = true;
-  bool AutoNA = true;
-  unsigned AwayMinutes = 5;
-  unsigned NAMinutes = 20;
-};
-
-TAutoAwaySettings AutoAwaySettingsOf(const TSettingsRec& rec);
-
 // The client side of the switch, supplied by the main window.
 class TAutoAwayTarget {
  public:
@@ -45,7 +34,7 @@ class TAutoAway {
   TAutoAway(TAutoAwayTarget& target, TIdleSource& idle, TScreenStateSource& screen,
             TCursorSource& cursor, TClock& clock);
 
-  void SetSettings(const TAutoAwaySettings& settings) { FSettings = settings; }
+  void SetSettings(const TAwaySettings& settings) { FSettings = settings; }
   void Tick();
 
   // Kept for the whole run, also across log-offs.
@@ -60,7 +49,7 @@ class TAutoAway {
   TScreenStateSource& FScreen;
   TCursorSource& FCursor;
   TClock& FClock;
-  TAutoAwaySettings FSettings;
+  TAwaySettings FSettings;
 
   unsigned FPolledIdleSeconds = 0;  // only while the cursor is polled
   QPoint FLastCursor;

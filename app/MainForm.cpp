@@ -16,13 +16,13 @@
 #include "app/UnreadMessages.h"
 #include "app/WindowDirector.h"
 #include "app/WindowPlacement.h"
+#include "icq/core/MessageKinds.h"
 #include "icq/core/Presence.h"
 
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenu>
-#include <QRandomGenerator>
 #include <QScreen>
 #include <QShortcut>
 #include <QSystemTrayIcon>
@@ -85,18 +85,6 @@ constexpr TStatusItem kStatusItems[] = {
     {"Occupied2", "Occupied (Vacib Msgs)", 0x11},
     {"Freeforchat1", "Chat Isteyirem", 0x20},
 };
-
-// Away-message request types by the contact's presence.
-int AwayRequestType(std::uint32_t normalized) {
-  switch (normalized) {
-    case icq::S_AWAY: return 0xE8;
-    case icq::S_OCCUPIED: return 0xE9;
-    case icq::S_NA: return 0xEA;
-    case icq::S_DND: return 0xEB;
-    case icq::S_FFC: return 0xEC;
-    default: return 0;
-  }
-}
 
 }  // namespace
 
@@ -365,8 +353,9 @@ QRect TMainForm::PlacedGeometry(const TSettingsRec& rec) const {
   const QScreen* primary = QGuiApplication::primaryScreen();
   const QRect primaryArea = primary ? primary->availableGeometry() : QRect(0, 0, 800, 600);
   const TSettingsRec defaults;
-  const bool neverPlaced = rec.Left == defaults.Left && rec.Top == defaults.Top &&
-                           rec.Width == defaults.Width && rec.Height == defaults.Height;
+  const bool neverPlaced =
+      rec.Window.Left == defaults.Window.Left && rec.Window.Top == defaults.Window.Top &&
+      rec.Window.Width == defaults.Window.Width && rec.Window.Height == defaults.Window.Height;
   if (neverPlaced) {
     // Room for the caption beside the title-bar buttons, and for a row with
     // a 20-character nick.
@@ -378,20 +367,21 @@ QRect TMainForm::PlacedGeometry(const TSettingsRec& rec) const {
   }
   QList<QRect> screens;
   for (const QScreen* screen : QGuiApplication::screens()) screens << screen->availableGeometry();
-  return ClampToScreens(QRect(rec.Left, rec.Top, rec.Width, rec.Height), screens, primaryArea);
+  return ClampToScreens(QRect(rec.Window.Left, rec.Window.Top, rec.Window.Width, rec.Window.Height),
+                        screens, primaryArea);
 }
 
 void TMainForm::ApplyWindowSettings(const TSettingsRec& rec) {
-  FHideOnClose = rec.HideOnClose;
-  setWindowFlag(Qt::WindowStaysOnTopHint, rec.StayOnTop);
-  setWindowTitle(FromUtf8(rec.Caption));
+  FHideOnClose = rec.Window.HideOnClose;
+  setWindowFlag(Qt::WindowStaysOnTopHint, rec.Window.StayOnTop);
+  setWindowTitle(FromUtf8(rec.Window.Caption));
   const QRect placed = PlacedGeometry(rec);
   move(placed.topLeft());
   resize(placed.size());
   FSession.SetWindowGeometry(QRect(pos(), size()));
-  FAutoAway->SetSettings(AutoAwaySettingsOf(rec));
-  const unsigned percent = std::min(rec.Transparency & 0xFFu, 100u);
-  setWindowOpacity(rec.Transparent ? (percent * 255 / 100) / 255.0 : 1.0);
+  FAutoAway->SetSettings(rec.Away);
+  const unsigned percent = std::min(rec.Window.Transparency & 0xFFu, 100u);
+  setWindowOpacity(rec.Window.Transparent ? (percent * 255 / 100) / 255.0 : 1.0);
 }
 
 // ---- Status ----
@@ -507,7 +497,7 @@ void TMainForm::WebPageAddressURL1Click() {
 void TMainForm::popupListMenuPopup() {
   const QListWidgetItem* row = SelectedRow();
   const std::uint32_t code = row ? icq::NormalizeStatus(RowStatus(*row)) : icq::S_OFFLINE;
-  const bool asks = row && AwayRequestType(code) != 0;
+  const bool asks = row && icq::AutoMessageKind(code) != 0;
   FReadAwayMessage1->setVisible(asks);
   FReadAwayMessage1->setEnabled(asks);
   FReadAwayMessage1->setIcon(asks ? FIcons.value(StatusIconIndex(code)) : QIcon());
@@ -516,10 +506,7 @@ void TMainForm::popupListMenuPopup() {
 void TMainForm::ReadAwayMessage1Click() {
   const QListWidgetItem* row = SelectedRow();
   if (!row) return;
-  const int type = AwayRequestType(icq::NormalizeStatus(RowStatus(*row)));
-  if (type == 0) return;
-  const auto id = static_cast<std::uint16_t>(QRandomGenerator::global()->bounded(65535));
-  FSession.Client().RequestAwayMessage(RowUin(*row).toUInt(), id, static_cast<std::uint8_t>(type));
+  FSession.Client().RequestAwayMessage(RowUin(*row).toUInt());
 }
 
 void TMainForm::ViewHistory1Click() {

@@ -1,5 +1,6 @@
 #include "app/OptionsForm.h"
 
+#include "app/Autostart.h"
 #include "app/AzCaption.h"
 #include "app/MessageBox.h"
 #include "app/NumberInput.h"
@@ -13,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -42,6 +44,9 @@ const char* const kTranspGroup = " Shaffafliq (Ancaq Windows 2000/XP) ";
 const char* const kMessagesGroup = " Gelen Mesajlar ";
 const char* const kWaitInTray = "Tray-de gozlesin (pencere acilmasin)";
 const char* const kConversation = "Her elaqe ucun bir sohbet penceresi";
+const char* const kAutostart = "Sistemle birge basla";
+const char* const kAutostartFailedTitle = "Error!";
+const char* const kAutostartFailed = "Sistemle birge baslama deyisdirilmedi:\n%1";
 const char* const kTransparent = "ßlaqÿ listini øÿffaf et";
 const char* const kTranspPercent = "%1%";
 // Network.
@@ -120,9 +125,9 @@ QLabel* LinkLabel(const char* name, const char* caption, const char* address) {
 }
 
 // The running message of each entry of the status-message combo.
-std::array<std::string TSettingsRec::*, TOptionsForm::kMessageCount> MessageFields() {
-  return {&TSettingsRec::AwayMsg, &TSettingsRec::NAMsg, &TSettingsRec::OccupiedMsg,
-          &TSettingsRec::DNDMsg, &TSettingsRec::FFCMsg};
+std::array<std::string TStatusMessages::*, TOptionsForm::kMessageCount> MessageFields() {
+  return {&TStatusMessages::Away, &TStatusMessages::NA, &TStatusMessages::Occupied,
+          &TStatusMessages::DND, &TStatusMessages::FFC};
 }
 
 }  // namespace
@@ -177,11 +182,13 @@ TOptionsForm::TOptionsForm(TSession& session) : QWidget(nullptr, Qt::Window), FS
   connect(btnApply, &QPushButton::clicked, this, &TOptionsForm::btnApplyClick);
 
   const auto fields = MessageFields();
-  for (int i = 0; i < kMessageCount; ++i) FMessages[i] = FromUtf8(FSession.Settings().*fields[i]);
+  for (int i = 0; i < kMessageCount; ++i)
+    FMessages[i] = FromUtf8(FSession.Settings().Messages.*fields[i]);
   AssignSettings(FSession.Settings());
   const TSideSettings& side = FSession.Side();
   FCbWaitInTray->setChecked(side.IncomingWaitsInTray());
   FCbConversation->setChecked(side.ConversationWindows());
+  FCbAutostart->setChecked(IsAutostartEnabled());
   cbAwayMsgsChange();
 
   FTreeView->expandAll();
@@ -204,6 +211,7 @@ QWidget* TOptionsForm::WindowPage() {
   FCbOnTop = Named(new QCheckBox(Az(texts::kOnTop)), "cbOnTop");
   FEdTitleText = LimitedEdit("edTitleText", 15);
   FCbHide = Named(new QCheckBox(Az(texts::kHide)), "cbHide");
+  FCbAutostart = Named(new QCheckBox(QString::fromUtf8(texts::kAutostart)), "cbAutostart");
   FCbTransparent = Named(new QCheckBox(Az(texts::kTransparent)), "cbTransparent");
   FTbTransparent = Named(new QSlider(Qt::Horizontal), "tbTransparent");
   FTbTransparent->setRange(0, 100);
@@ -228,6 +236,7 @@ QWidget* TOptionsForm::WindowPage() {
   layout->addWidget(FCbOnTop);
   layout->addLayout(title);
   layout->addWidget(FCbHide);
+  layout->addWidget(FCbAutostart);
   layout->addWidget(group);
   layout->addWidget(messages);
   layout->addStretch(1);
@@ -372,24 +381,25 @@ QWidget* TOptionsForm::StatusMsgsPage() {
 // ---- Loading and reading the controls ----
 
 void TOptionsForm::AssignSettings(const TSettingsRec& rec) {
-  FCbOnTop->setChecked(rec.StayOnTop);
-  FEdTitleText->setText(FromUtf8(rec.Caption));
-  FCbHide->setChecked(rec.HideOnClose);
-  FCbTransparent->setChecked(rec.Transparent);
-  FTbTransparent->setValue(static_cast<int>(std::min(rec.Transparency & 0xFFu, 100u)));
+  FCbOnTop->setChecked(rec.Window.StayOnTop);
+  FEdTitleText->setText(FromUtf8(rec.Window.Caption));
+  FCbHide->setChecked(rec.Window.HideOnClose);
+  FCbTransparent->setChecked(rec.Window.Transparent);
+  FTbTransparent->setValue(static_cast<int>(std::min(rec.Window.Transparency & 0xFFu, 100u)));
   cbTransparentClick();
   tbTransparentChange();
 
   int kind = 0;
-  while (kProxyKinds[kind] != rec.ProxyType && kProxyKinds[kind] != icq::P_NONE) ++kind;
+  while (kProxyKinds[kind] != rec.Connection.Proxy.ProxyType && kProxyKinds[kind] != icq::P_NONE)
+    ++kind;
   FCbProxyType->setCurrentIndex(kind);
   cbProxyTypeChange();
-  FEdProxyHost->setText(FromUtf8(rec.ProxyHost));
-  FEdProxyPort->setText(QString::number(rec.ProxyPort));
-  FCbProxyAuth->setChecked(rec.ProxyAuth);
-  FEdProxyUserID->setText(FromUtf8(rec.ProxyUserID));
-  FEdProxyPass->setText(FromUtf8(rec.ProxyPass));
-  FCbProxyResolve->setChecked(rec.ProxyResolve);
+  FEdProxyHost->setText(FromUtf8(rec.Connection.Proxy.ProxyHost));
+  FEdProxyPort->setText(QString::number(rec.Connection.Proxy.ProxyPort));
+  FCbProxyAuth->setChecked(rec.Connection.Proxy.ProxyAuth);
+  FEdProxyUserID->setText(FromUtf8(rec.Connection.Proxy.ProxyUserID));
+  FEdProxyPass->setText(FromUtf8(rec.Connection.Proxy.ProxyPass));
+  FCbProxyResolve->setChecked(rec.Connection.Proxy.ProxyResolve);
   const QString stored = FSession.Side().WireCodePage();
   const std::string listed = icq::WireCodePageName(stored.toStdString());
   const QString codePage = listed.empty() ? stored : QString::fromStdString(listed);
@@ -401,60 +411,61 @@ void TOptionsForm::AssignSettings(const TSettingsRec& rec) {
   }
   FCbCodePage->setCurrentIndex(page);
 
-  FEdUIN->setText(rec.UIN ? QString::number(rec.UIN) : QString());
-  FEdPasswd->setText(FromUtf8(rec.Password));
-  FEdICQServer->setText(FromUtf8(rec.ICQServer));
-  FEdICQPort->setText(QString::number(rec.ICQPort));
-  FCbKeepAlive->setChecked(rec.KeepAlive);
+  FEdUIN->setText(rec.Account.UIN ? QString::number(rec.Account.UIN) : QString());
+  FEdPasswd->setText(FromUtf8(rec.Account.Password));
+  FEdICQServer->setText(FromUtf8(rec.Connection.ICQServer));
+  FEdICQPort->setText(QString::number(rec.Connection.ICQPort));
+  FCbKeepAlive->setChecked(rec.Connection.KeepAlive);
 
-  FCbOnSaver->setChecked(rec.AwayOnScreenSaver);
-  FCbOnWLock->setChecked(rec.AwayOnLock);
-  FCbOnMouse->setChecked(rec.AutoAway);
-  FEdAwayTime->setText(QString::number(rec.AwayMinutes));
-  FCbSetNA->setChecked(rec.AutoNA);
-  FEdNATime->setText(QString::number(rec.NAMinutes));
+  FCbOnSaver->setChecked(rec.Away.AwayOnScreenSaver);
+  FCbOnWLock->setChecked(rec.Away.AwayOnLock);
+  FCbOnMouse->setChecked(rec.Away.AutoAway);
+  FEdAwayTime->setText(QString::number(rec.Away.AwayMinutes));
+  FCbSetNA->setChecked(rec.Away.AutoNA);
+  FEdNATime->setText(QString::number(rec.Away.NAMinutes));
   cbOnMouseClick();
   cbSetNAClick();
 }
 
 TSettingsRec TOptionsForm::SettingsFromControls() const {
   TSettingsRec rec;
-  rec.LastStatus = FSession.RememberedStatus();
-  rec.StayOnTop = FCbOnTop->isChecked();
-  rec.Caption = ToUtf8(FEdTitleText->text());
-  rec.HideOnClose = FCbHide->isChecked();
-  rec.Transparent = FCbTransparent->isChecked();
-  rec.Transparency = static_cast<std::uint32_t>(FTbTransparent->value());
+  rec.Account.LastStatus = FSession.RememberedStatus();
+  rec.Window.StayOnTop = FCbOnTop->isChecked();
+  rec.Window.Caption = ToUtf8(FEdTitleText->text());
+  rec.Window.HideOnClose = FCbHide->isChecked();
+  rec.Window.Transparent = FCbTransparent->isChecked();
+  rec.Window.Transparency = static_cast<std::uint32_t>(FTbTransparent->value());
   const QRect placed = FSession.WindowGeometry();
-  rec.Left = placed.x();
-  rec.Top = placed.y();
-  rec.Height = placed.height();
-  rec.Width = placed.width();
+  rec.Window.Left = placed.x();
+  rec.Window.Top = placed.y();
+  rec.Window.Height = placed.height();
+  rec.Window.Width = placed.width();
 
-  rec.ProxyType = kProxyKinds[std::max(0, FCbProxyType->currentIndex())];
-  rec.ProxyAuth = FCbProxyAuth->isChecked();
-  rec.ProxyHost = ToUtf8(FEdProxyHost->text());
-  rec.ProxyPass = ToUtf8(FEdProxyPass->text());
-  rec.ProxyUserID = ToUtf8(FEdProxyUserID->text());
-  rec.ProxyPort =
+  rec.Connection.Proxy.ProxyType = kProxyKinds[std::max(0, FCbProxyType->currentIndex())];
+  rec.Connection.Proxy.ProxyAuth = FCbProxyAuth->isChecked();
+  rec.Connection.Proxy.ProxyHost = ToUtf8(FEdProxyHost->text());
+  rec.Connection.Proxy.ProxyPass = ToUtf8(FEdProxyPass->text());
+  rec.Connection.Proxy.ProxyUserID = ToUtf8(FEdProxyUserID->text());
+  rec.Connection.Proxy.ProxyPort =
       static_cast<std::uint16_t>(NumberOr(FEdProxyPort->text(), NK_WORD, kDefaultProxyPort));
-  rec.ProxyResolve = FCbProxyResolve->isChecked();
-  rec.UIN = NumberOr(FEdUIN->text(), NK_DWORD, 0);
-  rec.Password = ToUtf8(FEdPasswd->text());
-  rec.ICQServer = ToUtf8(FEdICQServer->text());
-  rec.ICQPort = static_cast<std::uint16_t>(NumberOr(FEdICQPort->text(), NK_WORD, kDefaultICQPort));
+  rec.Connection.Proxy.ProxyResolve = FCbProxyResolve->isChecked();
+  rec.Account.UIN = NumberOr(FEdUIN->text(), NK_DWORD, 0);
+  rec.Account.Password = ToUtf8(FEdPasswd->text());
+  rec.Connection.ICQServer = ToUtf8(FEdICQServer->text());
+  rec.Connection.ICQPort =
+      static_cast<std::uint16_t>(NumberOr(FEdICQPort->text(), NK_WORD, kDefaultICQPort));
 
-  rec.KeepAlive = FCbKeepAlive->isChecked();
-  rec.AwayOnScreenSaver = FCbOnSaver->isChecked();
-  rec.AwayOnLock = FCbOnWLock->isChecked();
-  rec.AutoAway = FCbOnMouse->isChecked();
-  rec.AutoNA = FCbSetNA->isChecked();
-  rec.AwayMinutes =
+  rec.Connection.KeepAlive = FCbKeepAlive->isChecked();
+  rec.Away.AwayOnScreenSaver = FCbOnSaver->isChecked();
+  rec.Away.AwayOnLock = FCbOnWLock->isChecked();
+  rec.Away.AutoAway = FCbOnMouse->isChecked();
+  rec.Away.AutoNA = FCbSetNA->isChecked();
+  rec.Away.AwayMinutes =
       static_cast<std::uint16_t>(NumberOr(FEdAwayTime->text(), NK_WORD, kDefaultAwayMinutes));
-  rec.NAMinutes =
+  rec.Away.NAMinutes =
       static_cast<std::uint16_t>(NumberOr(FEdNATime->text(), NK_WORD, kDefaultNAMinutes));
   const auto fields = MessageFields();
-  for (int i = 0; i < kMessageCount; ++i) rec.*fields[i] = ToUtf8(FMessages[i]);
+  for (int i = 0; i < kMessageCount; ++i) rec.Messages.*fields[i] = ToUtf8(FMessages[i]);
   return rec;
 }
 
@@ -500,7 +511,18 @@ void TOptionsForm::btnApplyClick() {
   side.SetIncomingWaitsInTray(FCbWaitInTray->isChecked());
   side.SetConversationWindows(FCbConversation->isChecked());
   if (const TFileStatus error = side.Save()) ShowFileError(this, *error);
+  ApplyAutostart();
   FSession.ApplySettings(rec);
+}
+
+void TOptionsForm::ApplyAutostart() {
+  const bool wanted = FCbAutostart->isChecked();
+  if (wanted == IsAutostartEnabled()) return;
+  QString error;
+  if (SetAutostartEnabled(wanted, QCoreApplication::applicationFilePath(), error)) return;
+  FCbAutostart->setChecked(IsAutostartEnabled());
+  ShowMessageBox(this, QString::fromUtf8(texts::kAutostartFailedTitle),
+                 QString::fromUtf8(texts::kAutostartFailed).arg(error));
 }
 
 void TOptionsForm::btnResetClick() {

@@ -72,6 +72,9 @@ class TOptionsForm final : public QWidget {
   void cbAwayMsgsChange();
   void mAwayMsgChange();
   void ICQFieldChange();
+  // Writes or removes the autostart entry when the box changed; a failure
+  // is told and the box shows the entry as it is.
+  void ApplyAutostart();
 
   TSession& FSession;
   QTreeWidget* FTreeView = nullptr;
@@ -80,6 +83,7 @@ class TOptionsForm final : public QWidget {
   QCheckBox* FCbOnTop = nullptr;
   QLineEdit* FEdTitleText = nullptr;
   QCheckBox* FCbHide = nullptr;
+  QCheckBox* FCbAutostart = nullptr;  // the autostart entry, not settings.dat
   QCheckBox* FCbTransparent = nullptr;
   QSlider* FTbTransparent = nullptr;
   QLabel* FLblTransp = nullptr;

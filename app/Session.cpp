@@ -50,9 +50,10 @@ TSession::TSession(const QString& dataDir, QObject* parent)
   FFirstStart = !QFileInfo::exists(SettingsFilePath(FDataDir));
   // Nobody listens yet: the first window tells the user.
   FStartFailure = LoadSettings(FDataDir, FSettings);
-  FWindowGeometry = QRect(FSettings.Left, FSettings.Top, FSettings.Width, FSettings.Height);
+  FWindowGeometry = QRect(FSettings.Window.Left, FSettings.Window.Top, FSettings.Window.Width,
+                          FSettings.Window.Height);
   ApplyClientSettings(FSettings);
-  if (FSettings.KeepAlive) FKeepAliveTimer->start();
+  if (FSettings.Connection.KeepAlive) FKeepAliveTimer->start();
 }
 
 TSession::~TSession() {
@@ -77,23 +78,22 @@ void TSession::StoreSettings(const TSettingsRec& rec) {
 
 void TSession::StoreWindowGeometry() {
   TSettingsRec rec = FSettings;
-  rec.Left = FWindowGeometry.x();
-  rec.Top = FWindowGeometry.y();
-  rec.Width = FWindowGeometry.width();
-  rec.Height = FWindowGeometry.height();
+  rec.Window.Left = FWindowGeometry.x();
+  rec.Window.Top = FWindowGeometry.y();
+  rec.Window.Width = FWindowGeometry.width();
+  rec.Window.Height = FWindowGeometry.height();
   StoreSettings(rec);
 }
 
 void TSession::ApplyClientSettings(const TSettingsRec& rec) {
   if (FClient->LoggedIn()) return;
-  FLastStatus = rec.LastStatus;
-  const TConnectionSettings c = ConnectionSettingsOf(rec);
+  FLastStatus = rec.Account.LastStatus;
   icq::TICQClient& client = *FClient;
-  client.Proxy = c.Proxy;
-  client.UIN = c.UIN;
-  client.Password = c.Password;
-  client.ICQServer = c.ICQServer;
-  client.ICQPort = c.ICQPort;
+  client.Proxy = rec.Connection.Proxy;
+  client.UIN = rec.Account.UIN;
+  client.Password = rec.Account.Password;
+  client.ICQServer = rec.Connection.ICQServer;
+  client.ICQPort = rec.Connection.ICQPort;
   // The code page of peers without a character set changes between
   // sessions only, like the account; one iconv refuses gives the default.
   const QString stored = FSide->WireCodePage();
@@ -106,7 +106,7 @@ void TSession::ApplyClientSettings(const TSettingsRec& rec) {
 
 void TSession::ApplySettings(const TSettingsRec& rec) {
   ApplyClientSettings(rec);
-  if (rec.KeepAlive)
+  if (rec.Connection.KeepAlive)
     FKeepAliveTimer->start();
   else
     FKeepAliveTimer->stop();

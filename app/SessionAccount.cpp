@@ -35,9 +35,9 @@ void TSession::OnInfoChanged(icq::TInfoType type, bool changedOk) {
   // The next sign-on needs the new password; the stored record of another
   // account (changed in the settings meanwhile) is left alone.
   FClient->Password = password;
-  if (FSettings.UIN != FClient->UIN) return;
+  if (FSettings.Account.UIN != FClient->UIN) return;
   TSettingsRec rec = FSettings;
-  rec.Password = password;
+  rec.Account.Password = password;
   StoreSettings(rec);
 }
 

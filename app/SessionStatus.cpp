@@ -38,11 +38,11 @@ void TSession::ApplyStatus(std::uint32_t status) {
   const std::uint32_t code = icq::NormalizeStatus(status);
   const std::string* message = nullptr;
   switch (code) {
-    case icq::S_AWAY: message = &FSettings.AwayMsg; break;
-    case icq::S_NA: message = &FSettings.NAMsg; break;
-    case icq::S_OCCUPIED: message = &FSettings.OccupiedMsg; break;
-    case icq::S_DND: message = &FSettings.DNDMsg; break;
-    case icq::S_FFC: message = &FSettings.FFCMsg; break;
+    case icq::S_AWAY: message = &FSettings.Messages.Away; break;
+    case icq::S_NA: message = &FSettings.Messages.NA; break;
+    case icq::S_OCCUPIED: message = &FSettings.Messages.Occupied; break;
+    case icq::S_DND: message = &FSettings.Messages.DND; break;
+    case icq::S_FFC: message = &FSettings.Messages.FFC; break;
     default: break;
   }
   if (message)
@@ -66,7 +66,7 @@ void TSession::ChooseStatus(std::int32_t code) {
     FLastStatus = code;
   }
   TSettingsRec rec = FSettings;
-  rec.LastStatus = FLastStatus;
+  rec.Account.LastStatus = FLastStatus;
   StoreSettings(rec);
 }
 

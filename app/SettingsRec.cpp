@@ -87,42 +87,43 @@ class TSettingsReader final : public TFieldReader {
   }
 };
 
-// The one list of the record's fields, for reading and for writing.
+// The one list of the record's fields, for reading and for writing, in
+// stored order: the groups interleave in the file.
 template <class TRec, class TVisitor>
 void VisitFields(TRec& rec, TVisitor& v) {
-  v.Number(kLastStatus, rec.LastStatus);
-  v.Number(kStayOnTop, rec.StayOnTop);
-  v.Text(kCaption, kShortText, rec.Caption);
-  v.Number(kHideOnClose, rec.HideOnClose);
-  v.Number(kTransparent, rec.Transparent);
-  v.Number(kTransparency, rec.Transparency);
-  v.Number(kLeft, rec.Left);
-  v.Number(kTop, rec.Top);
-  v.Number(kHeight, rec.Height);
-  v.Number(kWidth, rec.Width);
-  v.ProxyType(kProxyType, rec.ProxyType);
-  v.Number(kProxyAuth, rec.ProxyAuth);
-  v.Text(kProxyHost, kProxyText, rec.ProxyHost);
-  v.Text(kProxyPass, kProxyText, rec.ProxyPass);
-  v.Text(kProxyUserID, kProxyText, rec.ProxyUserID);
-  v.Number(kProxyPort, rec.ProxyPort);
-  v.Number(kProxyResolve, rec.ProxyResolve);
-  v.Number(kUIN, rec.UIN);
-  v.Password(kPassword, kShortText, rec.Password);
-  v.Text(kICQServer, kProxyText, rec.ICQServer);
-  v.Number(kICQPort, rec.ICQPort);
-  v.Number(kKeepAlive, rec.KeepAlive);
-  v.Number(kAwayOnScreenSaver, rec.AwayOnScreenSaver);
-  v.Number(kAwayOnLock, rec.AwayOnLock);
-  v.Number(kAutoAway, rec.AutoAway);
-  v.Number(kAutoNA, rec.AutoNA);
-  v.Number(kAwayMinutes, rec.AwayMinutes);
-  v.Number(kNAMinutes, rec.NAMinutes);
-  v.Text(kAwayMsg, kMessageText, rec.AwayMsg);
-  v.Text(kNAMsg, kMessageText, rec.NAMsg);
-  v.Text(kDNDMsg, kMessageText, rec.DNDMsg);
-  v.Text(kOccupiedMsg, kMessageText, rec.OccupiedMsg);
-  v.Text(kFFCMsg, kMessageText, rec.FFCMsg);
+  v.Number(kLastStatus, rec.Account.LastStatus);
+  v.Number(kStayOnTop, rec.Window.StayOnTop);
+  v.Text(kCaption, kShortText, rec.Window.Caption);
+  v.Number(kHideOnClose, rec.Window.HideOnClose);
+  v.Number(kTransparent, rec.Window.Transparent);
+  v.Number(kTransparency, rec.Window.Transparency);
+  v.Number(kLeft, rec.Window.Left);
+  v.Number(kTop, rec.Window.Top);
+  v.Number(kHeight, rec.Window.Height);
+  v.Number(kWidth, rec.Window.Width);
+  v.ProxyType(kProxyType, rec.Connection.Proxy.ProxyType);
+  v.Number(kProxyAuth, rec.Connection.Proxy.ProxyAuth);
+  v.Text(kProxyHost, kProxyText, rec.Connection.Proxy.ProxyHost);
+  v.Text(kProxyPass, kProxyText, rec.Connection.Proxy.ProxyPass);
+  v.Text(kProxyUserID, kProxyText, rec.Connection.Proxy.ProxyUserID);
+  v.Number(kProxyPort, rec.Connection.Proxy.ProxyPort);
+  v.Number(kProxyResolve, rec.Connection.Proxy.ProxyResolve);
+  v.Number(kUIN, rec.Account.UIN);
+  v.Password(kPassword, kShortText, rec.Account.Password);
+  v.Text(kICQServer, kProxyText, rec.Connection.ICQServer);
+  v.Number(kICQPort, rec.Connection.ICQPort);
+  v.Number(kKeepAlive, rec.Connection.KeepAlive);
+  v.Number(kAwayOnScreenSaver, rec.Away.AwayOnScreenSaver);
+  v.Number(kAwayOnLock, rec.Away.AwayOnLock);
+  v.Number(kAutoAway, rec.Away.AutoAway);
+  v.Number(kAutoNA, rec.Away.AutoNA);
+  v.Number(kAwayMinutes, rec.Away.AwayMinutes);
+  v.Number(kNAMinutes, rec.Away.NAMinutes);
+  v.Text(kAwayMsg, kMessageText, rec.Messages.Away);
+  v.Text(kNAMsg, kMessageText, rec.Messages.NA);
+  v.Text(kDNDMsg, kMessageText, rec.Messages.DND);
+  v.Text(kOccupiedMsg, kMessageText, rec.Messages.Occupied);
+  v.Text(kFFCMsg, kMessageText, rec.Messages.FFC);
 }
 
 }  // namespace
@@ -138,22 +139,6 @@ TSettingsRec SettingsRecFromBytes(const char* bytes) {
   TSettingsRec rec;
   VisitFields(rec, r);
   return rec;
-}
-
-TConnectionSettings ConnectionSettingsOf(const TSettingsRec& rec) {
-  TConnectionSettings c;
-  c.Proxy.ProxyType = rec.ProxyType;
-  c.Proxy.ProxyHost = rec.ProxyHost;
-  c.Proxy.ProxyPort = rec.ProxyPort;
-  c.Proxy.ProxyUserID = rec.ProxyUserID;
-  c.Proxy.ProxyPass = rec.ProxyPass;
-  c.Proxy.ProxyAuth = rec.ProxyAuth;
-  c.Proxy.ProxyResolve = rec.ProxyResolve;
-  c.UIN = rec.UIN;
-  c.Password = rec.Password;
-  c.ICQServer = rec.ICQServer;
-  c.ICQPort = rec.ICQPort;
-  return c;
 }
 
 }  // namespace velmo

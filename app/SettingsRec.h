@@ -12,10 +12,8 @@
 
 namespace velmo {
 
-struct TSettingsRec {
-  static constexpr int kSize = 796;
-
-  std::int32_t LastStatus = -1;  // -1: stay offline at start
+// The main window.
+struct TWindowSettings {
   bool StayOnTop = true;
   std::string Caption = "Velmo";
   bool HideOnClose = true;
@@ -26,30 +24,58 @@ struct TSettingsRec {
   std::int32_t Height = 292;
   std::int32_t Width = 100;
 
-  icq::TProxyType ProxyType = icq::P_NONE;
-  bool ProxyAuth = false;
-  std::string ProxyHost;
-  std::string ProxyPass;
-  std::string ProxyUserID;
-  std::uint16_t ProxyPort = 1080;
-  bool ProxyResolve = false;
-  std::uint32_t UIN = 0;
-  std::string Password;  // clear text here; scrambled only in the file
+  bool operator==(const TWindowSettings&) const = default;
+};
+
+// How the client reaches the login server.
+struct TConnectionSettings {
+  icq::TProxySettings Proxy{.ProxyPort = 1080};
   std::string ICQServer = "login.icq.com";
   std::uint16_t ICQPort = 5190;
-
   bool KeepAlive = false;
+
+  bool operator==(const TConnectionSettings&) const = default;
+};
+
+struct TAccountSettings {
+  std::uint32_t UIN = 0;
+  std::string Password;          // clear text here; scrambled only in the file
+  std::int32_t LastStatus = -1;  // -1: stay offline at start
+
+  bool operator==(const TAccountSettings&) const = default;
+};
+
+// When an idle, screen-saving or locked user turns away and N/A.
+struct TAwaySettings {
   bool AwayOnScreenSaver = true;
   bool AwayOnLock = true;
   bool AutoAway = true;
   bool AutoNA = true;
   std::uint16_t AwayMinutes = 5;
   std::uint16_t NAMinutes = 20;
-  std::string AwayMsg = "Man %time% away statusundayam!";
-  std::string NAMsg = "Man yerimde deyilem!\r\n\r\nN/A statusundayam: %time% %date%";
-  std::string DNDMsg = "Narahat Etmayin!";
-  std::string OccupiedMsg = "Bosh Deyilem!";
-  std::string FFCMsg = "Seninle dansihacam, Velmo hazir olan kimi..";
+
+  bool operator==(const TAwaySettings&) const = default;
+};
+
+// The message each status with one answers with; %time% and %date% expand.
+struct TStatusMessages {
+  std::string Away = "Man %time% away statusundayam!";
+  std::string NA = "Man yerimde deyilem!\r\n\r\nN/A statusundayam: %time% %date%";
+  std::string DND = "Narahat Etmayin!";
+  std::string Occupied = "Bosh Deyilem!";
+  std::string FFC = "Seninle dansihacam, Velmo hazir olan kimi..";
+
+  bool operator==(const TStatusMessages&) const = default;
+};
+
+struct TSettingsRec {
+  static constexpr int kSize = 796;
+
+  TWindowSettings Window;
+  TConnectionSettings Connection;
+  TAccountSettings Account;
+  TAwaySettings Away;
+  TStatusMessages Messages;
 
   bool operator==(const TSettingsRec&) const = default;
 };
@@ -64,18 +90,5 @@ TSettingsRec SettingsRecFromBytes(const char* bytes);
 // Every character code moves by 5, modulo 256.
 std::string ScramblePassword(const std::string& clear);
 std::string UnscramblePassword(const std::string& stored);
-
-// The connection half of the record, which ApplyClientSettings copies into
-// the client's properties (ProxyType ... ICQPort) when the client is not
-// logged in, together with LastStatus as the remembered status.
-struct TConnectionSettings {
-  icq::TProxySettings Proxy;
-  std::uint32_t UIN = 0;
-  std::string Password;
-  std::string ICQServer;
-  std::uint16_t ICQPort = 0;
-};
-
-TConnectionSettings ConnectionSettingsOf(const TSettingsRec& rec);
 
 }  // namespace velmo

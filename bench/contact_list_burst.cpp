@@ -49,14 +49,14 @@ class TWindowSession {
  public:
   explicit TWindowSession(int contacts) : FContacts(contacts) {
     velmo::TSettingsRec rec;
-    rec.UIN = 123456;
-    rec.Password = "secret";
-    rec.ICQServer = "127.0.0.1";
-    rec.ICQPort = Server.LoginPort();
-    rec.LastStatus = -1;
-    rec.Transparent = false;
-    rec.Width = 160;
-    rec.Height = 600;
+    rec.Account.UIN = 123456;
+    rec.Account.Password = "secret";
+    rec.Connection.ICQServer = "127.0.0.1";
+    rec.Connection.ICQPort = Server.LoginPort();
+    rec.Account.LastStatus = -1;
+    rec.Window.Transparent = false;
+    rec.Window.Width = 160;
+    rec.Window.Height = 600;
     if (velmo::SaveSettings(Dir.path(), rec)) return;
     QFile file(velmo::ContactsFilePath(Dir.path()));
     if (!file.open(QIODevice::WriteOnly)) return;

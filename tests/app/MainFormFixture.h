@@ -103,14 +103,14 @@ class TMainFormFixture {
   // Settings that reach the loopback server; UIN 0 means none stored.
   void WriteAccount(std::uint32_t uin = 1000, std::int32_t lastStatus = -1) {
     velmo::TSettingsRec rec;
-    rec.UIN = uin;
-    rec.Password = uin ? "secret" : "";
-    rec.ICQServer = "127.0.0.1";
-    rec.ICQPort = Server->loginPort();
-    rec.LastStatus = lastStatus;
-    rec.Transparent = false;
-    rec.Width = 160;
-    rec.Height = 320;
+    rec.Account.UIN = uin;
+    rec.Account.Password = uin ? "secret" : "";
+    rec.Connection.ICQServer = "127.0.0.1";
+    rec.Connection.ICQPort = Server->loginPort();
+    rec.Account.LastStatus = lastStatus;
+    rec.Window.Transparent = false;
+    rec.Window.Width = 160;
+    rec.Window.Height = 320;
     QVERIFY(!velmo::SaveSettings(Dir.path(), rec));
   }
 

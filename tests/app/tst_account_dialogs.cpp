@@ -96,14 +96,14 @@ class TestAccountDialogs : public QObject {
 
     const auto request = f.AwaitFrame(ServerRole::Messaging, FrameMatch::serverRequest(2000, 1070));
     QVERIFY(request);
-    QCOMPARE(Stored(f).Password, std::string("secret"));  // not before the answer
+    QCOMPARE(Stored(f).Account.Password, std::string("secret"));  // not before the answer
     const Bytes meta{0xAA, 0x00, static_cast<std::uint8_t>(confirmed ? 0x0A : 0x32)};
     QVERIFY(f.Server->push(
         ServerRole::Messaging,
         {ServerAction::snac(snac::SRV_FROMICQSRV,
                             oscartest::serverReplyData(1000, 2010, request->requestSeq(), meta))}));
     QTRY_COMPARE_WITH_TIMEOUT(NoticeTexts(), QStringList(notice), 10000);
-    QCOMPARE(Stored(f).Password, storedAfter.toStdString());
+    QCOMPARE(Stored(f).Account.Password, storedAfter.toStdString());
     QCOMPARE(f.Session->Client().Password, storedAfter.toStdString());
   }
 
@@ -169,7 +169,7 @@ class TestAccountDialogs : public QObject {
     QCOMPARE(Widget<QLineEdit>(options, "edPasswd")->text(), QString("abc123"));
     Click(options, "btnOK");
     QTRY_VERIFY_WITH_TIMEOUT(f.Session->Client().LoggedIn(), 10000);
-    QCOMPARE(Stored(f).UIN, 123456789u);
+    QCOMPARE(Stored(f).Account.UIN, 123456789u);
   }
 
   void authorisationRequestIsAnswered_data() {

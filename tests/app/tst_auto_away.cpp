@@ -59,7 +59,7 @@ struct FakeDesktop final : TIdleSource, TScreenStateSource, TCursorSource, TCloc
 struct Rig {
   FakeDesktop desk;
   TAutoAway autoAway{desk, desk, desk, desk, desk};
-  explicit Rig(TAutoAwaySettings settings = {}) { autoAway.SetSettings(settings); }
+  explicit Rig(TAwaySettings settings = {}) { autoAway.SetSettings(settings); }
 };
 
 }  // namespace
@@ -133,7 +133,7 @@ class TestAutoAway : public QObject {
     QFETCH(bool, saver);
     QFETCH(bool, locked);
     QFETCH(bool, goesAway);
-    TAutoAwaySettings settings;
+    TAwaySettings settings;
     settings.AwayOnScreenSaver = onSaver;
     settings.AwayOnLock = onLock;
     Rig rig(settings);
@@ -186,7 +186,7 @@ class TestAutoAway : public QObject {
   }
 
   void naAloneWhenAutoAwayIsOff() {
-    TAutoAwaySettings settings;
+    TAwaySettings settings;
     settings.AutoAway = false;
     Rig rig(settings);
     rig.desk.TickAt(rig.autoAway, 600);

@@ -11,6 +11,7 @@
 #include "app/SmsForms.h"
 #include "app/StatusPanel.h"
 #include "icq/core/CodePage.h"
+#include "icq/core/MessageKinds.h"
 #include "icq/core/Presence.h"
 
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include <QRegularExpression>
 #include <QTextBrowser>
 #include <QTreeWidget>
+#include <algorithm>
 
 using namespace apptest;
 using namespace velmo;
@@ -125,7 +127,7 @@ class TestMainForm : public QObject {
     // The choice is remembered for the next start.
     TSettingsRec stored;
     QVERIFY(!LoadSettings(f.Dir.path(), stored));
-    QCOMPARE(stored.LastStatus, 0);
+    QCOMPARE(stored.Account.LastStatus, 0);
     // Every frame of the login went to the packet dump.
     QVERIFY(f.Form->PktDump().RowCount() >= 10);
     QCOMPARE(f.Form->PktDump().List()->topLevelItem(0)->text(5), QString("SRV_HELLO"));
@@ -187,7 +189,7 @@ class TestMainForm : public QObject {
     QVERIFY(!f.Form->findChild<QTimer*>("AutoAwayTimer")->isActive());
     TSettingsRec stored;
     QVERIFY(!LoadSettings(f.Dir.path(), stored));
-    QCOMPARE(stored.LastStatus, -1);
+    QCOMPARE(stored.Account.LastStatus, -1);
   }
 
   // Every failure says why, in the panel and the tray tip; one the user can
@@ -414,6 +416,49 @@ class TestMainForm : public QObject {
     QVERIFY(f.Server->push(ServerRole::Messaging,
                            {oscartest::ServerAction::snac(snac::SRV_USEROFFLINE, Uin("1111"))}));
     QTRY_COMPARE_WITH_TIMEOUT(f.Form->ContactList().RowIcon(*f.Row("1111")), ICON_OFFLINE, 10000);
+  }
+
+  // The item shows only for a status with an away message, and asks for
+  // the kind of that status.
+  void readAwayMessageFollowsTheContactsStatus() {
+    TMainFormFixture f;
+    f.WriteAccount();
+    f.WriteContacts({{1111, "Aysel"}});
+    f.Start();
+    f.Login();
+    f.Select("1111");
+    auto* menu = f.Form->findChild<QMenu*>("popupListMenu");
+    auto* item = f.Form->findChild<QAction*>("ReadAwayMessage1");
+    QVERIFY(menu && item);
+    const auto shows = [&] {
+      emit menu->aboutToShow();
+      return item->isVisible() && item->isEnabled();
+    };
+    QVERIFY(!shows());  // offline
+    const struct {
+      std::uint32_t Status;
+      bool Asks;
+    } cases[] = {{icq::S_ONLINE, false}, {icq::S_OCCUPIED, true}, {icq::S_NA, true}};
+    std::size_t sent = 0;
+    for (const auto& c : cases) {
+      QVERIFY(f.Server->push(
+          ServerRole::Messaging,
+          {oscartest::ServerAction::snac(snac::SRV_USERONLINE, UserOnline("1111", c.Status))}));
+      QTRY_COMPARE_WITH_TIMEOUT(RowStatus(*f.Row("1111")), c.Status, 10000);
+      QCOMPARE(shows(), c.Asks);
+      if (!c.Asks) continue;
+      item->trigger();
+      ++sent;
+      QTRY_VERIFY_WITH_TIMEOUT(f.SentFrame(oscartest::FrameMatch::snac(snac::CLI_SENDMSG), sent),
+                               10000);
+      const auto frame = f.Server->waitForFrame(ServerRole::Messaging,
+                                                oscartest::FrameMatch::snac(snac::CLI_SENDMSG),
+                                                std::chrono::milliseconds(0), sent);
+      // The kind, then the flags of an away-message request.
+      const Bytes data = frame->snacData();
+      const Bytes kind = {icq::AutoMessageKind(c.Status), icq::kMsgFlagsAutoRequest};
+      QVERIFY(std::search(data.begin(), data.end(), kind.begin(), kind.end()) != data.end());
+    }
   }
 
   void userOfflineFromTheServerMarksTheRow() {
@@ -688,10 +733,10 @@ class TestMainForm : public QObject {
     }
     TMainFormFixture f;
     TSettingsRec rec;
-    rec.Left = screen.right() + 4000;
-    rec.Top = 20;
-    rec.Width = 220;
-    rec.Height = 400;
+    rec.Window.Left = screen.right() + 4000;
+    rec.Window.Top = 20;
+    rec.Window.Width = 220;
+    rec.Window.Height = 400;
     QVERIFY(!SaveSettings(f.Dir.path(), rec));
     f.Start();
     QCOMPARE(f.Form->size(), QSize(220, 400));

@@ -1,16 +1,21 @@
 // The settings window against the loopback server: the rules of its
 // fields, Apply while signed on, and a newcomer's first start.
 
+#include "FileFixtures.h"
 #include "MainFormFixture.h"
+#include "app/Autostart.h"
 #include "app/OptionsForm.h"
 #include "app/SideSettings.h"
 #include "icq/core/CodePage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSlider>
 
@@ -77,11 +82,11 @@ void FillEveryBox(TOptionsForm* options) {
 }
 
 qulonglong Field(const TSettingsRec& rec, const QString& name) {
-  if (name == "ProxyPort") return rec.ProxyPort;
-  if (name == "UIN") return rec.UIN;
-  if (name == "ICQPort") return rec.ICQPort;
-  if (name == "AwayMinutes") return rec.AwayMinutes;
-  if (name == "NAMinutes") return rec.NAMinutes;
+  if (name == "ProxyPort") return rec.Connection.Proxy.ProxyPort;
+  if (name == "UIN") return rec.Account.UIN;
+  if (name == "ICQPort") return rec.Connection.ICQPort;
+  if (name == "AwayMinutes") return rec.Away.AwayMinutes;
+  if (name == "NAMinutes") return rec.Away.NAMinutes;
   qFatal("unknown field");
 }
 
@@ -90,7 +95,21 @@ qulonglong Field(const TSettingsRec& rec, const QString& name) {
 class TestOptionsForm : public QObject {
   Q_OBJECT
 
+  // The autostart entry goes here, never into the user's own directory.
+  QTemporaryDir FConfig;
+
  private slots:
+  void initTestCase() {
+    QVERIFY(FConfig.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(FConfig.path()));
+  }
+
+  void init() {
+    QFile::remove(AutostartEntryPath());
+    QDir(FConfig.path()).removeRecursively();
+    QVERIFY(QDir().mkpath(FConfig.path()));
+  }
+
   void numberFieldsFallBackToTheirDefaults_data() {
     QTest::addColumn<QString>("edit");
     QTest::addColumn<QString>("typed");
@@ -184,10 +203,10 @@ class TestOptionsForm : public QObject {
 
     Click(options, "btnOK");
     const TSettingsRec rec = Stored(f);
-    QCOMPARE(rec.ProxyType, icq::P_SOCKS5);
-    QVERIFY(!rec.AutoAway);
-    QVERIFY(!rec.AutoNA);
-    QCOMPARE(rec.ICQServer, std::string("login.icq.com"));
+    QCOMPARE(rec.Connection.Proxy.ProxyType, icq::P_SOCKS5);
+    QVERIFY(!rec.Away.AutoAway);
+    QVERIFY(!rec.Away.AutoNA);
+    QCOMPARE(rec.Connection.ICQServer, std::string("login.icq.com"));
     QTRY_VERIFY(OpenWindows<TOptionsForm>().isEmpty());
   }
 
@@ -218,6 +237,53 @@ class TestOptionsForm : public QObject {
                qPrintable(it.key() + ": " + reopened.value(it.key()) + " != " + it.value()));
     f.Stop();
     icq::SetAnsiCodePage("CP1251");
+  }
+
+  // The box is the autostart entry itself; settings.dat keeps its bytes.
+  void startWithTheDesktopWritesAndRemovesTheEntry() {
+    TMainFormFixture f;
+    f.WriteAccount();
+    f.Start();
+    const QByteArray settings = fixtures::ReadAll(SettingsFilePath(f.Dir.path()));
+    for (const bool on : {true, false}) {
+      TOptionsForm* options = OpenOptions(f);
+      QVERIFY(options);
+      auto* box = Widget<QCheckBox>(options, "cbAutostart");
+      QCOMPARE(box->isChecked(), !on);
+      box->setChecked(on);
+      const QPointer<TOptionsForm> closing(options);
+      Click(options, "btnOK");
+      QTRY_VERIFY(!closing);  // the next round loads a new window
+      QCOMPARE(IsAutostartEnabled(), on);
+      QCOMPARE(QFile::exists(AutostartEntryPath()), on);
+      if (on) {
+        QFile entry(AutostartEntryPath());
+        QVERIFY(entry.open(QIODevice::ReadOnly));
+        QVERIFY(entry.readAll().contains(
+            "\nExec=" + DesktopExecValue(QCoreApplication::applicationFilePath()).toUtf8() + "\n"));
+      }
+      QCOMPARE(fixtures::ReadAll(SettingsFilePath(f.Dir.path())), settings);
+    }
+    QVERIFY(f.Boxes.Seen.isEmpty());
+  }
+
+  void startWithTheDesktopTellsWhyItFailed() {
+    TMainFormFixture f;
+    f.WriteAccount();
+    f.Start();
+    // A file where the autostart directory belongs.
+    QVERIFY(fixtures::WriteAll(FConfig.path() + "/autostart", "x"));
+    TOptionsForm* options = OpenOptions(f);
+    QVERIFY(options);
+    auto* box = Widget<QCheckBox>(options, "cbAutostart");
+    box->setChecked(true);
+    Click(options, "btnApply");
+    QCOMPARE(f.Boxes.Seen.size(), 1);
+    QVERIFY2(f.Boxes.Seen.first().startsWith("Error!|Sistemle birge baslama deyisdirilmedi:\n" +
+                                             FConfig.path() + "/autostart"),
+             qPrintable(f.Boxes.Seen.first()));
+    QVERIFY(!box->isChecked());
+    QVERIFY(!IsAutostartEnabled());
   }
 
   void cancelKeepsTheStoredSettings() {
@@ -256,10 +322,10 @@ class TestOptionsForm : public QObject {
     QCOMPARE(memo->toPlainText().size(), 100);
     Click(options, "btnApply");
     const TSettingsRec rec = Stored(f);
-    QCOMPARE(rec.AwayMsg, "Nahardayam" + std::string(90, 'x'));
-    QCOMPARE(rec.NAMsg, std::string("Gelirem\r\nbir azdan"));
-    QCOMPARE(rec.DNDMsg, std::string("Narahat Etmayin!"));
-    QCOMPARE(f.Session->Settings().NAMsg, rec.NAMsg);
+    QCOMPARE(rec.Messages.Away, "Nahardayam" + std::string(90, 'x'));
+    QCOMPARE(rec.Messages.NA, std::string("Gelirem\r\nbir azdan"));
+    QCOMPARE(rec.Messages.DND, std::string("Narahat Etmayin!"));
+    QCOMPARE(f.Session->Settings().Messages.NA, rec.Messages.NA);
   }
 
   void applyWhileSignedOnWaitsForTheNextSignOn() {
@@ -272,8 +338,8 @@ class TestOptionsForm : public QObject {
     Type(options, "edUIN", "2000");
     QVERIFY(Widget<QLabel>(options, "lblICQChange")->isVisible());
     Click(options, "btnApply");
-    QCOMPARE(Stored(f).UIN, 2000u);
-    QCOMPARE(Stored(f).LastStatus, 0);
+    QCOMPARE(Stored(f).Account.UIN, 2000u);
+    QCOMPARE(Stored(f).Account.LastStatus, 0);
     QCOMPARE(f.Session->Client().UIN, 1000u);
     QVERIFY(f.Session->Client().LoggedIn());
     f.Trigger("Offline2");
@@ -316,8 +382,8 @@ class TestOptionsForm : public QObject {
     QVERIFY(ident->signOnTlv(1) == oscartest::textBytes("1000"));
     QTRY_VERIFY_WITH_TIMEOUT(f.Session->Client().LoggedIn(), 10000);
     QCOMPARE(f.Form->PanelText(), QString("Online"));
-    QCOMPARE(Stored(f).LastStatus, 0);  // and it signs on by itself next time
-    QCOMPARE(Stored(f).Password, std::string("secret"));
+    QCOMPARE(Stored(f).Account.LastStatus, 0);  // and it signs on by itself next time
+    QCOMPARE(Stored(f).Account.Password, std::string("secret"));
     QVERIFY(f.Boxes.Seen.isEmpty());
   }
 };

@@ -35,11 +35,11 @@ class TestSession : public QObject {
     Type(options, "edUIN", "2000");
     Click(options, "btnOK");
     QTRY_VERIFY(OpenWindows<TOptionsForm>().isEmpty());
-    QCOMPARE(f.Session->Settings().UIN, 2000u);
+    QCOMPARE(f.Session->Settings().Account.UIN, 2000u);
     QCOMPARE(f.Session->Client().UIN, 2000u);
     TSettingsRec stored;
     QVERIFY(!LoadSettings(f.Dir.path(), stored));
-    QCOMPARE(stored.UIN, 2000u);
+    QCOMPARE(stored.Account.UIN, 2000u);
 
     f.Windows->ShowUserInfo("1234");
     TUserInfoForm* info = f.Windows->FindInfoWindow("1234");

@@ -72,39 +72,39 @@ QByteArray HandRecord() {
 
 TSettingsRec HandRecordDecoded() {
   TSettingsRec r;
-  r.LastStatus = 0x11;
-  r.StayOnTop = false;
-  r.Caption = "Chat";
-  r.HideOnClose = true;
-  r.Transparent = false;
-  r.Transparency = 85;
-  r.Left = -10;
-  r.Top = 20;
-  r.Height = 300;
-  r.Width = 120;
-  r.ProxyType = icq::P_SOCKS5;
-  r.ProxyAuth = true;
-  r.ProxyHost = "proxy.lan";
-  r.ProxyPass = "pw";
-  r.ProxyUserID = "me";
-  r.ProxyPort = 1081;
-  r.ProxyResolve = true;
-  r.UIN = 12345678;
-  r.Password = "abc";
-  r.ICQServer = "127.0.0.1";
-  r.ICQPort = 5191;
-  r.KeepAlive = true;
-  r.AwayOnScreenSaver = false;
-  r.AwayOnLock = true;
-  r.AutoAway = false;
-  r.AutoNA = true;
-  r.AwayMinutes = 7;
-  r.NAMinutes = 30;
-  r.AwayMsg = "A";
-  r.NAMsg = "N";
-  r.DNDMsg = "D";
-  r.OccupiedMsg = "O";
-  r.FFCMsg = "F";
+  r.Account.LastStatus = 0x11;
+  r.Window.StayOnTop = false;
+  r.Window.Caption = "Chat";
+  r.Window.HideOnClose = true;
+  r.Window.Transparent = false;
+  r.Window.Transparency = 85;
+  r.Window.Left = -10;
+  r.Window.Top = 20;
+  r.Window.Height = 300;
+  r.Window.Width = 120;
+  r.Connection.Proxy.ProxyType = icq::P_SOCKS5;
+  r.Connection.Proxy.ProxyAuth = true;
+  r.Connection.Proxy.ProxyHost = "proxy.lan";
+  r.Connection.Proxy.ProxyPass = "pw";
+  r.Connection.Proxy.ProxyUserID = "me";
+  r.Connection.Proxy.ProxyPort = 1081;
+  r.Connection.Proxy.ProxyResolve = true;
+  r.Account.UIN = 12345678;
+  r.Account.Password = "abc";
+  r.Connection.ICQServer = "127.0.0.1";
+  r.Connection.ICQPort = 5191;
+  r.Connection.KeepAlive = true;
+  r.Away.AwayOnScreenSaver = false;
+  r.Away.AwayOnLock = true;
+  r.Away.AutoAway = false;
+  r.Away.AutoNA = true;
+  r.Away.AwayMinutes = 7;
+  r.Away.NAMinutes = 30;
+  r.Messages.Away = "A";
+  r.Messages.NA = "N";
+  r.Messages.DND = "D";
+  r.Messages.Occupied = "O";
+  r.Messages.FFC = "F";
   return r;
 }
 
@@ -112,45 +112,45 @@ TSettingsRec HandRecordDecoded() {
 // fields swapped or one field missed changes the bytes.
 TSettingsRec DistinctRecord() {
   TSettingsRec r;
-  r.LastStatus = 0x13;
-  r.StayOnTop = false;
-  r.Caption = "Velmo Заголовок";
-  r.HideOnClose = true;
-  r.Transparent = false;
-  r.Transparency = 0x1234;
-  r.Left = -300;
-  r.Top = 70000;
-  r.Height = 123;
-  r.Width = 456;
-  r.ProxyType = icq::P_HTTPS;
-  r.ProxyAuth = true;
-  r.ProxyHost = "proxy.example.net";
-  r.ProxyPass = "proxy-password";
-  r.ProxyUserID = "proxy-user";
-  r.ProxyPort = 3128;
-  r.ProxyResolve = false;
-  r.UIN = 987654321;
-  r.Password = "Пароль9";
-  r.ICQServer = "login.example.org";
-  r.ICQPort = 443;
-  r.KeepAlive = true;
-  r.AwayOnScreenSaver = false;
-  r.AwayOnLock = true;
-  r.AutoAway = false;
-  r.AutoNA = true;
-  r.AwayMinutes = 11;
-  r.NAMinutes = 222;
-  r.AwayMsg = "away %time%";
-  r.NAMsg = "n/a\r\nline two";
-  r.DNDMsg = "Не беспокоить";
-  r.OccupiedMsg = std::string(100, 'o');
-  r.FFCMsg = "chat";
+  r.Account.LastStatus = 0x13;
+  r.Window.StayOnTop = false;
+  r.Window.Caption = "Velmo Заголовок";
+  r.Window.HideOnClose = true;
+  r.Window.Transparent = false;
+  r.Window.Transparency = 0x1234;
+  r.Window.Left = -300;
+  r.Window.Top = 70000;
+  r.Window.Height = 123;
+  r.Window.Width = 456;
+  r.Connection.Proxy.ProxyType = icq::P_HTTPS;
+  r.Connection.Proxy.ProxyAuth = true;
+  r.Connection.Proxy.ProxyHost = "proxy.example.net";
+  r.Connection.Proxy.ProxyPass = "proxy-password";
+  r.Connection.Proxy.ProxyUserID = "proxy-user";
+  r.Connection.Proxy.ProxyPort = 3128;
+  r.Connection.Proxy.ProxyResolve = false;
+  r.Account.UIN = 987654321;
+  r.Account.Password = "Пароль9";
+  r.Connection.ICQServer = "login.example.org";
+  r.Connection.ICQPort = 443;
+  r.Connection.KeepAlive = true;
+  r.Away.AwayOnScreenSaver = false;
+  r.Away.AwayOnLock = true;
+  r.Away.AutoAway = false;
+  r.Away.AutoNA = true;
+  r.Away.AwayMinutes = 11;
+  r.Away.NAMinutes = 222;
+  r.Messages.Away = "away %time%";
+  r.Messages.NA = "n/a\r\nline two";
+  r.Messages.DND = "Не беспокоить";
+  r.Messages.Occupied = std::string(100, 'o');
+  r.Messages.FFC = "chat";
   return r;
 }
 
 QByteArray RecordWithUin(std::uint32_t uin) {
   TSettingsRec r;
-  r.UIN = uin;
+  r.Account.UIN = uin;
   return SettingsRecToBytes(r);
 }
 
@@ -174,14 +174,15 @@ class TestSettingsFile : public QObject {
     QVERIFY(SettingsRecFromBytes(bytes.constData()) == DistinctRecord());
   }
 
-  void connectionSettingsCarryEachField() {
-    const TConnectionSettings c = ConnectionSettingsOf(HandRecordDecoded());
-    QVERIFY(c.Proxy ==
+  // What the client takes from the stored bytes, field by field.
+  void connectionAndAccountCarryEachField() {
+    const TSettingsRec rec = SettingsRecFromBytes(HandRecord().constData());
+    QVERIFY(rec.Connection.Proxy ==
             (icq::TProxySettings{icq::P_SOCKS5, "proxy.lan", 1081, "me", "pw", true, true}));
-    QCOMPARE(c.UIN, 12345678u);
-    QCOMPARE(c.Password, std::string("abc"));
-    QCOMPARE(c.ICQServer, std::string("127.0.0.1"));
-    QCOMPARE(c.ICQPort, std::uint16_t{5191});
+    QCOMPARE(rec.Account.UIN, 12345678u);
+    QCOMPARE(rec.Account.Password, std::string("abc"));
+    QCOMPARE(rec.Connection.ICQServer, std::string("127.0.0.1"));
+    QCOMPARE(rec.Connection.ICQPort, std::uint16_t{5191});
   }
 
   void defaultsAsStored_data() {
@@ -221,22 +222,22 @@ class TestSettingsFile : public QObject {
     QFETCH(QByteArray, clear);
     QFETCH(QByteArray, stored);
     TSettingsRec rec;
-    rec.Password = clear.toStdString();
+    rec.Account.Password = clear.toStdString();
     const QByteArray bytes = SettingsRecToBytes(rec);
     QCOMPARE(static_cast<int>(static_cast<unsigned char>(bytes[208])), stored.size());
     QCOMPARE(bytes.mid(209, stored.size()), stored);
-    QCOMPARE(QByteArray::fromStdString(SettingsRecFromBytes(bytes.constData()).Password),
+    QCOMPARE(QByteArray::fromStdString(SettingsRecFromBytes(bytes.constData()).Account.Password),
              clear.left(15));
   }
 
   void overlongTextsAreCut() {
     TSettingsRec rec;
-    rec.Caption = std::string(20, 'c');
-    rec.AwayMsg = std::string(120, 'a');
+    rec.Window.Caption = std::string(20, 'c');
+    rec.Messages.Away = std::string(120, 'a');
     const TSettingsRec back = SettingsRecFromBytes(SettingsRecToBytes(rec).constData());
-    QCOMPARE(back.Caption, std::string(15, 'c'));
-    QCOMPARE(back.AwayMsg, std::string(100, 'a'));
-    QCOMPARE(back.HideOnClose, rec.HideOnClose);  // the byte after Caption
+    QCOMPARE(back.Window.Caption, std::string(15, 'c'));
+    QCOMPARE(back.Messages.Away, std::string(100, 'a'));
+    QCOMPARE(back.Window.HideOnClose, rec.Window.HideOnClose);  // the byte after Caption
   }
 
   void damagedFieldsStayInBounds() {
@@ -244,14 +245,14 @@ class TestSettingsFile : public QObject {
     Put(bytes, 5, {200});  // Caption length beyond its 15 characters
     Put(bytes, 44, {9});   // no such proxy kind
     const TSettingsRec rec = SettingsRecFromBytes(bytes.constData());
-    QCOMPARE(rec.Caption.size(), size_t{15});
-    QCOMPARE(rec.ProxyType, icq::P_NONE);
+    QCOMPARE(rec.Window.Caption.size(), size_t{15});
+    QCOMPARE(rec.Connection.Proxy.ProxyType, icq::P_NONE);
   }
 
   void missingFileGivesDefaultsAndIsCreatedPrivate() {
     QTemporaryDir dir;
     TSettingsRec rec;
-    rec.UIN = 77;
+    rec.Account.UIN = 77;
     QVERIFY(!LoadSettings(dir.path(), rec));
     QVERIFY(rec == TSettingsRec{});
     const QFileInfo info(SettingsFilePath(dir.path()));
@@ -270,7 +271,7 @@ class TestSettingsFile : public QObject {
     QVERIFY(fixtures::WriteAll(path, file));
     TSettingsRec rec;
     QVERIFY(!LoadSettings(dir.path(), rec));
-    QCOMPARE(rec.UIN, 3u);
+    QCOMPARE(rec.Account.UIN, 3u);
 
     rec = HandRecordDecoded();
     QVERIFY(!SaveSettings(dir.path(), rec));
@@ -287,7 +288,7 @@ class TestSettingsFile : public QObject {
     QVERIFY(QDir().mkdir(SettingsFilePath(dir.path())));  // a directory in the file's place
     for (const QString& d : {dir.path(), missingDir}) {
       TSettingsRec rec;
-      rec.UIN = 5;
+      rec.Account.UIN = 5;
       const TFileStatus load = LoadSettings(d, rec);
       QVERIFY2(load, qPrintable(d));
       QCOMPARE(load->FileName, SettingsFilePath(d));
