@@ -1,6 +1,7 @@
 // The session without the main window: windows built on it alone, and
 // received messages kept in the history whatever window is open.
 
+#include "FileFixtures.h"
 #include "MainFormFixture.h"
 #include "app/ClientBridge.h"
 #include "app/History.h"
@@ -107,6 +108,18 @@ class TestSession : public QObject {
     QVERIFY(QDir().mkdir(f.Dir.path() + "/History/1111.txt"));
     f.Session->Client().OnMessageRecv("bes", "1111");
     QCOMPARE(failed.size(), 3);
+  }
+
+  // Files an older copy left readable by others are closed at start.
+  void startClosesReadableFiles() {
+    TMainFormFixture f;
+    f.WriteContacts({{1111, "Aysel"}});
+    const QString contacts = f.Dir.path() + "/contacts.dat";
+    QVERIFY(QFile::setPermissions(contacts, QFileDevice::Permissions(0x6644)));
+    f.Session = std::make_unique<TSession>(f.Dir.path());
+    QCOMPARE(fixtures::PosixMode(contacts), 0600);
+    QCOMPARE(fixtures::PosixMode(f.Dir.path()), 0700);
+    QVERIFY(!f.Session->TakeStartFailure());
   }
 };
 
