@@ -2,13 +2,21 @@
 
 #include "app/SideSettings.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <QFile>
-#include <optional>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstdlib>
 
 namespace velmo {
 namespace {
 
-TFileError ErrorOf(const QFile& file) { return TFileError{file.fileName(), file.errorString()}; }
+TFileError ErrorOf(const QFileDevice& file) {
+  return TFileError{file.fileName(), file.errorString()};
+}
+
+constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 // One record into `buf`: its size when whole, 0 at the end of the file (a
 // trailing partial record included), -1 on a read error.
@@ -18,35 +26,62 @@ qint64 ReadRecord(QFile& file, char (&buf)[TContactRec::kSize]) {
   return got == TContactRec::kSize ? got : 0;
 }
 
-// Where a record goes: the slot holding `uin`, else just past the last
-// whole record (which also overwrites a torn tail from an interrupted write).
-struct TSlot {
-  qint64 Index = 0;
-  bool Found = false;
-};
-
-// Reads whole records from the start; nullopt on a read error.
-std::optional<TSlot> FindSlot(QFile& file, std::uint32_t uin) {
-  if (!file.seek(0)) return std::nullopt;
-  TSlot slot;
-  char buf[TContactRec::kSize];
-  for (;;) {
-    const qint64 got = ReadRecord(file, buf);
-    if (got < 0) return std::nullopt;
-    if (got == 0) return slot;
-    if (ContactRecFromBytes(buf).UIN == uin) {
-      slot.Found = true;
-      return slot;
-    }
-    ++slot.Index;
+// The whole records of the file, a torn tail from an interrupted write
+// dropped; empty when the file is missing.
+TFileStatus ReadWholeRecords(const QString& path, QByteArray& bytes) {
+  bytes.clear();
+  QFile file(path);
+  if (!file.exists()) {
+    if (QFileInfo(QFileInfo(path).path()).isDir()) return std::nullopt;
+    return FileErrorOf(path, ENOENT);
   }
+  if (!file.open(QIODevice::ReadOnly)) return ErrorOf(file);
+  bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) return ErrorOf(file);
+  bytes.truncate(bytes.size() - bytes.size() % TContactRec::kSize);
+  return std::nullopt;
 }
 
-TFileStatus WriteSlot(QFile& file, qint64 index, const TContactRec& rec) {
-  const QByteArray bytes = ContactRecToBytes(rec);
-  if (!file.seek(index * TContactRec::kSize) || file.write(bytes) != bytes.size() || !file.flush())
-    return ErrorOf(file);
+// The slot holding `uin`, or -1.
+qsizetype FindSlot(const QByteArray& bytes, std::uint32_t uin) {
+  for (qsizetype at = 0; at + TContactRec::kSize <= bytes.size(); at += TContactRec::kSize)
+    if (ContactRecFromBytes(bytes.constData() + at).UIN == uin) return at / TContactRec::kSize;
+  return -1;
+}
+
+// The file is replaced as a whole through a temporary one beside it, made
+// durable before the rename, so a failure at any point leaves the old file
+// as it was.
+TFileStatus ReplaceFile(const QString& path, const QByteArray& bytes) {
+  QByteArray temporary = QFile::encodeName(path) + ".XXXXXX";
+  const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);  // owner-only
+  if (fd < 0) return FileErrorOf(path, errno);
+  qsizetype written = 0;
+  int error = WriteFully(fd, bytes, written);
+  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && ::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0)
+    error = errno;
+  if (error != 0) {
+    ::unlink(temporary.constData());
+    return FileErrorOf(path, error);
+  }
+  // The rename itself lasts once the folder is on disk.
+  const int dirFd = ::open(QFile::encodeName(QFileInfo(path).path()).constData(),
+                           O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd >= 0) {
+    ::fsync(dirFd);
+    ::close(dirFd);
+  }
   return std::nullopt;
+}
+
+void PutSlot(QByteArray& bytes, qsizetype index, const TContactRec& rec) {
+  const QByteArray record = ContactRecToBytes(rec);
+  if (index < 0)
+    bytes += record;
+  else
+    bytes.replace(index * TContactRec::kSize, TContactRec::kSize, record);
 }
 
 // The nick as the record gives it back: Windows-1251, cut to its field.
@@ -88,9 +123,12 @@ QString ContactsFilePath(const QString& dataDir) {
 TFileStatus LoadContacts(const QString& dataDir, std::vector<TContactRec>& contacts) {
   contacts.clear();
   QFile file(ContactsFilePath(dataDir));
-  // ReadWrite creates the file when it is missing.
-  const auto mode = file.exists() ? QIODevice::ReadOnly : QIODevice::ReadWrite;
-  if (!file.open(mode)) return ErrorOf(file);
+  if (!file.exists()) {
+    // Made empty, for the owner only.
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(kOwnerOnly)) return ErrorOf(file);
+    return std::nullopt;
+  }
+  if (!file.open(QIODevice::ReadOnly)) return ErrorOf(file);
   char buf[TContactRec::kSize];
   for (;;) {
     const qint64 got = ReadRecord(file, buf);
@@ -108,26 +146,27 @@ TFileStatus LoadContacts(const QString& dataDir, std::vector<TContactRec>& conta
 }
 
 TFileStatus SaveContact(const QString& dataDir, std::uint32_t uin, const TContactRec& rec) {
-  QFile file(ContactsFilePath(dataDir));
-  if (uin == 0) return TFileError{file.fileName(), QStringLiteral("UIN 0 cannot be stored")};
+  const QString path = ContactsFilePath(dataDir);
+  if (uin == 0) return TFileError{path, QStringLiteral("UIN 0 cannot be stored")};
+  QByteArray bytes;
+  if (TFileStatus error = ReadWholeRecords(path, bytes)) return error;
   if (TFileStatus error = KeepWholeNick(dataDir, uin, rec.Nick)) return error;
-  if (!file.open(QIODevice::ReadWrite)) return ErrorOf(file);
-  const std::optional<TSlot> slot = FindSlot(file, uin);
-  if (!slot) return ErrorOf(file);
   TContactRec stored = rec;
   stored.UIN = uin;
   stored.Status = TContactRec::kOffline;
-  return WriteSlot(file, slot->Index, stored);
+  PutSlot(bytes, FindSlot(bytes, uin), stored);
+  return ReplaceFile(path, bytes);
 }
 
 TFileStatus DeleteContact(const QString& dataDir, std::uint32_t uin) {
   if (uin == 0) return std::nullopt;  // deleted slots are already clear
-  QFile file(ContactsFilePath(dataDir));
-  if (!file.open(QIODevice::ReadWrite)) return ErrorOf(file);
-  const std::optional<TSlot> slot = FindSlot(file, uin);
-  if (!slot) return ErrorOf(file);
-  if (!slot->Found) return std::nullopt;
-  if (TFileStatus error = WriteSlot(file, slot->Index, TContactRec{})) return error;
+  const QString path = ContactsFilePath(dataDir);
+  QByteArray bytes;
+  if (TFileStatus error = ReadWholeRecords(path, bytes)) return error;
+  const qsizetype slot = FindSlot(bytes, uin);
+  if (slot < 0) return std::nullopt;
+  PutSlot(bytes, slot, TContactRec{});
+  if (TFileStatus error = ReplaceFile(path, bytes)) return error;
   return KeepWholeNick(dataDir, uin, {});
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // "contacts.dat" in the data directory: TContactRec records, no header.
-// Removing a contact clears its slot in place; slots are never reused and
+// Removing a contact clears its slot; slots are never reused and
 // the file never shrinks, so a re-added contact is appended at the end.
+// Every change replaces the file whole, owner-only, through a temporary file.
 // A nick the record cannot hold whole (a letter Windows-1251 lacks, or too
 // long) is also kept whole in the side settings and read back from there.
 

@@ -1,7 +1,52 @@
 #include "app/FileError.h"
 
+#include <unistd.h>
+#include <cerrno>
+#include <cstring>
+
 namespace velmo {
+namespace texts {
+const char* const kDiskFull = "Diskde yer yoxdur";
+const char* const kReadOnly = "Disk yalniz oxunur, yazmaq olmur";
+const char* const kNoAccess = "Bu fayla yazmaga icaze yoxdur";
+const char* const kIsFolder = "Bu fayl deyil, qovluqdur";
+const char* const kNotFolder = "Yolda qovluq yerine fayl var";
+const char* const kNameTooLong = "Faylin adi cox uzundur";
+const char* const kMissing = "Fayl ve ya qovluq yoxdur";
+}  // namespace texts
 
 QString TFileError::Text() const { return QStringLiteral("%1: %2").arg(FileName, Reason); }
+
+QString FileErrorReason(int errorNumber) {
+  switch (errorNumber) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return QString::fromUtf8(texts::kDiskFull);
+    case EROFS: return QString::fromUtf8(texts::kReadOnly);
+    case EACCES:
+    case EPERM: return QString::fromUtf8(texts::kNoAccess);
+    case EISDIR: return QString::fromUtf8(texts::kIsFolder);
+    case ENOTDIR: return QString::fromUtf8(texts::kNotFolder);
+    case ENAMETOOLONG: return QString::fromUtf8(texts::kNameTooLong);
+    case ENOENT: return QString::fromUtf8(texts::kMissing);
+    default: return QString::fromLocal8Bit(std::strerror(errorNumber));
+  }
+}
+
+int WriteFully(int fd, const QByteArray& bytes, qsizetype& written) {
+  written = 0;
+  while (written < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.constData() + written, std::size_t(bytes.size() - written));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno;
+    if (n == 0) return ENOSPC;
+    written += n;
+  }
+  return 0;
+}
+
+TFileError FileErrorOf(const QString& fileName, int errorNumber) {
+  return TFileError{fileName, FileErrorReason(errorNumber)};
+}
 
 }  // namespace velmo

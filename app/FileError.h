@@ -18,4 +18,17 @@ struct TFileError {
 // Empty on success.
 using TFileStatus = std::optional<TFileError>;
 
+// The cause of a failed file call in the words of the program's windows:
+// a full disk, a read-only one, a folder where a file belongs, a name too
+// long; other causes as the system words them.
+QString FileErrorReason(int errorNumber);
+
+// The failure of a system call on `fileName`, with the cause from errno.
+TFileError FileErrorOf(const QString& fileName, int errorNumber);
+
+// Writes all of `bytes` to `fd`, retrying short writes; 0, or the errno of
+// the write that failed (ENOSPC for one that wrote nothing). `written`
+// counts what reached the file either way.
+int WriteFully(int fd, const QByteArray& bytes, qsizetype& written);
+
 }  // namespace velmo

@@ -1,10 +1,14 @@
 #include "app/History.h"
 
-#include <QDir>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
+#include <cerrno>
 
 namespace velmo {
 namespace {
@@ -80,23 +84,46 @@ QString HistoryFilePath(const QString& dataDir, const QString& uinText) {
 TFileStatus AppendHistory(const QString& dataDir, const QString& uinText,
                           const QString& messageText, THistoryDirection direction,
                           const QString& nick, const QString& dateText) {
-  QFile file(HistoryFilePath(dataDir, uinText));
+  const QString path = HistoryFilePath(dataDir, uinText);
   if (!IsUinText(uinText))
-    return TFileError{file.fileName(), QStringLiteral("Not a UIN: \"%1\"").arg(uinText)};
+    return TFileError{path, QStringLiteral("Not a UIN: \"%1\"").arg(uinText)};
   const QString historyDir = dataDir + QStringLiteral("/History");
-  if (!QDir().mkpath(historyDir))
-    return TFileError{historyDir, QStringLiteral("Cannot create the directory")};
+  // Only the owner reads the history, whatever the umask.
+  if (::mkdir(QFile::encodeName(historyDir).constData(), 0700) != 0) {
+    if (errno != EEXIST) return FileErrorOf(historyDir, errno);
+    if (!QFileInfo(historyDir).isDir()) return FileErrorOf(historyDir, ENOTDIR);
+  }
 
   const QString header = QString::fromUtf8(
       direction == THistoryDirection::Incoming ? kIncomingHeader : kOutgoingHeader);
   const QString eol = QStringLiteral("\r\n");
   const QString entry =
       header.arg(nick, uinText, dateText) + eol + kRule + eol + messageText + eol + eol;
-  const QByteArray bytes = entry.toUtf8();
+  return AppendWhole(path, entry.toUtf8());
+}
 
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(bytes) != bytes.size() ||
-      !file.flush())
-    return TFileError{file.fileName(), file.errorString()};
+QString UrlHistoryText(const QString& url, const QString& description) {
+  return description.isEmpty() ? url : url + QStringLiteral("\r\n") + description;
+}
+
+TFileStatus AppendWhole(const QString& path, const QByteArray& bytes) {
+  const int fd =
+      ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) return FileErrorOf(path, errno);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    const int error = errno;
+    ::close(fd);
+    return FileErrorOf(path, error);
+  }
+  qsizetype done = 0;
+  int error = WriteFully(fd, bytes, done);
+  // A torn entry would swallow the header of the next one: back to the old
+  // end, so the file holds whole entries only.
+  if (error != 0 && done > 0 && S_ISREG(st.st_mode) && ::ftruncate(fd, st.st_size) != 0)
+    qWarning("Cannot cut %s back after a failed write", qUtf8Printable(path));
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error != 0) return FileErrorOf(path, error);
   return std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/ClientBridge.h"
 #include "app/ContactsFile.h"
+#include "app/DataDirectory.h"
 #include "app/DateTimeText.h"
 #include "app/ErrorLanguage.h"
 #include "app/QtMainThread.h"
@@ -48,8 +49,12 @@ TSession::TSession(const QString& dataDir, QObject* parent)
   BindClientEvents();
 
   FFirstStart = !QFileInfo::exists(SettingsFilePath(FDataDir));
+  // Files left readable by others, by an older copy or a wide umask, are
+  // closed before anything is read from them.
+  const TFileStatus unsecured = SecureDataDirectory(FDataDir);
   // Nobody listens yet: the first window tells the user.
   FStartFailure = LoadSettings(FDataDir, FSettings);
+  if (!FStartFailure) FStartFailure = unsecured;
   FWindowGeometry = QRect(FSettings.Window.Left, FSettings.Window.Top, FSettings.Window.Width,
                           FSettings.Window.Height);
   ApplyClientSettings(FSettings);
@@ -153,10 +158,13 @@ QString TSession::NickOf(const QString& uin) const {
 
 void TSession::WriteHistory(const QString& uin, const QString& text, THistoryDirection direction,
                             const QString& nick, const QString& dateText) {
-  if (const TFileStatus error = AppendHistory(FDataDir, uin, text, direction, nick, dateText))
-    emit FileFailed(*error);
-  else
-    emit HistoryWritten(uin);
+  if (const TFileStatus error = AppendHistory(FDataDir, uin, text, direction, nick, dateText)) {
+    // A full disk fails every message; the user hears of it once.
+    if (FToldHistoryFailures.emplace(uin, error->Reason).second) emit FileFailed(*error);
+    return;
+  }
+  std::erase_if(FToldHistoryFailures, [&uin](const auto& told) { return told.first == uin; });
+  emit HistoryWritten(uin);
 }
 
 // Kept at once, with the time it arrived, whatever window shows it or
@@ -170,10 +178,14 @@ void TSession::ReceiveMessage(const std::string& msg, const std::string& uin, co
   WriteHistory(uinText, Q(msg), THistoryDirection::Incoming, NickOf(uinText), when);
 }
 
-// Addresses are not kept in the history; only their windows show them.
+// Kept like a message, after its window had it.
 void TSession::ReceiveUrl(const std::string& description, const std::string& url,
                           const std::string& uin, const QString& date) {
-  emit UrlArrived(QString::fromStdString(uin), Q(url), Q(description), date);
+  const QString uinText = QString::fromStdString(uin);
+  const QString when = ReceivedWhen(date);
+  emit UrlArrived(uinText, Q(url), Q(description), date);
+  WriteHistory(uinText, UrlHistoryText(Q(url), Q(description)), THistoryDirection::Incoming,
+               NickOf(uinText), when);
 }
 
 void TSession::BindClientEvents() {

@@ -25,6 +25,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -180,6 +181,9 @@ class TSession final : public QObject, public TAutoAwayTarget {
   std::int32_t FLastStatus = -1;
   // Stored nicks by UIN text.
   std::map<QString, QString> FNicks;
+  // History failures the user was told of, as (UIN, cause): one notice per
+  // contact and cause, again only after a write for that contact succeeded.
+  std::set<std::pair<QString, QString>> FToldHistoryFailures;
 
   QTimer* FKeepAliveTimer = nullptr;
   // Signs on again after a dropped connection, when FReconnect says so.

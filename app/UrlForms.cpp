@@ -84,8 +84,11 @@ void TSendURLForm::btnSendClick() {
                    QString::fromUtf8(texts::kOffline));
     return;
   }
-  client.SendURL(FUin.toUInt(), ToUtf8(FEditURL->toPlainText()),
-                 ToUtf8(FMemoURLDscrb->toPlainText()));
+  const QString url = FEditURL->toPlainText();
+  const QString description = FMemoURLDscrb->toPlainText();
+  client.SendURL(FUin.toUInt(), ToUtf8(url), ToUtf8(description));
+  FSession.WriteHistory(FUin, UrlHistoryText(url, description), THistoryDirection::Outgoing, FNick,
+                        FormatOnlineTime(NowLocalDays()));
   close();
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 // Small helpers for tests that lay out files byte by byte.
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <csignal>
 #include <cstdint>
 #include <initializer_list>
 
@@ -37,5 +39,41 @@ inline int PosixMode(const QString& path) {
   struct stat st {};
   return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
 }
+
+// Files of this process cannot grow past `bytes` while it lives: a write
+// crossing the limit is cut short and the next fails with EFBIG, as on a
+// full disk, for root as well.
+class TFileSizeLimit {
+ public:
+  explicit TFileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &FOld);
+    FOldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = FOld;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~TFileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &FOld);
+    std::signal(SIGXFSZ, FOldHandler);
+  }
+  TFileSizeLimit(const TFileSizeLimit&) = delete;
+  TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
+
+ private:
+  rlimit FOld{};
+  void (*FOldHandler)(int) = nullptr;
+};
+
+// Sets the process umask for a scope.
+class TUmask {
+ public:
+  explicit TUmask(mode_t mask) : FOld(::umask(mask)) {}
+  ~TUmask() { ::umask(FOld); }
+  TUmask(const TUmask&) = delete;
+  TUmask& operator=(const TUmask&) = delete;
+
+ private:
+  mode_t FOld;
+};
 
 }  // namespace fixtures

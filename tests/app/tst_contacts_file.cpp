@@ -205,6 +205,42 @@ class TestContactsFile : public QObject {
       QCOMPARE(del->FileName, ContactsFilePath(d));
     }
   }
+
+  // A write that fails half-way (here the file may not grow past half a
+  // record more) leaves the old file as it was, and no temporary file.
+  void failedSaveKeepsTheOldFile() {
+    QTemporaryDir dir;
+    QVERIFY(!SaveContact(dir.path(), 1, Contact(1, "one")));
+    QVERIFY(!SaveContact(dir.path(), 2, Contact(2, "two")));
+    const QString path = ContactsFilePath(dir.path());
+    const QByteArray before = fixtures::ReadAll(path);
+    {
+      fixtures::TFileSizeLimit full(rlim_t(before.size()) + TContactRec::kSize / 2);
+      const TFileStatus error = SaveContact(dir.path(), 3, Contact(3, "three"));
+      QVERIFY(error);
+      QCOMPARE(error->FileName, path);
+    }
+    QCOMPARE(fixtures::ReadAll(path), before);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList("contacts.dat"));
+    QCOMPARE(LoadedUins(dir.path()), (std::vector<std::uint32_t>{1, 2}));
+  }
+
+  // Other users read nothing, whatever the umask; an old readable file is
+  // closed on its next change.
+  void contactsAreOwnerOnly() {
+    fixtures::TUmask wide(022);
+    QTemporaryDir dir;
+    std::vector<TContactRec> contacts;
+    QVERIFY(!LoadContacts(dir.path(), contacts));
+    const QString path = ContactsFilePath(dir.path());
+    QCOMPARE(fixtures::PosixMode(path), 0600);
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                            QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    QVERIFY(!SaveContact(dir.path(), 1, Contact(1, "one")));
+    QCOMPARE(fixtures::PosixMode(path), 0600);
+    QVERIFY(!DeleteContact(dir.path(), 1));
+    QCOMPARE(fixtures::PosixMode(path), 0600);
+  }
 };
 
 QTEST_GUILESS_MAIN(TestContactsFile)

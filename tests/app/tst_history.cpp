@@ -126,6 +126,7 @@ class TestHistory : public QObject {
         AppendHistory(blockedDir.path(), "1", "x", THistoryDirection::Incoming, "n", "d");
     QVERIFY(noDir);
     QCOMPARE(noDir->FileName, blockedDir.path() + "/History");
+    QCOMPARE(noDir->Reason, QString("Yolda qovluq yerine fayl var"));
 
     QTemporaryDir blockedFile;  // the history file's place holds a directory
     QVERIFY(QDir().mkpath(blockedFile.path() + "/History/1.txt"));
@@ -133,6 +134,67 @@ class TestHistory : public QObject {
         AppendHistory(blockedFile.path(), "1", "x", THistoryDirection::Incoming, "n", "d");
     QVERIFY(noFile);
     QCOMPARE(noFile->FileName, HistoryFilePath(blockedFile.path(), "1"));
+  }
+
+  // A write the disk cuts short is undone, so the next entry starts on a
+  // clean line and both read back whole.
+  void shortWriteIsCutBack() {
+    QTemporaryDir dir;
+    QVERIFY(!AppendHistory(dir.path(), "12345", "first", THistoryDirection::Incoming, "A", "d1"));
+    const QString path = HistoryFilePath(dir.path(), "12345");
+    const QByteArray before = fixtures::ReadAll(path);
+    {
+      fixtures::TFileSizeLimit full(rlim_t(before.size()) + 20);
+      const TFileStatus error = AppendHistory(dir.path(), "12345", QString(200, u'x'),
+                                              THistoryDirection::Incoming, "A", "d2");
+      QVERIFY(error);
+      QCOMPARE(error->FileName, path);
+      QCOMPARE(error->Reason, QString("Diskde yer yoxdur"));
+    }
+    QCOMPARE(fixtures::ReadAll(path), before);
+    QVERIFY(!AppendHistory(dir.path(), "12345", "third", THistoryDirection::Incoming, "A", "d3"));
+    const std::vector<THistoryEntry> entries = ReadRecentHistory(dir.path(), "12345", 10);
+    QCOMPARE(entries.size(), std::size_t(2));
+    QCOMPARE(entries[1].Text, QString("third"));
+  }
+
+  // Each failure names its cause as the program's windows word it.
+  void failuresNameTheirCause_data() {
+    QTest::addColumn<QString>("uin");
+    QTest::addColumn<QString>("setUp");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("full disk") << "12345"
+                               << "devfull"
+                               << "Diskde yer yoxdur";
+    QTest::newRow("folder in the file's place") << "12345"
+                                                << "folder"
+                                                << "Bu fayl deyil, qovluqdur";
+    QTest::newRow("name too long") << QString(300, u'7') << ""
+                                   << "Faylin adi cox uzundur";
+  }
+  void failuresNameTheirCause() {
+    QFETCH(QString, uin);
+    QFETCH(QString, setUp);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString path = HistoryFilePath(dir.path(), uin);
+    QVERIFY(QDir().mkdir(dir.path() + "/History"));
+    if (setUp == "folder") QVERIFY(QDir().mkdir(path));
+    if (setUp == "devfull") QVERIFY(QFile::link("/dev/full", path));
+    const TFileStatus error =
+        AppendHistory(dir.path(), uin, "Salam", THistoryDirection::Incoming, "A", "d");
+    QVERIFY(error);
+    QCOMPARE(error->FileName, path);
+    QCOMPARE(error->Reason, reason);
+  }
+
+  // Other users read nothing, whatever the umask.
+  void historyIsOwnerOnly() {
+    fixtures::TUmask wide(022);
+    QTemporaryDir dir;
+    QVERIFY(!AppendHistory(dir.path(), "12345", "Salam", THistoryDirection::Incoming, "A", "d"));
+    QCOMPARE(fixtures::PosixMode(dir.path() + "/History"), 0700);
+    QCOMPARE(fixtures::PosixMode(HistoryFilePath(dir.path(), "12345")), 0600);
   }
 };
 

@@ -4,6 +4,7 @@
 #include "MainFormFixture.h"
 #include "app/AutoAwayForm.h"
 #include "app/DateTimeText.h"
+#include "app/History.h"
 #include "app/RecvMsgForm.h"
 #include "app/SendMsgForm.h"
 #include "app/SmsForms.h"
@@ -195,6 +196,28 @@ class TestMessageWindows : public QObject {
     QVERIFY(f.HistoryText("1111").endsWith(kRule + "\r\n" + text + "\r\n\r\n"));
   }
 
+  // A sent address is kept like a sent message.
+  void sentUrlIsKept() {
+    TMainFormFixture f;
+    f.WriteAccount();
+    f.WriteContacts({{1111, "Aysel"}});
+    f.Start();
+    f.Login();
+    f.Select("1111");
+    f.Trigger("WebPageAddressURL1");
+    auto* url = OnlyWindow<TSendURLForm>();
+    QVERIFY(url);
+    QTest::keyClicks(Child<QPlainTextEdit>(url, "EditURL"), "http://a.b");
+    QTest::keyClicks(Child<QPlainTextEdit>(url, "memoURLDscrb"), "bax");
+    Child<QPushButton>(url, "btnSend")->click();
+    QTRY_VERIFY(OpenWindows<TSendURLForm>().isEmpty());
+    const std::vector<THistoryEntry> kept = ReadRecentHistory(f.Dir.path(), "1111", 10);
+    QCOMPARE(kept.size(), std::size_t(1));
+    QCOMPARE(kept[0].Direction, THistoryDirection::Outgoing);
+    QCOMPARE(kept[0].Nick, QString("Aysel"));
+    QCOMPARE(kept[0].Text, QString("http://a.b\nbax"));
+  }
+
   void sendingWhileOfflineIsRefusedAndKeepsTheWindow() {
     TMainFormFixture f;
     f.WriteContacts({{1111, "Aysel"}});
@@ -269,7 +292,11 @@ class TestMessageWindows : public QObject {
     QVERIFY(url);
     QCOMPARE(url->windowTitle(), QString("URL: Aysel (1111)"));
     QCOMPARE(Child<QPlainTextEdit>(url, "EditURL")->toPlainText(), QString("http://example.org/"));
-    QCOMPARE(f.HistoryText("1111"), QString());  // addresses are not kept
+    // Kept like a message, the address first.
+    const std::vector<THistoryEntry> kept = ReadRecentHistory(f.Dir.path(), "1111", 10);
+    QCOMPARE(kept.size(), std::size_t(1));
+    QCOMPARE(kept[0].Direction, THistoryDirection::Incoming);
+    QCOMPARE(kept[0].Text, QString("http://example.org/\nBax"));
 
     f.Session->Client().OnSMSReply("Azercell", "+994501234567", "10:00", "Salam");
     auto* sms = OnlyWindow<TRecvSMSForm>();

@@ -1,6 +1,7 @@
 // The session without the main window: windows built on it alone, and
 // received messages kept in the history whatever window is open.
 
+#include "FileFixtures.h"
 #include "MainFormFixture.h"
 #include "app/ClientBridge.h"
 #include "app/History.h"
@@ -75,6 +76,50 @@ class TestSession : public QObject {
     QCOMPARE(other[0].Text, QString("Gecdir"));
     QVERIFY(other[0].Date.endsWith("2004"));
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
+  }
+
+  // A history that cannot be written is told once per contact and cause,
+  // again after it worked once more; every message is still shown.
+  void historyFailureIsToldOncePerContactAndCause() {
+    TMainFormFixture f;
+    QVERIFY(QDir().mkpath(f.Dir.path() + "/History/1111.txt"));
+    QVERIFY(QDir().mkpath(f.Dir.path() + "/History/2222.txt"));
+    f.Session = std::make_unique<TSession>(f.Dir.path());
+    QSignalSpy failed(f.Session.get(), &TSession::FileFailed);
+    QSignalSpy arrived(f.Session.get(), &TSession::MessageArrived);
+    QSignalSpy urls(f.Session.get(), &TSession::UrlArrived);
+
+    f.Session->Client().OnMessageRecv("bir", "1111");
+    f.Session->Client().OnMessageRecv("iki", "1111");
+    f.Session->Client().OnURLRecv("bax", "http://a.b", "1111");
+    QCOMPARE(failed.size(), 1);
+    const auto error = failed[0][0].value<TFileError>();
+    QCOMPARE(error.FileName, f.Dir.path() + "/History/1111.txt");
+    QCOMPARE(error.Reason, QString("Bu fayl deyil, qovluqdur"));
+    f.Session->Client().OnMessageRecv("uc", "2222");
+    QCOMPARE(failed.size(), 2);
+    QCOMPARE(arrived.size(), 3);
+    QCOMPARE(urls.size(), 1);
+
+    QVERIFY(QDir(f.Dir.path() + "/History/1111.txt").removeRecursively());
+    f.Session->Client().OnMessageRecv("dord", "1111");
+    QCOMPARE(failed.size(), 2);
+    QVERIFY(QFile::remove(f.Dir.path() + "/History/1111.txt"));
+    QVERIFY(QDir().mkdir(f.Dir.path() + "/History/1111.txt"));
+    f.Session->Client().OnMessageRecv("bes", "1111");
+    QCOMPARE(failed.size(), 3);
+  }
+
+  // Files an older copy left readable by others are closed at start.
+  void startClosesReadableFiles() {
+    TMainFormFixture f;
+    f.WriteContacts({{1111, "Aysel"}});
+    const QString contacts = f.Dir.path() + "/contacts.dat";
+    QVERIFY(QFile::setPermissions(contacts, QFileDevice::Permissions(0x6644)));
+    f.Session = std::make_unique<TSession>(f.Dir.path());
+    QCOMPARE(fixtures::PosixMode(contacts), 0600);
+    QCOMPARE(fixtures::PosixMode(f.Dir.path()), 0700);
+    QVERIFY(!f.Session->TakeStartFailure());
   }
 };
 
