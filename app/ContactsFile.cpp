@@ -49,33 +49,6 @@ qsizetype FindSlot(const QByteArray& bytes, std::uint32_t uin) {
   return -1;
 }
 
-// The file is replaced as a whole through a temporary one beside it, made
-// durable before the rename, so a failure at any point leaves the old file
-// as it was.
-TFileStatus ReplaceFile(const QString& path, const QByteArray& bytes) {
-  QByteArray temporary = QFile::encodeName(path) + ".XXXXXX";
-  const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);  // owner-only
-  if (fd < 0) return FileErrorOf(path, errno);
-  qsizetype written = 0;
-  int error = WriteFully(fd, bytes, written);
-  if (error == 0 && ::fsync(fd) != 0) error = errno;
-  if (::close(fd) != 0 && error == 0) error = errno;
-  if (error == 0 && ::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0)
-    error = errno;
-  if (error != 0) {
-    ::unlink(temporary.constData());
-    return FileErrorOf(path, error);
-  }
-  // The rename itself lasts once the folder is on disk.
-  const int dirFd = ::open(QFile::encodeName(QFileInfo(path).path()).constData(),
-                           O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd >= 0) {
-    ::fsync(dirFd);
-    ::close(dirFd);
-  }
-  return std::nullopt;
-}
-
 void PutSlot(QByteArray& bytes, qsizetype index, const TContactRec& rec) {
   const QByteArray record = ContactRecToBytes(rec);
   if (index < 0)

@@ -1,6 +1,9 @@
 #include "app/FileError.h"
 
+#include <fcntl.h>
 #include <unistd.h>
+#include <QFile>
+#include <QFileInfo>
 #include <cerrno>
 #include <cstring>
 
@@ -47,6 +50,30 @@ int WriteFully(int fd, const QByteArray& bytes, qsizetype& written) {
 
 TFileError FileErrorOf(const QString& fileName, int errorNumber) {
   return TFileError{fileName, FileErrorReason(errorNumber)};
+}
+
+TFileStatus ReplaceFile(const QString& path, const QByteArray& bytes) {
+  QByteArray temporary = QFile::encodeName(path) + ".XXXXXX";
+  const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);  // owner-only
+  if (fd < 0) return FileErrorOf(path, errno);
+  qsizetype written = 0;
+  int error = WriteFully(fd, bytes, written);
+  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && ::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0)
+    error = errno;
+  if (error != 0) {
+    ::unlink(temporary.constData());
+    return FileErrorOf(path, error);
+  }
+  // The rename itself lasts once the folder is on disk.
+  const int dirFd = ::open(QFile::encodeName(QFileInfo(path).path()).constData(),
+                           O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd >= 0) {
+    ::fsync(dirFd);
+    ::close(dirFd);
+  }
+  return std::nullopt;
 }
 
 }  // namespace velmo

@@ -2,6 +2,7 @@
 // How the program's own files report failure: the operation ends, the file
 // is closed, and the caller learns which file failed and why.
 
+#include <QByteArray>
 #include <QString>
 #include <optional>
 
@@ -30,5 +31,10 @@ TFileError FileErrorOf(const QString& fileName, int errorNumber);
 // the write that failed (ENOSPC for one that wrote nothing). `written`
 // counts what reached the file either way.
 int WriteFully(int fd, const QByteArray& bytes, qsizetype& written);
+
+// Replaces the file at `path` by `bytes` as a whole, through an owner-only
+// temporary file beside it made durable before the rename: a failure at any
+// point leaves the old file as it was.
+TFileStatus ReplaceFile(const QString& path, const QByteArray& bytes);
 
 }  // namespace velmo

@@ -1,7 +1,6 @@
 #include "app/SettingsFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace velmo {
 namespace {
@@ -41,16 +40,9 @@ TFileStatus LoadSettings(const QString& dataDir, TSettingsRec& rec) {
 }
 
 TFileStatus SaveSettings(const QString& dataDir, const TSettingsRec& rec) {
-  QSaveFile file(SettingsFilePath(dataDir));
-  if (!file.open(QIODevice::WriteOnly)) return ErrorOf(file);
-  const QByteArray bytes = SettingsRecToBytes(rec);
-  if (!file.setPermissions(kOwnerOnly) || file.write(bytes) != bytes.size()) {
-    TFileError error = ErrorOf(file);
-    file.cancelWriting();
-    return error;
-  }
-  if (!file.commit()) return ErrorOf(file);
-  return std::nullopt;
+  // QSaveFile was seen to rename a file whose write had failed over the old
+  // one; this replace never does.
+  return ReplaceFile(SettingsFilePath(dataDir), SettingsRecToBytes(rec));
 }
 
 }  // namespace velmo
