@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Velmo (only the program and what it
 # needs, not the tests and benchmarks) and starts it.
 set -euo pipefail

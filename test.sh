@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything and runs every test:
 # first the layout check, then the normal build, the Debian packages and
 # the naming check, then the fuzz targets for a few seconds each, then the
@@ -10,6 +11,9 @@ jobs=$(nproc)
 
 # Every C++ file as .clang-format lays it out (scripts/check-format.sh --fix).
 scripts/check-format.sh
+
+# Every source file names its licence (scripts/check-licence.sh --fix).
+scripts/check-licence.sh
 
 cmake --preset default >/dev/null
 cmake --build build -j "$jobs"

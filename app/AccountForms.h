@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The dialogs that act on the account itself: registering a new UIN,
 // changing the password, deleting the UIN. Each hands its request to the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the auto-away tick asks about the user's desktop. Real sources live
 // beside this file; tests inject their own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Puts one user on the contact list, optionally telling that user and
 // asking for authorisation. The window that opened it waits, disabled,

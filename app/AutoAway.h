@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Moves an online user to away and then N/A when idle, screen-saving or
 // locked, and back when active. Tick() runs every kTickSeconds while the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Captions typed for a font that drew Azerbaijani letters in the places of
 // Cyrillic ones: "&Gşndÿr" was meant to read "&Göndər". AzCaption gives the

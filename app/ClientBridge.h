@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TClientBridge: every event of one TICQClient, bound once, re-emitted as a
 // Qt signal named like the event without "On" (OnMessageRecv ->

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Why a sign-on or a session failed, as the main window tells the user, and
 // whether the user can mend it (password, server address, proxy) rather

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The contact list: owner-drawn rows (status icon and nick on their own
 // background), hot tracking under the mouse, the one-shot rename editor and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One contact as stored in "contacts.dat": 88 bytes, little-endian. Texts
 // are UTF-8 here and Windows-1251 in the file (RecordBytes.h); the whole

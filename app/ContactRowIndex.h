@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The contact rows of a list by UIN text. It follows the list's model, so
 // rows added, taken, deleted or cleared by any path keep it right.

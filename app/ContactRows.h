@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A contact-list row: its caption is the UIN text and it holds the eleven
 // sub-items (status, addresses, client details, nick, idle minutes).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "contacts.dat" in the data directory: TContactRec records, no header.
 // Removing a contact clears its slot; slots are never reused and

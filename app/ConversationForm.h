@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Everything said with one contact in one window: the recent history on
 // top, each new message appended with its time, a box to write in below

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Day-number date-times (days since 30 December 1899, fraction = time of
 // day) as the engine and the contacts file carry them, and their texts.

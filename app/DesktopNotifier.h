@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tells the desktop about a message, a URL, an authorisation request or an
 // added-you notice that arrives while neither the main window nor that

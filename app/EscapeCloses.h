@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Escape closes the secondary window it is pressed in (packet dump, SMS,
 // status message, notices, ...), as the message windows always did. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small bar in the main window after a failure the user can mend: the
 // reason, "open settings" and "try again". It never takes the keyboard on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the program's own files report failure: the operation ends, the file
 // is closed, and the caller learns which file failed and why.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One message-history text file per contact: <data dir>/History/<UIN>.txt,
 // UTF-8, CR LF line ends.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A contact's message history inside the program: the history file as it
 // stands, newest at the bottom, with a search field (Enter finds the next

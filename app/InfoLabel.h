@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A value label of the user-information window: a placeholder when the
 // value is missing, the value as plain text, or the value as a link that

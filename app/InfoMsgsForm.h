@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Information messages from other users (you were added, authorisation
 // requests and answers) and the outcome of changing one's own

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Web addresses inside message texts: detected for display, and checked
 // before they are handed to the desktop to open.

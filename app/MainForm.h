@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: the contact list with its status bar, menus and tray
 // icon. It shows the session's state and hands the user's choices to it;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's message boxes: modal, with the given title and text. Tests
 // find and close them as a user would.

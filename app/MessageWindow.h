@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the message, URL and SMS windows share: a top-level window of its
 // own that is freed when closed, the message icon, Escape to close,

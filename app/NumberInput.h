@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Number input shared by the dialogs: which texts count as numbers of a
 // given size, and edits that take digits only.

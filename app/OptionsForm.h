@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings window: a tree of pages on the left, the chosen page's
 // controls on the right. It edits the settings record (and the wire code

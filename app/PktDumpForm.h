@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every FLAP frame the client sends or receives, and every packet of its
 // direct connections, one row each, with the hex dump of the selected one,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The engine's main-thread hand-off on the Qt event loop: every engine
 // callback runs on the GUI thread, between window events.

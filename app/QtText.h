@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Short names for the two conversions every window makes: a source text in
 // the code (UTF-8) and an engine text (UTF-8) to QString.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Little-endian fields of the fixed-size records in the program's files.
 // Offsets are absolute within one record; short strings are a length byte

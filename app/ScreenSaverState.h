@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Screen saver and session lock from the desktop's org.freedesktop.ScreenSaver
 // service on the session bus. Its GetActive is true while the screen saver

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TSession: the files of the data directory and the client's settings.
 
 #include "app/Session.h"

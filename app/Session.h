@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's session, without a window: the one protocol client, its Qt
 // bridge and main-thread hand-off, the data directory with the settings,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TSession: account requests whose answers need what was asked.
 
 #include "app/Session.h"

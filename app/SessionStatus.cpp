@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TSession: going to a status, signing on and off, and the tries that
 // follow a dropped connection.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "settings.dat" in the data directory: a file of TSettingsRec records.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one record of user settings kept in "settings.dat": 796 bytes,
 // little-endian. Strings are UTF-8 here, as the client takes them, and

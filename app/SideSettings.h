@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "velmo.ini" beside settings.dat: settings the byte-exact settings record
 // has no room for. Each feature keeps its keys in its own INI group, with

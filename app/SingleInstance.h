@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One running copy per data directory, so that two copies never share an
 // account and its files. The first start listens on a local socket named

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The eight status icons, kept in "Icons/icons.rcc" beside the executable
 // under their resource numbers, and the status-to-icon mapping.

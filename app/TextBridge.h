@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The engine's texts and the records' in-memory texts are UTF-8; the windows
 // hold QString. Code pages belong to the wire and to the record files, so

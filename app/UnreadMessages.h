@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Received-message windows the user has not looked at yet, oldest first. A
 // window is read once it is activated or closed; until then the

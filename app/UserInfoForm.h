@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Everything known about one UIN: the connection details of its contact
 // row with a live ping, and the directory details the network sends on

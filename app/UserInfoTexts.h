@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the user-information window writes the values the contact list and
 // the directory hold: client names, versions, time zones, birth dates.

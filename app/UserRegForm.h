@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The system-notice window: a read-only text (account results, SMS
 // results) and a button that closes it; freed when closed.

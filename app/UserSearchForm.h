@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Directory search: by UIN, e-mail, name or at random (or by the criteria of
 // the white-pages window while it shows), with the users found in a list

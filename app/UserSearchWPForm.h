@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The detailed white-pages criteria of a directory search. Lives from its
 // first use to the end of the program; closing only hides it, so the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The network's web pages the windows link to, kept together so that a
 // moved page is mended in one place.

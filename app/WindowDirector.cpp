@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TWindowDirector: the windows the user opens.
 
 #include "app/WindowDirector.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Opens the program's windows and keeps track of them: one settings,
 // search and account window each, one history, conversation and

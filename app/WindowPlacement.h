@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the main window opens: on the first start a size that shows its
 // caption and a 20-character nick, on the primary screen; on later starts

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/X11IdleSource.h"
 
 // Xlib's macros (Status, Bool, None) collide with other headers: keep them

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Last-input time from the X server's screen-saver extension. Without an X
 // display or without the extension it reports nothing, and the auto-away

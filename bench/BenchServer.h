@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared by the benchmarks: a lean loopback OSCAR server that logs a client
 // in, pushes pre-built frames at it and counts what it sends back; the frame

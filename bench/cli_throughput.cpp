@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Message throughput through velmo-cli against a raw loopback socket moving
 // the same bytes in the same run (see README.md):
 // - BM_CliReceive: SRV_RECVMSG frames pushed by a loopback server until

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Session costs of the client against a minimal loopback OSCAR server:
 // - BM_LoginToOnLogin: time from Login to OnLogin (login server, redirect,
 //   negotiation, uploads), in-process;

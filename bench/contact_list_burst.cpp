@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window under a burst of presence, offscreen (see README.md):
 // - BM_OnlineBurst/N: N contacts, logged in; a loopback server pushes one
 //   SRV_USERONLINE per contact at once; time and process CPU until the last

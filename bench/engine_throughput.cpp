@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Message throughput of the engine against a raw loopback socket moving the
 // same bytes in the same run (see README.md):
 // - BM_EngineReceive: SRV_RECVMSG frames pushed by a loopback server until

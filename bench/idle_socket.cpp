@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CPU time that connected, idle sockets use: the workers must sleep in
 // poll() rather than spin. Reports process CPU milliseconds per idle second.
 

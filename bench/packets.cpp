@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of the hot encoding paths: building messages, the packet dump and RTF
 // conversion of received messages.
 

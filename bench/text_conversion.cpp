@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of text conversion on the message path: a channel-1 message built
 // from UTF-8 (code page when it fits, else UCS-2) and a received fragment
 // turned into UTF-8 by its character set.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // --reconnect: signs the client on again after a drop at the waits of the
 // reconnect policy, announcing each planned try as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One run of velmo-cli: the main-thread loop with the client, and a reader
 // of standard input on a worker that hands each command to the main thread.

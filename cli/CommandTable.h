@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // velmo-cli's commands: one row per command. A row checks its arguments
 // and returns the action to run, so that a bad command is refused before

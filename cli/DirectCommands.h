@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // velmo-cli commands for direct connections: the away text peers are
 // answered with, and the manager's records as one JSON line.

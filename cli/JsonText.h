@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // JSON values appended to a line being built, written as the compact form of
 // nlohmann::json writes them (UTF-8 kept as is, invalid bytes replaced), but

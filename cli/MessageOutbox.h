@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Messages typed while no session stands. With --reconnect they wait for the
 // next sign-on; without it they are refused at once. Either way the caller

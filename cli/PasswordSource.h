@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where velmo-cli takes the account password from. A password on the command
 // line is seen by every local user through the process list, so it is kept

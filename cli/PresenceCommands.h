@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // velmo-cli commands for the contact list, authorisation, user details,
 // directory searches and account settings.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks every tracked C++ file against .clang-format; prints the files that
 # differ and exits non-zero when any does.
 #   scripts/check-format.sh          check

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the names in every source file of the engine, the application,
 # velmo-cli and the benchmarks against .clang-tidy (T types, F private
 # fields, CamelCase functions, k constants). Needs a configured build tree

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs every Debian package Velmo needs to build, run and test.
 # Idempotent; prints nothing when everything is already present.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets of tests/fuzz with clang (preset "fuzz", in
 # build-fuzz/) and runs each for a few seconds from its corpus in
 # tests/fuzz/corpus/<target>/. New inputs go to build-fuzz/corpus/, never

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Velmo: the ICQ messenger's start-up.
 
 #include "app/DataDirectory.h"

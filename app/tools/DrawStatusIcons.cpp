@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build-time tool: draws the eight 16x16 status icons as PNG files and the
 // resource list that rcc turns into "Icons/icons.rcc", and the application
 // icon (the online drawing) as "velmo-<size>.png" and, scalable, as

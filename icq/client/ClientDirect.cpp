@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TICQClient: the direct-connection manager's place in the session and the
 // messages that arrive on peer connections. The manager is created at each
 // login (unless DisableDirectConnections) and announced in the status sent

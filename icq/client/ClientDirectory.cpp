@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TICQClient: user details, directory searches and account settings held by
 // the ICQ meta service.
 

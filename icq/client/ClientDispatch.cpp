@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TICQClient: routing of every incoming frame to its handler, by FLAP
 // channel, SNAC family/subtype and, for the ICQ meta service, meta type and
 // subtype. A new handler is one row in kSnacRoutes or kMetaRoutes; anything

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every event of TICQClient with the names of its parameters, so that code
 // which treats all events alike (velmo-cli's printer, the tests' recorders,

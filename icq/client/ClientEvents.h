@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One record per client event with more than four parameters: the handler
 // reads fields by name, so two values of one type cannot swap unnoticed.

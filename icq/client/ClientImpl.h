@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The inside of TICQClient: its handlers, routes and session state. Only
 // the client's own units (icq/client/*.cpp) include this header, so a new

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TICQClient: noticing a server that stopped answering while its TCP
 // connection stays up. TCP keep-alive cannot see it; only the protocol can.
 // The check wakes once per idle period at most, and only during a session.

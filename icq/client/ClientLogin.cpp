@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TICQClient: from Login to OnLogin (sign-on, redirect, negotiation, upload
 // of lists and status) and the registration of a new UIN.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TICQClient: messages between users and stored offline messages.
 
 #include <chrono>

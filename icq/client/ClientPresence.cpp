@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TICQClient: the own presence after login, the local contact list and the
 // presence and list notices of other users.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TICQClient: SMS through the network's SMS service. Replies of the SMS
 // service's owner arrive as channel-4 messages (ClientMessaging.cpp).
 

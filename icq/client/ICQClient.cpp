@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TICQClient: creation, properties, the reactions to the connection and the
 // watchdog, and the session calls that need no other concern.
 

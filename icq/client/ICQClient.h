@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TICQClient: the engine's one entry point for an application. It owns the
 // server connection, the login watchdog and the user's lists, turns method

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TReconnectPolicy: when to sign on again by itself after a login or session
 // ended. The first try waits 10 s, each failed one doubles the wait up to

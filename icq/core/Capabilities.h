@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Client capability identifiers: the block this client announces at login,
 // the server-relay one its channel-2 messages carry, and the ones it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Conversions between the engine's UTF-8 text and the wire's single-byte code
 // page or channel-1 character sets. The code page is one engine-wide setting

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Message kinds: the type byte of a message between users, the same through
 // the server and on direct connections, and the kinds of the away-message

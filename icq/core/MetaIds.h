@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Types and subtypes of the ICQ meta service's requests (in CLI_TOICQSRV)
 // and replies (in SRV_FROMICQSRV) by the names the packet dump shows. Each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fixed-size packet record and its wire primitives: integers in either
 // byte order, length-prefixed texts, TLVs, FLAP and SNAC headers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reduction of a 32-bit status to one canonical presence and its short text.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Directory code tables (countries, languages, occupations, interests, past
 // backgrounds, affiliations, chat groups) with their English display names,

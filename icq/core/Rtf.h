@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Plain text of a rich-text (RTF) message, UTF-8 in and out: "\'hh" bytes
 // are taken in the engine's code page, "\uN" characters as they are. Only a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // SNAC family/subtype pairs by the packet names the whole engine uses: the
 // packet dump's name table, the dispatcher's routes, the builders and the

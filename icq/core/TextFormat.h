@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small text helpers of the protocol: XML values of SMS answers, received
 // contact lists, name=value entries, decimal and hexadecimal numbers, and the

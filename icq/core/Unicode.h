@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // UTF-8 and big-endian UCS-2 (UTF-16BE), the two Unicode forms the engine
 // meets: UTF-8 is its own text form, UCS-2 the wire form of character set 2.

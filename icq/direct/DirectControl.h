@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The direct-connection manager: listens for peer connections, keeps one
 // record per peer the server announced and the live connections, checks each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One peer connection: frames the byte stream of its socket into packets,
 // runs the handshake and hands message packets to its manager.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Packets of the peer protocol (version 8): the handshake and the message
 // packets, with their builders and pure parsers. A packet on the wire is a

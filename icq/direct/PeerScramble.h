@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Scrambling of peer message packets (protocol version 8): every body after
 // its type byte is XORed with a key derived from a check value and a fixed

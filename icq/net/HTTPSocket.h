@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One HTTP request through an HTTP proxy, for the HTTP gateway: the owner
 // writes its request in OnConnect (raised as soon as the proxy connection

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A peer connection, opened by this side or accepted: one unproxied event
 // socket whose events are relayed with the TMySocket as Sender.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A lockable queue of byte blocks: the outgoing queue of every socket.
 

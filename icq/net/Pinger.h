@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One ICMP echo to an IPv4 address, sent from a worker thread over an
 // unprivileged ICMP datagram socket; the result is handed to the main

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Readers of what a proxy answers, apart from the sockets that collect the
 // bytes, so that each can be fed bytes on its own.

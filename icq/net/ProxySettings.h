@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How to reach a server through a proxy: one record, handed from the
 // client's properties to its connection and on to each socket.

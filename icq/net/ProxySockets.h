@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sockets that tunnel their connection through a proxy: SOCKS4 (with the
 // host-name form), SOCKS5 (no authentication, or user name and password) and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TCP connections run by a worker thread each: TCustomSocket (thread,
 // connection, outgoing queue), TProxySocket (destination and proxy

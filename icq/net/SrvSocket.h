@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The listening side of peer connections: hands every accepted connection
 // over as a running TMySocket.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Listening for incoming peer connections: the port range, the choice of a
 // free port, the host's address and the listening thread.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "icq/net/ThreadTimer.h"
 
 #include "icq/net/Worker.h"

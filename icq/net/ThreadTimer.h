@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A timer without a window: a worker sleeps for the interval and runs OnTimer
 // on the main thread (the worker waits, so ticks never overlap).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A worker thread that can always be stopped from the main thread: it blocks
 // only in poll() on its own descriptor together with a wake-up descriptor.

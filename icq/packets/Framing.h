@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Frame layouts shared by every builder: a SNAC packet on FLAP channel 2 and
 // the server-request envelope CLI_TOICQSRV.

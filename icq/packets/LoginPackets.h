@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Builders of the sign-on, session set-up, keep-alive, presence and log-off
 // packets. Each fills Pkt with one finished frame numbered with FlapSeq.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Builders of messages through the server (CLI_SENDMSG on ICBM channels 1, 2
 // and 4), of the server-side list packets and of authorization packets.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Builders of requests to the ICQ server itself, carried in CLI_TOICQSRV
 // (offline messages, user details, searches, account settings, SMS), and of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // White-pages criteria as the user picked them: what TICQClient's search
 // takes and the request builder sends. Language, Country, Occupation,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Packets of the HTTP gateway: a 2-byte length, version 0x0443, a type and
 // a payload. FLAP frames travel inside type 5 in both directions.

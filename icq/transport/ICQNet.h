@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TICQNet: the client's one connection to an ICQ server (login server, then
 // messaging server), directly, through a SOCKS4/SOCKS5/CONNECT proxy, or as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "icq/transport/MyTimer.h"
 
 #include "icq/net/ThreadTimer.h"

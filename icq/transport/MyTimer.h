@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TMyTimer: a periodic timer whose ticks run on the main thread, used as the
 // login watchdog. Changing Interval, Enabled or OnTimer re-arms it, so a

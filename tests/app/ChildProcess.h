@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helper programs a test starts and stops itself (Xvfb, dbus-daemon).
 

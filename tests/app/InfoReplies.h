@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The meta service's replies to one info request, written by hand: a user
 // with every page filled, for the information window's tests and pictures.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drives the main window against the loopback OSCAR server, with a
 // temporary data directory, as a user would: menu items, keys, buttons.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The account dialogs, notices and information messages against the
 // loopback server: registration, password change, unregistering, and
 // answering other users' authorisation requests.

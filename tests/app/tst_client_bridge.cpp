@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TClientBridge: every engine event reaches its Qt signal with the same
 // values, and the bridge lets go of the client when it goes.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a failed sign-on tells the user, and in which language the engine's
 // texts come.
 

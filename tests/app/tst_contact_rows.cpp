@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The contact list's rows by UIN: the index follows every way rows come and
 // go, and a duplicate UIN resolves to its first row.
 

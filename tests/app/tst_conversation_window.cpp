@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conversation window, a setting away from the classic windows: one
 // window per contact with its recent history, new messages appended with
 // their time, Enter to send and Shift+Enter for a new line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Desktop notifications against a private session bus on which the test
 // itself plays the freedesktop notification service.
 

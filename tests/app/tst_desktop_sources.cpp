@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real desktop sources of the auto-away tick, against a private X
 // server and a private session bus that the test starts and stops itself.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window against the loopback server: start-up, status choice,
 // login and log-off, failures, contact rows, renaming and removing.
 

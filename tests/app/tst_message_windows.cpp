@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Message, URL, SMS and status-message windows opened by engine events and
 // menu items, with their history entries, keys and refusals.
 

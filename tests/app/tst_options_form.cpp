@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings window against the loopback server: the rules of its
 // fields, Apply while signed on, and a newcomer's first start.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the windows for the documentation, taken when
 // VELMO_SCREENSHOT_DIR names a directory (run under Xvfb); skipped otherwise.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The session without the main window: windows built on it alone, and
 // received messages kept in the history whatever window is open.
 

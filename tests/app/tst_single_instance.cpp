@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One copy per data directory: this test plays the running copy, and a
 // real velmo started on the same directory hands its command line over.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Incoming messages never take the keyboard: their windows open without
 // activation, the tray icon carries an unread mark until they are read, and
 // a click on the tray opens the oldest first. Runs under Xvfb: the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user-information window against the loopback server: the info
 // request it sends, the six replies filling its pages, the contact row's
 // details and their write-back, links, the refresh, and the ping.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search windows against the loopback server: each kind of search sends
 // its request, the replies fill the results, and a found user is put on the
 // contact list from there.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // --reconnect inside one process: the wait announced after a drop starts
 // over with every sign-on instead of going on doubling across sessions.
 

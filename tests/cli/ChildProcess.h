@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A program run with pipes on its standard streams, read line by line with
 // time limits, and killed if the test leaves it running.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velmo-cli as a user drives it: commands on standard input, events as JSON
 // lines on standard output, against the loopback OSCAR server.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Parsing of velmo-cli's input lines and options, before anything runs.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two velmo-cli processes with direct connections on: the server announces
 // each to the other with the port from its status, and a test peer calls one
 // of them as the other and delivers a message over the direct connection.

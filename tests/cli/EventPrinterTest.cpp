@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The JSON line of every event as velmo-cli prints it: field names, their
 // order and the text conversions are what scripts on the other end read.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Messages typed while velmo-cli has no session: with --reconnect they wait
 // for the next sign-on, without it they are refused, and every fate shows as
 // an event line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velmo-cli's messaging and SMS commands: what they refuse, and what reaches
 // the loopback server when a logged-in user types them.
 

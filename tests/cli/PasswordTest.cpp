@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where velmo-cli takes the password from: a file, the first line of
 // standard input, the environment, or (with a warning) its command line.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velmo-cli's contact-list, directory and account commands: what they
 // refuse, and what reaches the server when a user types them.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two velmo-cli processes on one loopback server that relays between their
 // sessions: messages each way in both character sets, and status changes.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A client on its own main-thread loop against the loopback OSCAR server,
 // with every session event recorded as a short text.

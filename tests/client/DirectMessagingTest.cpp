@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Messages on direct connections: the manager's port in the status packet,
 // peers registered from presence notices, and what the client answers.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replies of the ICQ meta service written out by hand: user details matched
 // to their requests, searches, and the account changes.
 

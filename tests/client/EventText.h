@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Events as short texts through the client's event list: "Name Field=value
 // ...", so a recorder needs no code per event and a swapped field shows by

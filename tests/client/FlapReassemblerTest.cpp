@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cutting a byte stream into FLAP frames, whatever the read boundaries.
 
 #include <gtest/gtest.h>

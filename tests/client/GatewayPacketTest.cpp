@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Gateway packets: walking a response body, the hello reply, the headers we
 // write.
 

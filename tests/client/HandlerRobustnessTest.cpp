@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Contact-list, presence and meta-service frames cut at every length and
 // filled with random bytes: the client neither crashes, hangs nor reads
 // outside its buffer (the ASan build checks the last), and stays online.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A client logged in to the loopback server, its login events already
 // checked and cleared; suites choose what else to record before the login.

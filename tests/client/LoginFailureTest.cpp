@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every way a login or a session can end badly: each case must report its
 // events exactly once, leave the client offline and not hang.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The frames a client sends to the messaging server during a login, written
 // out by hand (sequence numbers blanked as "__ __").

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Successful logins against the loopback server over a direct connection:
 // the exact frames of the sign-on, the redirect and the session set-up, the
 // routing of frames once online, status changes, log-off and registration.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every incoming messaging and SMS frame, cut at every length and randomly
 // damaged, fed to a logged-in client: nothing crashes, hangs or reads
 // outside its buffer (the ASan build checks the last).

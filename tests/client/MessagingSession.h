@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A logged-in client whose messaging and SMS events are recorded as short
 // texts; the SRV_RECVMSG bodies are those of the parser tests.

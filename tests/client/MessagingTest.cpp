@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Messages between users through the loopback server: channel-1, -2 and -4
 // messages written out by hand, the acknowledgements the client returns and
 // their order against the events, relayed and server acknowledgements,

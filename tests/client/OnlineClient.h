@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A client logged in to the loopback server, with every contact-list,
 // presence, directory and account event recorded as a short text; events

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Presence and list notices from the server, written out by hand, and the
 // list and authorisation frames the client sends.
 

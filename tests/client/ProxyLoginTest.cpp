@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole logins through real proxies (danted, microsocks, tinyproxy) and
 // through the HTTP gateway behind tinyproxy.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // When the client signs on again by itself: the waits of the reconnect
 // policy on an injected clock, and whole drops against the loopback server.
 

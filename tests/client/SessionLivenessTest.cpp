@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a session notices that its server is gone: a reset connection is
 // named, and a server that stopped answering while its TCP connection stays
 // up is asked once and dropped as timed out.

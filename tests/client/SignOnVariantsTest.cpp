@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sign-on against servers that differ in what they send: with or without a
 // message of the day, with an extra block on every SNAC, and servers that
 // fall silent at some step (the watchdog must end the attempt, never wait).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SMS through the loopback server: the request and the three answers.
 
 #include "tests/client/MessagingSession.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One whole session against the loopback server, recorded as a transcript:
 // every frame the client sends and receives and every event it raises, in
 // order. The transcript is compared with the one kept beside this file, so a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Test helpers: expected bytes written as hex strings, compared as hex text so
 // that a failure shows where the bytes differ.

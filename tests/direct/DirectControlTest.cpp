@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The manager and its connections over loopback, driven by a test peer.
 
 #include <gtest/gtest.h>

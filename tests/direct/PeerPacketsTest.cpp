@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scrambling and the peer packets' builders and parsers, without sockets.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A contacts.dat record of any contents: read, written and read again, it
 // gives the same bytes.
 

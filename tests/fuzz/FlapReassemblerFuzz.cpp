@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The server stream cut into reads of any size: every frame handed on is
 // whole, marked and no longer than its header says.
 

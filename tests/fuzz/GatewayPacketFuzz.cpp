@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A gateway response body: every packet walked lies inside the body.
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The header of an HTTP gateway response: status and body length, the
 // length never taken much past its limit.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every parser of incoming server packets. The first byte picks the parser,
 // the rest is the packet. A parser that answers with a record must have
 // stayed inside the bytes it was given.

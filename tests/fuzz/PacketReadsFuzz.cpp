@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The packet buffer's readers driven by a script over received bytes: the
 // first byte picks how many script bytes follow, the rest is the packet.
 // Reads never leave the record; a read past the data always marks the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A peer packet body: scrambling and unscrambling give back the bytes, and
 // the handshake and message parsers read only what they were given.
 

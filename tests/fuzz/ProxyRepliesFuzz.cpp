@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Proxy answers collected byte by byte as the sockets do: every SOCKS reply
 // reaches a verdict within the reply buffer, and an HTTP CONNECT status
 // line is judged without reading past it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A received rich-text message to plain text: never longer than its source,
 // and well-formed UTF-8 whenever the source is (the engine converts only
 // UTF-8 texts, so every text it raises stays well-formed).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Received texts through every conversion and text helper. A text in the
 // engine's code page survives the trip through UTF-8, whatever arrives
 // becomes well-formed UTF-8, and UCS-2 that holds no surrogates survives

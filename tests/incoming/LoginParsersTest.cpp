@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The login server's channel-4 answers and the goodbye that ends a session.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Hand-written SNAC bodies of incoming messages on channels 1, 2 and 4, for
 // the parser tests and the loopback conversations alike.

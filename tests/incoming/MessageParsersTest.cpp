@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SRV_RECVMSG on its three channels, the acknowledgements and stored
 // messages, parsed from byte vectors: each record is described as one line,
 // so a table row states what the parser must see in the bytes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replies of the meta service parsed from byte vectors: user details,
 // searches, SMS acknowledgements and the reply header. A reply cut short is
 // malformed, never a record whose missing fields read as empty.

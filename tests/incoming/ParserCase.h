@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One row of a parser table: the bytes and what the parser must make of
 // them, written as the record's PrintTo line or "malformed". A failed row

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Messages of direct peer connections, parsed from unscrambled bodies.
 
 #include <gtest/gtest.h>

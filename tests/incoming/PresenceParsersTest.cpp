@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Presence and list notices parsed from byte vectors.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dispatcher's routes against the packet names: every packet the client
 // handles has a name in the packet dump, so no route can name a SNAC that
 // the name table spells otherwise.

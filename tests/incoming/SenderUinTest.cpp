@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The UIN of every packet that names another user reaches the events only
 // as decimal digits within 32 bits: anything else makes the packet malformed.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build tree into a temporary DESTDIR under /usr, checks the
 # files and the desktop entry, then starts the installed velmo offscreen
 # with an empty home: it must find its icons in share/velmo and keep its

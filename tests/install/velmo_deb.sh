@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian packages from the build tree and checks what each
 # holds and what it depends on: velmo (the application) and velmo-cli
 # (the console client, no Qt).

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a file of an engine layer includes a header of a layer it may
 # not use. Run by CTest: cmake -DSOURCE_DIR=<root> -P CheckLayering.cmake
 # The compile-time include roots catch the same in .cpp files; this also

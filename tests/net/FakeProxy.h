@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A scripted loopback peer for one connection: reads requests of known sizes
 // and answers one byte per read, to play a proxy in ways real ones do not.

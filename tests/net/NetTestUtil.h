@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Loopback helpers for the transport tests: a listening socket, blocking
 // reads and writes with time limits, an echo server and an event recorder.

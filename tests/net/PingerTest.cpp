@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ICMP echo worker on loopback. Whether the echo itself can be checked
 // depends on net.ipv4.ping_group_range; each test says which case it ran.
 

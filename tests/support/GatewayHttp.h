@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The HTTP side of the OSCAR gateway: requests as they arrive from a client
 // or an HTTP proxy, responses, and the gateway packets inside the bodies.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test-side builders for OSCAR frames written from explicit fields, and a
 // read-only view of a frame the client sent. Nothing here calls the engine.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The HTTP gateway in front of the scripted OSCAR connections: hello opens a
 // session, data POSTs carry connect and FLAP packets in, monitor GETs are
 // held until FLAP bytes (or the close packet) can go out.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the loopback OSCAR server says: frames sent when a client connects and
 // answers chosen by the kind of frame the client sent.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Internal state of OscarTestServer, shared by its OSCAR side
 // (OscarTestServer.cpp) and its HTTP gateway side (OscarGatewayFront.cpp).
 // Everything is guarded by `mutex`; sockets are only read, written and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loopback OSCAR server for tests: plays the login server, the messaging
 // server and the HTTP gateway from scripted frames, records every frame the
 // client sends, and lets a test wait for frames without sleeping.

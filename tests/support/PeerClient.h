@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The other side of a direct connection, for tests: it connects to (or
 // accepts from) the engine, runs the version-8 handshake from the peer's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Real proxies for tests, started on free loopback ports with their own
 // configuration files in a temporary directory, and stopped on destruction.

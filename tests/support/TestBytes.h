@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Byte helpers for tests that write and read protocol frames by hand.
 // Independent of the engine on purpose: a test must not check the engine's
 // encoders with the same encoders.

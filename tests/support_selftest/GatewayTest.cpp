@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/OscarTestServer.h"
 #include "tests/support_selftest/RawClient.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A bare loopback TCP client that plays the messenger by hand: it sends
 // bytes as written in the test and reads with deadlines, never sleeping.
 #pragma once

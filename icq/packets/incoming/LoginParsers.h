@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Channel 4: the login server's answer to a sign-on, and the goodbye that
 // ends a session. Both are a run of TLVs without a SNAC header.

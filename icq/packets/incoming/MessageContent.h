@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Contents of messages between users, shared by messages through the server
 // and messages on direct connections: URL texts, web-pager texts, plug-in

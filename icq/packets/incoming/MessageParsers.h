@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Messages between users as the server delivers them: SRV_RECVMSG on ICBM
 // channels 1, 2 and 4, the acknowledgements of the other client and of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Replies of the ICQ meta service (SRV_FROMICQSRV) and of registration:
 // the reply header, user details, search results, change confirmations and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Message packets of direct peer connections (PEER_MSG, protocol version 8)
 // once their scrambling is undone: the header, and what the packet asks of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Presence and list notices from the server: contacts coming online and
 // going offline, the server-side contact list, the result of a list change,

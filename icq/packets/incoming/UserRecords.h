@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The records of user details and search results as the meta service's
 // replies carry them; the parsers fill them and the client's events hand

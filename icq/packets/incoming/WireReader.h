@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A received packet being parsed in place (the bytes must outlive the
 // reader): the packet-buffer readers over the bytes that arrived, and whether

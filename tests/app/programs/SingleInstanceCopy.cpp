@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stand-in for the program around the single-instance guard, for tests
 // that start two real copies: it keeps one main window, hidden as in the
 // tray, and says on standard output what happened to it.
