@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A client on its own main-thread loop against the loopback OSCAR server,
-// with every session event recorded as a short text.
+// with every event it raises recorded as its EventText.
 
 #include <gtest/gtest.h>
 
@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "icq/client/ClientEventList.h"
 #include "icq/client/ICQClient.h"
 #include "icq/core/SnacIds.h"
 #include "icq/net/EventLoop.h"
+#include "tests/client/EventText.h"
 #include "tests/support/OscarTestServer.h"
 
 namespace icq {
@@ -41,21 +41,7 @@ namespace snac = icq::snac;
 
 class TClientHarness {
  public:
-  TClientHarness() {
-    Client.OnLogin = [this] { Events.push_back("OnLogin"); };
-    Client.OnLogOff = [this] { Events.push_back("OnLogOff"); };
-    Client.OnConnectionFailed = [this] { Events.push_back("OnConnectionFailed"); };
-    Client.OnError = [this](icq::TErrorType type, const std::string& msg) {
-      Events.push_back(std::string("OnError ") + icq::ErrorTypeName(type) + " " + msg);
-    };
-    Client.OnNewUINRegistered = [this](const std::string& uin) {
-      Events.push_back("OnNewUINRegistered " + uin);
-    };
-    Client.OnNewUINRefused = [this] { Events.push_back("OnNewUINRefused"); };
-    Client.OnUserOffline = [this](const std::string& uin) {
-      Events.push_back("OnUserOffline " + uin);
-    };
-  }
+  TClientHarness() { RecordEventTexts(Client, Events); }
 
   // Points the client at the loopback login server.
   void UseServer(const OscarTestServer& server) {

@@ -26,9 +26,6 @@ class DirectMessaging : public MessagingSession {
  protected:
   void RecordEvents() override {
     MessagingSession::RecordEvents();
-    h.Client.OnDirectPacketAck = [this](uint16_t id) {
-      h.Events.push_back("OnDirectPacketAck " + std::to_string(id));
-    };
     h.Client.OnPktDirectParse = [this](const uint8_t* buffer, uint32_t, bool incoming,
                                        uint32_t uin) {
       Dumped.push_back(std::to_string(uin) + (incoming ? " in " : " out ") +
@@ -89,7 +86,7 @@ TEST_F(DirectMessaging, PlainMessageRaisesOneEventAndOneAcknowledgement) {
   EXPECT_EQ(decoded->Seq, 0x1234);
   EXPECT_EQ(decoded->TypeWord, 1);
   EXPECT_TRUE(peer->Quiet());
-  EXPECT_EQ(Received(), (std::vector<std::string>{"OnMessageRecv 4444 Salam"}));
+  EXPECT_EQ(Received(), (std::vector<std::string>{"OnMessageRecv Msg=Salam UIN=4444"}));
   // Every peer packet went to the dump, with the peer's UIN.
   EXPECT_NE(std::find(Dumped.begin(), Dumped.end(), "4444 in 2"), Dumped.end());
   EXPECT_NE(std::find(Dumped.begin(), Dumped.end(), "4444 out 2"), Dumped.end());
@@ -134,7 +131,7 @@ TEST_F(DirectMessaging, AcknowledgementsCancelsAndForgeriesAreNotAnswered) {
   const TUnansweredCase cases[] = {
       {"acknowledgement",
        peertest::Scrambled(peertest::PeerMsgBody(2010, 9, 1, Bytes(13, 0))),
-       {"OnDirectPacketAck 9"}},
+       {"OnDirectPacketAck ID=9"}},
       {"cancel", peertest::Scrambled(peertest::PeerMsgBody(2000, 9, 1, {})), {}},
       {"not scrambled", unscrambled, {}},
       {"fails the check", tampered, {}},
@@ -181,15 +178,15 @@ TEST_F(DirectMessaging, PluginMessagesUseTheMessageContents) {
                                  "Ali\xFE"
                                  "222\xFE"
                                  "Veli\xFE")),
-       {"OnContactListRecv 4444 111=Ali,222=Veli"},
+       {"OnContactListRecv UIN=4444 ContactList=[111=Ali|222=Veli]"},
        true},
       {"request for contacts",
        plugin("Request For Contacts", text32("please")),
-       {"OnContactListRequest 4444 please"},
+       {"OnContactListRequest UIN=4444 Reason=please"},
        true},
       {"url",
        plugin("Web Page Address (URL)", text32("site\xFEhttp://x.az")),
-       {"OnURLRecv 4444 site|http://x.az"},
+       {"OnURLRecv Description=site URL=http://x.az UIN=4444"},
        true},
       {"unknown plug-in", plugin("Greeting Card", {}), {}, true},
   };
@@ -231,15 +228,15 @@ TEST_F(DirectMessaging, TruncatedMessagesAreReadWithinThePacket) {
       peer->SendBody(
           peertest::Scrambled(Bytes(whole.begin(), whole.begin() + static_cast<long>(length))));
   peer->SendBody(peertest::ScrambledTextMessage(9, "sync"));
-  EXPECT_TRUE(h.WaitForEvent("OnMessageRecv 4444 sync"));
+  EXPECT_TRUE(h.WaitForEvent("OnMessageRecv Msg=sync UIN=4444"));
 }
 
 TEST_F(DirectMessaging, UnknownProxyTypeIsWarnedAndNotRegistered) {
   Announce(1);
   Sync();
   EXPECT_EQ(h.Client.DirectControl()->FindUser(kPeer), nullptr);
-  EXPECT_EQ(h.Count("OnError ERR_WARNING Cannot establish direct connection because remote client "
-                    "uses unknown proxy type"),
+  EXPECT_EQ(h.Count("OnError ErrorType=ERR_WARNING ErrorMsg=Cannot establish direct connection "
+                    "because remote client uses unknown proxy type"),
             1u);
 }
 

@@ -39,7 +39,8 @@ TEST_F(Directory, RepliesAnsweredInReverseOrderKeepTheirUins) {
   const uint16_t second = RequestInfo(2222);
   EXPECT_NE(first, second);
   EXPECT_EQ(Feed({About(second, "b"), About(first, "a"), About(999, "c")}),
-            (Events{"OnUserInfoAbout 2222 b", "OnUserInfoAbout 1111 a", "OnUserInfoAbout  c"}))
+            (Events{"OnUserInfoAbout UIN=2222 About=b", "OnUserInfoAbout UIN=1111 About=a",
+                    "OnUserInfoAbout UIN= About=c"}))
       << "a reply without a request still arrives, with an empty UIN";
 }
 
@@ -55,7 +56,7 @@ TEST_F(Directory, ReusedSequenceBelongsToTheNewestRequest) {
   ASSERT_TRUE(Next(FrameMatch::serverRequest(62)));
   const uint16_t after = RequestInfo(2222);
   ASSERT_EQ(before, after);
-  EXPECT_EQ(Feed({About(after, "x")}), Events{"OnUserInfoAbout 2222 x"});
+  EXPECT_EQ(Feed({About(after, "x")}), Events{"OnUserInfoAbout UIN=2222 About=x"});
 }
 
 TEST_F(Directory, UserDetailRepliesAreDecoded) {
@@ -107,10 +108,11 @@ TEST_F(Directory, UserDetailRepliesAreDecoded) {
           "WPosition=Boss WOccupation=Education WHomePage=http://corp",
           "OnUserInfoMore UIN=1111 Age=30 Gender=2 HomePage=http://home BirthYear=1990 "
           "BirthMonth=5 BirthDay=17 Lang1=English Lang2=Chinese Lang3=",
-          "OnUserInfoMoreEmails 1111 [a@x|b@y]",
-          "OnUserInfoInterests 1111 []",
-          "OnUserInfoInterests 1111 [Art=paint]",
-          "OnUserInfoBackground 1111 [Elementary School=school] [Alumni Org.=]",
+          "OnUserInfoMoreEmails UIN=1111 Emails=[a@x|b@y]",
+          "OnUserInfoInterests UIN=1111 Interests=[]",
+          "OnUserInfoInterests UIN=1111 Interests=[Art=paint]",
+          "OnUserInfoBackground UIN=1111 Pasts=[Elementary School=school] "
+          "Affiliations=[Alumni Org.=]",
       }));
 }
 
@@ -147,10 +149,10 @@ TEST_F(Directory, RepliesWithAResultOtherThanTenAreFailures) {
       {420, {"OnUserNotFound"}},
       {430, {"OnUserNotFound"}},
       {870, {"OnUserNotFound"}},
-      {100, {"OnInfoChanged INFO_GENERAL failed"}},
-      {120, {"OnInfoChanged INFO_MORE failed"}},
-      {130, {"OnInfoChanged INFO_ABOUT failed"}},
-      {170, {"OnInfoChanged INFO_PASSWORD failed"}},
+      {100, {"OnInfoChanged InfoType=INFO_GENERAL ChangedOk=false"}},
+      {120, {"OnInfoChanged InfoType=INFO_MORE ChangedOk=false"}},
+      {130, {"OnInfoChanged InfoType=INFO_ABOUT ChangedOk=false"}},
+      {170, {"OnInfoChanged InfoType=INFO_PASSWORD ChangedOk=false"}},
       {160, {"OnAuthorizationChangedOk"}},  // no result examined
       {180, {}},
   };
@@ -195,9 +197,10 @@ TEST_F(Directory, SearchResultsCarryTheLastResultFlag) {
 
 TEST_F(Directory, AccountChangesAreConfirmed) {
   const Bytes ok = {kOk};
-  EXPECT_EQ(Feed({MetaReply(4, 170, ok), MetaReply(4, 160, ok), MetaReply(4, 100, ok)}),
-            (Events{"OnInfoChanged INFO_PASSWORD ok", "OnAuthorizationChangedOk",
-                    "OnInfoChanged INFO_GENERAL ok"}));
+  EXPECT_EQ(
+      Feed({MetaReply(4, 170, ok), MetaReply(4, 160, ok), MetaReply(4, 100, ok)}),
+      (Events{"OnInfoChanged InfoType=INFO_PASSWORD ChangedOk=true", "OnAuthorizationChangedOk",
+              "OnInfoChanged InfoType=INFO_GENERAL ChangedOk=true"}));
 }
 
 TEST_F(Directory, UnregistrationWithABadPasswordSendsNothing) {

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Events as short texts through the client's event list: "Name Field=value
-// ...", so a recorder needs no code per event and a swapped field shows by
-// its name.
+// ...", so the one recorder needs no code per event and a swapped field
+// shows by its name.
 
 #include <array>
+#include <cstdio>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -20,9 +21,18 @@ inline void PutValue(std::ostream& out, bool value) { out << (value ? "true" : "
 inline void PutValue(std::ostream& out, icq::TErrorType type) { out << icq::ErrorTypeName(type); }
 inline void PutValue(std::ostream& out, icq::TInfoType type) { out << icq::InfoTypeName(type); }
 template <class T>
-requires std::is_arithmetic_v<T>
+requires std::is_integral_v<T>
 void PutValue(std::ostream& out, T value) {
   out << +value;  // bytes as numbers
+}
+// The only fractions events carry are times (TDateTime, days): four
+// decimals keep the time of day to some seconds.
+template <class T>
+requires std::is_floating_point_v<T>
+void PutValue(std::ostream& out, T value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.4f", static_cast<double>(value));
+  out << text;
 }
 template <class T>
 requires std::is_pointer_v<T>
@@ -66,18 +76,21 @@ std::string EventText(const char* name, const std::array<const char*, N>& names,
   return out.str();
 }
 
-// Records every event that takes one record into Events as its EventText.
+// Records every event that reports something into Events as its
+// EventText. The wire dumps (OnPktParse, OnPktDirectParse) are frames, not
+// events: a suite that follows the wire installs its own handler for them.
 template <class TEvents>
-void RecordRecordEvents(icq::TICQClient& client, TEvents& events) {
+void RecordEventTexts(icq::TICQClient& client, TEvents& events) {
   icq::ForEachEvent(client, [&](const char* name, auto& event, const auto& names) {
     using TEvent = std::remove_reference_t<decltype(event)>;
-    if constexpr (std::tuple_size_v<std::remove_cvref_t<decltype(names)>> == 0 &&
-                  !std::is_same_v<TEvent, std::function<void()>>) {
+    if constexpr (!icq::kAsksHandler<TEvent>) {
       event = [&events, name, names](const auto&... args) {
         events.push_back(EventText(name, names, args...));
       };
     }
   });
+  client.OnPktParse = nullptr;
+  client.OnPktDirectParse = nullptr;
 }
 
 }  // namespace clienttest

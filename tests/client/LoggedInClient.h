@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A client logged in to the loopback server, its login events already
-// checked and cleared; suites choose what else to record before the login.
+// checked and cleared; suites choose what to record besides the events
+// before the login.
 
 #include "tests/client/ClientHarness.h"
 #include "tests/support/OscarFrames.h"
@@ -10,7 +11,8 @@ namespace clienttest {
 
 class LoggedInClient : public ::testing::Test {
  protected:
-  // Installs the suite's event recorders; runs before the login.
+  // Installs what the suite records besides the events (the harness records
+  // those); runs before the login.
   virtual void RecordEvents() {}
 
   void SetUp() override {

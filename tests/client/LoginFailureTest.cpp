@@ -18,11 +18,14 @@ using oscartest::Bytes;
 using oscartest::LoginAnswer;
 using oscartest::ServerAction;
 
-const std::string kMalformedLogin = "OnError ERR_PROTOCOL Received malformed login packet";
+const std::string kMalformedLogin =
+    "OnError ErrorType=ERR_PROTOCOL ErrorMsg=Received malformed login packet";
 const std::string kTooLong =
-    "OnError ERR_PROTOCOL Length of incoming packet exceeds maximum supported by protocol";
-const std::string kBadMarker = "OnError ERR_PROTOCOL Received malformed packet";
-const std::string kServerClosed = "OnError ERR_SOCKET Connection closed by the server";
+    "OnError ErrorType=ERR_PROTOCOL ErrorMsg=Length of incoming packet exceeds maximum supported "
+    "by protocol";
+const std::string kBadMarker = "OnError ErrorType=ERR_PROTOCOL ErrorMsg=Received malformed packet";
+const std::string kServerClosed =
+    "OnError ErrorType=ERR_SOCKET ErrorMsg=Connection closed by the server";
 
 // A loopback port with nobody listening.
 uint16_t ClosedPort() {
@@ -82,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, LoginFailure,
     ::testing::Values(
         Answer("BadPassword", LoginAnswer::BadPassword,
-               {"OnError ERR_LOGIN Bad password", "OnConnectionFailed"}),
+               {"OnError ErrorType=ERR_LOGIN ErrorMsg=Bad password", "OnConnectionFailed"}),
         // Error texts leave the engine in UTF-8 (Hungarian is kept in Windows-1250).
         TFailureCase{"BadPasswordInHungarian",
                      [](OscarTestServer& s, TClientHarness& h) {
@@ -90,9 +93,9 @@ INSTANTIATE_TEST_SUITE_P(
                        h.Client.SetErrorLanguage(icq::LANG_HU);
                      },
                      nullptr,
-                     {"OnError ERR_LOGIN Hibás jelszó", "OnConnectionFailed"}},
+                     {"OnError ErrorType=ERR_LOGIN ErrorMsg=Hibás jelszó", "OnConnectionFailed"}},
         Answer("TooOftenLogins", LoginAnswer::TooOftenLogins,
-               {"OnError ERR_LOGIN Too often logins", "OnConnectionFailed"}),
+               {"OnError ErrorType=ERR_LOGIN ErrorMsg=Too often logins", "OnConnectionFailed"}),
         Answer("MissingUin", LoginAnswer::MissingUin, {kMalformedLogin, "OnConnectionFailed"}),
         Answer("UnknownSecondTlv", LoginAnswer::UnknownSecondTlv,
                {kMalformedLogin, "OnConnectionFailed"}),
@@ -113,7 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
                        h.Client.ConnectionTimeout = 1;
                      },
                      nullptr,
-                     {"OnError ERR_CONNTIMEOUT Connection timed out", "OnConnectionFailed"}},
+                     {"OnError ErrorType=ERR_CONNTIMEOUT ErrorMsg=Connection timed out",
+                      "OnConnectionFailed"}},
         TFailureCase{"LoginServerClosesAtOnce",
                      [](OscarTestServer& s, TClientHarness&) {
                        s.onConnect(ServerRole::Login, {ServerAction::close()});
@@ -128,14 +132,14 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      nullptr,
                      {kServerClosed, "OnConnectionFailed"}},
-        TFailureCase{
-            "ServerClosesInGerman",
-            [](OscarTestServer& s, TClientHarness& h) {
-              s.onConnect(ServerRole::Login, {ServerAction::close()});
-              h.Client.SetErrorLanguage(icq::LANG_DE);
-            },
-            nullptr,
-            {"OnError ERR_SOCKET Verbindung vom Server geschlossen", "OnConnectionFailed"}},
+        TFailureCase{"ServerClosesInGerman",
+                     [](OscarTestServer& s, TClientHarness& h) {
+                       s.onConnect(ServerRole::Login, {ServerAction::close()});
+                       h.Client.SetErrorLanguage(icq::LANG_DE);
+                     },
+                     nullptr,
+                     {"OnError ErrorType=ERR_SOCKET ErrorMsg=Verbindung vom Server geschlossen",
+                      "OnConnectionFailed"}},
         TFailureCase{"MessagingServerClosesDuringNegotiation",
                      [](OscarTestServer& s, TClientHarness& h) {
                        s.answer(ServerRole::Messaging, FrameMatch::snac(snac::CLI_FAMILIES),

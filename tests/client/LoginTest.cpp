@@ -166,9 +166,9 @@ TEST_F(OnlineSession, IgnoresUnknownFramesAndRoutesKnownOnes) {
       snacFrame(102, snac::SRV_FROMICQSRV, hexBytes("00 02 00 0a 08 00 40 e2 01 00 42 00 02 00")));
   server.push(ServerRole::Messaging,
               snacFrame(103, snac::SRV_USEROFFLINE, hexBytes("04 37 37 37 37 00 00")));
-  ASSERT_TRUE(h.WaitForEvent("OnUserOffline 7777"));
+  ASSERT_TRUE(h.WaitForEvent("OnUserOffline UIN=7777"));
   h.Settle();
-  EXPECT_EQ(h.Events, (std::vector<std::string>{"OnUserOffline 7777"}));
+  EXPECT_EQ(h.Events, (std::vector<std::string>{"OnUserOffline UIN=7777"}));
   EXPECT_FALSE(
       server.waitForFrame(ServerRole::Messaging, FrameMatch::snac(snac::CLI_TOICQSRV), 0ms));
 }
@@ -233,14 +233,14 @@ TEST(Registration, NewUinIsReported) {
   TClientHarness h;
   h.UseServer(server);
   h.Client.RegisterNewUIN("newpass");
-  ASSERT_TRUE(h.WaitForEvent("OnNewUINRegistered 123456789"));
+  ASSERT_TRUE(h.WaitForEvent("OnNewUINRegistered UIN=123456789"));
   // The answer ends the registration: the client says goodbye and closes,
   // whether or not the server would.
   const int id = server.connections().front().id;
   ASSERT_TRUE(h.WaitUntil([&] { return server.waitForClose(id, 0ms); }));
   h.Settle();
   EXPECT_EQ(h.Events,
-            (std::vector<std::string>{"OnNewUINRegistered 123456789", "OnConnectionFailed"}));
+            (std::vector<std::string>{"OnNewUINRegistered UIN=123456789", "OnConnectionFailed"}));
   EXPECT_EQ(h.Client.SessionEnd(), icq::SE_REGISTRATION) << "nothing to retry";
   const auto frames = server.connections().front().frames;
   ASSERT_EQ(frames.size(), 3u);

@@ -77,8 +77,8 @@ TEST_F(MessagingSession, SurvivesCutAndDamagedFrames) {
   Sync();
   EXPECT_TRUE(h.Client.LoggedIn());
   // The whole frames among them were still understood.
-  EXPECT_GT(h.Count("OnMessageRecv 2222 hello"), 0u);
-  EXPECT_GT(h.Count("OnSMSReply |||reply"), 0u);
+  EXPECT_GT(h.Count("OnMessageRecv Msg=hello UIN=2222"), 0u);
+  EXPECT_GT(h.Count("OnSMSReply Source= SmsSender= Time= Text=reply"), 0u);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ TEST_F(MessagingSession, PlainMessageRaisesItsTextUnlessEmpty) {
   PushMessage(PlainMessage(2, hexBytes("00 48 04 10 04 31")));
   PushMessage(PlainMessage(0, {}));
   Sync();
-  EXPECT_EQ(h.Events, (std::vector<std::string>{"OnMessageRecv 1111 HАб"}));
+  EXPECT_EQ(h.Events, (std::vector<std::string>{"OnMessageRecv Msg=HАб UIN=1111"}));
 }
 
 TEST_F(MessagingSession, RichTextIsConvertedOnlyWhenAsked) {
@@ -32,8 +32,8 @@ TEST_F(MessagingSession, RichTextIsConvertedOnlyWhenAsked) {
   h.Client.ConvertToPlaintext = true;
   PushMessage(PlainMessage(0, rtf));
   Sync();
-  EXPECT_EQ(h.Events, (std::vector<std::string>{"OnMessageRecv 1111 {\\rtf1 hello}",
-                                                "OnMessageRecv 1111 hello"}));
+  EXPECT_EQ(h.Events, (std::vector<std::string>{"OnMessageRecv Msg={\\rtf1 hello} UIN=1111",
+                                                "OnMessageRecv Msg=hello UIN=1111"}));
 }
 
 // Text right after a control word is kept whole: in the code page a letter
@@ -44,8 +44,8 @@ TEST_F(MessagingSession, RichTextKeepsTheTextAfterAControlWord) {
   PushMessage(PlainMessage(2, Concat(textBytes(std::string("\0{\0\\\0r\0t\0f\0\\\0p\0a\0r", 18)),
                                      hexBytes("04 1c 00 2e 00 7d"))));
   Sync();
-  EXPECT_EQ(h.Events, (std::vector<std::string>{"OnMessageRecv 1111 При\r\nМир",
-                                                "OnMessageRecv 1111 \r\nМ."}));
+  EXPECT_EQ(h.Events, (std::vector<std::string>{"OnMessageRecv Msg=При\r\nМир UIN=1111",
+                                                "OnMessageRecv Msg=\r\nМ. UIN=1111"}));
   for (const std::string& event : h.Events) EXPECT_TRUE(icq::IsValidUtf8(event)) << event;
 }
 
@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                       false,
                       ZText("hello"),
                       "",
-                      {"sent CLI_ACKMSG", "OnMessageRecv 2222 hello"},
+                      {"sent CLI_ACKMSG", "OnMessageRecv Msg=hello UIN=2222"},
                       kEmptyReply},
         TAdvancedCase{"EmptyTextOnlyAcknowledged",
                       1,
@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                       false,
                       ZText("site\xFEhttp://a.org"),
                       "",
-                      {"sent CLI_ACKMSG", "OnURLRecv 2222 site|http://a.org"},
+                      {"sent CLI_ACKMSG", "OnURLRecv Description=site URL=http://a.org UIN=2222"},
                       kEmptyReply},
         TAdvancedCase{"AwayRequestAnswered",
                       0xE8,
@@ -168,21 +168,23 @@ INSTANTIATE_TEST_SUITE_P(
                       "",
                       {"sent CLI_ACKMSG"},
                       "00 00"},
-        TAdvancedCase{"AutoMessageReplyEventFirst",
-                      0xE8,
-                      3,
-                      false,
-                      ZText("back soon"),
-                      "x",
-                      {"OnAutoMsgResponse 2222 21862 232 back soon", "sent CLI_ACKMSG"},
-                      kEmptyReply},
+        TAdvancedCase{
+            "AutoMessageReplyEventFirst",
+            0xE8,
+            3,
+            false,
+            ZText("back soon"),
+            "x",
+            {"OnAutoMsgResponse UIN=2222 ID=21862 RespStatus=232 Msg=back soon", "sent CLI_ACKMSG"},
+            kEmptyReply},
         TAdvancedCase{"FileRequestNotAcknowledged",
                       3,
                       0,
                       false,
                       FileRequestBody(),
                       "",
-                      {"OnFTRequest 1 287454020 21862 2222 holiday|a.jpg|1000|258|0"},
+                      {"OnFTRequest RequestRec={ReqType=1 ID1=287454020 ID2=21862 UIN=2222 "
+                       "Description=holiday FileName=a.jpg FileSize=1000 Seq=258 Port=0}"},
                       ""},
         TAdvancedCase{"FilePlugin",
                       0x1A,
@@ -190,7 +192,8 @@ INSTANTIATE_TEST_SUITE_P(
                       false,
                       PluginBody("File", FilePluginRest()),
                       "",
-                      {"OnFTRequest 1 287454020 21862 2222 photos|b.png|2048|258|4660"},
+                      {"OnFTRequest RequestRec={ReqType=1 ID1=287454020 ID2=21862 UIN=2222 "
+                       "Description=photos FileName=b.png FileSize=2048 Seq=258 Port=4660}"},
                       ""},
         TAdvancedCase{"RequestForContactsIsNoContactList",
                       0x1A,
@@ -198,25 +201,27 @@ INSTANTIATE_TEST_SUITE_P(
                       false,
                       PluginBody("Request For Contacts", Concat(Bytes(19, 0), LongText("please"))),
                       "",
-                      {"OnContactListRequest 2222 please", "sent CLI_ACKMSG"},
+                      {"OnContactListRequest UIN=2222 Reason=please", "sent CLI_ACKMSG"},
                       kEmptyReply},
-        TAdvancedCase{"Contacts",
-                      0x1A,
-                      0,
-                      false,
-                      PluginBody("Contacts", Concat(Bytes(4, 0), LongText(kContactsText))),
-                      "",
-                      {"OnContactListRecv 2222 5555=Ann,6666=Bob", "sent CLI_ACKMSG"},
-                      kEmptyReply},
-        TAdvancedCase{"ContactsInRussian",
-                      0x1A,
-                      0,
-                      false,
-                      PluginBody("\xCA\xEE\xED\xF2\xE0\xEA\xF2\xFB",
-                                 Concat(Bytes(4, 0), LongText(kContactsText))),
-                      "",
-                      {"OnContactListRecv 2222 5555=Ann,6666=Bob", "sent CLI_ACKMSG"},
-                      kEmptyReply},
+        TAdvancedCase{
+            "Contacts",
+            0x1A,
+            0,
+            false,
+            PluginBody("Contacts", Concat(Bytes(4, 0), LongText(kContactsText))),
+            "",
+            {"OnContactListRecv UIN=2222 ContactList=[5555=Ann|6666=Bob]", "sent CLI_ACKMSG"},
+            kEmptyReply},
+        TAdvancedCase{
+            "ContactsInRussian",
+            0x1A,
+            0,
+            false,
+            PluginBody("\xCA\xEE\xED\xF2\xE0\xEA\xF2\xFB",
+                       Concat(Bytes(4, 0), LongText(kContactsText))),
+            "",
+            {"OnContactListRecv UIN=2222 ContactList=[5555=Ann|6666=Bob]", "sent CLI_ACKMSG"},
+            kEmptyReply},
         TAdvancedCase{"UrlPlugin",
                       0x1A,
                       0,
@@ -224,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PluginBody("Web Page Address (URL)",
                                  Concat(Bytes(19, 0), LongText("site\xFEhttp://b.org"))),
                       "",
-                      {"OnURLRecv 2222 site|http://b.org", "sent CLI_ACKMSG"},
+                      {"OnURLRecv Description=site URL=http://b.org UIN=2222", "sent CLI_ACKMSG"},
                       kEmptyReply},
         TAdvancedCase{"UnknownPluginOnlyAcknowledged",
                       0x1A,
@@ -275,30 +280,34 @@ TEST_P(OldStyleMessages, RaiseTheirEvent) {
 
 INSTANTIATE_TEST_SUITE_P(
     Types, OldStyleMessages,
-    ::testing::Values(TOldStyleCase{"Text", 1, "hi", {"OnMessageRecv 3333 hi"}},
-                      TOldStyleCase{
-                          "Url", 4, "docs\xFEhttp://c.org", {"OnURLRecv 3333 docs|http://c.org"}},
-                      // Split in the code page, then each part to UTF-8 (0xFE is also "ю").
-                      TOldStyleCase{"UrlInTheCodePage",
-                                    4,
-                                    "\xF1\xE0\xE9\xF2\xFEhttp://c.org/\xFE",
-                                    {"OnURLRecv 3333 сайт|http://c.org/ю"}},
-                      TOldStyleCase{"WebPager",
-                                    13,
-                                    "Ann\xFE\xFE\xFE"
-                                    "ann@x.org\xFE"
-                                    "3\xFE"
-                                    "Sender IP: 10.0.0.1\r\nHello there",
-                                    {"OnWPagerRecv Ann|ann@x.org|10.0.0.1|Hello there"}},
-                      TOldStyleCase{"WebPagerWithoutName",
-                                    13,
-                                    "\xFE\xFE\xFE"
-                                    "e@x.org\xFE"
-                                    "3\xFE"
-                                    "Sender IP: 1.2.3.4\r\nHi",
-                                    {"OnWPagerRecv |e@x.org|1.2.3.4|Hi"}},
-                      TOldStyleCase{"FlagsMakeItAnotherType", 0x8001, "hi", {}},
-                      TOldStyleCase{"EmptyText", 1, "", {}}),
+    ::testing::Values(
+        TOldStyleCase{"Text", 1, "hi", {"OnMessageRecv Msg=hi UIN=3333"}},
+        TOldStyleCase{"Url",
+                      4,
+                      "docs\xFEhttp://c.org",
+                      {"OnURLRecv Description=docs URL=http://c.org UIN=3333"}},
+        // Split in the code page, then each part to UTF-8 (0xFE is also "ю").
+        TOldStyleCase{"UrlInTheCodePage",
+                      4,
+                      "\xF1\xE0\xE9\xF2\xFEhttp://c.org/\xFE",
+                      {"OnURLRecv Description=сайт URL=http://c.org/ю UIN=3333"}},
+        TOldStyleCase{
+            "WebPager",
+            13,
+            "Ann\xFE\xFE\xFE"
+            "ann@x.org\xFE"
+            "3\xFE"
+            "Sender IP: 10.0.0.1\r\nHello there",
+            {"OnWPagerRecv PSender=Ann PEmail=ann@x.org PSenderIP=10.0.0.1 Msg=Hello there"}},
+        TOldStyleCase{"WebPagerWithoutName",
+                      13,
+                      "\xFE\xFE\xFE"
+                      "e@x.org\xFE"
+                      "3\xFE"
+                      "Sender IP: 1.2.3.4\r\nHi",
+                      {"OnWPagerRecv PSender= PEmail=e@x.org PSenderIP=1.2.3.4 Msg=Hi"}},
+        TOldStyleCase{"FlagsMakeItAnotherType", 0x8001, "hi", {}},
+        TOldStyleCase{"EmptyText", 1, "", {}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(MessagingSession, AcknowledgementsOfOtherClientsAndOfTheServer) {
@@ -308,10 +317,11 @@ TEST_F(MessagingSession, AcknowledgementsOfOtherClientsAndOfTheServer) {
   Push(snac::CLI_ACKMSG, RelayedAck(0xE8, 0, ZText("out to lunch")));
   Push(snac::SRV_MSGACK_ADVANCED, hexBytes("11 22 33 44 55 66 77 88 00 01 04 32 32 32 32"));
   Sync();
-  EXPECT_EQ(h.Events,
-            (std::vector<std::string>{
-                "OnAdvancedMsgAck 2222 21862 0 ", "OnAdvancedMsgAck 2222 21862 4 I am away",
-                "OnAutoMsgResponse 2222 21862 232 out to lunch", "OnMsgAck 2222 30600"}));
+  EXPECT_EQ(h.Events, (std::vector<std::string>{
+                          "OnAdvancedMsgAck UIN=2222 ID=21862 AcceptType=0 AcceptMsg=",
+                          "OnAdvancedMsgAck UIN=2222 ID=21862 AcceptType=4 AcceptMsg=I am away",
+                          "OnAutoMsgResponse UIN=2222 ID=21862 RespStatus=232 Msg=out to lunch",
+                          "OnMsgAck UIN=2222 ID=30600"}));
 }
 
 TEST_F(MessagingSession, OfflineMessagesThenExactlyOneAcknowledgement) {
@@ -332,10 +342,12 @@ TEST_F(MessagingSession, OfflineMessagesThenExactlyOneAcknowledgement) {
   ASSERT_TRUE(Next(FrameMatch::serverRequest(62)));
   Sync();
   h.Settle(100ms);
-  EXPECT_EQ(h.Events, (std::vector<std::string>{
-                          "OnOfflineMsgRecv 4444 38425.6458 while you slept а",
-                          "OnOfflineURLRecv 4444 38425.6458 news|http://d.org",
-                          "OnWPagerRecv Bo|b@x|5.6.7.8|yo", "sent CLI_ACKOFFLINEMSGS"}));
+  EXPECT_EQ(h.Events,
+            (std::vector<std::string>{
+                "OnOfflineMsgRecv DateTime=38425.6458 Msg=while you slept а UIN=4444",
+                "OnOfflineURLRecv DateTime=38425.6458 Description=news URL=http://d.org UIN=4444",
+                "OnWPagerRecv PSender=Bo PEmail=b@x PSenderIP=5.6.7.8 Msg=yo",
+                "sent CLI_ACKOFFLINEMSGS"}));
   EXPECT_FALSE(server.waitForFrame(ServerRole::Messaging, FrameMatch::serverRequest(62), 0ms, 2));
 }
 
@@ -377,7 +389,7 @@ TEST_F(MessagingSession, SendingMethodsPutTheirMessageOnTheWire) {
 
 TEST_F(MessagingSession, TextTooLongForOnePacketIsRefusedNotCut) {
   h.Client.SendMessage(5555, std::string(9000, 'x'));
-  ASSERT_TRUE(h.WaitForEvent("OnError ERR_WARNING Packet too long to send"));
+  ASSERT_TRUE(h.WaitForEvent("OnError ErrorType=ERR_WARNING ErrorMsg=Packet too long to send"));
   h.Client.SendMessage(5555, "hi");
   const auto first = Next(FrameMatch::snac(snac::CLI_SENDMSG));
   ASSERT_TRUE(first);

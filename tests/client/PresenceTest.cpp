@@ -14,8 +14,8 @@ const std::string kDirectInfo =  // 192.168.1.2:5000, type 4, protocol 8
     " 00 00 00 00 00 00 00 00 ff ff ff 42 00 03 00 01 00 00 00 00 00 00";
 
 std::string NoDetails(const std::string& extra = "") {
-  return "OnOnlineInfo 1234 port 0 int 0.0.0.0 ext 0.0.0.0 time " + extra +
-         " idle 0 ver 0/0 proto 0 caps 0";
+  return "OnOnlineInfo UIN=1234 Port=0 InternalIP=0.0.0.0 ExternalIP=0.0.0.0 OnlineTime=" + extra +
+         " Idle=0 ICQVersion=0 MirandaVersion=0 ProtoVer=0 UserCaps=0";
 }
 
 struct TOnlineCase {
@@ -39,20 +39,23 @@ INSTANTIATE_TEST_SUITE_P(
         TOnlineCase{"no TLVs", "00 00", {}},
         TOnlineCase{"no status TLV reports 0",
                     "00 01 00 04 00 02 00 05",
-                    {"OnStatusChange 1234 0",
-                     "OnOnlineInfo 1234 port 0 int 0.0.0.0 ext 0.0.0.0 time 0 idle 5 ver 0/0 "
-                     "proto 0 caps 0"}},
+                    {"OnStatusChange UIN=1234 Status=0",
+                     "OnOnlineInfo UIN=1234 Port=0 InternalIP=0.0.0.0 ExternalIP=0.0.0.0 "
+                     "OnlineTime=0.0000 Idle=5 ICQVersion=0 MirandaVersion=0 ProtoVer=0 "
+                     "UserCaps=0"}},
         TOnlineCase{"online since the epoch",
                     "00 01 00 03 00 04 00 00 00 00",
-                    {"OnStatusChange 1234 0", NoDetails("25569")}},
+                    {"OnStatusChange UIN=1234 Status=0", NoDetails("25569.0000")}},
         TOnlineCase{"online since two and a half days later",
                     "00 01 00 03 00 04 00 03 4b c0",
-                    {"OnStatusChange 1234 0", NoDetails("25571.5")}},
+                    {"OnStatusChange UIN=1234 Status=0", NoDetails("25571.5000")}},
         TOnlineCase{"direct-connection data and external address",
                     "00 03 00 06 00 04 00 01 00 01 " + kDirectInfo + " 00 0a 00 04 0a 00 00 07",
-                    {"OnStatusChange 1234 10001",
-                     "OnOnlineInfo 1234 port 5000 int 192.168.1.2 ext 10.0.0.7 time 0 idle 0 "
-                     "ver ffffff42/30001 proto 8 caps 0"}},
+                    // Status 0x10001, versions 0xffffff42 and 0x30001.
+                    {"OnStatusChange UIN=1234 Status=65537",
+                     "OnOnlineInfo UIN=1234 Port=5000 InternalIP=192.168.1.2 ExternalIP=10.0.0.7 "
+                     "OnlineTime=0.0000 Idle=0 ICQVersion=4294967106 MirandaVersion=196609 "
+                     "ProtoVer=8 UserCaps=0"}},
         // Cut or claiming more TLVs than it holds: malformed, nothing raised.
         TOnlineCase{"more TLVs announced than sent", "00 05 00 06 00 04 00 00 00 13", {}}));
 
@@ -65,7 +68,7 @@ TEST_F(OnlineClient, MalformedFramesRaiseNothingAndAreCounted) {
   EXPECT_EQ(h.Client.MalformedFrames(), before + 3);
   // A SNAC this client does not route is not malformed, nor is a whole one.
   EXPECT_EQ(Feed({Snac(snac::SRV_SETINTERVAL, "00 3c"), Snac(snac::SRV_USEROFFLINE, "02 37 37")}),
-            Events{"OnUserOffline 77"});
+            Events{"OnUserOffline UIN=77"});
   EXPECT_EQ(h.Client.MalformedFrames(), before + 3);
 }
 
@@ -99,7 +102,7 @@ TEST_F(OnlineClient, AwayMessageRequestFollowsTheContactsLastStatus) {
 
 TEST_F(OnlineClient, UserOfflineCarriesTheUin) {
   EXPECT_EQ(Feed({Snac(snac::SRV_USEROFFLINE, "05 31 32 33 34 35 00 00")}),
-            Events{"OnUserOffline 12345"});
+            Events{"OnUserOffline UIN=12345"});
 }
 
 TEST_F(OnlineClient, RosterKeepsKnownItemTypesAndDecodesNames) {
@@ -119,9 +122,12 @@ TEST_F(OnlineClient, RosterKeepsKnownItemTypesAndDecodesNames) {
       // contact 4444 "Bob"
       " 00 04 34 34 34 34 00 01 00 0e 00 00 00 07 01 31 00 03 42 6f 62";
   const Events expected{
-      "OnServerListRecv [0/1/10 1111 'Саша' sms '+123' "
-      "unauthorized|1/1/0 1 'Friends' sms ''|2/0/12 0 '' sms ''|"
-      "14/0/13 3333 '' sms ''|0/1/14 4444 'Bob' sms '']"};
+      "OnServerListRecv SrvContactList=["
+      "{UIN=1111 Name=Саша ItemType=0 ItemID=10 GroupID=1 SMSNumber=+123 Authorized=false}|"
+      "{UIN=1 Name=Friends ItemType=1 ItemID=0 GroupID=1 SMSNumber= Authorized=true}|"
+      "{UIN=0 Name= ItemType=2 ItemID=12 GroupID=0 SMSNumber= Authorized=true}|"
+      "{UIN=3333 Name= ItemType=14 ItemID=13 GroupID=0 SMSNumber= Authorized=true}|"
+      "{UIN=4444 Name=Bob ItemType=0 ItemID=14 GroupID=1 SMSNumber= Authorized=true}]"};
   // The extra block is there exactly when flag 0x8000 says so, with any length.
   EXPECT_EQ(Feed({Snac(snac::SRV_REPLYROSTER, "00 06 00 01 00 02 00 07 00 " + items, 0x8000)}),
             expected);
@@ -136,7 +142,8 @@ TEST_F(OnlineClient, RosterRaisesOnlyTheItemsItHolds) {
             Events{});
   EXPECT_EQ(
       Feed({Snac(snac::SRV_REPLYROSTER, "00 00 05 00 04 31 31 31 31 00 00 00 01 00 00 00 00")}),
-      Events{"OnServerListRecv [0/0/1 1111 '' sms '']"})
+      Events{"OnServerListRecv SrvContactList=[{UIN=1111 Name= ItemType=0 ItemID=1 GroupID=0 "
+             "SMSNumber= Authorized=true}]"})
       << "a count larger than the items sent makes up none";
   // Without a handler the list is dropped quietly.
   h.Client.OnServerListRecv = nullptr;
@@ -151,7 +158,7 @@ TEST_F(OnlineClient, UpdateAckReportsUnknownCodesAsTen) {
                                                     {"ff ff", 10}};
   for (const auto& [code, reported] : cases) {
     EXPECT_EQ(Feed({Snac(snac::SRV_UPDATEACK, "00 06 00 01 00 02 00 07 " + code, 0x8000)}),
-              Events{"OnSSLChangeResponse " + std::to_string(reported)})
+              Events{"OnSSLChangeResponse ErrorCode=" + std::to_string(reported)})
         << code;
   }
 }
@@ -170,9 +177,11 @@ TEST_F(OnlineClient, AuthorisationRequestsRepliesAndAddedYou) {
           Snac(snac::SRV_ADDEDYOU, block + "04 36 36 36 36", kExtra),
           Snac(snac::SRV_ADDEDYOU, "04 37 37 37 37"),
       }),
-      (Events{"OnAuthRequest 5555 Привет", "OnAuthResponse 5555 granted ok",
-              "OnAuthResponse 5555 refused no", "OnAuthResponse 5555 refused ", "OnAddedYou 6666",
-              "OnAddedYou 7777"}));
+      (Events{"OnAuthRequest UIN=5555 Reason=Привет",
+              "OnAuthResponse UIN=5555 Granted=true Reason=ok",
+              "OnAuthResponse UIN=5555 Granted=false Reason=no",
+              "OnAuthResponse UIN=5555 Granted=false Reason=", "OnAddedYou UIN=6666",
+              "OnAddedYou UIN=7777"}));
 }
 
 TEST_F(OnlineClient, ListAndAuthorisationFramesOnTheWire) {

@@ -98,7 +98,7 @@ TEST(HttpGateway, RunsTheRequestCycle) {
   ASSERT_TRUE(h.WaitForFrame(server, ServerRole::Messaging, FrameMatch::channel(5)));
   server.push(ServerRole::Messaging, oscartest::snacFrame(100, snac::SRV_USEROFFLINE,
                                                           oscartest::hexBytes("04 37 37 37 37")));
-  ASSERT_TRUE(h.WaitForEvent("OnUserOffline 7777"));
+  ASSERT_TRUE(h.WaitForEvent("OnUserOffline UIN=7777"));
 
   std::vector<std::string> posts;
   int hellos = 0;

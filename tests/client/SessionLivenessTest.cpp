@@ -17,7 +17,7 @@ namespace {
 
 using oscartest::ServerAction;
 
-const std::string kTimedOut = "OnError ERR_CONNTIMEOUT Connection timed out";
+const std::string kTimedOut = "OnError ErrorType=ERR_CONNTIMEOUT ErrorMsg=Connection timed out";
 
 // A login server that greets, waits for the client's first frame and then
 // aborts the connection with a reset (SO_LINGER 0).
@@ -62,8 +62,8 @@ class TResettingServer {
 
 TEST(SessionEnd, AResetConnectionIsNamed) {
   for (const auto& [language, expected] :
-       {std::pair{icq::LANG_EN, "OnError ERR_SOCKET Connection reset"},
-        std::pair{icq::LANG_RU, "OnError ERR_SOCKET Соединение сброшено"}}) {
+       {std::pair{icq::LANG_EN, "OnError ErrorType=ERR_SOCKET ErrorMsg=Connection reset"},
+        std::pair{icq::LANG_RU, "OnError ErrorType=ERR_SOCKET ErrorMsg=Соединение сброшено"}}) {
     TResettingServer server;
     TClientHarness h;
     h.Client.ICQServer = "127.0.0.1";

@@ -109,8 +109,9 @@ TEST_P(SilentServer, TimesOutReportsAndCloses) {
     h.Client.Login(icq::S_ONLINE, false);
   ASSERT_TRUE(h.WaitForEvent("OnConnectionFailed")) << testing::PrintToString(h.Events);
   h.Settle();
-  EXPECT_EQ(h.Events, (std::vector<std::string>{"OnError ERR_CONNTIMEOUT Connection timed out",
-                                                "OnConnectionFailed"}));
+  EXPECT_EQ(h.Events, (std::vector<std::string>{
+                          "OnError ErrorType=ERR_CONNTIMEOUT ErrorMsg=Connection timed out",
+                          "OnConnectionFailed"}));
   EXPECT_FALSE(h.Client.LoggedIn());
   EXPECT_EQ(h.Client.SessionEnd(), c.Register ? icq::SE_REGISTRATION : icq::SE_DROPPED);
   const auto connections = server.connections();

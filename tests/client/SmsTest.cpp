@@ -55,10 +55,10 @@ TEST_F(MessagingSession, SmsAnswersRaiseTheirEvents) {
   Sync();
   EXPECT_EQ(h.Events, (std::vector<std::string>{
                           "OnSMSRefused",
-                          "OnSMSAck airbites|Azercell|42|deliverable",
-                          "OnSMSAck |||not deliverable",
-                          "OnSMSReply ICQ|+99450|Mon, 14 Mar|А & b",
-                          "OnSMSReply |+99450||hi",
+                          "OnSMSAck Source=airbites Network=Azercell MsgId=42 Deliverable=true",
+                          "OnSMSAck Source= Network= MsgId= Deliverable=false",
+                          "OnSMSReply Source=ICQ SmsSender=+99450 Time=Mon, 14 Mar Text=А & b",
+                          "OnSMSReply Source= SmsSender=+99450 Time= Text=hi",
                       }));
 }
 

@@ -10,7 +10,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "tests/client/EventText.h"
 #include "tests/client/MessagingSession.h"
 
 namespace clienttest {
@@ -51,24 +50,9 @@ std::string FrameLine(const uint8_t* bytes, uint32_t len, bool incoming,
 class Transcript : public ::testing::Test {
  protected:
   void SetUp() override {
-    icq::ForEachEvent(h.Client, [&](const char* name, auto& event, const auto& names) {
-      using TEvent = std::remove_reference_t<decltype(event)>;
-      if constexpr (!icq::kAsksHandler<TEvent>) {
-        event = [this, name, names](const auto&... args) {
-          Lines.push_back(EventText(name, names, args...));
-        };
-      }
-    });
+    // Frames join the events in the harness's record, in the order they pass.
     h.Client.OnPktParse = [this](const uint8_t* bytes, uint32_t len, bool incoming) {
-      Lines.push_back(FrameLine(bytes, len, incoming, AddressHex));
-    };
-    h.Client.OnLogin = [this] {
-      Lines.push_back("OnLogin");
-      h.Events.push_back("OnLogin");
-    };
-    h.Client.OnUserOffline = [this](const std::string& uin) {
-      Lines.push_back("OnUserOffline UIN=" + uin);
-      h.Events.push_back("OnUserOffline " + uin);
+      h.Events.push_back(FrameLine(bytes, len, incoming, AddressHex));
     };
     h.UseServer(server);
     AddressHex = toHex(textBytes(server.messagingAddress()));
@@ -87,7 +71,7 @@ class Transcript : public ::testing::Test {
                 oscartest::snacFrame(
                     ++Seq, snac::SRV_USEROFFLINE,
                     ByteWriter().u8(static_cast<uint32_t>(marker.size())).text(marker).take()));
-    ASSERT_TRUE(h.WaitForEvent("OnUserOffline " + marker));
+    ASSERT_TRUE(h.WaitForEvent("OnUserOffline UIN=" + marker));
   }
   Bytes Meta(uint16_t type, uint16_t seq, const Bytes& payload) {
     return serverReplyData(123456, type, seq, payload);
@@ -98,7 +82,6 @@ class Transcript : public ::testing::Test {
 
   OscarTestServer server;
   TClientHarness h;
-  std::vector<std::string> Lines;
   std::string AddressHex;
   uint16_t Seq = 100;
   int Markers = 0;
@@ -320,7 +303,7 @@ TEST_F(Transcript, LoginMessagingAndDirectorySessionIsUnchanged) {
   const char* update = std::getenv("VELMO_UPDATE_TRANSCRIPT");
   if (update && *update) {
     std::ofstream out(kTranscriptFile, std::ios::binary);
-    for (const auto& line : Lines) out << line << '\n';
+    for (const auto& line : h.Events) out << line << '\n';
     ASSERT_TRUE(out.good()) << kTranscriptFile;
     GTEST_SKIP() << "transcript rewritten";
   }
@@ -328,9 +311,10 @@ TEST_F(Transcript, LoginMessagingAndDirectorySessionIsUnchanged) {
   ASSERT_TRUE(in) << kTranscriptFile;
   std::vector<std::string> expected;
   for (std::string line; std::getline(in, line);) expected.push_back(line);
-  for (size_t i = 0; i < std::max(expected.size(), Lines.size()); ++i) {
+  const auto& lines = h.Events;
+  for (size_t i = 0; i < std::max(expected.size(), lines.size()); ++i) {
     const std::string want = i < expected.size() ? expected[i] : "<end>";
-    const std::string got = i < Lines.size() ? Lines[i] : "<end>";
+    const std::string got = i < lines.size() ? lines[i] : "<end>";
     ASSERT_EQ(got, want) << "first difference at line " << i + 1;
   }
 }
