@@ -38,12 +38,13 @@ bool TLoginSessionLock::Locked() {
 // user's display session when we were started outside one.
 bool TLoginSessionLock::Attach() {
   FConnectionName = QStringLiteral("velmo-login1-%1").arg(quintptr(this), 0, 16);
-  QDBusConnection bus = FBusAddress.isEmpty()
-                            ? QDBusConnection::connectToBus(QDBusConnection::SystemBus, FConnectionName)
-                            : QDBusConnection::connectToBus(FBusAddress, FConnectionName);
+  QDBusConnection bus =
+      FBusAddress.isEmpty()
+          ? QDBusConnection::connectToBus(QDBusConnection::SystemBus, FConnectionName)
+          : QDBusConnection::connectToBus(FBusAddress, FConnectionName);
   if (!bus.isConnected()) return false;
-  QDBusMessage call =
-      QDBusMessage::createMethodCall(kService, kManagerPath, kManager, QStringLiteral("GetSession"));
+  QDBusMessage call = QDBusMessage::createMethodCall(kService, kManagerPath, kManager,
+                                                     QStringLiteral("GetSession"));
   call << QStringLiteral("auto");
   const QDBusMessage reply = bus.call(call, QDBus::Block, kCallTimeoutMs);
   if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return false;
@@ -56,7 +57,8 @@ bool TLoginSessionLock::Attach() {
 
 bool TLoginSessionLock::AskLockedHint() {
   QDBusMessage call = QDBusMessage::createMethodCall(
-      kService, FSessionPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+      kService, FSessionPath, QStringLiteral("org.freedesktop.DBus.Properties"),
+      QStringLiteral("Get"));
   call << kSession << QStringLiteral("LockedHint");
   const QDBusMessage reply =
       QDBusConnection(FConnectionName).call(call, QDBus::Block, kCallTimeoutMs);

@@ -14,7 +14,8 @@ namespace velmo {
 class TScreenSaverState final : public TScreenStateSource {
  public:
   // An empty address means the system bus.
-  explicit TScreenSaverState(QString loginBusAddress = {}) : FLoginSession(std::move(loginBusAddress)) {}
+  explicit TScreenSaverState(QString loginBusAddress = {})
+      : FLoginSession(std::move(loginBusAddress)) {}
 
   bool ScreenSaverActive() override;
   bool SessionLocked() override;

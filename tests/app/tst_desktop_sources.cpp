@@ -161,9 +161,9 @@ class TestDesktopSources : public QObject {
     QDBusConnection service = QDBusConnection::connectToBus(systemAddress, "fake-logind");
     QVERIFY(service.registerObject("/org/freedesktop/login1", &manager,
                                    QDBusConnection::ExportAllSlots));
-    QVERIFY(service.registerObject("/org/freedesktop/login1/session/_32", &session,
-                                   QDBusConnection::ExportAllProperties |
-                                       QDBusConnection::ExportAllSignals));
+    QVERIFY(service.registerObject(
+        "/org/freedesktop/login1/session/_32", &session,
+        QDBusConnection::ExportAllProperties | QDBusConnection::ExportAllSignals));
     QVERIFY(service.registerService("org.freedesktop.login1"));
     // Registered first: exporting signals gives the object a child, which
     // must move threads with it.
