@@ -81,19 +81,26 @@ void TWindowDirector::BindIncoming() {
           [this] { ShowNotice(T(texts::kUnregistered).arg(FSession.Client().UIN)); });
   connect(b, &TClientBridge::UnregisterBadPassword, this,
           [this] { ShowNotice(T(texts::kUnregisterBadPassword)); });
-  connect(b, &TClientBridge::AddedYou, this,
-          [this](const std::string& uin) { Track(TInfoMsgsForm::AddedYou(FSession, Q(uin))); });
+  connect(b, &TClientBridge::AddedYou, this, [this](const std::string& uin) {
+    TrackInfoMessage(TInfoMsgsForm::AddedYou(FSession, Q(uin)));
+  });
   connect(b, &TClientBridge::AuthRequest, this,
           [this](const std::string& uin, const std::string& reason) {
-            Track(TInfoMsgsForm::AuthRequest(FSession, Q(uin), Q(reason)));
+            TrackInfoMessage(TInfoMsgsForm::AuthRequest(FSession, Q(uin), Q(reason)));
           });
   connect(b, &TClientBridge::AuthResponse, this,
           [this](const std::string& uin, bool granted, const std::string& reason) {
-            Track(TInfoMsgsForm::AuthResponse(FSession, Q(uin), granted, Q(reason)));
+            TrackInfoMessage(TInfoMsgsForm::AuthResponse(FSession, Q(uin), granted, Q(reason)));
           });
   connect(b, &TClientBridge::AuthorizationChangedOk, this, [this] {
     Track(TInfoMsgsForm::AuthorizationChanged(FSession, FSession.AuthorizationSet()));
   });
+}
+
+void TWindowDirector::TrackInfoMessage(TInfoMsgsForm* window) {
+  connect(window, &TInfoMsgsForm::UserInfoRequested, this,
+          [this](const QString& uin) { ShowUserInfo(uin); });
+  Track(window);
 }
 
 void TWindowDirector::ReceiveMessage(const QString& uin, const QString& message,

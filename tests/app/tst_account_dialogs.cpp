@@ -8,6 +8,7 @@
 #include "app/AddUserForm.h"
 #include "app/InfoMsgsForm.h"
 #include "app/OptionsForm.h"
+#include "app/UserInfoForm.h"
 #include "app/UserRegForm.h"
 
 #include <QCheckBox>
@@ -238,6 +239,23 @@ class TestAccountDialogs : public QObject {
     QCOMPARE(stored.size(), std::size_t(1));
     QCOMPARE(stored[0].Nick, std::string("Leyla"));
     QTRY_VERIFY_WITH_TIMEOUT(f.SentFrame(FrameMatch::snac(snac::CLI_REQAUTH)), 10000);
+  }
+
+  // The sender can be looked up before the request is answered.
+  void informationButtonOpensTheSendersDetails() {
+    TMainFormFixture f;
+    f.WriteAccount(1000);
+    f.Start();
+    f.Login();
+    f.Session->Client().OnAuthRequest("2222", "Meni elave et");
+    auto* info = TheWindow<TInfoMsgsForm>();
+    QVERIFY(info);
+    QVERIFY(Widget<QToolButton>(info, "sbUserInfo")->isEnabled());
+    Click(info, "sbUserInfo");
+    auto* details = TheWindow<TUserInfoForm>();
+    QVERIFY(details);
+    QCOMPARE(details->Uin(), QString("2222"));
+    QVERIFY(TheWindow<TInfoMsgsForm>());  // still waiting for its answer
   }
 
   void authorisationSettingNoticeFollowsTheLastChoice() {
