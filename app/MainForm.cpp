@@ -8,6 +8,7 @@
 #include "app/FailureNotice.h"
 #include "app/MessageBox.h"
 #include "app/PktDumpForm.h"
+#include "app/ProjectLinks.h"
 #include "app/QtText.h"
 #include "app/Session.h"
 #include "app/SideSettings.h"
@@ -23,6 +24,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QMenu>
 #include <QScreen>
 #include <QShortcut>
@@ -209,9 +211,13 @@ void TMainForm::CreateMenus() {
     if (FListView1->itemAt(pos)) FPopupListMenu->popup(FListView1->viewport()->mapToGlobal(pos));
   });
 
+  auto link = [&](QMenu* m, const char* name, const char* caption, const QUrl& url) {
+    if (url.isEmpty()) return;
+    item(m, name, caption, [url] { QDesktopServices::openUrl(url); });
+  };
   auto addHelp = [&](QMenu* m, const char* site, const char* forum, const char* about) {
-    disabled(m, site, texts::kWebsite);
-    disabled(m, forum, texts::kForum);
+    link(m, site, texts::kWebsite, ProjectWebsite());
+    link(m, forum, texts::kForum, ProjectForum());
     item(m, about, texts::kAbout,
          [this] { ShowMessageBox(this, QStringLiteral("Velmo"), T(texts::kAboutText)); });
   };

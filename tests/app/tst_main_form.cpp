@@ -7,6 +7,7 @@
 #include "app/HistoryForm.h"
 #include "app/OptionsForm.h"
 #include "app/PktDumpForm.h"
+#include "app/ProjectLinks.h"
 #include "app/SendMsgForm.h"
 #include "app/SideSettings.h"
 #include "app/SmsForms.h"
@@ -775,6 +776,23 @@ class TestMainForm : public QObject {
       QTRY_VERIFY2(menu->isVisible(), k.Menu);
       menu->close();
     }
+  }
+
+  // No menu entry sits there dead: the project's links appear only where
+  // the build names them.
+  void menusHoldNoDeadEntries() {
+    TMainFormFixture f;
+    f.Start();
+    QStringList disabled;
+    for (const QMenu* menu : f.Form->findChildren<QMenu*>())
+      for (const QAction* action : menu->actions())
+        if (!action->isSeparator() && !action->menu() && !action->isEnabled())
+          disabled << action->objectName();
+    QCOMPARE(disabled, QStringList{"LoadContactListfromServer1"});
+    for (const char* name : {"VelmoWebsite1", "VelmoWebsite2"})
+      QCOMPARE(f.Form->findChild<QAction*>(name) != nullptr, !ProjectWebsite().isEmpty());
+    for (const char* name : {"Forum1", "Forum2"})
+      QCOMPARE(f.Form->findChild<QAction*>(name) != nullptr, !ProjectForum().isEmpty());
   }
 
   // Escape closes every secondary window, not only the message windows.
