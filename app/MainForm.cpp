@@ -30,6 +30,7 @@
 #include <QShortcut>
 #include <QSystemTrayIcon>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace velmo {
@@ -68,6 +69,7 @@ const char* const kAbout = "&Haqqinda...";
 const char* const kAboutText = "Velmo - ICQ mesajlashma proqrami";
 const char* const kExit = "&Cixis";
 const char* const kHideShow = "Gizlet/&Goster";
+const char* const kMenuButton = "&Menyu";
 const char* const kUnreadTip = "%1 oxunmamish mesaj";
 }  // namespace texts
 
@@ -139,12 +141,26 @@ void TMainForm::CreateComponents() {
   connect(FFailureNotice, &TFailureNotice::TryAgain, this,
           [this] { FSession.ApplyStatus(FSession.Client().CurrentStatus()); });
 
+  // The main menu has a button of its own: right-clicking the status bar
+  // and F10 are not things a newcomer finds.
+  FMenuButton = new QToolButton;
+  FMenuButton->setObjectName(QStringLiteral("MenuButton"));
+  FMenuButton->setText(T(texts::kMenuButton));
+  FMenuButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  FMenuButton->setPopupMode(QToolButton::InstantPopup);
+  FMenuButton->setAutoRaise(true);
+
+  auto* bottom = new QHBoxLayout;
+  bottom->setContentsMargins(0, 0, 0, 0);
+  bottom->setSpacing(0);
+  bottom->addWidget(FMenuButton);
+  bottom->addWidget(FStatusBar1, 1);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->addWidget(FListView1, 1);
   layout->addWidget(FFailureNotice);
-  layout->addWidget(FStatusBar1);
+  layout->addLayout(bottom);
 
   // Enter on a row, and a double click, open a message window.
   connect(FListView1, &QListWidget::itemActivated, this, [this] { Message1Click(); });
@@ -246,6 +262,9 @@ void TMainForm::CreateMenus() {
   key(item(FPopupMenu, "Exit2", texts::kExit, [this] { Exit(); }),
       QKeySequence(Qt::CTRL | Qt::Key_Q));
 
+  FPopupMenu->setTitle(T(texts::kMenuButton));
+  FMenuButton->setMenu(FPopupMenu);
+
   FPopupTray = menu("popupTray");
   QAction* hideShow = item(FPopupTray, "HideShow1", texts::kHideShow, [this] { HideShow1Click(); });
   FPopupTray->setDefaultAction(hideShow);
@@ -267,6 +286,10 @@ void TMainForm::CreateMenus() {
       a->setChecked(true);
     }
   }
+  // The same actions, so the tray marks the current status as well.
+  QAction* firstTrayItem = FPopupTray->actions().value(0);
+  FPopupTray->insertActions(firstTrayItem, FStatusGroup->actions());
+  FPopupTray->insertSeparator(firstTrayItem);
 
   // The menus from the keyboard: F10 the main menu, F9 the status menu,
   // the menu key (or Shift+F10) the selected contact's menu.
@@ -325,13 +348,14 @@ void TMainForm::closeEvent(QCloseEvent* event) {
   QApplication::quit();
 }
 
-// One click opens the oldest unread message; a double click shows or hides
-// the main window.
+// A double click arrives as a click followed by DoubleClick: the first
+// click has already acted, so the second must not undo it.
 void TMainForm::TrayActivated(int reason) {
-  if (reason == QSystemTrayIcon::Trigger)
-    FUnread->OpenOldest();
-  else if (reason == QSystemTrayIcon::DoubleClick)
-    HideShow1Click();
+  if (reason == QSystemTrayIcon::Trigger) TrayClicked();
+}
+
+void TMainForm::TrayClicked() {
+  if (!FUnread->OpenOldest()) HideShow1Click();
 }
 
 void TMainForm::HideShow1Click() {

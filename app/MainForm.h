@@ -24,6 +24,7 @@
 class QAction;
 class QActionGroup;
 class QMenu;
+class QToolButton;
 class QSystemTrayIcon;
 class QTimer;
 
@@ -52,6 +53,9 @@ class TMainForm final : public QWidget {
   // A status menu choice: code, or -1 for "Offline".
   void StatusClick(std::int32_t code);
   void ShowPktDump();
+  // A click on the tray icon: the oldest unread message if one waits,
+  // otherwise the window shown or hidden.
+  void TrayClicked();
 
   // What the window shows, for its tests.
   TContactListView& ContactList() { return *FListView1; }
@@ -144,6 +148,7 @@ class TMainForm final : public QWidget {
   QMenu* FPopupMenu = nullptr;
   QMenu* FPopupTray = nullptr;
   QMenu* FPopupStatus = nullptr;
+  QToolButton* FMenuButton = nullptr;
   QActionGroup* FStatusGroup = nullptr;
   QAction* FReadAwayMessage1 = nullptr;
   QTimer* FAutoAwayTimer = nullptr;

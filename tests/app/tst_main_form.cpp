@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTextBrowser>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <algorithm>
 
@@ -793,6 +794,38 @@ class TestMainForm : public QObject {
       QCOMPARE(f.Form->findChild<QAction*>(name) != nullptr, !ProjectWebsite().isEmpty());
     for (const char* name : {"Forum1", "Forum2"})
       QCOMPARE(f.Form->findChild<QAction*>(name) != nullptr, !ProjectForum().isEmpty());
+  }
+
+  // The tray's menu offers the statuses with the current one marked; its
+  // click shows and hides the window when nothing waits unread.
+  void trayOffersStatusesAndTogglesTheWindow() {
+    TMainFormFixture f;
+    f.WriteAccount(1000);
+    f.Start();
+    auto* tray = f.Form->findChild<QMenu*>("popupTray");
+    QStringList names;
+    for (const QAction* a : tray->actions())
+      if (a->isCheckable()) names << a->objectName();
+    QCOMPARE(names, (QStringList{"Online2", "Away2", "DND2", "NA2", "Invisible2", "Offline2",
+                                 "Occupied2", "Freeforchat1"}));
+    f.Login();
+    auto* away = f.Form->findChild<QAction*>("Away2");
+    away->trigger();
+    QVERIFY(tray->actions().contains(away) && away->isChecked());
+
+    QVERIFY(f.Form->isVisible());
+    f.Form->TrayClicked();
+    QVERIFY(!f.Form->isVisible());
+    f.Form->TrayClicked();
+    QVERIFY(f.Form->isVisible());
+  }
+
+  void menuButtonOpensTheMainMenu() {
+    TMainFormFixture f;
+    f.Start();
+    auto* button = f.Form->findChild<QToolButton*>("MenuButton");
+    QVERIFY(button && button->isVisible());
+    QCOMPARE(button->menu(), f.Form->findChild<QMenu*>("popupMenu"));
   }
 
   // Escape closes every secondary window, not only the message windows.
