@@ -12,6 +12,7 @@
 #include "app/QtText.h"
 #include "app/Session.h"
 #include "app/SideSettings.h"
+#include "app/StatusMessageForm.h"
 #include "app/StatusPanel.h"
 #include "app/TextBridge.h"
 #include "app/UnreadBadge.h"
@@ -280,6 +281,7 @@ void TMainForm::CreateMenus() {
     QAction* a =
         item(FPopupStatus, s.Name, s.Caption, [this, code = s.Code] { StatusClick(code); });
     a->setCheckable(true);
+    a->setData(s.Code);
     FStatusGroup->addAction(a);
     if (s.Code < 0) {
       FPopupStatus->setDefaultAction(a);
@@ -448,7 +450,37 @@ void TMainForm::ShowStatusIcon(std::uint32_t status) {
   SetTrayTip(icon, T(texts::kIcqTip).arg(QString::fromStdString(icq::StatusText(status))));
 }
 
+// The statuses that answer with a message ask for it first, unless the
+// user said not to; closing the question keeps the status as it was.
 void TMainForm::StatusClick(std::int32_t code) {
+  delete FStatusQuestion.data();
+  const bool hasMessage =
+      code == icq::S_AWAY || code == icq::S_NA || code == icq::S_OCCUPIED || code == icq::S_DND;
+  if (!hasMessage || !FSession.Side().AskStatusMessage()) {
+    GoToStatus(code);
+    return;
+  }
+  MarkStatus(FSession.LoggedIn() ? icq::NormalizeStatus(FSession.Client().CurrentStatus()) : -1);
+  TSettingsRec settings = FSession.Settings();
+  const std::string* message = StatusMessageFor(settings.Messages, code);
+  QAction* chosen = FStatusGroup->checkedAction();
+  for (QAction* a : FStatusGroup->actions())
+    if (a->data().toInt() == code) chosen = a;
+  FStatusQuestion = new TStatusMessageForm(chosen->text().remove('&'), Q(*message), this);
+  connect(FStatusQuestion, &TStatusMessageForm::Accepted, this,
+          [this, code](const QString& text, bool askAgain) {
+            FSession.SetStatusMessage(code, text);
+            if (!askAgain) {
+              FSession.Side().SetAskStatusMessage(false);
+              if (const TFileStatus error = FSession.Side().Save()) ShowFileError(this, *error);
+            }
+            GoToStatus(code);
+          });
+  FStatusQuestion->show();
+  BringToFront(*FStatusQuestion);
+}
+
+void TMainForm::GoToStatus(std::int32_t code) {
   FFailureNotice->hide();
   FSession.ChooseStatus(code);
   MarkStatus(code);

@@ -96,6 +96,9 @@ class TSession final : public QObject, public TAutoAwayTarget {
   void ApplyStatus(std::uint32_t status) override;
   // The user's choice of status: a code, or -1 for offline; remembered.
   void ChooseStatus(std::int32_t code);
+  // Keeps `message` as the answer of `status` (any status code; those
+  // without a message ignore it).
+  void SetStatusMessage(std::uint32_t status, const QString& message);
   bool LoggedIn() override;
   std::uint32_t NormalizedStatus() override;
 

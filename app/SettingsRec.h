@@ -69,6 +69,10 @@ struct TStatusMessages {
   bool operator==(const TStatusMessages&) const = default;
 };
 
+// The message a status answers with, or null for statuses without one.
+// `status` is a normalised status code.
+std::string* StatusMessageFor(TStatusMessages& messages, std::uint32_t status);
+
 struct TSettingsRec {
   static constexpr int kSize = 796;
 

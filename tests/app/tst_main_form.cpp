@@ -16,8 +16,10 @@
 #include "icq/core/MessageKinds.h"
 #include "icq/core/Presence.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -151,19 +153,37 @@ class TestMainForm : public QObject {
     QCOMPARE(f.Session->Client().AutoAwayMessage, std::string("Bosh Deyilem!"));
   }
 
+  // Away asks for its message, offering the last one; the answer is kept
+  // for next time, and closing the question keeps the status.
   void statusChoiceWhileOnlineChangesStatusAndAwayText() {
     TMainFormFixture f;
     f.WriteAccount();
     f.Start();
     f.Login();
+    f.Trigger("DND2");
+    QVERIFY(f.Form->StatusMessageQuestion());
+    QCOMPARE(f.Form->StatusMessageQuestion()->Message(), QString("Narahat Etmayin!"));
+    f.Form->StatusMessageQuestion()->close();
+    QTRY_VERIFY(!f.Form->StatusMessageQuestion());
+    QCOMPARE(f.Form->PanelText(), QString("Online"));
+    QVERIFY(f.Form->findChild<QAction*>("Online2")->isChecked());
+
     f.Trigger("Away2");
+    TStatusMessageForm* question = f.Form->StatusMessageQuestion();
+    QVERIFY(question);
+    QVERIFY(question->Message().startsWith("Man %time%"));
+    QCOMPARE(f.Form->PanelText(), QString("Online"));  // nothing sent before the answer
+    auto* memo = Widget<QPlainTextEdit>(question, "Memo");
+    memo->setPlainText("Çay içirəm, %time% qayıdıram");
+    Click(question, "btnOK");
+    QCOMPARE(QString::fromStdString(f.Session->Settings().Messages.Away),
+             QString("Çay içirəm, %time% qayıdıram"));
+    QVERIFY(f.Session->Side().AskStatusMessage());
     QCOMPARE(f.Form->PanelText(), QString("Away"));
     QCOMPARE(f.Form->PanelIcon(), int(ICON_AWAY));
     QCOMPARE(f.Form->TrayTip(), QString("ICQ - Away "));
     const QString away = QString::fromStdString(f.Session->Client().AutoAwayMessage);
-    QVERIFY2(!away.contains("%time%") && away.startsWith("Man ") &&
-                 away.endsWith(" away statusundayam!"),
-             qPrintable(away));
+    QVERIFY2(!away.contains("%time%") && away.endsWith(" qayıdıram"), qPrintable(away));
     QTRY_VERIFY_WITH_TIMEOUT(f.SentFrame(oscartest::FrameMatch::snac(snac::CLI_SETSTATUS), 2),
                              10000);
   }
@@ -714,6 +734,7 @@ class TestMainForm : public QObject {
     QCOMPARE(marked(), QString("Occupied2*"));
     QTRY_VERIFY_WITH_TIMEOUT(f.Session->Client().LoggedIn(), 10000);
     QCOMPARE(marked(), QString("Occupied2*"));
+    f.Session->Side().SetAskStatusMessage(false);
     f.Trigger("Away2");
     QCOMPARE(marked(), QString("Away2*"));
     f.Server->closeConnection(ServerRole::Messaging);
@@ -809,6 +830,7 @@ class TestMainForm : public QObject {
     QCOMPARE(names, (QStringList{"Online2", "Away2", "DND2", "NA2", "Invisible2", "Offline2",
                                  "Occupied2", "Freeforchat1"}));
     f.Login();
+    f.Session->Side().SetAskStatusMessage(false);
     auto* away = f.Form->findChild<QAction*>("Away2");
     away->trigger();
     QVERIFY(tray->actions().contains(away) && away->isChecked());
@@ -818,6 +840,22 @@ class TestMainForm : public QObject {
     QVERIFY(!f.Form->isVisible());
     f.Form->TrayClicked();
     QVERIFY(f.Form->isVisible());
+  }
+
+  // "Do not ask again" goes straight to the status from then on.
+  void statusQuestionCanBeTurnedOff() {
+    TMainFormFixture f;
+    f.WriteAccount();
+    f.Start();
+    f.Login();
+    f.Trigger("NA2");
+    Widget<QCheckBox>(f.Form->StatusMessageQuestion(), "cbDontAsk")->setChecked(true);
+    Click(f.Form->StatusMessageQuestion(), "btnOK");
+    QCOMPARE(f.Form->PanelText(), QString("N/A"));
+    QVERIFY(!f.Session->Side().AskStatusMessage());
+    f.Trigger("Occupied2");
+    QVERIFY(!f.Form->StatusMessageQuestion());
+    QCOMPARE(f.Form->PanelText(), QString("Occupied"));
   }
 
   void menuButtonOpensTheMainMenu() {
