@@ -3,6 +3,7 @@
 
 #include "app/BringToFront.h"
 #include "app/ClientBridge.h"
+#include "app/Compositing.h"
 #include "app/ContactRows.h"
 #include "app/EscapeCloses.h"
 #include "app/FailureNotice.h"
@@ -333,8 +334,12 @@ void TMainForm::showEvent(QShowEvent* event) {
   // window back from the tray does not.
   if (FShownOnce) return;
   FShownOnce = true;
-  if (FSession.RememberedStatus() != -1)
-    FSession.ApplyStatus(static_cast<std::uint32_t>(FSession.RememberedStatus()));
+  const std::int32_t remembered = FSession.RememberedStatus();
+  if (remembered != -1 && !FSession.HasAccount())
+    // No error box before the user has seen anything: ask for the account.
+    FWindowDirector.OpenAccountSetup(static_cast<std::uint32_t>(remembered));
+  else if (remembered != -1)
+    FSession.ApplyStatus(static_cast<std::uint32_t>(remembered));
   else if (FSession.FirstStart())
     FWindowDirector.OpenAccountSetup(icq::S_ONLINE);
 }
@@ -406,7 +411,12 @@ QRect TMainForm::PlacedGeometry(const TSettingsRec& rec) const {
 
 void TMainForm::ApplyWindowSettings(const TSettingsRec& rec) {
   FHideOnClose = rec.Window.HideOnClose;
-  setWindowFlag(Qt::WindowStaysOnTopHint, rec.Window.StayOnTop);
+  if (rec.Window.StayOnTop != bool(windowFlags() & Qt::WindowStaysOnTopHint)) {
+    // A new flag recreates the native window hidden: show it again.
+    const bool shown = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, rec.Window.StayOnTop);
+    if (shown) show();
+  }
   setWindowTitle(FromUtf8(rec.Window.Caption));
   const QRect placed = PlacedGeometry(rec);
   move(placed.topLeft());
@@ -414,7 +424,9 @@ void TMainForm::ApplyWindowSettings(const TSettingsRec& rec) {
   FSession.SetWindowGeometry(QRect(pos(), size()));
   FAutoAway->SetSettings(rec.Away);
   const unsigned percent = std::min(rec.Window.Transparency & 0xFFu, 100u);
-  setWindowOpacity(rec.Window.Transparent ? (percent * 255 / 100) / 255.0 : 1.0);
+  // Without a compositor the hint does nothing but mislead the option.
+  const bool translucent = rec.Window.Transparent && DesktopComposites();
+  setWindowOpacity(translucent ? (percent * 255 / 100) / 255.0 : 1.0);
 }
 
 // ---- Status ----

@@ -22,11 +22,13 @@ bool UserMustKnow(icq::TErrorType type) {
 }
 }  // namespace
 
+bool TSession::HasAccount() const { return !FClient->Password.empty() && FClient->UIN != 0; }
+
 void TSession::ApplyStatus(std::uint32_t status) {
   icq::TICQClient& client = *FClient;
   if (client.LoggedIn()) {
     client.ChangeStatus(status);
-  } else if (client.Password.empty() || client.UIN == 0) {
+  } else if (!HasAccount()) {
     emit AccountMissing(status);
     return;
   } else {

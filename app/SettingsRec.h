@@ -18,7 +18,7 @@ struct TWindowSettings {
   bool StayOnTop = true;
   std::string Caption = "Velmo";
   bool HideOnClose = true;
-  bool Transparent = true;
+  bool Transparent = false;
   std::uint32_t Transparency = 70;  // per cent; only the low byte counts
   std::int32_t Left = 0;
   std::int32_t Top = 0;

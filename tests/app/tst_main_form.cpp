@@ -21,6 +21,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -83,8 +84,44 @@ class TestMainForm : public QObject {
     QTest::qWait(300);  // time a login would have to begin
     QVERIFY(!f.Server->waitForConnection(ServerRole::Login, std::chrono::milliseconds(0)));
     QVERIFY(f.Boxes.Seen.isEmpty());
-    // A newcomer is asked for an account without asking for it.
+    // A newcomer is asked for an account without asking for it, in a
+    // window the list (opaque, kept above others) cannot cover.
     QCOMPARE(OpenWindows<TOptionsForm>().size(), 1);
+    TOptionsForm* options = OpenWindows<TOptionsForm>().first();
+    QVERIFY(f.Form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(options->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QCOMPARE(f.Form->windowOpacity(), 1.0);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    // (a few pixels of frame either way)
+    QVERIFY(qAbs(options->frameGeometry().center().x() - screen.center().x()) <= 8);
+    QVERIFY(qAbs(options->frameGeometry().center().y() - screen.center().y()) <= 8);
+  }
+
+  // A remembered status without an account starts offline with the
+  // settings window, and no error box before anything else.
+  void rememberedStatusWithoutAccountAsksForOne() {
+    TMainFormFixture f;
+    f.WriteAccount(0, 0);
+    f.Start();
+    QVERIFY(f.Boxes.Seen.isEmpty());
+    QCOMPARE(f.Form->PanelText(), QString("Offline"));
+    const QList<TOptionsForm*> options = OpenWindows<TOptionsForm>();
+    QCOMPARE(options.size(), 1);
+    QVERIFY(Widget<QWidget>(options.first(), "ICQ")->isVisible());
+  }
+
+  // Stay on top turns off and on again with the list in sight.
+  void stayOnTopTogglesWithTheListShown() {
+    TMainFormFixture f;
+    f.WriteAccount(0);
+    f.Start();
+    for (const bool onTop : {false, true}) {
+      TSettingsRec rec = f.Session->Settings();
+      rec.Window.StayOnTop = onTop;
+      f.Session->ApplySettings(rec);
+      QCOMPARE(f.Form->windowFlags().testFlag(Qt::WindowStaysOnTopHint), onTop);
+      QVERIFY(f.Form->isVisible());
+    }
   }
 
   void laterStartsOpenNoSettingsWindow() {
