@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Compositing.h"
 
-#include <QGuiApplication>
 #include <X11/Xlib.h>
+#include <QGuiApplication>
 
 namespace velmo {
 

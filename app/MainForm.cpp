@@ -138,8 +138,9 @@ void TMainForm::CreateComponents() {
   FStatusBar1 = new TStatusPanel;
   FStatusBar1->setObjectName(QStringLiteral("StatusBar1"));
   FFailureNotice = new TFailureNotice;
+  // OK in the settings window signs on again with the status that failed.
   connect(FFailureNotice, &TFailureNotice::OpenSettings, this,
-          [this] { FWindowDirector.ShowOptions(); });
+          [this] { FWindowDirector.OpenAccountSetup(FSession.Client().CurrentStatus()); });
   connect(FFailureNotice, &TFailureNotice::TryAgain, this,
           [this] { FSession.ApplyStatus(FSession.Client().CurrentStatus()); });
 
@@ -496,6 +497,8 @@ void TMainForm::GoToStatus(std::int32_t code) {
   FFailureNotice->hide();
   FSession.ChooseStatus(code);
   MarkStatus(code);
+  // Going offline ends a planned try, which reports its end once more.
+  if (code < 0) FFailureNotice->hide();
 }
 
 void TMainForm::WentOffline() {

@@ -259,22 +259,20 @@ class TestMainForm : public QObject {
     QTest::addColumn<QString>("failure");
     QTest::addColumn<QString>("reason");
     QTest::addColumn<bool>("retried");
-    QTest::addColumn<bool>("fixable");
     QTest::newRow("bad password") << "bad password"
-                                  << "Bad password" << false << true;
+                                  << "Bad password" << false;
     QTest::newRow("refused") << "refused"
-                             << "Could not connect" << true << true;
+                             << "Could not connect" << true;
     QTest::newRow("silent") << "silent"
-                            << "Connection timed out" << true << false;
+                            << "Connection timed out" << true;
     // The engine names the server's close itself.
     QTest::newRow("closed by the server") << "closed"
-                                          << "Connection closed by the server" << true << false;
+                                          << "Connection closed by the server" << true;
   }
   void failedConnectionShowsItsReason() {
     QFETCH(QString, failure);
     QFETCH(QString, reason);
     QFETCH(bool, retried);
-    QFETCH(bool, fixable);
     TMainFormFixture f;
     f.WriteAccount();
     if (failure == "bad password")
@@ -299,9 +297,10 @@ class TestMainForm : public QObject {
     QCOMPARE(withoutTime(f.Form->TrayTip()), "ICQ - Qoshulma Alinmadi: " + reason +
                                                  (retried ? ", Yeniden qoshulma: HH:MM:SS " : " "));
     QVERIFY(f.Boxes.Seen.isEmpty());  // the reason goes to the panel, not to a box
+    // Every failure has its notice, time-outs and drops included.
     TFailureNotice& notice = f.Form->FailureNotice();
-    QCOMPARE(notice.isVisible(), fixable);
-    if (fixable) QCOMPARE(notice.Reason(), reason);
+    QVERIFY(notice.isVisible());
+    QCOMPARE(notice.Reason(), reason);
 
     auto* timer = f.Session->findChild<QTimer*>("ReconnectTimer");
     QVERIFY(timer);
@@ -327,9 +326,11 @@ class TestMainForm : public QObject {
     TFailureNotice& notice = f.Form->FailureNotice();
     QTRY_VERIFY_WITH_TIMEOUT(notice.isVisible(), 10000);
     Click(&notice, "btnSettings");
-    QVERIFY(!notice.isVisible());
+    QVERIFY(notice.isVisible());  // until the session is up or it is closed
     QTRY_COMPARE(OpenWindows<TOptionsForm>().size(), 1);
     OpenWindows<TOptionsForm>().first()->close();
+    Click(&notice, "btnDismiss");
+    QVERIFY(!notice.isVisible());
 
     f.Trigger("Online2");
     QTRY_VERIFY_WITH_TIMEOUT(notice.isVisible(), 10000);
@@ -339,6 +340,23 @@ class TestMainForm : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(f.Session->Client().LoggedIn(), 10000);
     QVERIFY(!notice.isVisible());
     QCOMPARE(f.Form->PanelIcon(), int(ICON_ONLINE));
+  }
+
+  // Mending the settings from the notice and pressing OK signs on again.
+  void settingsFromTheNoticeSignOnAgain() {
+    TMainFormFixture f;
+    f.WriteAccount();
+    f.Server->setLoginAnswer(oscartest::LoginAnswer::BadPassword);
+    f.Start();
+    f.Trigger("Online2");
+    TFailureNotice& notice = f.Form->FailureNotice();
+    QTRY_VERIFY_WITH_TIMEOUT(notice.isVisible(), 10000);
+    f.Server->setLoginAnswer(oscartest::LoginAnswer::Redirect);
+    Click(&notice, "btnSettings");
+    QTRY_COMPARE(OpenWindows<TOptionsForm>().size(), 1);
+    Click(OpenWindows<TOptionsForm>().first(), "btnOK");
+    QTRY_VERIFY_WITH_TIMEOUT(f.Session->Client().LoggedIn(), 10000);
+    QVERIFY(!notice.isVisible());
   }
 
   // The planned try signs on by itself once the server is back (waits the
