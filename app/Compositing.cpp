@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Compositing.h"
 
-#include <X11/Xlib.h>
 #include <QGuiApplication>
+
+// Xlib's macros (Status, Bool, None) collide with Qt's headers: last.
+#include <X11/Xlib.h>
 
 namespace velmo {
 
