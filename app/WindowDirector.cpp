@@ -194,7 +194,18 @@ void TWindowDirector::OpenAccountSetup(std::uint32_t status) {
   FSession.AwaitAccount(status);
 }
 
-void TWindowDirector::ShowRegisterNewUIN() { ShowSingle(FRegNew); }
+// Over the window it was asked from: the settings window of a newcomer, or
+// the list; not wherever the window manager puts new windows.
+void TWindowDirector::ShowRegisterNewUIN() {
+  if (!FRegNew) {
+    FRegNew = new TUserRegNewForm(*this);
+    FRegNew->adjustSize();
+    const QWidget* over = FOptions && FOptions->isVisible() ? FOptions.data() : FMainWindow.data();
+    if (over) FRegNew->move(over->frameGeometry().center() - FRegNew->rect().center());
+    Track(FRegNew);
+  }
+  ShowSingle(FRegNew);
+}
 void TWindowDirector::ShowChangePassword() { ShowSingle(FPasswd); }
 void TWindowDirector::ShowUnregisterUIN() { ShowSingle(FUnReg); }
 
