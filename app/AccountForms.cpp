@@ -5,6 +5,7 @@
 #include "app/MessageBox.h"
 #include "app/PasswordEdit.h"
 #include "app/QtText.h"
+#include "app/RequestProgress.h"
 #include "app/Session.h"
 #include "app/TextBridge.h"
 #include "app/WindowDirector.h"
@@ -23,6 +24,7 @@ const char* const kRegButton = "&Qeydiyyat";
 const char* const kRegMismatch = "Parollari Yoxlayin!";
 const char* const kRegMismatchTitle = "Error!";
 const char* const kRegistering = "Qeydiyyat...";
+const char* const kWaiting = "Serverin cavabı gözlənilir...";
 
 const char* const kPasswdCaption = "Parolu Dayishmak";
 const char* const kPasswdHint = "Bu prosesi yerinÿ yetirmÿk ö÷öí siz online rejimdÿ olmalûñûíûç.";
@@ -69,20 +71,31 @@ bool OnlineOrRefuse(TSession& session, QWidget* dialog) {
   return false;
 }
 
+// While a request waits its inputs rest; after a failure they take the
+// next try; after success they stay off.
+void SetInputs(std::initializer_list<QWidget*> inputs, bool enabled) {
+  for (QWidget* input : inputs) input->setEnabled(enabled);
+}
+
 }  // namespace
 
 TUserRegNewForm::TUserRegNewForm(TWindowDirector& windows)
-    : QWidget(nullptr, Qt::Window), FWindows(windows), FSession(windows.Session()) {
+    : QWidget(nullptr, Qt::Window), FSession(windows.Session()) {
   SetUpDialog(this, "TUserRegNewForm", texts::kRegCaption);
   FEdit1 = DialogPasswordEdit("Edit1");
   FEdit2 = DialogPasswordEdit("Edit2");
-  auto* Button1 = Button("Button1", T(texts::kRegButton));
-  Button1->setDefault(true);
+  FButton1 = Button("Button1", T(texts::kRegButton));
+  FButton1->setDefault(true);
+  FProgress = new TRequestProgress;
   auto* form = new QFormLayout(this);
   form->addRow(T(texts::kRegPassword), FEdit1);
   form->addRow(AzCaption(texts::kRegRepeat), FEdit2);
-  form->addRow(Button1);
-  connect(Button1, &QPushButton::clicked, this, &TUserRegNewForm::Button1Click);
+  form->addRow(FButton1);
+  form->addRow(FProgress);
+  connect(FButton1, &QPushButton::clicked, this, &TUserRegNewForm::Button1Click);
+  connect(FProgress, &TRequestProgress::Overdue, this, [this] {
+    SetInputs({FEdit1, FEdit2, FButton1}, true);
+  });
 }
 
 void TUserRegNewForm::Button1Click() {
@@ -91,9 +104,18 @@ void TUserRegNewForm::Button1Click() {
     return;
   }
   FSession.RegisterNewUIN(ToUtf8(FEdit1->text()));
-  emit FWindows.PanelTextRequested(T(texts::kRegistering));
-  close();
+  SetInputs({FEdit1, FEdit2, FButton1}, false);
+  FProgress->Begin(T(texts::kRegistering));
 }
+
+void TUserRegNewForm::Answered(const QString& outcome, bool done) {
+  FProgress->End(outcome);
+  SetInputs({FEdit1, FEdit2, FButton1}, !done);
+}
+
+QString TUserRegNewForm::Progress() const { return FProgress->text(); }
+
+bool TUserRegNewForm::Waiting() const { return FProgress->Waiting(); }
 
 TPasswdForm::TPasswdForm(TWindowDirector& windows)
     : QWidget(nullptr, Qt::Window), FSession(windows.Session()) {
@@ -105,15 +127,28 @@ TPasswdForm::TPasswdForm(TWindowDirector& windows)
   FPasswordEdit3 = DialogPasswordEdit("PasswordEdit3");
   FBtnOK = Button("btnOK", T(texts::kPasswdOK));
   FBtnOK->setEnabled(false);
+  FProgress = new TRequestProgress;
   auto* form = new QFormLayout(this);
   form->addRow(hint);
   form->addRow(T(texts::kPasswdCurrent), FPasswordEdit1);
   form->addRow(T(texts::kPasswdNew), FPasswordEdit2);
   form->addRow(AzCaption(texts::kPasswdRepeat), FPasswordEdit3);
   form->addRow(FBtnOK);
+  form->addRow(FProgress);
   connect(FPasswordEdit1, &QLineEdit::textChanged, this, &TPasswdForm::PasswordEdit1Change);
   connect(FBtnOK, &QPushButton::clicked, this, &TPasswdForm::btnOKClick);
+  connect(FProgress, &TRequestProgress::Overdue, this,
+          [this] { Answered(FProgress->text(), false); });
 }
+
+void TPasswdForm::Answered(const QString& outcome, bool done) {
+  FProgress->End(outcome);
+  SetInputs({FPasswordEdit1, FPasswordEdit2, FPasswordEdit3}, !done);
+  PasswordEdit1Change();
+  if (done) FBtnOK->setEnabled(false);
+}
+
+QString TPasswdForm::Progress() const { return FProgress->text(); }
 
 void TPasswdForm::PasswordEdit1Change() {
   const icq::TICQClient& client = FSession.Client();
@@ -127,24 +162,38 @@ void TPasswdForm::btnOKClick() {
     return;
   }
   FSession.ChangePassword(ToUtf8(FPasswordEdit2->text()));
-  close();
+  SetInputs({FPasswordEdit1, FPasswordEdit2, FPasswordEdit3, FBtnOK}, false);
+  FProgress->Begin(T(texts::kWaiting));
 }
 
 TUserUnRegForm::TUserUnRegForm(TWindowDirector& windows)
     : QWidget(nullptr, Qt::Window), FSession(windows.Session()) {
   SetUpDialog(this, "TUserUnRegForm", texts::kUnRegCaption);
   FPasswordEdit = DialogPasswordEdit("PasswordEdit");
-  auto* btnContinue = Button("btnContinue", T(texts::kUnRegContinue));
+  FBtnContinue = Button("btnContinue", T(texts::kUnRegContinue));
+  FProgress = new TRequestProgress;
   auto* form = new QFormLayout(this);
   form->addRow(T(texts::kUnRegPassword), FPasswordEdit);
-  form->addRow(btnContinue);
-  connect(btnContinue, &QPushButton::clicked, this, &TUserUnRegForm::btnContinueClick);
+  form->addRow(FBtnContinue);
+  form->addRow(FProgress);
+  connect(FBtnContinue, &QPushButton::clicked, this, &TUserUnRegForm::btnContinueClick);
+  connect(FProgress, &TRequestProgress::Overdue, this, [this] {
+    SetInputs({FPasswordEdit, FBtnContinue}, true);
+  });
 }
 
 void TUserUnRegForm::btnContinueClick() {
   if (!OnlineOrRefuse(FSession, this)) return;
   FSession.Client().UnregisterUIN(ToUtf8(FPasswordEdit->text()));
-  close();
+  SetInputs({FPasswordEdit, FBtnContinue}, false);
+  FProgress->Begin(T(texts::kWaiting));
 }
+
+void TUserUnRegForm::Answered(const QString& outcome, bool done) {
+  FProgress->End(outcome);
+  SetInputs({FPasswordEdit, FBtnContinue}, !done);
+}
+
+QString TUserUnRegForm::Progress() const { return FProgress->text(); }
 
 }  // namespace velmo

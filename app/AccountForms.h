@@ -2,7 +2,9 @@
 #pragma once
 // The dialogs that act on the account itself: registering a new UIN,
 // changing the password, deleting the UIN. Each hands its request to the
-// client and closes; the outcome comes back later as a notice.
+// client and stays, showing that it waits and then the outcome (given to
+// it by the window director); a request without an answer in time may be
+// sent again. Closed before the answer, the outcome comes as a notice.
 
 #include <QWidget>
 
@@ -13,6 +15,7 @@ namespace velmo {
 class TSession;
 class TWindowDirector;
 class TPasswordEdit;
+class TRequestProgress;
 
 // The password fields of these dialogs take this many characters.
 inline constexpr int kDialogPasswordChars = 9;
@@ -22,14 +25,20 @@ class TUserRegNewForm final : public QWidget {
 
  public:
   explicit TUserRegNewForm(TWindowDirector& windows);
+  // `done`: the request is over for good (a new UIN); otherwise the user
+  // may try again.
+  void Answered(const QString& outcome, bool done);
+  QString Progress() const;
+  bool Waiting() const;
 
  private:
   void Button1Click();
 
-  TWindowDirector& FWindows;
   TSession& FSession;
   TPasswordEdit* FEdit1;
   TPasswordEdit* FEdit2;
+  QPushButton* FButton1;
+  TRequestProgress* FProgress;
 };
 
 class TPasswdForm final : public QWidget {
@@ -37,6 +46,8 @@ class TPasswdForm final : public QWidget {
 
  public:
   explicit TPasswdForm(TWindowDirector& windows);
+  void Answered(const QString& outcome, bool done);
+  QString Progress() const;
 
  private:
   void PasswordEdit1Change();
@@ -47,6 +58,7 @@ class TPasswdForm final : public QWidget {
   TPasswordEdit* FPasswordEdit2;
   TPasswordEdit* FPasswordEdit3;
   QPushButton* FBtnOK;
+  TRequestProgress* FProgress;
 };
 
 class TUserUnRegForm final : public QWidget {
@@ -54,12 +66,16 @@ class TUserUnRegForm final : public QWidget {
 
  public:
   explicit TUserUnRegForm(TWindowDirector& windows);
+  void Answered(const QString& outcome, bool done);
+  QString Progress() const;
 
  private:
   void btnContinueClick();
 
   TSession& FSession;
   TPasswordEdit* FPasswordEdit;
+  QPushButton* FBtnContinue;
+  TRequestProgress* FProgress;
 };
 
 }  // namespace velmo

@@ -10,7 +10,6 @@ const char* const kOtherClient = "Bu UIN ile bashqa yerden qoshuldular";
 TConnectionFailure DescribeFailure(icq::TSessionEnd end, const QString& engineError,
                                    const QString& unreachable) {
   TConnectionFailure failure;
-  failure.Fixable = end == icq::SE_BAD_PASSWORD || !unreachable.isEmpty();
   if (!engineError.isEmpty())
     failure.Reason = engineError;
   else if (!unreachable.isEmpty())

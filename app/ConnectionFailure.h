@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Why a sign-on or a session failed, as the main window tells the user, and
-// whether the user can mend it (password, server address, proxy) rather
-// than wait for the next try.
+// Why a sign-on or a session failed, as the main window tells the user.
 
 #include "icq/client/ClientTypes.h"
 
@@ -12,9 +10,6 @@ namespace velmo {
 
 struct TConnectionFailure {
   QString Reason;
-  // The settings or a new try can help: a refused password, a server that
-  // was not reached.
-  bool Fixable = false;
 };
 
 // `engineError` is the last error text the engine reported with the

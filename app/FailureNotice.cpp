@@ -49,14 +49,10 @@ TFailureNotice::TFailureNotice(QWidget* parent) : QFrame(parent) {
   layout->addLayout(buttons);
 
   connect(dismiss, &QToolButton::clicked, this, &QWidget::hide);
-  connect(settings, &QPushButton::clicked, this, [this] {
-    hide();
-    emit OpenSettings();
-  });
-  connect(retry, &QPushButton::clicked, this, [this] {
-    hide();
-    emit TryAgain();
-  });
+  // Both leave the notice up: it goes when the session is up or the user
+  // closes it.
+  connect(settings, &QPushButton::clicked, this, &TFailureNotice::OpenSettings);
+  connect(retry, &QPushButton::clicked, this, &TFailureNotice::TryAgain);
   hide();
 }
 

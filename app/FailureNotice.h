@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A small bar in the main window after a failure the user can mend: the
-// reason, "open settings" and "try again". It never takes the keyboard on
+// A small bar in the main window after a failed sign-on or a lost session:
+// the reason, "open settings" and "try again". It never takes the keyboard on
 // its own; Tab reaches its buttons.
 
 #include <QFrame>

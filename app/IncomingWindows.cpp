@@ -2,6 +2,7 @@
 // TWindowDirector: the windows the network opens, and the notices that
 // answer the user's requests.
 
+#include "app/AccountForms.h"
 #include "app/AutoAwayForm.h"
 #include "app/ClientBridge.h"
 #include "app/ConversationForm.h"
@@ -45,13 +46,13 @@ void TWindowDirector::BindIncoming() {
           });
   connect(s, &TSession::NewUinRegistered, this,
           [this](const QString& uin, const QString& password) {
-            ShowNotice(T(texts::kNewUin).arg(uin));
+            Answer(FRegNew, T(texts::kNewUin).arg(uin), true);
             // A newcomer registering from the settings window finds the
             // account filled in there.
             if (FOptions) FOptions->SetAccount(uin, password);
           });
   connect(s, &TSession::PasswordChangeAnswered, this, [this](bool changedOk) {
-    ShowNotice(T(changedOk ? texts::kPasswordChanged : texts::kPasswordRefused));
+    Answer(FPasswd, T(changedOk ? texts::kPasswordChanged : texts::kPasswordRefused), changedOk);
   });
 
   TClientBridge* b = &FSession.Bridge();
@@ -76,24 +77,46 @@ void TWindowDirector::BindIncoming() {
       [this](const std::string& uin, std::uint16_t, std::uint8_t, const std::string& acceptMsg) {
         Track(new TAutoAwayForm(Q(uin), Q(acceptMsg), true));
       });
-  connect(b, &TClientBridge::NewUINRefused, this, [this] { ShowNotice(T(texts::kNewUinRefused)); });
+  connect(b, &TClientBridge::NewUINRefused, this,
+          [this] { Answer(FRegNew, T(texts::kNewUinRefused), false); });
+  // A registration that cannot reach the server says why in its window.
+  connect(s, &TSession::ErrorReported, this, [this](const QString& text) {
+    if (FRegNew && FRegNew->Waiting()) FRegNew->Answered(text, false);
+  });
   connect(b, &TClientBridge::UnregisterOk, this,
-          [this] { ShowNotice(T(texts::kUnregistered).arg(FSession.Client().UIN)); });
+          [this] { Answer(FUnReg, T(texts::kUnregistered).arg(FSession.Client().UIN), true); });
   connect(b, &TClientBridge::UnregisterBadPassword, this,
-          [this] { ShowNotice(T(texts::kUnregisterBadPassword)); });
-  connect(b, &TClientBridge::AddedYou, this,
-          [this](const std::string& uin) { Track(TInfoMsgsForm::AddedYou(FSession, Q(uin))); });
+          [this] { Answer(FUnReg, T(texts::kUnregisterBadPassword), false); });
+  connect(b, &TClientBridge::AddedYou, this, [this](const std::string& uin) {
+    TrackInfoMessage(TInfoMsgsForm::AddedYou(FSession, Q(uin)));
+  });
   connect(b, &TClientBridge::AuthRequest, this,
           [this](const std::string& uin, const std::string& reason) {
-            Track(TInfoMsgsForm::AuthRequest(FSession, Q(uin), Q(reason)));
+            TrackInfoMessage(TInfoMsgsForm::AuthRequest(FSession, Q(uin), Q(reason)));
           });
   connect(b, &TClientBridge::AuthResponse, this,
           [this](const std::string& uin, bool granted, const std::string& reason) {
-            Track(TInfoMsgsForm::AuthResponse(FSession, Q(uin), granted, Q(reason)));
+            TrackInfoMessage(TInfoMsgsForm::AuthResponse(FSession, Q(uin), granted, Q(reason)));
           });
   connect(b, &TClientBridge::AuthorizationChangedOk, this, [this] {
     Track(TInfoMsgsForm::AuthorizationChanged(FSession, FSession.AuthorizationSet()));
   });
+}
+
+// The dialog that asked hears the answer; one closed meanwhile leaves it to
+// a notice.
+template <class TDialog>
+void TWindowDirector::Answer(const QPointer<TDialog>& dialog, const QString& outcome, bool done) {
+  if (dialog && !dialog->isHidden())
+    dialog->Answered(outcome, done);
+  else
+    ShowNotice(outcome);
+}
+
+void TWindowDirector::TrackInfoMessage(TInfoMsgsForm* window) {
+  connect(window, &TInfoMsgsForm::UserInfoRequested, this,
+          [this](const QString& uin) { ShowUserInfo(uin); });
+  Track(window);
 }
 
 void TWindowDirector::ReceiveMessage(const QString& uin, const QString& message,

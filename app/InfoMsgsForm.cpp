@@ -53,7 +53,6 @@ TInfoMsgsForm::TInfoMsgsForm(TSession& session, const QString& uin, const QStrin
   FSbUserInfo->setObjectName(QStringLiteral("sbUserInfo"));
   FSbUserInfo->setText(QStringLiteral("i"));
   FSbUserInfo->setToolTip(T(texts::kUserInfoHint));
-  FSbUserInfo->setEnabled(false);  // no user-information window yet
   FSbAddUser = new QToolButton;
   FSbAddUser->setObjectName(QStringLiteral("sbAddUser"));
   FSbAddUser->setText(QStringLiteral("+"));
@@ -85,6 +84,8 @@ TInfoMsgsForm::TInfoMsgsForm(TSession& session, const QString& uin, const QStrin
   connect(FBtnDeny, &QPushButton::clicked, this, &TInfoMsgsForm::btnDenyClick);
   connect(FBtnAccept, &QPushButton::clicked, this, &TInfoMsgsForm::btnAcceptClick);
   connect(FSbAddUser, &QToolButton::clicked, this, &TInfoMsgsForm::sbAddUserClick);
+  connect(FSbUserInfo, &QToolButton::clicked, this,
+          [this] { emit UserInfoRequested(QString::number(FUin)); });
   resize(300, 150);
 }
 

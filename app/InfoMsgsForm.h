@@ -33,6 +33,10 @@ class TInfoMsgsForm final : public QWidget {
   std::uint32_t Uin() const { return FUin; }
   QString Message() const;
 
+ signals:
+  // The user wants to look the sender up before answering.
+  void UserInfoRequested(const QString& uin);
+
  private:
   TInfoMsgsForm(TSession& session, const QString& uin, const QString& caption,
                 const QString& message);

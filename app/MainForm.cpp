@@ -3,14 +3,17 @@
 
 #include "app/BringToFront.h"
 #include "app/ClientBridge.h"
+#include "app/Compositing.h"
 #include "app/ContactRows.h"
 #include "app/EscapeCloses.h"
 #include "app/FailureNotice.h"
 #include "app/MessageBox.h"
 #include "app/PktDumpForm.h"
+#include "app/ProjectLinks.h"
 #include "app/QtText.h"
 #include "app/Session.h"
 #include "app/SideSettings.h"
+#include "app/StatusMessageForm.h"
 #include "app/StatusPanel.h"
 #include "app/TextBridge.h"
 #include "app/UnreadBadge.h"
@@ -23,11 +26,13 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QMenu>
 #include <QScreen>
 #include <QShortcut>
 #include <QSystemTrayIcon>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace velmo {
@@ -66,6 +71,7 @@ const char* const kAbout = "&Haqqinda...";
 const char* const kAboutText = "Velmo - ICQ mesajlashma proqrami";
 const char* const kExit = "&Cixis";
 const char* const kHideShow = "Gizlet/&Goster";
+const char* const kMenuButton = "&Menyu";
 const char* const kUnreadTip = "%1 oxunmamish mesaj";
 }  // namespace texts
 
@@ -132,17 +138,32 @@ void TMainForm::CreateComponents() {
   FStatusBar1 = new TStatusPanel;
   FStatusBar1->setObjectName(QStringLiteral("StatusBar1"));
   FFailureNotice = new TFailureNotice;
+  // OK in the settings window signs on again with the status that failed.
   connect(FFailureNotice, &TFailureNotice::OpenSettings, this,
-          [this] { FWindowDirector.ShowOptions(); });
+          [this] { FWindowDirector.OpenAccountSetup(FSession.Client().CurrentStatus()); });
   connect(FFailureNotice, &TFailureNotice::TryAgain, this,
           [this] { FSession.ApplyStatus(FSession.Client().CurrentStatus()); });
 
+  // The main menu has a button of its own: right-clicking the status bar
+  // and F10 are not things a newcomer finds.
+  FMenuButton = new QToolButton;
+  FMenuButton->setObjectName(QStringLiteral("MenuButton"));
+  FMenuButton->setText(T(texts::kMenuButton));
+  FMenuButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  FMenuButton->setPopupMode(QToolButton::InstantPopup);
+  FMenuButton->setAutoRaise(true);
+
+  auto* bottom = new QHBoxLayout;
+  bottom->setContentsMargins(0, 0, 0, 0);
+  bottom->setSpacing(0);
+  bottom->addWidget(FMenuButton);
+  bottom->addWidget(FStatusBar1, 1);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->addWidget(FListView1, 1);
   layout->addWidget(FFailureNotice);
-  layout->addWidget(FStatusBar1);
+  layout->addLayout(bottom);
 
   // Enter on a row, and a double click, open a message window.
   connect(FListView1, &QListWidget::itemActivated, this, [this] { Message1Click(); });
@@ -209,9 +230,13 @@ void TMainForm::CreateMenus() {
     if (FListView1->itemAt(pos)) FPopupListMenu->popup(FListView1->viewport()->mapToGlobal(pos));
   });
 
+  auto link = [&](QMenu* m, const char* name, const char* caption, const QUrl& url) {
+    if (url.isEmpty()) return;
+    item(m, name, caption, [url] { QDesktopServices::openUrl(url); });
+  };
   auto addHelp = [&](QMenu* m, const char* site, const char* forum, const char* about) {
-    disabled(m, site, texts::kWebsite);
-    disabled(m, forum, texts::kForum);
+    link(m, site, texts::kWebsite, ProjectWebsite());
+    link(m, forum, texts::kForum, ProjectForum());
     item(m, about, texts::kAbout,
          [this] { ShowMessageBox(this, QStringLiteral("Velmo"), T(texts::kAboutText)); });
   };
@@ -240,6 +265,9 @@ void TMainForm::CreateMenus() {
   key(item(FPopupMenu, "Exit2", texts::kExit, [this] { Exit(); }),
       QKeySequence(Qt::CTRL | Qt::Key_Q));
 
+  FPopupMenu->setTitle(T(texts::kMenuButton));
+  FMenuButton->setMenu(FPopupMenu);
+
   FPopupTray = menu("popupTray");
   QAction* hideShow = item(FPopupTray, "HideShow1", texts::kHideShow, [this] { HideShow1Click(); });
   FPopupTray->setDefaultAction(hideShow);
@@ -255,12 +283,17 @@ void TMainForm::CreateMenus() {
     QAction* a =
         item(FPopupStatus, s.Name, s.Caption, [this, code = s.Code] { StatusClick(code); });
     a->setCheckable(true);
+    a->setData(s.Code);
     FStatusGroup->addAction(a);
     if (s.Code < 0) {
       FPopupStatus->setDefaultAction(a);
       a->setChecked(true);
     }
   }
+  // The same actions, so the tray marks the current status as well.
+  QAction* firstTrayItem = FPopupTray->actions().value(0);
+  FPopupTray->insertActions(firstTrayItem, FStatusGroup->actions());
+  FPopupTray->insertSeparator(firstTrayItem);
 
   // The menus from the keyboard: F10 the main menu, F9 the status menu,
   // the menu key (or Shift+F10) the selected contact's menu.
@@ -302,8 +335,12 @@ void TMainForm::showEvent(QShowEvent* event) {
   // window back from the tray does not.
   if (FShownOnce) return;
   FShownOnce = true;
-  if (FSession.RememberedStatus() != -1)
-    FSession.ApplyStatus(static_cast<std::uint32_t>(FSession.RememberedStatus()));
+  const std::int32_t remembered = FSession.RememberedStatus();
+  if (remembered != -1 && !FSession.HasAccount())
+    // No error box before the user has seen anything: ask for the account.
+    FWindowDirector.OpenAccountSetup(static_cast<std::uint32_t>(remembered));
+  else if (remembered != -1)
+    FSession.ApplyStatus(static_cast<std::uint32_t>(remembered));
   else if (FSession.FirstStart())
     FWindowDirector.OpenAccountSetup(icq::S_ONLINE);
 }
@@ -319,13 +356,14 @@ void TMainForm::closeEvent(QCloseEvent* event) {
   QApplication::quit();
 }
 
-// One click opens the oldest unread message; a double click shows or hides
-// the main window.
+// A double click arrives as a click followed by DoubleClick: the first
+// click has already acted, so the second must not undo it.
 void TMainForm::TrayActivated(int reason) {
-  if (reason == QSystemTrayIcon::Trigger)
-    FUnread->OpenOldest();
-  else if (reason == QSystemTrayIcon::DoubleClick)
-    HideShow1Click();
+  if (reason == QSystemTrayIcon::Trigger) TrayClicked();
+}
+
+void TMainForm::TrayClicked() {
+  if (!FUnread->OpenOldest()) HideShow1Click();
 }
 
 void TMainForm::HideShow1Click() {
@@ -374,7 +412,12 @@ QRect TMainForm::PlacedGeometry(const TSettingsRec& rec) const {
 
 void TMainForm::ApplyWindowSettings(const TSettingsRec& rec) {
   FHideOnClose = rec.Window.HideOnClose;
-  setWindowFlag(Qt::WindowStaysOnTopHint, rec.Window.StayOnTop);
+  if (rec.Window.StayOnTop != bool(windowFlags() & Qt::WindowStaysOnTopHint)) {
+    // A new flag recreates the native window hidden: show it again.
+    const bool shown = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, rec.Window.StayOnTop);
+    if (shown) show();
+  }
   setWindowTitle(FromUtf8(rec.Window.Caption));
   const QRect placed = PlacedGeometry(rec);
   move(placed.topLeft());
@@ -382,7 +425,9 @@ void TMainForm::ApplyWindowSettings(const TSettingsRec& rec) {
   FSession.SetWindowGeometry(QRect(pos(), size()));
   FAutoAway->SetSettings(rec.Away);
   const unsigned percent = std::min(rec.Window.Transparency & 0xFFu, 100u);
-  setWindowOpacity(rec.Window.Transparent ? (percent * 255 / 100) / 255.0 : 1.0);
+  // Without a compositor the hint does nothing but mislead the option.
+  const bool translucent = rec.Window.Transparent && DesktopComposites();
+  setWindowOpacity(translucent ? (percent * 255 / 100) / 255.0 : 1.0);
 }
 
 // ---- Status ----
@@ -418,10 +463,42 @@ void TMainForm::ShowStatusIcon(std::uint32_t status) {
   SetTrayTip(icon, T(texts::kIcqTip).arg(QString::fromStdString(icq::StatusText(status))));
 }
 
+// The statuses that answer with a message ask for it first, unless the
+// user said not to; closing the question keeps the status as it was.
 void TMainForm::StatusClick(std::int32_t code) {
+  delete FStatusQuestion.data();
+  const bool hasMessage =
+      code == icq::S_AWAY || code == icq::S_NA || code == icq::S_OCCUPIED || code == icq::S_DND;
+  if (!hasMessage || !FSession.Side().AskStatusMessage()) {
+    GoToStatus(code);
+    return;
+  }
+  MarkStatus(FSession.LoggedIn() ? icq::NormalizeStatus(FSession.Client().CurrentStatus()) : -1);
+  TSettingsRec settings = FSession.Settings();
+  const std::string* message = StatusMessageFor(settings.Messages, code);
+  QAction* chosen = FStatusGroup->checkedAction();
+  for (QAction* a : FStatusGroup->actions())
+    if (a->data().toInt() == code) chosen = a;
+  FStatusQuestion = new TStatusMessageForm(chosen->text().remove('&'), Q(*message), this);
+  connect(FStatusQuestion, &TStatusMessageForm::Accepted, this,
+          [this, code](const QString& text, bool askAgain) {
+            FSession.SetStatusMessage(code, text);
+            if (!askAgain) {
+              FSession.Side().SetAskStatusMessage(false);
+              if (const TFileStatus error = FSession.Side().Save()) ShowFileError(this, *error);
+            }
+            GoToStatus(code);
+          });
+  FStatusQuestion->show();
+  BringToFront(*FStatusQuestion);
+}
+
+void TMainForm::GoToStatus(std::int32_t code) {
   FFailureNotice->hide();
   FSession.ChooseStatus(code);
   MarkStatus(code);
+  // Going offline ends a planned try, which reports its end once more.
+  if (code < 0) FFailureNotice->hide();
 }
 
 void TMainForm::WentOffline() {

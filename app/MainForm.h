@@ -10,11 +10,13 @@
 #include "app/QtCursorSource.h"
 #include "app/ScreenSaverState.h"
 #include "app/SettingsRec.h"
+#include "app/StatusMessageForm.h"
 #include "app/SteadyClock.h"
 #include "app/X11IdleSource.h"
 
 #include <QIcon>
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
@@ -24,6 +26,7 @@
 class QAction;
 class QActionGroup;
 class QMenu;
+class QToolButton;
 class QSystemTrayIcon;
 class QTimer;
 
@@ -51,7 +54,12 @@ class TMainForm final : public QWidget {
 
   // A status menu choice: code, or -1 for "Offline".
   void StatusClick(std::int32_t code);
+  // The question asked before a status with a message; null when none is open.
+  TStatusMessageForm* StatusMessageQuestion() const { return FStatusQuestion; }
   void ShowPktDump();
+  // A click on the tray icon: the oldest unread message if one waits,
+  // otherwise the window shown or hidden.
+  void TrayClicked();
 
   // What the window shows, for its tests.
   TContactListView& ContactList() { return *FListView1; }
@@ -89,6 +97,7 @@ class TMainForm final : public QWidget {
   void SetAllOffline();
   // Checks the status menu's item of a status code (-1: offline).
   void MarkStatus(std::int32_t code);
+  void GoToStatus(std::int32_t code);
   // The saved place and size, or a usable first one, on a screen that exists.
   QRect PlacedGeometry(const TSettingsRec& rec) const;
   // Ends the program from any state, whatever hide-on-close says.
@@ -144,6 +153,8 @@ class TMainForm final : public QWidget {
   QMenu* FPopupMenu = nullptr;
   QMenu* FPopupTray = nullptr;
   QMenu* FPopupStatus = nullptr;
+  QToolButton* FMenuButton = nullptr;
+  QPointer<TStatusMessageForm> FStatusQuestion;
   QActionGroup* FStatusGroup = nullptr;
   QAction* FReadAwayMessage1 = nullptr;
   QTimer* FAutoAwayTimer = nullptr;

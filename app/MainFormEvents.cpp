@@ -41,10 +41,8 @@ void TMainForm::BindSessionEvents() {
   TSession* s = &FSession;
   connect(s, &TSession::SettingsApplied, this, &TMainForm::ApplyWindowSettings);
   connect(s, &TSession::AccountMissing, this, &TMainForm::AccountMissing);
-  connect(s, &TSession::SigningOn, this, [this] {
-    FStatusBar1->SetText(T(texts::kConnecting));
-    FFailureNotice->hide();
-  });
+  // The failure notice stays through tries of our own until one succeeds.
+  connect(s, &TSession::SigningOn, this, [this] { FStatusBar1->SetText(T(texts::kConnecting)); });
   connect(s, &TSession::SignOnStarted, this, &TMainForm::SignOnStarted);
   connect(s, &TSession::StatusApplied, this, [this](std::uint32_t status) {
     FStatusBar1->SetText(
@@ -58,7 +56,7 @@ void TMainForm::BindSessionEvents() {
   connect(s, &TSession::ReconnectPlanned, this, &TMainForm::ReconnectPlanned);
   connect(s, &TSession::ErrorReported, this,
           [this](const QString& text) { FStatusBar1->SetText(text); });
-  connect(s, &TSession::AwaitedStatusReady, this, &TMainForm::StatusClick);
+  connect(s, &TSession::AwaitedStatusReady, this, &TMainForm::GoToStatus);
   connect(s, &TSession::ContactAdded, this, &TMainForm::ContactAdded);
   connect(&FWindowDirector, &TWindowDirector::PanelTextRequested, this,
           [this](const QString& text) { FStatusBar1->SetText(text); });
@@ -108,10 +106,9 @@ void TMainForm::ConnectionLost(const TConnectionFailure& failure) {
   FFailureTipText = T(texts::kConnectFailedTipText);
   if (!failure.Reason.isEmpty()) FFailureTipText += T(texts::kReasonSeparator) + failure.Reason;
   SetTrayTip(ICON_OFFLINE, T(texts::kConnectFailedTip).arg(FFailureTipText));
-  if (failure.Fixable)
-    FFailureNotice->ShowReason(failure.Reason);
-  else
-    FFailureNotice->hide();
+  // Every failure, time-outs and drops included: the settings or a try now
+  // may help even while a try of our own is planned.
+  FFailureNotice->ShowReason(failure.Reason.isEmpty() ? T(texts::kConnectFailed) : failure.Reason);
 }
 
 // Says when the next try comes, after the failure.

@@ -46,6 +46,7 @@ const char* const kMessagesGroup = " Gelen Mesajlar ";
 const char* const kWaitInTray = "Tray-de gozlesin (pencere acilmasin)";
 const char* const kConversation = "Her elaqe ucun bir sohbet penceresi";
 const char* const kAutostart = "Sistemle birge basla";
+const char* const kAskStatusMsg = "Status seçəndə mesajını soruş";
 const char* const kAutostartFailedTitle = "Error!";
 const char* const kAutostartFailed = "Sistemle birge baslama deyisdirilmedi:\n%1";
 const char* const kTransparent = "ßlaqÿ listini øÿffaf et";
@@ -189,6 +190,7 @@ TOptionsForm::TOptionsForm(TSession& session) : QWidget(nullptr, Qt::Window), FS
   const TSideSettings& side = FSession.Side();
   FCbWaitInTray->setChecked(side.IncomingWaitsInTray());
   FCbConversation->setChecked(side.ConversationWindows());
+  FCbAskStatusMsg->setChecked(side.AskStatusMessage());
   FCbAutostart->setChecked(IsAutostartEnabled());
   cbAwayMsgsChange();
 
@@ -369,7 +371,9 @@ QWidget* TOptionsForm::StatusMsgsPage() {
   LimitPlainText(FMAwayMsg, kMaxMessageChars);
   auto* hint = new QLabel(Az(texts::kMessageHint));
   hint->setWordWrap(true);
+  FCbAskStatusMsg = Named(new QCheckBox(QString::fromUtf8(texts::kAskStatusMsg)), "cbAskStatusMsg");
   auto* layout = new QVBoxLayout(page);
+  layout->addWidget(FCbAskStatusMsg);
   layout->addWidget(FCbAwayMsgs);
   layout->addWidget(new QLabel(QString::fromUtf8(texts::kUseMessage)));
   layout->addWidget(FMAwayMsg, 1);
@@ -511,6 +515,7 @@ void TOptionsForm::btnApplyClick() {
   side.SetWireCodePage(ChosenCodePage());
   side.SetIncomingWaitsInTray(FCbWaitInTray->isChecked());
   side.SetConversationWindows(FCbConversation->isChecked());
+  side.SetAskStatusMessage(FCbAskStatusMsg->isChecked());
   if (const TFileStatus error = side.Save()) ShowFileError(this, *error);
   ApplyAutostart();
   FSession.ApplySettings(rec);

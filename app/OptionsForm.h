@@ -90,6 +90,7 @@ class TOptionsForm final : public QWidget {
   QLabel* FLblTransp = nullptr;
   QCheckBox* FCbWaitInTray = nullptr;
   QCheckBox* FCbConversation = nullptr;
+  QCheckBox* FCbAskStatusMsg = nullptr;
 
   QComboBox* FCbProxyType = nullptr;
   QLineEdit* FEdProxyHost = nullptr;

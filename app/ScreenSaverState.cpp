@@ -25,6 +25,6 @@ bool TScreenSaverState::GetActive() {
 
 bool TScreenSaverState::ScreenSaverActive() { return GetActive(); }
 
-bool TScreenSaverState::SessionLocked() { return GetActive(); }
+bool TScreenSaverState::SessionLocked() { return GetActive() || FLoginSession.Locked(); }
 
 }  // namespace velmo

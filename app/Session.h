@@ -55,6 +55,8 @@ class TSession final : public QObject, public TAutoAwayTarget {
   TSideSettings& Side() { return *FSide; }
   // There was no settings.dat at start.
   bool FirstStart() const { return FFirstStart; }
+  // A UIN and a password to sign on with.
+  bool HasAccount() const;
   // settings.dat could not be read at start (then the defaults hold);
   // given once, for the first window to tell the user.
   TFileStatus TakeStartFailure() { return std::exchange(FStartFailure, std::nullopt); }
@@ -96,6 +98,9 @@ class TSession final : public QObject, public TAutoAwayTarget {
   void ApplyStatus(std::uint32_t status) override;
   // The user's choice of status: a code, or -1 for offline; remembered.
   void ChooseStatus(std::int32_t code);
+  // Keeps `message` as the answer of `status` (any status code; those
+  // without a message ignore it).
+  void SetStatusMessage(std::uint32_t status, const QString& message);
   bool LoggedIn() override;
   std::uint32_t NormalizedStatus() override;
 

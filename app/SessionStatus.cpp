@@ -22,11 +22,13 @@ bool UserMustKnow(icq::TErrorType type) {
 }
 }  // namespace
 
+bool TSession::HasAccount() const { return !FClient->Password.empty() && FClient->UIN != 0; }
+
 void TSession::ApplyStatus(std::uint32_t status) {
   icq::TICQClient& client = *FClient;
   if (client.LoggedIn()) {
     client.ChangeStatus(status);
-  } else if (client.Password.empty() || client.UIN == 0) {
+  } else if (!HasAccount()) {
     emit AccountMissing(status);
     return;
   } else {
@@ -37,16 +39,7 @@ void TSession::ApplyStatus(std::uint32_t status) {
   }
 
   const std::uint32_t code = icq::NormalizeStatus(status);
-  const std::string* message = nullptr;
-  switch (code) {
-    case icq::S_AWAY: message = &FSettings.Messages.Away; break;
-    case icq::S_NA: message = &FSettings.Messages.NA; break;
-    case icq::S_OCCUPIED: message = &FSettings.Messages.Occupied; break;
-    case icq::S_DND: message = &FSettings.Messages.DND; break;
-    case icq::S_FFC: message = &FSettings.Messages.FFC; break;
-    default: break;
-  }
-  if (message)
+  if (const std::string* message = StatusMessageFor(FSettings.Messages, code))
     client.AutoAwayMessage =
         ToUtf8(ExpandAwayText(FromUtf8(*message), QDateTime::currentDateTime()));
 
@@ -55,6 +48,14 @@ void TSession::ApplyStatus(std::uint32_t status) {
     return;
   }
   emit StatusApplied(status);
+}
+
+void TSession::SetStatusMessage(std::uint32_t status, const QString& message) {
+  TSettingsRec rec = FSettings;
+  if (std::string* stored = StatusMessageFor(rec.Messages, icq::NormalizeStatus(status))) {
+    *stored = ToUtf8(message);
+    StoreSettings(rec);
+  }
 }
 
 void TSession::ChooseStatus(std::int32_t code) {

@@ -2,6 +2,7 @@
 #include "app/SettingsRec.h"
 
 #include "app/RecordBytes.h"
+#include "icq/core/Presence.h"
 
 namespace velmo {
 namespace {
@@ -140,6 +141,17 @@ TSettingsRec SettingsRecFromBytes(const char* bytes) {
   TSettingsRec rec;
   VisitFields(rec, r);
   return rec;
+}
+
+std::string* StatusMessageFor(TStatusMessages& messages, std::uint32_t status) {
+  switch (status) {
+    case icq::S_AWAY: return &messages.Away;
+    case icq::S_NA: return &messages.NA;
+    case icq::S_OCCUPIED: return &messages.Occupied;
+    case icq::S_DND: return &messages.DND;
+    case icq::S_FFC: return &messages.FFC;
+    default: return nullptr;
+  }
 }
 
 }  // namespace velmo

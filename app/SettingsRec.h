@@ -18,7 +18,7 @@ struct TWindowSettings {
   bool StayOnTop = true;
   std::string Caption = "Velmo";
   bool HideOnClose = true;
-  bool Transparent = true;
+  bool Transparent = false;
   std::uint32_t Transparency = 70;  // per cent; only the low byte counts
   std::int32_t Left = 0;
   std::int32_t Top = 0;
@@ -68,6 +68,10 @@ struct TStatusMessages {
 
   bool operator==(const TStatusMessages&) const = default;
 };
+
+// The message a status answers with, or null for statuses without one.
+// `status` is a normalised status code.
+std::string* StatusMessageFor(TStatusMessages& messages, std::uint32_t status);
 
 struct TSettingsRec {
   static constexpr int kSize = 796;

@@ -65,6 +65,14 @@ void TSideSettings::SetConversationWindows(bool on) {
   FIni->setValue(QStringLiteral("Messages/Conversation"), on);
 }
 
+bool TSideSettings::AskStatusMessage() const {
+  return FIni->value(QStringLiteral("Status/AskMessage"), true).toBool();
+}
+
+void TSideSettings::SetAskStatusMessage(bool ask) {
+  FIni->setValue(QStringLiteral("Status/AskMessage"), ask);
+}
+
 TFileStatus TSideSettings::Save() {
   // QSettings writes through a temporary file and renames it.
   FIni->sync();

@@ -46,6 +46,10 @@ class TSideSettings {
   bool ConversationWindows() const;
   void SetConversationWindows(bool on);
 
+  // Choosing Away, N/A, Occupied or DND asks for the status message first.
+  bool AskStatusMessage() const;
+  void SetAskStatusMessage(bool ask);
+
   // Writes the file aside and renames it over the old one, owner-only.
   [[nodiscard]] TFileStatus Save();
 

@@ -8,6 +8,7 @@
 #include "app/InfoLabel.h"
 #include "app/QtMainThread.h"
 #include "app/QtText.h"
+#include "app/ReplyDeadline.h"
 #include "app/Session.h"
 #include "app/TextBridge.h"
 #include "app/UserInfoTexts.h"
@@ -88,6 +89,7 @@ const char* const kAffiliations = " Meyl ";
 const char* const kUpdate = "&Indi Yenilÿ";
 const char* const kClose = "&Baüla";
 const char* const kUpdating = "Yenilÿnir";
+const char* const kNoAnswer = "Server cavab vermədi";
 const char* const kNoPing = "<error>";
 const char* const kPingUnsupported = "<not supported>";
 const char* const kPingMs = "%1 ms";
@@ -199,6 +201,8 @@ TUserInfoForm::TUserInfoForm(TWindowDirector& windows, const QString& uin)
   connect(FLocalTimer, &QTimer::timeout, this, &TUserInfoForm::LocalTimeTimerTimer);
   connect(FTimerPing, &QTimer::timeout, this, &TUserInfoForm::TimerPingTimer);
   connect(FTimerAnim, &QTimer::timeout, this, &TUserInfoForm::TimerAnimTimer);
+  FDeadline = new TReplyDeadline(this);
+  connect(FDeadline, &TReplyDeadline::Expired, this, &TUserInfoForm::ReplyOverdue);
   connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
           &QWidget::close);
   connect(FEmailLabel, &TInfoLabel::Clicked, this, [this] { OpenLink(FEmailLabel, true); });
@@ -364,6 +368,7 @@ void TUserInfoForm::showEvent(QShowEvent* event) {
 
 void TUserInfoForm::btnUpdateClick() {
   FSession.Client().RequestInfo(FUin.toUInt());
+  FDeadline->Start();
   FReplies = 0;
   FAnimStep = 0;
   TimerAnimTimer();
@@ -381,10 +386,23 @@ void TUserInfoForm::TimerAnimTimer() {
 }
 
 void TUserInfoForm::CountReply() {
-  if (++FReplies < kInfoReplies) return;
+  if (++FReplies < kInfoReplies) {
+    FDeadline->Start();  // each part gets the full wait
+    return;
+  }
   FReplies = 0;
+  FDeadline->Stop();
   FTimerAnim->stop();
   FLblAnim->hide();
+}
+
+// What came is shown; the rest is not coming. "Update" tries again.
+void TUserInfoForm::ReplyOverdue() {
+  FReplies = 0;
+  FTimerAnim->stop();
+  FLblAnim->setPalette(palette());
+  FLblAnim->setText(T(texts::kNoAnswer));
+  FLblAnim->show();
 }
 
 void TUserInfoForm::LocalTimeTimerTimer() {

@@ -24,6 +24,7 @@ class QTreeWidget;
 namespace velmo {
 
 class TInfoLabel;
+class TReplyDeadline;
 class TSession;
 class TWindowDirector;
 class TQtMainThread;
@@ -61,6 +62,7 @@ class TUserInfoForm final : public QWidget {
   void PingDone(const icq::TPingResult& result);
   // One of the six replies arrived: the refresh ends with the sixth.
   void CountReply();
+  void ReplyOverdue();
 
   void UserGeneralInfo(const icq::TUserGeneralInfo& info);
   void UserInfoMore(const icq::TUserInfoMore& info);
@@ -142,6 +144,7 @@ class TUserInfoForm final : public QWidget {
   QTimer* FLocalTimer = nullptr;
   QTimer* FTimerPing = nullptr;
   QTimer* FTimerAnim = nullptr;
+  TReplyDeadline* FDeadline = nullptr;
 
   // The ping's result comes back through this window's own hand-off.
   TQtMainThread* FPingHandOff = nullptr;

@@ -6,6 +6,7 @@
 #include "app/ClientBridge.h"
 #include "app/MessageBox.h"
 #include "app/NumberInput.h"
+#include "app/ReplyDeadline.h"
 #include "app/Session.h"
 #include "app/StatusIcons.h"
 #include "app/TextBridge.h"
@@ -48,6 +49,7 @@ const char* const kAdvanced = "Baøãà >>";
 const char* const kSearch = "Axtar";
 const char* const kSearching = "Axtarûr...";
 const char* const kComplete = "Axtarish Tamamlandi.";
+const char* const kNoAnswer = "Server cavab vermədi. Yenidən cəhd edin.";
 const char* const kNotFound = "Tapilmadi.";
 const char* const kRefused = "Axtarishda Sehv Var!";
 const char* const kRefusedTitle = "Axtar";
@@ -212,6 +214,10 @@ TUserSearchForm::TUserSearchForm(TWindowDirector& windows)
   TClientBridge& bridge = FSession.Bridge();
   connect(&bridge, &TClientBridge::UserFound, this, &TUserSearchForm::ICQClient1UserFound);
   connect(&bridge, &TClientBridge::UserNotFound, this, &TUserSearchForm::ICQClient1UserNotFound);
+  FDeadline = new TReplyDeadline(this);
+  connect(FDeadline, &TReplyDeadline::Expired, this, [this] {
+    if (FSearching) SearchFinished(texts::kNoAnswer);
+  });
   // No answer comes over a lost connection: the search is over.
   for (auto lost : {&TClientBridge::ConnectionFailed, &TClientBridge::LogOff})
     connect(&bridge, lost, this, &TUserSearchForm::SearchLost);
@@ -250,6 +256,7 @@ void TUserSearchForm::Button1Click() {
   else
     client.SearchRandom(static_cast<std::uint8_t>(FRandomComboBox->currentData().toUInt()));
   FSearching = true;
+  FDeadline->Start();
   FButton1->setText(AzCaption(texts::kSearching));
   FStatusBar1->setText(AzCaption(texts::kSearching));
   FListView1->clear();
@@ -266,7 +273,10 @@ void TUserSearchForm::ICQClient1UserFound(const icq::TUserFound& found) {
   row->setText(COL_UIN, FromUtf8(found.UIN));
   row->setText(COL_GENDER_AGE, GenderAgeText(found.Gender, found.Age));
   row->setText(COL_AUTH, AzCaption(found.Authorize ? texts::kYes : texts::kNo));
-  if (found.SearchComplete) SearchFinished(texts::kComplete);
+  if (found.SearchComplete)
+    SearchFinished(texts::kComplete);
+  else
+    FDeadline->Start();  // more results may follow; each gets the full wait
 }
 
 void TUserSearchForm::ICQClient1UserNotFound() { SearchFinished(texts::kNotFound); }
@@ -274,12 +284,14 @@ void TUserSearchForm::ICQClient1UserNotFound() { SearchFinished(texts::kNotFound
 void TUserSearchForm::SearchLost() {
   if (!FSearching) return;
   FSearching = false;
+  FDeadline->Stop();
   FButton1->setText(AzCaption(texts::kSearch));
   FStatusBar1->clear();
 }
 
 void TUserSearchForm::SearchFinished(const char* status) {
   FSearching = false;
+  FDeadline->Stop();
   FButton1->setText(AzCaption(texts::kSearch));
   FStatusBar1->setText(AzCaption(status));
 }

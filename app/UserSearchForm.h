@@ -20,6 +20,7 @@ class QTreeWidget;
 
 namespace velmo {
 
+class TReplyDeadline;
 class TSession;
 class TWindowDirector;
 
@@ -69,8 +70,10 @@ class TUserSearchForm final : public QWidget {
   QAction* FUsersInfo1;
   QPushButton* FButton1;
   QLabel* FStatusBar1;
-  // From "Axtar" until the last result, a not-found or a lost connection.
+  // From "Axtar" until the last result, a not-found, a lost connection or
+  // the deadline.
   bool FSearching = false;
+  TReplyDeadline* FDeadline;
 };
 
 }  // namespace velmo

@@ -23,10 +23,13 @@
 #include "app/UserRegForm.h"
 #include "app/UserSearchForm.h"
 #include "app/UserSearchWPForm.h"
+#include "app/WindowPlacement.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSystemTrayIcon>
 #include <QUrl>
 
@@ -162,6 +165,12 @@ void TWindowDirector::ShowUserInfo(const QString& uin, bool ownDetails) {
 TOptionsForm& TWindowDirector::ShowOptions() {
   if (!FOptions) {
     FOptions = new TOptionsForm(FSession);
+    // Above the list when the list keeps above other windows (at a first
+    // start both open centred), and centred itself.
+    if (FMainWindow && FMainWindow->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+      FOptions->setWindowFlag(Qt::WindowStaysOnTopHint);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+      FOptions->move(FirstStartGeometry(screen->availableGeometry(), FOptions->size()).topLeft());
     Track(FOptions);
     TSession* session = &FSession;
     connect(FOptions, &TOptionsForm::Confirmed, session, &TSession::AccountConfirmed);
@@ -185,7 +194,18 @@ void TWindowDirector::OpenAccountSetup(std::uint32_t status) {
   FSession.AwaitAccount(status);
 }
 
-void TWindowDirector::ShowRegisterNewUIN() { ShowSingle(FRegNew); }
+// Over the window it was asked from: the settings window of a newcomer, or
+// the list; not wherever the window manager puts new windows.
+void TWindowDirector::ShowRegisterNewUIN() {
+  if (!FRegNew) {
+    FRegNew = new TUserRegNewForm(*this);
+    FRegNew->adjustSize();
+    const QWidget* over = FOptions && FOptions->isVisible() ? FOptions.data() : FMainWindow.data();
+    if (over) FRegNew->move(over->frameGeometry().center() - FRegNew->rect().center());
+    Track(FRegNew);
+  }
+  ShowSingle(FRegNew);
+}
 void TWindowDirector::ShowChangePassword() { ShowSingle(FPasswd); }
 void TWindowDirector::ShowUnregisterUIN() { ShowSingle(FUnReg); }
 

@@ -27,6 +27,7 @@ namespace velmo {
 
 class TConversationForm;
 class THistoryForm;
+class TInfoMsgsForm;
 class TOptionsForm;
 class TPasswdForm;
 class TSession;
@@ -92,6 +93,9 @@ class TWindowDirector final : public QObject {
   void ShowNotice(const QString& text);
   // Per-event windows still open; closed with the director.
   void Track(QWidget* window);
+  void TrackInfoMessage(TInfoMsgsForm* window);
+  template <class TDialog>
+  void Answer(const QPointer<TDialog>& dialog, const QString& outcome, bool done);
   // A window the network opened: it never takes the keyboard; it asks for
   // attention, or waits in the tray when the user chose so.
   void TrackIncoming(QWidget* window);

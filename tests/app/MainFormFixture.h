@@ -172,11 +172,12 @@ class TMainFormFixture {
   // The frame, once the client has sent it to that server; the event loop
   // runs meanwhile, as the engine's socket work needs it.
   std::optional<oscartest::ClientFrame> AwaitFrame(oscartest::ServerRole role,
-                                                   const oscartest::FrameMatch& match) {
+                                                   const oscartest::FrameMatch& match,
+                                                   std::size_t occurrence = 1) {
     QElapsedTimer waited;
     waited.start();
     while (waited.elapsed() < 10000) {
-      if (auto frame = Server->waitForFrame(role, match, std::chrono::milliseconds(0)))
+      if (auto frame = Server->waitForFrame(role, match, std::chrono::milliseconds(0), occurrence))
         return frame;
       QTest::qWait(10);
     }

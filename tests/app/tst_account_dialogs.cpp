@@ -8,6 +8,8 @@
 #include "app/AddUserForm.h"
 #include "app/InfoMsgsForm.h"
 #include "app/OptionsForm.h"
+#include "app/ReplyDeadline.h"
+#include "app/UserInfoForm.h"
 #include "app/UserRegForm.h"
 
 #include <QCheckBox>
@@ -93,7 +95,10 @@ class TestAccountDialogs : public QObject {
     QVERIFY(form->isVisible());
     Type(form, "PasswordEdit3", "newpw");
     Click(form, "btnOK");
-    QTRY_VERIFY(!TheWindow<TPasswdForm>());
+    // The dialog waits for the answer and then shows it.
+    QVERIFY(form->isVisible());
+    QCOMPARE(form->Progress(), QString("Serverin cavabı gözlənilir..."));
+    QVERIFY(!ok->isEnabled());
 
     const auto request = f.AwaitFrame(ServerRole::Messaging, FrameMatch::serverRequest(2000, 1070));
     QVERIFY(request);
@@ -103,7 +108,9 @@ class TestAccountDialogs : public QObject {
         ServerRole::Messaging,
         {ServerAction::snac(snac::SRV_FROMICQSRV,
                             oscartest::serverReplyData(1000, 2010, request->requestSeq(), meta))}));
-    QTRY_COMPARE_WITH_TIMEOUT(NoticeTexts(), QStringList(notice), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(form->Progress(), notice, 10000);
+    QVERIFY(NoticeTexts().isEmpty());
+    QCOMPARE(Widget<QLineEdit>(form, "PasswordEdit2")->isEnabled(), !confirmed);
     QCOMPARE(Stored(f).Account.Password, storedAfter.toStdString());
     QCOMPARE(f.Session->Client().Password, storedAfter.toStdString());
   }
@@ -139,6 +146,9 @@ class TestAccountDialogs : public QObject {
     f.Trigger("RegisterNewUIN2");
     auto* form = TheWindow<TUserRegNewForm>();
     QVERIFY(form);
+    // Centred over the list it was asked from (a few pixels of frame either way).
+    const QPoint off = form->frameGeometry().center() - f.Form->frameGeometry().center();
+    QVERIFY(off.manhattanLength() < 16);
     Type(form, "Edit1", "abc123");
     Type(form, "Edit2", "abc124");
     Click(form, "Button1");
@@ -146,10 +156,32 @@ class TestAccountDialogs : public QObject {
     QVERIFY(form->isVisible());
     Type(form, "Edit2", "abc123");
     Click(form, "Button1");
-    QCOMPARE(f.Form->PanelText(), QString("Qeydiyyat..."));
+    QCOMPARE(form->Progress(), QString("Qeydiyyat..."));
     QVERIFY(f.AwaitFrame(ServerRole::Login, FrameMatch::snac(snac::CLI_REGISTERUSER)));
-    QTRY_COMPARE_WITH_TIMEOUT(NoticeTexts(), QStringList("Tebrik Edirik! Yeni UIN : \r\n123456789"),
+    QTRY_COMPARE_WITH_TIMEOUT(form->Progress(), QString("Tebrik Edirik! Yeni UIN : \r\n123456789"),
                               10000);
+    QVERIFY(!Widget<QPushButton>(form, "Button1")->isEnabled());
+  }
+
+  // A server that never answers the registration: the dialog says so and
+  // the next try goes out.
+  void registrationWithoutAnAnswerEnds() {
+    TMainFormFixture f;
+    f.WriteAccount(0);
+    f.Server->onConnect(ServerRole::Login, {});
+    f.Start();
+    f.Trigger("RegisterNewUIN2");
+    auto* form = TheWindow<TUserRegNewForm>();
+    QVERIFY(form);
+    form->findChild<TReplyDeadline*>("ReplyDeadline")->SetTimeoutMs(300);
+    Type(form, "Edit1", "abc123");
+    Type(form, "Edit2", "abc123");
+    Click(form, "Button1");
+    QTRY_COMPARE_WITH_TIMEOUT(form->Progress(), QString("Server cavab vermədi. Yenidən cəhd edin."),
+                              5000);
+    QVERIFY(form->isVisible());
+    QVERIFY(Widget<QPushButton>(form, "Button1")->isEnabled());
+    QVERIFY(NoticeTexts().isEmpty());
   }
 
   void newcomerRegistersFromTheSettingsWindowAndSignsOn() {
@@ -238,6 +270,23 @@ class TestAccountDialogs : public QObject {
     QCOMPARE(stored.size(), std::size_t(1));
     QCOMPARE(stored[0].Nick, std::string("Leyla"));
     QTRY_VERIFY_WITH_TIMEOUT(f.SentFrame(FrameMatch::snac(snac::CLI_REQAUTH)), 10000);
+  }
+
+  // The sender can be looked up before the request is answered.
+  void informationButtonOpensTheSendersDetails() {
+    TMainFormFixture f;
+    f.WriteAccount(1000);
+    f.Start();
+    f.Login();
+    f.Session->Client().OnAuthRequest("2222", "Meni elave et");
+    auto* info = TheWindow<TInfoMsgsForm>();
+    QVERIFY(info);
+    QVERIFY(Widget<QToolButton>(info, "sbUserInfo")->isEnabled());
+    Click(info, "sbUserInfo");
+    auto* details = TheWindow<TUserInfoForm>();
+    QVERIFY(details);
+    QCOMPARE(details->Uin(), QString("2222"));
+    QVERIFY(TheWindow<TInfoMsgsForm>());  // still waiting for its answer
   }
 
   void authorisationSettingNoticeFollowsTheLastChoice() {

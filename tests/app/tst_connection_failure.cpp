@@ -31,44 +31,41 @@ class TestConnectionFailure : public QObject {
     QCOMPARE(int(ErrorLanguageOf(QLocale(locale))), language);
   }
 
-  void failureReasonAndWhetherTheUserCanMendIt_data() {
+  void failureReasonNamesTheCause_data() {
     QTest::addColumn<int>("end");
     QTest::addColumn<QString>("engineError");
     QTest::addColumn<QString>("unreachable");
     QTest::addColumn<QString>("reason");
-    QTest::addColumn<bool>("fixable");
     QTest::newRow("bad password") << int(icq::SE_BAD_PASSWORD) << "Bad password"
                                   << ""
-                                  << "Bad password" << true;
+                                  << "Bad password";
     QTest::newRow("unknown host") << int(icq::SE_DROPPED) << "Could not resolve host"
                                   << "Could not resolve host"
-                                  << "Could not resolve host" << true;
+                                  << "Could not resolve host";
     QTest::newRow("refused, no engine error") << int(icq::SE_DROPPED) << ""
                                               << "Could not connect"
-                                              << "Could not connect" << true;
+                                              << "Could not connect";
     QTest::newRow("too often") << int(icq::SE_TOO_OFTEN) << "Too often logins"
                                << ""
-                               << "Too often logins" << false;
+                               << "Too often logins";
     QTest::newRow("timed out") << int(icq::SE_DROPPED) << "Connection timed out"
                                << ""
-                               << "Connection timed out" << false;
+                               << "Connection timed out";
     QTest::newRow("closed by the server") << int(icq::SE_DROPPED) << ""
                                           << ""
-                                          << "Server elaqeni kesdi" << false;
+                                          << "Server elaqeni kesdi";
     QTest::newRow("another client") << int(icq::SE_OTHER_CLIENT) << ""
                                     << ""
-                                    << "Bu UIN ile bashqa yerden qoshuldular" << false;
+                                    << "Bu UIN ile bashqa yerden qoshuldular";
   }
-  void failureReasonAndWhetherTheUserCanMendIt() {
+  void failureReasonNamesTheCause() {
     QFETCH(int, end);
     QFETCH(QString, engineError);
     QFETCH(QString, unreachable);
     QFETCH(QString, reason);
-    QFETCH(bool, fixable);
     const TConnectionFailure failure =
         DescribeFailure(static_cast<icq::TSessionEnd>(end), engineError, unreachable);
     QCOMPARE(failure.Reason, reason);
-    QCOMPARE(failure.Fixable, fixable);
   }
 };
 

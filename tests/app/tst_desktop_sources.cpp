@@ -7,6 +7,7 @@
 #include "app/X11IdleSource.h"
 
 #include <QDBusConnection>
+#include <QDBusObjectPath>
 #include <QProcess>
 #include <QThread>
 #include <QtTest>
@@ -35,6 +36,31 @@ class FakeScreenSaver : public QObject {
 
  public slots:
   bool GetActive() { return active; }
+};
+
+// Plays logind's manager and the one session it knows.
+class FakeLoginManager : public QObject {
+  Q_OBJECT
+  Q_CLASSINFO("D-Bus Interface", "org.freedesktop.login1.Manager")
+
+ public slots:
+  QDBusObjectPath GetSession(const QString& id) {
+    return QDBusObjectPath(id == "auto" ? "/org/freedesktop/login1/session/_32" : "/nowhere");
+  }
+};
+
+class FakeLoginSession : public QObject {
+  Q_OBJECT
+  Q_CLASSINFO("D-Bus Interface", "org.freedesktop.login1.Session")
+  Q_PROPERTY(bool LockedHint READ LockedHint)
+
+ public:
+  std::atomic<bool> lockedHint{false};
+  bool LockedHint() const { return lockedHint; }
+
+ signals:
+  void Lock();
+  void Unlock();
 };
 
 // Runs `object` on a thread of its own for the scope's lifetime, and hands
@@ -116,6 +142,57 @@ class TestDesktopSources : public QObject {
     service.unregisterObject("/org/freedesktop/ScreenSaver");
     QDBusConnection::disconnectFromBus("fake-screensaver");
     Stop(daemon);
+  }
+
+  // Without the screen-saver service the lock comes from logind: its
+  // LockedHint, or a Lock signal until Unlock.
+  void sessionLockFromLogind() {
+    QProcess sessionBus;
+    const QString sessionAddress =
+        StartAndReadLine(sessionBus, "dbus-daemon", {"--session", "--nofork", "--print-address=1"});
+    QProcess systemBus;
+    const QString systemAddress =
+        StartAndReadLine(systemBus, "dbus-daemon", {"--session", "--nofork", "--print-address=1"});
+    QVERIFY2(!sessionAddress.isEmpty() && !systemAddress.isEmpty(), "dbus-daemon did not start");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", sessionAddress.toLocal8Bit());
+
+    FakeLoginManager manager;
+    FakeLoginSession session;
+    QDBusConnection service = QDBusConnection::connectToBus(systemAddress, "fake-logind");
+    QVERIFY(service.registerObject("/org/freedesktop/login1", &manager,
+                                   QDBusConnection::ExportAllSlots));
+    QVERIFY(service.registerObject(
+        "/org/freedesktop/login1/session/_32", &session,
+        QDBusConnection::ExportAllProperties | QDBusConnection::ExportAllSignals));
+    QVERIFY(service.registerService("org.freedesktop.login1"));
+    // Registered first: exporting signals gives the object a child, which
+    // must move threads with it.
+    ServiceThread managerThread(manager);
+    ServiceThread sessionThread(session);
+
+    TScreenSaverState state(systemAddress);
+    QVERIFY(!state.SessionLocked());
+    session.lockedHint = true;
+    QVERIFY(state.SessionLocked());
+    QVERIFY(!state.ScreenSaverActive());  // a lock is not a screen saver
+    session.lockedHint = false;
+    QVERIFY(!state.SessionLocked());
+
+    QMetaObject::invokeMethod(&session, &FakeLoginSession::Lock, Qt::BlockingQueuedConnection);
+    QTRY_VERIFY(state.SessionLocked());
+    QMetaObject::invokeMethod(&session, &FakeLoginSession::Unlock, Qt::BlockingQueuedConnection);
+    QTRY_VERIFY(!state.SessionLocked());
+
+    service.unregisterObject("/org/freedesktop/login1");
+    service.unregisterObject("/org/freedesktop/login1/session/_32");
+    QDBusConnection::disconnectFromBus("fake-logind");
+    Stop(systemBus);
+    Stop(sessionBus);
+  }
+
+  void noLogindMeansNotLocked() {
+    TScreenSaverState state("unix:path=/nonexistent/velmo-test-bus");
+    QVERIFY(!state.SessionLocked());
   }
 };
 

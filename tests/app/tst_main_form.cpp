@@ -7,6 +7,7 @@
 #include "app/HistoryForm.h"
 #include "app/OptionsForm.h"
 #include "app/PktDumpForm.h"
+#include "app/ProjectLinks.h"
 #include "app/SendMsgForm.h"
 #include "app/SideSettings.h"
 #include "app/SmsForms.h"
@@ -15,10 +16,14 @@
 #include "icq/core/MessageKinds.h"
 #include "icq/core/Presence.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTextBrowser>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <algorithm>
 
@@ -79,8 +84,44 @@ class TestMainForm : public QObject {
     QTest::qWait(300);  // time a login would have to begin
     QVERIFY(!f.Server->waitForConnection(ServerRole::Login, std::chrono::milliseconds(0)));
     QVERIFY(f.Boxes.Seen.isEmpty());
-    // A newcomer is asked for an account without asking for it.
+    // A newcomer is asked for an account without asking for it, in a
+    // window the list (opaque, kept above others) cannot cover.
     QCOMPARE(OpenWindows<TOptionsForm>().size(), 1);
+    TOptionsForm* options = OpenWindows<TOptionsForm>().first();
+    QVERIFY(f.Form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(options->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QCOMPARE(f.Form->windowOpacity(), 1.0);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    // (a few pixels of frame either way)
+    QVERIFY(qAbs(options->frameGeometry().center().x() - screen.center().x()) <= 8);
+    QVERIFY(qAbs(options->frameGeometry().center().y() - screen.center().y()) <= 8);
+  }
+
+  // A remembered status without an account starts offline with the
+  // settings window, and no error box before anything else.
+  void rememberedStatusWithoutAccountAsksForOne() {
+    TMainFormFixture f;
+    f.WriteAccount(0, 0);
+    f.Start();
+    QVERIFY(f.Boxes.Seen.isEmpty());
+    QCOMPARE(f.Form->PanelText(), QString("Offline"));
+    const QList<TOptionsForm*> options = OpenWindows<TOptionsForm>();
+    QCOMPARE(options.size(), 1);
+    QVERIFY(Widget<QWidget>(options.first(), "ICQ")->isVisible());
+  }
+
+  // Stay on top turns off and on again with the list in sight.
+  void stayOnTopTogglesWithTheListShown() {
+    TMainFormFixture f;
+    f.WriteAccount(0);
+    f.Start();
+    for (const bool onTop : {false, true}) {
+      TSettingsRec rec = f.Session->Settings();
+      rec.Window.StayOnTop = onTop;
+      f.Session->ApplySettings(rec);
+      QCOMPARE(f.Form->windowFlags().testFlag(Qt::WindowStaysOnTopHint), onTop);
+      QVERIFY(f.Form->isVisible());
+    }
   }
 
   void laterStartsOpenNoSettingsWindow() {
@@ -149,19 +190,37 @@ class TestMainForm : public QObject {
     QCOMPARE(f.Session->Client().AutoAwayMessage, std::string("Bosh Deyilem!"));
   }
 
+  // Away asks for its message, offering the last one; the answer is kept
+  // for next time, and closing the question keeps the status.
   void statusChoiceWhileOnlineChangesStatusAndAwayText() {
     TMainFormFixture f;
     f.WriteAccount();
     f.Start();
     f.Login();
+    f.Trigger("DND2");
+    QVERIFY(f.Form->StatusMessageQuestion());
+    QCOMPARE(f.Form->StatusMessageQuestion()->Message(), QString("Narahat Etmayin!"));
+    f.Form->StatusMessageQuestion()->close();
+    QTRY_VERIFY(!f.Form->StatusMessageQuestion());
+    QCOMPARE(f.Form->PanelText(), QString("Online"));
+    QVERIFY(f.Form->findChild<QAction*>("Online2")->isChecked());
+
     f.Trigger("Away2");
+    TStatusMessageForm* question = f.Form->StatusMessageQuestion();
+    QVERIFY(question);
+    QVERIFY(question->Message().startsWith("Man %time%"));
+    QCOMPARE(f.Form->PanelText(), QString("Online"));  // nothing sent before the answer
+    auto* memo = Widget<QPlainTextEdit>(question, "Memo");
+    memo->setPlainText("Çay içirəm, %time% qayıdıram");
+    Click(question, "btnOK");
+    QCOMPARE(QString::fromStdString(f.Session->Settings().Messages.Away),
+             QString("Çay içirəm, %time% qayıdıram"));
+    QVERIFY(f.Session->Side().AskStatusMessage());
     QCOMPARE(f.Form->PanelText(), QString("Away"));
     QCOMPARE(f.Form->PanelIcon(), int(ICON_AWAY));
     QCOMPARE(f.Form->TrayTip(), QString("ICQ - Away "));
     const QString away = QString::fromStdString(f.Session->Client().AutoAwayMessage);
-    QVERIFY2(!away.contains("%time%") && away.startsWith("Man ") &&
-                 away.endsWith(" away statusundayam!"),
-             qPrintable(away));
+    QVERIFY2(!away.contains("%time%") && away.endsWith(" qayıdıram"), qPrintable(away));
     QTRY_VERIFY_WITH_TIMEOUT(f.SentFrame(oscartest::FrameMatch::snac(snac::CLI_SETSTATUS), 2),
                              10000);
   }
@@ -200,22 +259,20 @@ class TestMainForm : public QObject {
     QTest::addColumn<QString>("failure");
     QTest::addColumn<QString>("reason");
     QTest::addColumn<bool>("retried");
-    QTest::addColumn<bool>("fixable");
     QTest::newRow("bad password") << "bad password"
-                                  << "Bad password" << false << true;
+                                  << "Bad password" << false;
     QTest::newRow("refused") << "refused"
-                             << "Could not connect" << true << true;
+                             << "Could not connect" << true;
     QTest::newRow("silent") << "silent"
-                            << "Connection timed out" << true << false;
+                            << "Connection timed out" << true;
     // The engine names the server's close itself.
     QTest::newRow("closed by the server") << "closed"
-                                          << "Connection closed by the server" << true << false;
+                                          << "Connection closed by the server" << true;
   }
   void failedConnectionShowsItsReason() {
     QFETCH(QString, failure);
     QFETCH(QString, reason);
     QFETCH(bool, retried);
-    QFETCH(bool, fixable);
     TMainFormFixture f;
     f.WriteAccount();
     if (failure == "bad password")
@@ -240,9 +297,10 @@ class TestMainForm : public QObject {
     QCOMPARE(withoutTime(f.Form->TrayTip()), "ICQ - Qoshulma Alinmadi: " + reason +
                                                  (retried ? ", Yeniden qoshulma: HH:MM:SS " : " "));
     QVERIFY(f.Boxes.Seen.isEmpty());  // the reason goes to the panel, not to a box
+    // Every failure has its notice, time-outs and drops included.
     TFailureNotice& notice = f.Form->FailureNotice();
-    QCOMPARE(notice.isVisible(), fixable);
-    if (fixable) QCOMPARE(notice.Reason(), reason);
+    QVERIFY(notice.isVisible());
+    QCOMPARE(notice.Reason(), reason);
 
     auto* timer = f.Session->findChild<QTimer*>("ReconnectTimer");
     QVERIFY(timer);
@@ -268,9 +326,11 @@ class TestMainForm : public QObject {
     TFailureNotice& notice = f.Form->FailureNotice();
     QTRY_VERIFY_WITH_TIMEOUT(notice.isVisible(), 10000);
     Click(&notice, "btnSettings");
-    QVERIFY(!notice.isVisible());
+    QVERIFY(notice.isVisible());  // until the session is up or it is closed
     QTRY_COMPARE(OpenWindows<TOptionsForm>().size(), 1);
     OpenWindows<TOptionsForm>().first()->close();
+    Click(&notice, "btnDismiss");
+    QVERIFY(!notice.isVisible());
 
     f.Trigger("Online2");
     QTRY_VERIFY_WITH_TIMEOUT(notice.isVisible(), 10000);
@@ -280,6 +340,23 @@ class TestMainForm : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(f.Session->Client().LoggedIn(), 10000);
     QVERIFY(!notice.isVisible());
     QCOMPARE(f.Form->PanelIcon(), int(ICON_ONLINE));
+  }
+
+  // Mending the settings from the notice and pressing OK signs on again.
+  void settingsFromTheNoticeSignOnAgain() {
+    TMainFormFixture f;
+    f.WriteAccount();
+    f.Server->setLoginAnswer(oscartest::LoginAnswer::BadPassword);
+    f.Start();
+    f.Trigger("Online2");
+    TFailureNotice& notice = f.Form->FailureNotice();
+    QTRY_VERIFY_WITH_TIMEOUT(notice.isVisible(), 10000);
+    f.Server->setLoginAnswer(oscartest::LoginAnswer::Redirect);
+    Click(&notice, "btnSettings");
+    QTRY_COMPARE(OpenWindows<TOptionsForm>().size(), 1);
+    Click(OpenWindows<TOptionsForm>().first(), "btnOK");
+    QTRY_VERIFY_WITH_TIMEOUT(f.Session->Client().LoggedIn(), 10000);
+    QVERIFY(!notice.isVisible());
   }
 
   // The planned try signs on by itself once the server is back (waits the
@@ -712,6 +789,7 @@ class TestMainForm : public QObject {
     QCOMPARE(marked(), QString("Occupied2*"));
     QTRY_VERIFY_WITH_TIMEOUT(f.Session->Client().LoggedIn(), 10000);
     QCOMPARE(marked(), QString("Occupied2*"));
+    f.Session->Side().SetAskStatusMessage(false);
     f.Trigger("Away2");
     QCOMPARE(marked(), QString("Away2*"));
     f.Server->closeConnection(ServerRole::Messaging);
@@ -775,6 +853,72 @@ class TestMainForm : public QObject {
       QTRY_VERIFY2(menu->isVisible(), k.Menu);
       menu->close();
     }
+  }
+
+  // No menu entry sits there dead: the project's links appear only where
+  // the build names them.
+  void menusHoldNoDeadEntries() {
+    TMainFormFixture f;
+    f.Start();
+    QStringList disabled;
+    for (const QMenu* menu : f.Form->findChildren<QMenu*>())
+      for (const QAction* action : menu->actions())
+        if (!action->isSeparator() && !action->menu() && !action->isEnabled())
+          disabled << action->objectName();
+    QCOMPARE(disabled, QStringList{"LoadContactListfromServer1"});
+    for (const char* name : {"VelmoWebsite1", "VelmoWebsite2"})
+      QCOMPARE(f.Form->findChild<QAction*>(name) != nullptr, !ProjectWebsite().isEmpty());
+    for (const char* name : {"Forum1", "Forum2"})
+      QCOMPARE(f.Form->findChild<QAction*>(name) != nullptr, !ProjectForum().isEmpty());
+  }
+
+  // The tray's menu offers the statuses with the current one marked; its
+  // click shows and hides the window when nothing waits unread.
+  void trayOffersStatusesAndTogglesTheWindow() {
+    TMainFormFixture f;
+    f.WriteAccount(1000);
+    f.Start();
+    auto* tray = f.Form->findChild<QMenu*>("popupTray");
+    QStringList names;
+    for (const QAction* a : tray->actions())
+      if (a->isCheckable()) names << a->objectName();
+    QCOMPARE(names, (QStringList{"Online2", "Away2", "DND2", "NA2", "Invisible2", "Offline2",
+                                 "Occupied2", "Freeforchat1"}));
+    f.Login();
+    f.Session->Side().SetAskStatusMessage(false);
+    auto* away = f.Form->findChild<QAction*>("Away2");
+    away->trigger();
+    QVERIFY(tray->actions().contains(away) && away->isChecked());
+
+    QVERIFY(f.Form->isVisible());
+    f.Form->TrayClicked();
+    QVERIFY(!f.Form->isVisible());
+    f.Form->TrayClicked();
+    QVERIFY(f.Form->isVisible());
+  }
+
+  // "Do not ask again" goes straight to the status from then on.
+  void statusQuestionCanBeTurnedOff() {
+    TMainFormFixture f;
+    f.WriteAccount();
+    f.Start();
+    f.Login();
+    f.Trigger("NA2");
+    Widget<QCheckBox>(f.Form->StatusMessageQuestion(), "cbDontAsk")->setChecked(true);
+    Click(f.Form->StatusMessageQuestion(), "btnOK");
+    QCOMPARE(f.Form->PanelText(), QString("N/A"));
+    QVERIFY(!f.Session->Side().AskStatusMessage());
+    f.Trigger("Occupied2");
+    QVERIFY(!f.Form->StatusMessageQuestion());
+    QCOMPARE(f.Form->PanelText(), QString("Occupied"));
+  }
+
+  void menuButtonOpensTheMainMenu() {
+    TMainFormFixture f;
+    f.Start();
+    auto* button = f.Form->findChild<QToolButton*>("MenuButton");
+    QVERIFY(button && button->isVisible());
+    QCOMPARE(button->menu(), f.Form->findChild<QMenu*>("popupMenu"));
   }
 
   // Escape closes every secondary window, not only the message windows.

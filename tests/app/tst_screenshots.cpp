@@ -20,6 +20,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -103,11 +104,18 @@ class TestScreenshots : public QObject {
     f.WriteContacts({{1111, "Aysel"}, {2222, "Bob"}});
     f.Start();
     f.Form->resize(240, 420);
-    f.Session->Client().ICQPort = 1;  // nobody listens: refused
+    f.Server->onConnect(oscartest::ServerRole::Login, {});  // a server that never answers
+    f.Session->Client().ConnectionTimeout = 1;
     f.Trigger("Online2");
     QTRY_VERIFY_WITH_TIMEOUT(f.Form->FailureNotice().isVisible(), 10000);
     QTest::qWait(200);
     QVERIFY(f.Form->grab().save(out + "/failure-reason.png"));
+
+    auto* trayMenu = f.Form->findChild<QMenu*>("popupTray");
+    trayMenu->popup(QPoint(0, 0));
+    QTest::qWait(200);
+    QVERIFY(trayMenu->grab().save(out + "/tray-menu.png"));
+    trayMenu->close();
 
     f.Session->Client().OnMessageRecv("Salam!", "1111");
     f.Session->Client().OnMessageRecv("Axshama gelirsen?", "2222");
@@ -119,6 +127,21 @@ class TestScreenshots : public QObject {
     QVERIFY(history);
     QTest::qWait(200);
     QVERIFY(history->grab().save(out + "/history-window.png"));
+  }
+
+  // Away asks for its message, offering the last one.
+  void awayMessageQuestion() {
+    const QString out = qEnvironmentVariable("VELMO_SCREENSHOT_DIR");
+    if (out.isEmpty()) QSKIP("VELMO_SCREENSHOT_DIR is not set");
+    TMainFormFixture f;
+    f.WriteAccount();
+    f.Start();
+    f.Login();
+    f.Trigger("Away2");
+    TStatusMessageForm* question = f.Form->StatusMessageQuestion();
+    QVERIFY(question);
+    QTest::qWait(200);
+    QVERIFY(question->grab().save(out + "/away-question.png"));
   }
 
   // A contact's conversation window: its history, a message just in and

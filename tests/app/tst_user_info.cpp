@@ -7,6 +7,7 @@
 #include "MainFormFixture.h"
 #include "app/DateTimeText.h"
 #include "app/InfoLabel.h"
+#include "app/ReplyDeadline.h"
 #include "app/UserInfoForm.h"
 #include "app/UserInfoTexts.h"
 #include "app/UserSearchForm.h"
@@ -367,6 +368,28 @@ class TestUserInfo : public QObject {
     f.Trigger("Offline2");
     QVERIFY(!second->Refreshing());
     QVERIFY(!Widget<QPushButton>(second, "btnUpdate")->isEnabled());
+  }
+
+  // A server that leaves the request unanswered (in full or in part) ends
+  // the wait with a word, and "update" asks again.
+  void refreshWithoutAnAnswerEnds() {
+    TInfoFixture f;
+    f.Prepare(false);
+    TUserInfoForm* window = f.Open("2222");
+    QVERIFY(window && window->Refreshing());
+    window->findChild<TReplyDeadline*>("ReplyDeadline")->SetTimeoutMs(300);
+    const auto request = f.AwaitFrame(ServerRole::Messaging, FrameMatch::serverRequest(2000, 1202));
+    QVERIFY(request);
+    Actions replies = SixReplies(request->requestSeq());
+    replies.resize(2);
+    f.Server->push(ServerRole::Messaging, replies);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->Refreshing(), 5000);
+    QCOMPARE(Widget<QLabel>(window, "lblAnim")->text(), QString("Server cavab vermədi"));
+    QVERIFY(Widget<QLabel>(window, "lblAnim")->isVisible());
+    QVERIFY(Widget<QPushButton>(window, "btnUpdate")->isEnabled());
+    Click(window, "btnUpdate");
+    QVERIFY(window->Refreshing());
+    QVERIFY(f.AwaitFrame(ServerRole::Messaging, FrameMatch::serverRequest(2000, 1202), 2));
   }
 
   void pingOfTheContactsAddress() {

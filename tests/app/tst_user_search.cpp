@@ -5,6 +5,7 @@
 
 #include "MainFormFixture.h"
 #include "app/AddUserForm.h"
+#include "app/ReplyDeadline.h"
 #include "app/UserSearchForm.h"
 #include "app/UserSearchWPForm.h"
 
@@ -337,6 +338,32 @@ class TestUserSearch : public QObject {
     QVERIFY(f.Server->closeConnection(ServerRole::Messaging));
     QTRY_COMPARE_WITH_TIMEOUT(f.Button(), QString("Axtar"), 10000);
     QCOMPARE(f.Search->StatusText(), QString());
+  }
+
+  // A server that never answers, or answers with a reply the engine drops,
+  // does not leave the window searching: it says so and can search again.
+  void aSearchWithoutAnAnswerEnds_data() {
+    QTest::addColumn<bool>("malformed");
+    QTest::newRow("silent") << false;
+    QTest::newRow("malformed reply") << true;
+  }
+  void aSearchWithoutAnAnswerEnds() {
+    QFETCH(bool, malformed);
+    TSearchFixture f;
+    f.Open();
+    f.Search->findChild<TReplyDeadline*>("ReplyDeadline")->SetTimeoutMs(300);
+    Type(f.Search, "EmailEdit", "ann@x.az");
+    Click(f.Search, "Button1");
+    const auto request = f.Request(1395);
+    QVERIFY(request);
+    // A result row cut after its UIN.
+    if (malformed) f.Reply({MetaReply(request->requestSeq(), 420, {0x0A, 0x00, 0x00, 0xB3})});
+    QCOMPARE(f.Button(), QString("Axtarır..."));
+    QTRY_COMPARE_WITH_TIMEOUT(f.Button(), QString("Axtar"), 5000);
+    QCOMPARE(f.Search->StatusText(), QString("Server cavab vermədi. Yenidən cəhd edin."));
+    Click(f.Search, "Button1");
+    QVERIFY(f.Request(1395, 2));
+    QCOMPARE(f.Button(), QString("Axtarır..."));
   }
 
   void genderAndAgeText_data() {
