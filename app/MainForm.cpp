@@ -67,6 +67,7 @@ const char* const kAboutText = "Velmo - ICQ mesajlashma proqrami";
 const char* const kExit = "&Cixis";
 const char* const kHideShow = "Gizlet/&Goster";
 const char* const kUnreadTip = "%1 oxunmamish mesaj";
+const char* const kUnlistedTip = "Siyahıda olmayanlardan %1 mesaj (yalnız arxivdə)";
 }  // namespace texts
 
 namespace {
@@ -161,6 +162,8 @@ void TMainForm::CreateComponents() {
 
   FUnread = new TUnreadMessages(this);
   connect(FUnread, &TUnreadMessages::CountChanged, this, &TMainForm::RefreshTrayIcon);
+  connect(&FWindowDirector, &TWindowDirector::UnlistedCountChanged, this,
+          &TMainForm::RefreshTrayIcon);
   if (QSystemTrayIcon::isSystemTrayAvailable()) {
     FTray = new QSystemTrayIcon(this);
     connect(FTray, &QSystemTrayIcon::activated, this,
@@ -406,9 +409,13 @@ void TMainForm::RefreshTrayIcon() {
   const int unread = FUnread->Count();
   const QIcon status = FIcons.value(FTrayIconIndex);
   FTrayIconImage = unread > 0 ? UnreadBadge(status, unread) : status;
+  FTrayToolTip = FTrayTip;
+  if (unread > 0) FTrayToolTip += '\n' + T(texts::kUnreadTip).arg(unread);
+  if (const int unlisted = FWindowDirector.UnlistedCount(); unlisted > 0)
+    FTrayToolTip += '\n' + T(texts::kUnlistedTip).arg(unlisted);
   if (!FTray) return;
   FTray->setIcon(FTrayIconImage);
-  FTray->setToolTip(unread > 0 ? FTrayTip + '\n' + T(texts::kUnreadTip).arg(unread) : FTrayTip);
+  FTray->setToolTip(FTrayToolTip);
 }
 
 void TMainForm::ShowStatusIcon(std::uint32_t status) {
@@ -486,7 +493,7 @@ void TMainForm::Message1Click() {
   if (!row) return;
   if (FSession.Side().ConversationWindows())
     FWindowDirector.OpenConversation(RowUin(*row));
-  else
+  else if (!FWindowDirector.OpenWaiting(RowUin(*row)))
     FWindowDirector.OpenSendMessage(RowUin(*row), SubItem(*row, SI_NICK), false);
 }
 

@@ -59,6 +59,8 @@ class TMainForm final : public QWidget {
   QString PanelText() const;
   int PanelIcon() const;
   QString TrayTip() const { return FTrayTip; }
+  // The tip with the unread and unlisted counts, as the tray shows it.
+  QString TrayToolTip() const { return FTrayToolTip; }
   // Null when the desktop has no tray.
   QSystemTrayIcon* TrayIcon() const { return FTray; }
   // Shown after a failure the user can mend.
@@ -135,6 +137,7 @@ class TMainForm final : public QWidget {
   TFailureNotice* FFailureNotice = nullptr;
   QSystemTrayIcon* FTray = nullptr;
   QString FTrayTip;
+  QString FTrayToolTip;
   int FTrayIconIndex = 5;
   QIcon FTrayIconImage;
   TUnreadMessages* FUnread = nullptr;

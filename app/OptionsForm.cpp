@@ -26,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <QUrl>
@@ -45,6 +46,8 @@ const char* const kTranspGroup = " Shaffafliq (Ancaq Windows 2000/XP) ";
 const char* const kMessagesGroup = " Gelen Mesajlar ";
 const char* const kWaitInTray = "Tray-de gozlesin (pencere acilmasin)";
 const char* const kConversation = "Her elaqe ucun bir sohbet penceresi";
+const char* const kMessageWindows = "Ən çox açıq mesaj pəncərəsi:";
+const char* const kOnlyContacts = "Mesajları yalnız əlaqə siyahısındakılardan qəbul et";
 const char* const kAutostart = "Sistemle birge basla";
 const char* const kAutostartFailedTitle = "Error!";
 const char* const kAutostartFailed = "Sistemle birge baslama deyisdirilmedi:\n%1";
@@ -189,6 +192,8 @@ TOptionsForm::TOptionsForm(TSession& session) : QWidget(nullptr, Qt::Window), FS
   const TSideSettings& side = FSession.Side();
   FCbWaitInTray->setChecked(side.IncomingWaitsInTray());
   FCbConversation->setChecked(side.ConversationWindows());
+  FSeMessageWindows->setValue(side.MessageWindowLimit());
+  FCbOnlyContacts->setChecked(side.OnlyListedSenders());
   FCbAutostart->setChecked(IsAutostartEnabled());
   cbAwayMsgsChange();
 
@@ -233,6 +238,13 @@ QWidget* TOptionsForm::WindowPage() {
   messagesLayout->addWidget(FCbWaitInTray);
   FCbConversation = Named(new QCheckBox(QString::fromUtf8(texts::kConversation)), "cbConversation");
   messagesLayout->addWidget(FCbConversation);
+  FSeMessageWindows = Named(new QSpinBox, "seMessageWindows");
+  FSeMessageWindows->setRange(TSideSettings::kMinMessageWindows, TSideSettings::kMaxMessageWindows);
+  auto* windowLimit = new QFormLayout;
+  windowLimit->addRow(QString::fromUtf8(texts::kMessageWindows), FSeMessageWindows);
+  messagesLayout->addLayout(windowLimit);
+  FCbOnlyContacts = Named(new QCheckBox(QString::fromUtf8(texts::kOnlyContacts)), "cbOnlyContacts");
+  messagesLayout->addWidget(FCbOnlyContacts);
   auto* layout = new QVBoxLayout(page);
   layout->addWidget(FCbOnTop);
   layout->addLayout(title);
@@ -511,6 +523,8 @@ void TOptionsForm::btnApplyClick() {
   side.SetWireCodePage(ChosenCodePage());
   side.SetIncomingWaitsInTray(FCbWaitInTray->isChecked());
   side.SetConversationWindows(FCbConversation->isChecked());
+  side.SetMessageWindowLimit(FSeMessageWindows->value());
+  side.SetOnlyListedSenders(FCbOnlyContacts->isChecked());
   if (const TFileStatus error = side.Save()) ShowFileError(this, *error);
   ApplyAutostart();
   FSession.ApplySettings(rec);

@@ -18,6 +18,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QSlider;
+class QSpinBox;
 class QStackedWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -90,6 +91,8 @@ class TOptionsForm final : public QWidget {
   QLabel* FLblTransp = nullptr;
   QCheckBox* FCbWaitInTray = nullptr;
   QCheckBox* FCbConversation = nullptr;
+  QSpinBox* FSeMessageWindows = nullptr;
+  QCheckBox* FCbOnlyContacts = nullptr;
 
   QComboBox* FCbProxyType = nullptr;
   QLineEdit* FEdProxyHost = nullptr;
