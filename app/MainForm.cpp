@@ -407,14 +407,20 @@ void TMainForm::SetTrayTip(int iconIndex, const QString& tip) {
 
 void TMainForm::RefreshTrayIcon() {
   const int unread = FUnread->Count();
-  const QIcon status = FIcons.value(FTrayIconIndex);
-  FTrayIconImage = unread > 0 ? UnreadBadge(status, unread) : status;
+  // The badge shows at most 99: a flood redraws it only while it counts.
+  const std::pair<int, int> badge{FTrayIconIndex, std::min(unread, 99)};
+  const bool redraw = badge != FTrayBadge;
+  FTrayBadge = badge;
+  if (redraw) {
+    const QIcon status = FIcons.value(FTrayIconIndex);
+    FTrayIconImage = unread > 0 ? UnreadBadge(status, unread) : status;
+  }
   FTrayToolTip = FTrayTip;
   if (unread > 0) FTrayToolTip += '\n' + T(texts::kUnreadTip).arg(unread);
   if (const int unlisted = FWindowDirector.UnlistedCount(); unlisted > 0)
     FTrayToolTip += '\n' + T(texts::kUnlistedTip).arg(unlisted);
   if (!FTray) return;
-  FTray->setIcon(FTrayIconImage);
+  if (redraw) FTray->setIcon(FTrayIconImage);
   FTray->setToolTip(FTrayToolTip);
 }
 

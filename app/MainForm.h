@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -140,6 +141,8 @@ class TMainForm final : public QWidget {
   QString FTrayToolTip;
   int FTrayIconIndex = 5;
   QIcon FTrayIconImage;
+  // The status icon and unread number FTrayIconImage was drawn for.
+  std::pair<int, int> FTrayBadge{-1, -1};
   TUnreadMessages* FUnread = nullptr;
   // The tray tip's text of the last failure, which a planned try extends.
   QString FFailureTipText;

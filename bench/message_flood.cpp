@@ -56,9 +56,8 @@ void BM_MessageFlood(benchmark::State& state) {
   qint64 longestStallMs = 0;
   QTimer ticker;
   ticker.setInterval(5);
-  QObject::connect(&ticker, &QTimer::timeout, [&] {
-    longestStallMs = std::max(longestStallMs, sinceTick.restart());
-  });
+  QObject::connect(&ticker, &QTimer::timeout,
+                   [&] { longestStallMs = std::max(longestStallMs, sinceTick.restart()); });
   double cpu = 0;
   for (auto _ : state) {
     const double cpu0 = bench::ProcessCpuSeconds();
