@@ -26,7 +26,7 @@ const char* const kClose = "&Baüla";
 }  // namespace texts
 
 TConversationForm::TConversationForm(TWindowDirector& windows, const QString& uin,
-                                     const QString& nick)
+                                     const QString& nick, int recentEntries)
     : TMessageWindow(windows) {
   setObjectName(QStringLiteral("TConversationForm"));
   SetContact(uin, nick);
@@ -61,7 +61,7 @@ TConversationForm::TConversationForm(TWindowDirector& windows, const QString& ui
   FInput->installEventFilter(this);
   SetEscapeCloses(true);
 
-  for (const THistoryEntry& entry : ReadRecentHistory(FSession.DataDir(), FUin, kRecentEntries))
+  for (const THistoryEntry& entry : ReadRecentHistory(FSession.DataDir(), FUin, recentEntries))
     Append(entry);
   InputChange();
   resize(420, 420);

@@ -19,7 +19,9 @@ class TConversationForm final : public TMessageWindow {
   // History entries shown when the window opens.
   static constexpr int kRecentEntries = 30;
 
-  TConversationForm(TWindowDirector& windows, const QString& uin, const QString& nick);
+  // Opens with the last `recentEntries` history entries.
+  TConversationForm(TWindowDirector& windows, const QString& uin, const QString& nick,
+                    int recentEntries = kRecentEntries);
 
   // A message from the contact (the session logs it): appended.
   // `dateText` is the sender's time for a stored message, empty otherwise.

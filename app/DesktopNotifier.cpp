@@ -48,12 +48,10 @@ TDesktopNotifier::TDesktopNotifier(TWindowDirector& windows, const QDBusConnecti
   // Connected after the session's and the director's handlers, yet the
   // window they open only becomes active on a later turn of the event
   // loop, so the check below still sees what the user was looking at.
-  connect(&b, &TClientBridge::MessageRecv, this,
-          [this](const std::string& msg, const std::string& uin) { Notify(Q(uin), Q(msg)); });
-  connect(&b, &TClientBridge::OfflineMsgRecv, this,
-          [this](icq::TDateTime, const std::string& msg, const std::string& uin) {
-            Notify(Q(uin), Q(msg));
-          });
+  // Messages as the director announces them: once per sender until read,
+  // and none from senders the user does not accept.
+  connect(&windows, &TWindowDirector::MessageAnnounced, this,
+          [this](const QString& uin, const QString& msg) { Notify(uin, msg); });
   connect(&b, &TClientBridge::URLRecv, this,
           [this](const std::string& description, const std::string& url, const std::string& uin) {
             Notify(Q(uin), Q(url) + ' ' + Q(description));
@@ -132,6 +130,7 @@ void TDesktopNotifier::ServiceActionInvoked(uint id, const QString& actionKey) {
 void TDesktopNotifier::ServiceNotificationClosed(uint id, uint) { FShown.erase(id); }
 
 void TDesktopNotifier::Open(const QString& uin) {
+  if (FWindows.OpenWaiting(uin)) return;
   QWidget* newest = nullptr;
   for (QWidget* w : QApplication::topLevelWidgets()) {
     auto* window = qobject_cast<TMessageWindow*>(w);

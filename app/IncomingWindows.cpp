@@ -5,19 +5,13 @@
 #include "app/AccountForms.h"
 #include "app/AutoAwayForm.h"
 #include "app/ClientBridge.h"
-#include "app/ConversationForm.h"
 #include "app/InfoMsgsForm.h"
 #include "app/OptionsForm.h"
 #include "app/QtText.h"
-#include "app/RecvMsgForm.h"
 #include "app/Session.h"
-#include "app/SideSettings.h"
 #include "app/SmsForms.h"
-#include "app/UnreadMessages.h"
 #include "app/UrlForms.h"
 #include "app/WindowDirector.h"
-
-#include <QApplication>
 
 namespace velmo {
 namespace texts {
@@ -117,31 +111,6 @@ void TWindowDirector::TrackInfoMessage(TInfoMsgsForm* window) {
   connect(window, &TInfoMsgsForm::UserInfoRequested, this,
           [this](const QString& uin) { ShowUserInfo(uin); });
   Track(window);
-}
-
-void TWindowDirector::ReceiveMessage(const QString& uin, const QString& message,
-                                     const QString& date) {
-  if (FSession.Side().ConversationWindows())
-    ReceiveInConversation(uin, message, date);
-  else
-    TrackIncoming(new TRecvMsgForm(*this, uin, message, date));
-}
-
-void TWindowDirector::ReceiveInConversation(const QString& uin, const QString& message,
-                                            const QString& date) {
-  QPointer<TConversationForm>& slot = FConversations[uin];
-  if (!slot) {
-    slot = new TConversationForm(*this, uin, FSession.NickOf(uin));
-    slot->Receive(message, date);
-    TrackIncoming(slot);
-    return;
-  }
-  slot->Receive(message, date);
-  // Read as it arrives in the window the user is in; otherwise it waits
-  // unread like a window of its own.
-  if (slot->isActiveWindow()) return;
-  if (FUnread) FUnread->Add(slot);
-  if (slot->isVisible()) QApplication::alert(slot);
 }
 
 }  // namespace velmo

@@ -73,6 +73,7 @@ const char* const kExit = "&Cixis";
 const char* const kHideShow = "Gizlet/&Goster";
 const char* const kMenuButton = "&Menyu";
 const char* const kUnreadTip = "%1 oxunmamish mesaj";
+const char* const kUnlistedTip = "Siyahıda olmayanlardan %1 mesaj (yalnız arxivdə)";
 }  // namespace texts
 
 namespace {
@@ -182,6 +183,8 @@ void TMainForm::CreateComponents() {
 
   FUnread = new TUnreadMessages(this);
   connect(FUnread, &TUnreadMessages::CountChanged, this, &TMainForm::RefreshTrayIcon);
+  connect(&FWindowDirector, &TWindowDirector::UnlistedCountChanged, this,
+          &TMainForm::RefreshTrayIcon);
   if (QSystemTrayIcon::isSystemTrayAvailable()) {
     FTray = new QSystemTrayIcon(this);
     connect(FTray, &QSystemTrayIcon::activated, this,
@@ -449,11 +452,21 @@ void TMainForm::SetTrayTip(int iconIndex, const QString& tip) {
 
 void TMainForm::RefreshTrayIcon() {
   const int unread = FUnread->Count();
-  const QIcon status = FIcons.value(FTrayIconIndex);
-  FTrayIconImage = unread > 0 ? UnreadBadge(status, unread) : status;
+  // The badge shows at most 99: a flood redraws it only while it counts.
+  const std::pair<int, int> badge{FTrayIconIndex, std::min(unread, 99)};
+  const bool redraw = badge != FTrayBadge;
+  FTrayBadge = badge;
+  if (redraw) {
+    const QIcon status = FIcons.value(FTrayIconIndex);
+    FTrayIconImage = unread > 0 ? UnreadBadge(status, unread) : status;
+  }
+  FTrayToolTip = FTrayTip;
+  if (unread > 0) FTrayToolTip += '\n' + T(texts::kUnreadTip).arg(unread);
+  if (const int unlisted = FWindowDirector.UnlistedCount(); unlisted > 0)
+    FTrayToolTip += '\n' + T(texts::kUnlistedTip).arg(unlisted);
   if (!FTray) return;
-  FTray->setIcon(FTrayIconImage);
-  FTray->setToolTip(unread > 0 ? FTrayTip + '\n' + T(texts::kUnreadTip).arg(unread) : FTrayTip);
+  if (redraw) FTray->setIcon(FTrayIconImage);
+  FTray->setToolTip(FTrayToolTip);
 }
 
 void TMainForm::ShowStatusIcon(std::uint32_t status) {
@@ -563,7 +576,7 @@ void TMainForm::Message1Click() {
   if (!row) return;
   if (FSession.Side().ConversationWindows())
     FWindowDirector.OpenConversation(RowUin(*row));
-  else
+  else if (!FWindowDirector.OpenWaiting(RowUin(*row)))
     FWindowDirector.OpenSendMessage(RowUin(*row), SubItem(*row, SI_NICK), false);
 }
 

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -67,6 +68,8 @@ class TMainForm final : public QWidget {
   QString PanelText() const;
   int PanelIcon() const;
   QString TrayTip() const { return FTrayTip; }
+  // The tip with the unread and unlisted counts, as the tray shows it.
+  QString TrayToolTip() const { return FTrayToolTip; }
   // Null when the desktop has no tray.
   QSystemTrayIcon* TrayIcon() const { return FTray; }
   // Shown after a failure the user can mend.
@@ -144,8 +147,11 @@ class TMainForm final : public QWidget {
   TFailureNotice* FFailureNotice = nullptr;
   QSystemTrayIcon* FTray = nullptr;
   QString FTrayTip;
+  QString FTrayToolTip;
   int FTrayIconIndex = 5;
   QIcon FTrayIconImage;
+  // The status icon and unread number FTrayIconImage was drawn for.
+  std::pair<int, int> FTrayBadge{-1, -1};
   TUnreadMessages* FUnread = nullptr;
   // The tray tip's text of the last failure, which a planned try extends.
   QString FFailureTipText;

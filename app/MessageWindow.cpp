@@ -7,6 +7,7 @@
 #include "app/TextBridge.h"
 #include "app/WindowDirector.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -74,6 +75,11 @@ std::optional<QString> TMessageWindow::SendText(const QString& text) {
   const QString when = FormatOnlineTime(NowLocalDays());
   FSession.WriteHistory(FUin, text, THistoryDirection::Outgoing, FNick, when);
   return when;
+}
+
+void TMessageWindow::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  FClosed = event->isAccepted();
 }
 
 bool TMessageWindow::HandleCtrlEnter(QKeyEvent* event) {

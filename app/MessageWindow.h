@@ -30,6 +30,8 @@ class TMessageWindow : public QWidget {
 
   const QString& Uin() const { return FUin; }
   const QString& Nick() const { return FNick; }
+  // Closed and only waiting to be deleted: nothing more goes into it.
+  bool Closed() const { return FClosed; }
 
  protected:
   void SetContact(const QString& uin, const QString& nick);
@@ -43,6 +45,7 @@ class TMessageWindow : public QWidget {
   std::optional<QString> SendText(const QString& text);
 
   void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   TWindowDirector& FWindows;
@@ -54,6 +57,7 @@ class TMessageWindow : public QWidget {
   bool HandleCtrlEnter(QKeyEvent* event);
 
   bool FEscapeCloses = false;
+  bool FClosed = false;
   QPushButton* FCtrlEnterButton = nullptr;
 };
 

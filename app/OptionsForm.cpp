@@ -26,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <QUrl>
@@ -45,6 +46,8 @@ const char* const kTranspGroup = " Shaffafliq (Ancaq Windows 2000/XP) ";
 const char* const kMessagesGroup = " Gelen Mesajlar ";
 const char* const kWaitInTray = "Tray-de gozlesin (pencere acilmasin)";
 const char* const kConversation = "Her elaqe ucun bir sohbet penceresi";
+const char* const kMessageWindows = "Ən çox açıq mesaj pəncərəsi:";
+const char* const kOnlyContacts = "Mesajları yalnız əlaqə siyahısındakılardan qəbul et";
 const char* const kAutostart = "Sistemle birge basla";
 const char* const kAskStatusMsg = "Status seçəndə mesajını soruş";
 const char* const kAutostartFailedTitle = "Error!";
@@ -191,6 +194,8 @@ TOptionsForm::TOptionsForm(TSession& session) : QWidget(nullptr, Qt::Window), FS
   FCbWaitInTray->setChecked(side.IncomingWaitsInTray());
   FCbConversation->setChecked(side.ConversationWindows());
   FCbAskStatusMsg->setChecked(side.AskStatusMessage());
+  FSeMessageWindows->setValue(side.MessageWindowLimit());
+  FCbOnlyContacts->setChecked(side.OnlyListedSenders());
   FCbAutostart->setChecked(IsAutostartEnabled());
   cbAwayMsgsChange();
 
@@ -235,6 +240,13 @@ QWidget* TOptionsForm::WindowPage() {
   messagesLayout->addWidget(FCbWaitInTray);
   FCbConversation = Named(new QCheckBox(QString::fromUtf8(texts::kConversation)), "cbConversation");
   messagesLayout->addWidget(FCbConversation);
+  FSeMessageWindows = Named(new QSpinBox, "seMessageWindows");
+  FSeMessageWindows->setRange(TSideSettings::kMinMessageWindows, TSideSettings::kMaxMessageWindows);
+  auto* windowLimit = new QFormLayout;
+  windowLimit->addRow(QString::fromUtf8(texts::kMessageWindows), FSeMessageWindows);
+  messagesLayout->addLayout(windowLimit);
+  FCbOnlyContacts = Named(new QCheckBox(QString::fromUtf8(texts::kOnlyContacts)), "cbOnlyContacts");
+  messagesLayout->addWidget(FCbOnlyContacts);
   auto* layout = new QVBoxLayout(page);
   layout->addWidget(FCbOnTop);
   layout->addLayout(title);
@@ -516,6 +528,8 @@ void TOptionsForm::btnApplyClick() {
   side.SetIncomingWaitsInTray(FCbWaitInTray->isChecked());
   side.SetConversationWindows(FCbConversation->isChecked());
   side.SetAskStatusMessage(FCbAskStatusMsg->isChecked());
+  side.SetMessageWindowLimit(FSeMessageWindows->value());
+  side.SetOnlyListedSenders(FCbOnlyContacts->isChecked());
   if (const TFileStatus error = side.Save()) ShowFileError(this, *error);
   ApplyAutostart();
   FSession.ApplySettings(rec);

@@ -18,6 +18,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QSlider;
+class QSpinBox;
 class QStackedWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -91,6 +92,8 @@ class TOptionsForm final : public QWidget {
   QCheckBox* FCbWaitInTray = nullptr;
   QCheckBox* FCbConversation = nullptr;
   QCheckBox* FCbAskStatusMsg = nullptr;
+  QSpinBox* FSeMessageWindows = nullptr;
+  QCheckBox* FCbOnlyContacts = nullptr;
 
   QComboBox* FCbProxyType = nullptr;
   QLineEdit* FEdProxyHost = nullptr;

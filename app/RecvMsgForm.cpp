@@ -7,6 +7,7 @@
 #include "app/Session.h"
 #include "app/WindowDirector.h"
 
+#include <QCloseEvent>
 #include <QVBoxLayout>
 
 namespace velmo {
@@ -16,11 +17,13 @@ const char* const kCaption = "Mesaj: %1";
 const char* const kReceived = "Qÿbul Olundu: %1";
 const char* const kReply = "&Cavabla";
 const char* const kClose = "&Baüla";
+const char* const kWaiting = "Gözləyən mesaj: %1";
+const char* const kNext = "&Növbəti";
 }  // namespace texts
 
 TRecvMsgForm::TRecvMsgForm(TWindowDirector& windows, const QString& uin, const QString& message,
                            const QString& dateText)
-    : TMessageWindow(windows), FMessage(message), FDateText(dateText) {
+    : TMessageWindow(windows) {
   setObjectName(QStringLiteral("TRecvMsgForm"));
   SetContact(uin, FSession.NickOf(uin));
   setWindowTitle(FNick != FUin ? QString::fromUtf8(texts::kCaptionWithNick).arg(FNick, FUin)
@@ -28,29 +31,71 @@ TRecvMsgForm::TRecvMsgForm(TWindowDirector& windows, const QString& uin, const Q
 
   auto* lblUIN = new QLabel(FUin);
   lblUIN->setObjectName(QStringLiteral("lblUIN"));
-  auto* lblDateTime = new QLabel(AzCaption(texts::kReceived).arg(ReceivedWhen(FDateText)));
-  lblDateTime->setObjectName(QStringLiteral("lblDateTime"));
+  FLblDateTime = new QLabel;
+  FLblDateTime->setObjectName(QStringLiteral("lblDateTime"));
+  FLblWaiting = new QLabel;
+  FLblWaiting->setObjectName(QStringLiteral("lblWaiting"));
+  FBtnNext = new QPushButton(QString::fromUtf8(texts::kNext));
+  FBtnNext->setObjectName(QStringLiteral("btnNext"));
   FRichEdit1 = new QTextBrowser;
   FRichEdit1->setObjectName(QStringLiteral("RichEdit1"));
   FRichEdit1->setOpenLinks(false);
-  FRichEdit1->setHtml(LinkifiedHtml(FMessage));
   auto* btnReply = new QPushButton(QString::fromUtf8(texts::kReply));
   btnReply->setObjectName(QStringLiteral("btnReply"));
   auto* btnClose = new QPushButton(AzCaption(texts::kClose));
   btnClose->setObjectName(QStringLiteral("btnClose"));
 
-  auto* head = MessageHeader({lblUIN, lblDateTime});
+  auto* waiting = new QHBoxLayout;
+  waiting->addWidget(FLblWaiting, 1);
+  waiting->addWidget(FBtnNext);
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(head);
+  layout->addLayout(MessageHeader({lblUIN, FLblDateTime}));
+  layout->addLayout(waiting);
   layout->addWidget(FRichEdit1, 1);
   layout->addWidget(new TButtonPairBar(btnReply, btnClose));
 
   connect(FRichEdit1, &QTextBrowser::anchorClicked, this,
           [this](const QUrl& url) { FWindows.OpenWebAddress(url.toString()); });
+  connect(FBtnNext, &QPushButton::clicked, this, &TRecvMsgForm::ShowNext);
   connect(btnReply, &QPushButton::clicked, this, &TRecvMsgForm::btnReplyClick);
   connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
   SetEscapeCloses(true);
+  Show({message, dateText});
   resize(360, 260);
+}
+
+void TRecvMsgForm::Enqueue(const TReceivedMessage& message) {
+  FWaiting.push_back(message);
+  ShowWaitingCount();
+}
+
+bool TRecvMsgForm::ShowNext() {
+  if (FWaiting.empty()) return false;
+  const TReceivedMessage next = std::move(FWaiting.front());
+  FWaiting.pop_front();
+  Show(next);
+  return true;
+}
+
+void TRecvMsgForm::Show(const TReceivedMessage& message) {
+  FShown = message;
+  FLblDateTime->setText(AzCaption(texts::kReceived).arg(ReceivedWhen(FShown.Date)));
+  FRichEdit1->setHtml(LinkifiedHtml(FShown.Text));
+  ShowWaitingCount();
+}
+
+// Hidden while nothing waits: the window then looks as it always did.
+void TRecvMsgForm::ShowWaitingCount() {
+  const bool any = !FWaiting.empty();
+  FLblWaiting->setText(QString::fromUtf8(texts::kWaiting).arg(FWaiting.size()));
+  FLblWaiting->setVisible(any);
+  FBtnNext->setVisible(any);
+}
+
+void TRecvMsgForm::closeEvent(QCloseEvent* event) {
+  TMessageWindow::closeEvent(event);
+  if (!Closed() || FWaiting.empty()) return;
+  FWindows.KeepWaiting(FUin, std::exchange(FWaiting, {}));
 }
 
 void TRecvMsgForm::btnReplyClick() {

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A received text message; written to the contact's history as it arrives.
+// The received text messages of one contact, one at a time: further
+// messages from the contact wait in the window behind a counter and a
+// "next" button. The session writes each to the history as it arrives.
 
 #include "app/MessageWindow.h"
+#include "app/ReceivedMessage.h"
 
 #include <QLabel>
 #include <QTextBrowser>
+#include <deque>
 
 namespace velmo {
 
@@ -17,13 +21,28 @@ class TRecvMsgForm final : public TMessageWindow {
   TRecvMsgForm(TWindowDirector& windows, const QString& uin, const QString& message,
                const QString& dateText);
 
-  QString Message() const { return FMessage; }
+  // The message shown.
+  QString Message() const { return FShown.Text; }
+  // A further message from the contact, behind the one shown.
+  void Enqueue(const TReceivedMessage& message);
+  int WaitingCount() const { return static_cast<int>(FWaiting.size()); }
+  // Shows the oldest waiting message; false when none waits.
+  bool ShowNext();
+
+ protected:
+  // Messages still waiting are handed back to the director, unread.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
+  void Show(const TReceivedMessage& message);
+  void ShowWaitingCount();
   void btnReplyClick();
 
-  QString FMessage;
-  QString FDateText;
+  TReceivedMessage FShown;
+  std::deque<TReceivedMessage> FWaiting;
+  QLabel* FLblDateTime;
+  QLabel* FLblWaiting;
+  QPushButton* FBtnNext;
   QTextBrowser* FRichEdit1;
 };
 

@@ -2,6 +2,7 @@
 #include "app/SideSettings.h"
 
 #include <QFile>
+#include <algorithm>
 
 namespace velmo {
 namespace {
@@ -71,6 +72,27 @@ bool TSideSettings::AskStatusMessage() const {
 
 void TSideSettings::SetAskStatusMessage(bool ask) {
   FIni->setValue(QStringLiteral("Status/AskMessage"), ask);
+}
+
+int TSideSettings::MessageWindowLimit() const {
+  bool number = false;
+  const int stored =
+      FIni->value(QStringLiteral("Messages/WindowLimit"), kDefaultMessageWindows).toInt(&number);
+  if (!number) return kDefaultMessageWindows;
+  return std::clamp(stored, kMinMessageWindows, kMaxMessageWindows);
+}
+
+void TSideSettings::SetMessageWindowLimit(int windows) {
+  FIni->setValue(QStringLiteral("Messages/WindowLimit"),
+                 std::clamp(windows, kMinMessageWindows, kMaxMessageWindows));
+}
+
+bool TSideSettings::OnlyListedSenders() const {
+  return FIni->value(QStringLiteral("Messages/OnlyFromContacts"), false).toBool();
+}
+
+void TSideSettings::SetOnlyListedSenders(bool on) {
+  FIni->setValue(QStringLiteral("Messages/OnlyFromContacts"), on);
 }
 
 TFileStatus TSideSettings::Save() {

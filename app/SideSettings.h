@@ -50,6 +50,20 @@ class TSideSettings {
   bool AskStatusMessage() const;
   void SetAskStatusMessage(bool ask);
 
+  // Received-message and conversation windows the network may open at
+  // once, kMinMessageWindows to kMaxMessageWindows; messages beyond them
+  // wait unread in the tray.
+  static constexpr int kMinMessageWindows = 1;
+  static constexpr int kMaxMessageWindows = 50;
+  static constexpr int kDefaultMessageWindows = 20;
+  int MessageWindowLimit() const;
+  void SetMessageWindowLimit(int windows);
+
+  // Messages from UINs not on the contact list are only kept in the
+  // history and counted, never shown.
+  bool OnlyListedSenders() const;
+  void SetOnlyListedSenders(bool on);
+
   // Writes the file aside and renames it over the old one, owner-only.
   [[nodiscard]] TFileStatus Save();
 

@@ -13,6 +13,7 @@
 #include "app/MessageBox.h"
 #include "app/OptionsForm.h"
 #include "app/QtText.h"
+#include "app/RecvMsgForm.h"
 #include "app/SendMsgForm.h"
 #include "app/Session.h"
 #include "app/SideSettings.h"
@@ -62,6 +63,8 @@ void TWindowDirector::AttachMainWindow(QWidget& window, TContactListView& contac
   FContacts = &contacts;
   FUnread = &unread;
   FTray = tray;
+  connect(&unread, &TUnreadMessages::WaitingOpenRequested, this,
+          [this](const QString& uin) { OpenWaiting(uin); });
 }
 
 void TWindowDirector::Track(QWidget* window) {
@@ -70,10 +73,10 @@ void TWindowDirector::Track(QWidget* window) {
   window->show();
 }
 
-void TWindowDirector::TrackIncoming(QWidget* window) {
+void TWindowDirector::TrackIncoming(QWidget* window, const QString& sender, int messages) {
   std::erase_if(FWindows, [](const QPointer<QWidget>& w) { return w.isNull(); });
   FWindows.emplace_back(window);
-  if (FUnread) FUnread->Add(window);
+  for (int i = 0; FUnread && i < messages; ++i) FUnread->Add(window, sender);
   // Hidden in the tray only where a tray can give it back.
   if (FSession.Side().IncomingWaitsInTray() && FTray && FTray->isVisible()) return;
   window->setAttribute(Qt::WA_ShowWithoutActivating);
@@ -112,8 +115,11 @@ void TWindowDirector::OpenSendSMS() { Track(new TSendSMSForm(*this)); }
 
 TConversationForm& TWindowDirector::OpenConversation(const QString& uin) {
   QPointer<TConversationForm>& slot = FConversations[uin];
-  if (!slot) {
-    slot = new TConversationForm(*this, uin, FSession.NickOf(uin));
+  if (!slot || slot->Closed()) {
+    // Messages that waited without a window are in the history by now.
+    const auto waited = static_cast<int>(TakeWaitingMessages(uin).size());
+    slot = new TConversationForm(*this, uin, FSession.NickOf(uin),
+                                 std::max(TConversationForm::kRecentEntries, waited));
     Track(slot);
   }
   BringToFront(*slot);

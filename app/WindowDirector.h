@@ -8,7 +8,11 @@
 // unread list and tray here.
 //
 // WindowDirector.cpp opens what the user asks for; IncomingWindows.cpp
-// opens what the network sends.
+// opens what the network sends; MessageRouting.cpp puts each received
+// message in its contact's window or, beyond the windows the network may
+// open, waiting unread in the tray.
+
+#include "app/ReceivedMessage.h"
 
 #include <QIcon>
 #include <QList>
@@ -16,6 +20,7 @@
 #include <QPointer>
 #include <QString>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <vector>
@@ -30,6 +35,7 @@ class THistoryForm;
 class TInfoMsgsForm;
 class TOptionsForm;
 class TPasswdForm;
+class TRecvMsgForm;
 class TSession;
 class TUnreadMessages;
 class TUserInfoForm;
@@ -96,20 +102,44 @@ class TWindowDirector final : public QObject {
   void TrackInfoMessage(TInfoMsgsForm* window);
   template <class TDialog>
   void Answer(const QPointer<TDialog>& dialog, const QString& outcome, bool done);
-  // A window the network opened: it never takes the keyboard; it asks for
-  // attention, or waits in the tray when the user chose so.
-  void TrackIncoming(QWidget* window);
+  // A window the network opened with `messages` unread from `sender`: it
+  // never takes the keyboard; it asks for attention, or waits in the tray
+  // when the user chose so.
+  void TrackIncoming(QWidget* window, const QString& sender = {}, int messages = 1);
+
+  // Messages of a received-message window closed before they were shown:
+  // they wait unread, without a window.
+  void KeepWaiting(const QString& uin, std::deque<TReceivedMessage> messages);
+  // The window of the messages from `uin` that wait without one, opened
+  // and active; false when none wait.
+  bool OpenWaiting(const QString& uin);
+  // Messages from UINs off the contact list, kept only in the history
+  // while the user accepts messages from contacts only.
+  int UnlistedCount() const { return FUnlisted; }
 
  signals:
   // A window asks the main window's panel to show this.
   void PanelTextRequested(const QString& text);
+  // A received message the user should hear of: the first unread one from
+  // its sender (a flood announces itself once per sender).
+  void MessageAnnounced(const QString& uin, const QString& text);
+  void UnlistedCountChanged(int count);
 
  private:
   void BindIncoming();
   void ReceiveMessage(const QString& uin, const QString& message, const QString& date);
+  // Into the contact's received-message window, opened when there is none.
+  void ReceiveInWindow(const QString& uin, const TReceivedMessage& message);
   // With conversation windows chosen: appended to the contact's open
   // window, or a new one opened as incoming windows open.
-  void ReceiveInConversation(const QString& uin, const QString& message, const QString& date);
+  void ReceiveInConversation(const QString& uin, const TReceivedMessage& message);
+  // Whether a message from `uin` without an open window must wait: some
+  // from it wait already, or the network opened all it may.
+  bool MustWait(const QString& uin);
+  void Wait(const QString& uin, const TReceivedMessage& message);
+  std::deque<TReceivedMessage> TakeWaitingMessages(const QString& uin);
+  TRecvMsgForm* LiveReceived(const QString& uin) const;
+  TConversationForm* LiveConversation(const QString& uin) const;
   template <class TForm>
   TForm& ShowSingle(QPointer<TForm>& slot);
 
@@ -131,6 +161,11 @@ class TWindowDirector final : public QObject {
   std::map<QString, QPointer<THistoryForm>> FHistoryWindows;
   // The open conversation window of each contact.
   std::map<QString, QPointer<TConversationForm>> FConversations;
+  // The received-message window of each contact.
+  std::map<QString, QPointer<TRecvMsgForm>> FReceived;
+  // Messages waiting without a window, by sender.
+  std::map<QString, std::deque<TReceivedMessage>> FWaiting;
+  int FUnlisted = 0;
   // Open information windows, one per UIN.
   std::vector<QPointer<TUserInfoForm>> FInfoWindows;
 };

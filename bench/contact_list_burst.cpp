@@ -9,88 +9,26 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTimer>
-#include <memory>
-#include <string>
 #include <thread>
 
-#include "app/ContactRec.h"
-#include "app/ContactRows.h"
-#include "app/ContactsFile.h"
-#include "app/MainForm.h"
-#include "app/Session.h"
-#include "app/SettingsFile.h"
-#include "app/StatusIcons.h"
-#include "app/WindowDirector.h"
-#include "bench/BenchServer.h"
-#include "icq/client/ICQClient.h"
+#include "bench/WindowSession.h"
 
 namespace {
 
-constexpr uint32_t kFirstUin = 100000000;
-constexpr uint32_t kOnline = 0;
+using bench::kFirstUin;
+using bench::kOnline;
+using bench::ProcessUntil;
 
-// Runs the Qt loop until Done holds or Seconds pass.
-template <class TDone>
-bool ProcessUntil(TDone done, int seconds) {
-  QElapsedTimer waited;
-  waited.start();
-  while (!done()) {
-    if (waited.elapsed() > seconds * 1000) return false;
-    QApplication::processEvents(QEventLoop::AllEvents, 5);
-  }
-  return true;
-}
-
-class TWindowSession {
+// Pushes the presence bursts of a signed-on main window.
+class TBurstSession : public bench::TWindowSession {
  public:
-  explicit TWindowSession(int contacts) : FContacts(contacts) {
-    velmo::TSettingsRec rec;
-    rec.Account.UIN = 123456;
-    rec.Account.Password = "secret";
-    rec.Connection.ICQServer = "127.0.0.1";
-    rec.Connection.ICQPort = Server.LoginPort();
-    rec.Account.LastStatus = -1;
-    rec.Window.Transparent = false;
-    rec.Window.Width = 160;
-    rec.Window.Height = 600;
-    if (velmo::SaveSettings(Dir.path(), rec)) return;
-    QFile file(velmo::ContactsFilePath(Dir.path()));
-    if (!file.open(QIODevice::WriteOnly)) return;
-    for (int i = 0; i < contacts; ++i) {
-      velmo::TContactRec contact;
-      contact.UIN = kFirstUin + static_cast<uint32_t>(i);
-      contact.Nick = "Contact " + std::to_string(i);
-      file.write(velmo::ContactRecToBytes(contact));
-    }
-    file.close();
-    QList<QIcon> icons;
-    if (velmo::LoadStatusIcons(QStringLiteral(VELMO_ICON_FILE), icons)) return;
-    Session = std::make_unique<velmo::TSession>(Dir.path());
-    Windows = std::make_unique<velmo::TWindowDirector>(*Session, icons);
-    Form = std::make_unique<velmo::TMainForm>(*Session, *Windows, icons);
-    Form->show();
-  }
-  ~TWindowSession() {
-    Form.reset();
-    Windows.reset();
-    Session.reset();
-  }
-
-  bool LogIn() {
-    if (!Form) return false;
-    Session->ApplyStatus(kOnline);
-    return ProcessUntil([&] { return Session->Client().LoggedIn() && Server.ReadyFrames() > 0; },
-                        30);
-  }
+  using TWindowSession::TWindowSession;
 
   bench::TBytes Burst(bool online) const {
     bench::TBytes stream;
-    for (int i = 0; i < FContacts; ++i) {
+    for (int i = 0; i < Contacts(); ++i) {
       const std::string uin = std::to_string(kFirstUin + static_cast<uint32_t>(i));
       const bench::TBytes frame =
           online ? bench::UserOnlineFrame(static_cast<uint16_t>(i), uin, kOnline)
@@ -103,7 +41,7 @@ class TWindowSession {
   // Pushes Stream and runs the loop until the last row shows Status and
   // every paint it caused is done.
   bool Deliver(const bench::TBytes& stream, uint32_t status) {
-    const QString last = QString::number(kFirstUin + static_cast<uint32_t>(FContacts - 1));
+    const QString last = QString::number(kFirstUin + static_cast<uint32_t>(Contacts() - 1));
     QListWidgetItem* row = Form->ContactList().FindRow(last);
     if (!row) return false;
     std::thread pusher([&] { Server.Push(stream); });
@@ -112,20 +50,11 @@ class TWindowSession {
     QApplication::processEvents();
     return done;
   }
-
-  QTemporaryDir Dir;
-  bench::TBenchServer Server;
-  std::unique_ptr<velmo::TSession> Session;
-  std::unique_ptr<velmo::TWindowDirector> Windows;
-  std::unique_ptr<velmo::TMainForm> Form;
-
- private:
-  int FContacts;
 };
 
 void BM_OnlineBurst(benchmark::State& state) {
   const int contacts = static_cast<int>(state.range(0));
-  TWindowSession session(contacts);
+  TBurstSession session(contacts);
   if (!session.LogIn()) return state.SkipWithError("no login");
   const bench::TBytes online = session.Burst(true), offline = session.Burst(false);
   double cpu = 0;
@@ -150,7 +79,7 @@ BENCHMARK(BM_OnlineBurst)
     ->Unit(benchmark::kMillisecond);
 
 void BM_IdleMainWindow(benchmark::State& state) {
-  TWindowSession session(1000);
+  TBurstSession session(1000);
   if (!session.LogIn()) return state.SkipWithError("no login");
   if (!session.Deliver(session.Burst(true), kOnline)) return state.SkipWithError("notices lost");
   double cpuMs = 0;

@@ -56,7 +56,9 @@ class TestDesktopNotifier : public QObject {
       Notifier = std::make_unique<TDesktopNotifier>(*Windows);
     }
     ~THiddenMain() { Notifier.reset(); }
-    void Message(const char* text) { emit Session->Bridge().MessageRecv(text, "1234"); }
+    void Message(const char* text, const char* uin = "1234") {
+      emit Session->Bridge().MessageRecv(text, uin);
+    }
   };
 
   void Click(uint id) {
@@ -177,7 +179,9 @@ class TestDesktopNotifier : public QObject {
     on.SetNotificationsEnabled(true);
     QVERIFY(!on.Save());
 
-    main.Message("notified");
+    // The one switched off still waits unread: a sender is heard of once
+    // until read, so the next comes from someone else.
+    main.Message("notified", "5678");
     QTRY_COMPARE(FService.Calls.size(), 1);
     QCOMPARE(FService.Calls[0].Body, QString("notified"));
   }

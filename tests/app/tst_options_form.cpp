@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSlider>
+#include <QSpinBox>
 
 using namespace apptest;
 using namespace velmo;
@@ -38,6 +39,9 @@ TSettingsRec Stored(TMainFormFixture& f) {
   return rec;
 }
 
+// A spin box's own edit: its number is the spin box's.
+bool InSpinBox(const QLineEdit* edit) { return qobject_cast<QSpinBox*>(edit->parentWidget()); }
+
 // What each box of the window shows, by the box's name; the status
 // messages by their entry. Switching entries leaves the stored texts alone.
 QMap<QString, QString> Shown(TOptionsForm* options) {
@@ -46,7 +50,9 @@ QMap<QString, QString> Shown(TOptionsForm* options) {
   for (const QCheckBox* box : options->findChildren<QCheckBox*>())
     if (named(box)) shown[box->objectName()] = box->isChecked() ? "on" : "off";
   for (const QLineEdit* edit : options->findChildren<QLineEdit*>())
-    if (named(edit)) shown[edit->objectName()] = edit->text();
+    if (named(edit) && !InSpinBox(edit)) shown[edit->objectName()] = edit->text();
+  for (const QSpinBox* box : options->findChildren<QSpinBox*>())
+    if (named(box)) shown[box->objectName()] = QString::number(box->value());
   for (const QSlider* slider : options->findChildren<QSlider*>())
     if (named(slider)) shown[slider->objectName()] = QString::number(slider->value());
   auto* kinds = Widget<QComboBox>(options, "cbAwayMsgs");
@@ -70,11 +76,13 @@ void FillEveryBox(TOptionsForm* options) {
       box->setCurrentIndex(box->count() - 1 - (box->currentIndex() == box->count() - 1));
   for (QCheckBox* box : options->findChildren<QCheckBox*>()) box->setChecked(!box->isChecked());
   for (QLineEdit* edit : options->findChildren<QLineEdit*>()) {
-    if (edit->objectName().isEmpty()) continue;
+    if (edit->objectName().isEmpty() || InSpinBox(edit)) continue;
     ++n;
     edit->setText(edit->validator() ? QString::number(200 + n) : "box" + QString::number(n));
   }
   for (QSlider* slider : options->findChildren<QSlider*>()) slider->setValue(37);
+  for (QSpinBox* box : options->findChildren<QSpinBox*>())
+    box->setValue(box->value() == box->minimum() + 3 ? box->minimum() + 4 : box->minimum() + 3);
   auto* memo = Widget<QPlainTextEdit>(options, "mAwayMsg");
   for (int i = 0; i < kinds->count(); ++i) {
     kinds->setCurrentIndex(i);
