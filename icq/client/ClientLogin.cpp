@@ -217,7 +217,8 @@ bool TICQClient::TImpl::HandleRates(TWireReader&) {
     send(BuildCliReqListRights);
     RequestStoredList();
   }
-  for (const TBuilder build : {BuildCliReqLocation, BuildCliReqBuddy, BuildCliReqIcbm, BuildCliReqBos})
+  for (const TBuilder build :
+       {BuildCliReqLocation, BuildCliReqBuddy, BuildCliReqIcbm, BuildCliReqBos})
     send(build);
   return true;
 }
@@ -241,8 +242,7 @@ void TICQClient::TImpl::CompleteSignOn() {
   SendFrame(pkt);
 
   const std::vector<uint32_t> contacts = ContactUins(ContactList);
-  if (!contacts.empty() && !FListOffered)
-    SendListFrames<uint32_t>(BuildCliAddContacts, contacts);
+  if (!contacts.empty() && !FListOffered) SendListFrames<uint32_t>(BuildCliAddContacts, contacts);
 
   const uint32_t presence = NormalizeStatus(FCurrentStatus);
   if (presence == S_INVISIBLE)

@@ -22,8 +22,13 @@ constexpr uint16_t kStoredListFamily = 0x0013;
 // SNAC flag of a reply that more SNACs follow.
 constexpr uint16_t kSnacMoreFollows = 0x0001;
 
+// The local lists hold UINs only: a stored name of another network stays
+// in the stored list alone.
 void AddMissing(std::vector<std::string>& lines, const std::string& uin) {
-  if (std::find(lines.begin(), lines.end(), uin) == lines.end()) lines.push_back(uin);
+  const bool digits =
+      !uin.empty() && uin.size() <= 10 &&
+      std::all_of(uin.begin(), uin.end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (digits && std::find(lines.begin(), lines.end(), uin) == lines.end()) lines.push_back(uin);
 }
 
 std::vector<TRosterItem> RosterItems(const TSsiList& list) {
@@ -224,11 +229,13 @@ bool TICQClient::RemoveGroup(const std::string& Name) {
 }
 
 bool TICQClient::AddToVisibleList(uint32_t UIN) {
-  return ServerListOffered() && FImpl->SendEdit(PlanListEntry(FImpl->EditView(), SSI_VISIBLE, UIN, true));
+  return ServerListOffered() &&
+         FImpl->SendEdit(PlanListEntry(FImpl->EditView(), SSI_VISIBLE, UIN, true));
 }
 
 bool TICQClient::RemoveFromVisibleList(uint32_t UIN) {
-  return ServerListOffered() && FImpl->SendEdit(PlanListEntry(FImpl->EditView(), SSI_VISIBLE, UIN, false));
+  return ServerListOffered() &&
+         FImpl->SendEdit(PlanListEntry(FImpl->EditView(), SSI_VISIBLE, UIN, false));
 }
 
 bool TICQClient::AddToInvisibleList(uint32_t UIN) {

@@ -128,7 +128,8 @@ TSsiPlan PlanAddContact(const TSsiList& list, uint32_t uin, const std::string& n
     report.Group = GroupName(list, existing->GroupID);
     return Refuse(report, LR_ALREADY_EXISTS);
   }
-  const TSsiItem* group = groupName.empty() ? DefaultGroup(list) : FindItem(list, SSI_GROUP, groupName);
+  const TSsiItem* group =
+      groupName.empty() ? DefaultGroup(list) : FindItem(list, SSI_GROUP, groupName);
   const std::string newGroupName = groupName.empty() ? kDefaultGroupName : groupName;
   report.Group = group ? group->Name : newGroupName;
   TSsiPlan plan;

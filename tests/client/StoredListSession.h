@@ -37,8 +37,8 @@ class StoredListSession : public ::testing::Test {
   void SetUp() override {
     server.setStoredLists(true);
     h.UseServer(server);
-    static const std::set<std::string> kRecorded = {
-        "OnServerList", "OnServerListEdit", "OnTyping", "OnStatusChange", "OnUserOffline"};
+    static const std::set<std::string> kRecorded = {"OnServerList", "OnServerListEdit", "OnTyping",
+                                                    "OnStatusChange", "OnUserOffline"};
     icq::ForEachEvent(h.Client, [&](const char* name, auto& event, const auto& names) {
       using TEvent = std::remove_reference_t<decltype(event)>;
       if constexpr (!icq::kAsksHandler<TEvent>) {

@@ -48,16 +48,19 @@ TEST_F(StoredListSession, ListIsAskedForMergedAndActivatedBeforeReady) {
 
   // Sign-on order: the list asked for with an empty copy (time 0, no
   // items), activated before CLI_READY; no client-side list upload.
-  const auto request = server.waitForFrame(ServerRole::Messaging, FrameMatch::snac(snac::CLI_REQROSTER));
+  const auto request =
+      server.waitForFrame(ServerRole::Messaging, FrameMatch::snac(snac::CLI_REQROSTER));
   ASSERT_TRUE(request);
   EXPECT_EQ(oscartest::toHex(request->snacData()), "00 00 00 00 00 00");
   std::vector<std::string> order;
   const auto connections = server.connections();
   for (const auto& frame : connections.back().frames)
-    if (frame.isSnac() && (frame.snacId() == snac::CLI_UNKNOWN1 ||
-                           frame.snacId() == snac::CLI_READY ||
-                           frame.snacId() == snac::CLI_ADDCONTACT))
-      order.push_back(frame.snacId() == snac::CLI_READY ? "ready" : frame.snacId() == snac::CLI_UNKNOWN1 ? "activate" : "add");
+    if (frame.isSnac() &&
+        (frame.snacId() == snac::CLI_UNKNOWN1 || frame.snacId() == snac::CLI_READY ||
+         frame.snacId() == snac::CLI_ADDCONTACT))
+      order.push_back(frame.snacId() == snac::CLI_READY      ? "ready"
+                      : frame.snacId() == snac::CLI_UNKNOWN1 ? "activate"
+                                                             : "add");
   EXPECT_EQ(order, (std::vector<std::string>{"activate", "ready"}));
   // Typing notices are asked for from a server that keeps lists.
   const auto icbm = server.waitForFrame(ServerRole::Messaging, FrameMatch::snac(snac::CLI_SETICBM));
@@ -127,7 +130,8 @@ TEST_F(StoredListSession, EditsKeepGroupsMemberListsAndReportResults) {
   EXPECT_TRUE(h.Client.RenameGroup("Friends", "Pals"));
   const auto edits = Edits(8);
   ASSERT_EQ(edits.size(), 8u);
-  for (size_t i = 3; i < 8; ++i) EXPECT_NE(edits[i].find("Result=LR_OK"), std::string::npos) << edits[i];
+  for (size_t i = 3; i < 8; ++i)
+    EXPECT_NE(edits[i].find("Result=LR_OK"), std::string::npos) << edits[i];
 
   // The server's list: master group with both groups, each group listing
   // exactly its contacts' item ids.
@@ -174,16 +178,15 @@ TEST_F(StoredListSession, ServerResultCodesAreNamed) {
   ASSERT_EQ(Edits(3).size(), 3u);
   server.setStoredContactLimit(2);  // lowered after sign-on: the server refuses (0x0C)
   EXPECT_TRUE(h.Client.AddContact(4004));
-  EXPECT_EQ(Edits(4),
-            (std::vector<std::string>{
-                "OnServerListEdit Edit=LE_ADD_CONTACT UIN=4001 Name= Group=Friends "
-                "Result=LR_ALREADY_EXISTS Code=3",
-                "OnServerListEdit Edit=LE_RENAME_CONTACT UIN=4002 Name=Eve Group=Friends "
-                "Result=LR_NOT_FOUND Code=2",
-                "OnServerListEdit Edit=LE_ADD_CONTACT UIN=4003 Name= Group=Ghost "
-                "Result=LR_INVALID Code=10",
-                "OnServerListEdit Edit=LE_ADD_CONTACT UIN=4004 Name= Group=Friends "
-                "Result=LR_LIMIT Code=12"}));
+  EXPECT_EQ(Edits(4), (std::vector<std::string>{
+                          "OnServerListEdit Edit=LE_ADD_CONTACT UIN=4001 Name= Group=Friends "
+                          "Result=LR_ALREADY_EXISTS Code=3",
+                          "OnServerListEdit Edit=LE_RENAME_CONTACT UIN=4002 Name=Eve Group=Friends "
+                          "Result=LR_NOT_FOUND Code=2",
+                          "OnServerListEdit Edit=LE_ADD_CONTACT UIN=4003 Name= Group=Ghost "
+                          "Result=LR_INVALID Code=10",
+                          "OnServerListEdit Edit=LE_ADD_CONTACT UIN=4004 Name= Group=Friends "
+                          "Result=LR_LIMIT Code=12"}));
   EXPECT_EQ(icq::FindContact(h.Client.ServerList, 4001), nullptr);
   EXPECT_EQ(icq::FindContact(h.Client.ServerList, 4004), nullptr);
 
@@ -196,12 +199,15 @@ TEST_F(StoredListSession, ServerResultCodesAreNamed) {
   EXPECT_FALSE(h.Client.MoveContact(1001, ""));
   const auto refused = Edits(9);
   ASSERT_EQ(refused.size(), 9u);
-  EXPECT_EQ(refused[4], "OnServerListEdit Edit=LE_ADD_CONTACT UIN=1001 Name= Group=Friends "
-                        "Result=LR_ALREADY_EXISTS Code=0");
-  EXPECT_EQ(refused[5], "OnServerListEdit Edit=LE_RENAME_CONTACT UIN=9999 Name=x Group= "
-                        "Result=LR_NOT_FOUND Code=0");
-  EXPECT_EQ(refused[8], "OnServerListEdit Edit=LE_MOVE_CONTACT UIN=1001 Name=Ann Group= "
-                        "Result=LR_INVALID Code=0");
+  EXPECT_EQ(refused[4],
+            "OnServerListEdit Edit=LE_ADD_CONTACT UIN=1001 Name= Group=Friends "
+            "Result=LR_ALREADY_EXISTS Code=0");
+  EXPECT_EQ(refused[5],
+            "OnServerListEdit Edit=LE_RENAME_CONTACT UIN=9999 Name=x Group= "
+            "Result=LR_NOT_FOUND Code=0");
+  EXPECT_EQ(refused[8],
+            "OnServerListEdit Edit=LE_MOVE_CONTACT UIN=1001 Name=Ann Group= "
+            "Result=LR_INVALID Code=0");
   EXPECT_EQ(server.connections().back().frames.size(), framesBefore);
 }
 
@@ -240,8 +246,7 @@ TEST_F(StoredListSession, TypingNoticesBothWays) {
   h.Client.SendTyping(777, icq::TYPING_BEGUN);
   const auto sent = server.waitForFrame(ServerRole::Messaging, FrameMatch::snac(snac::CLI_TYPING));
   ASSERT_TRUE(sent);
-  EXPECT_EQ(oscartest::toHex(sent->snacData()),
-            "00 00 00 00 00 00 00 00 00 01 03 37 37 37 00 02");
+  EXPECT_EQ(oscartest::toHex(sent->snacData()), "00 00 00 00 00 00 00 00 00 01 03 37 37 37 00 02");
 
   const auto notice = [](const std::string& uin, uint16_t state) {
     oscartest::ByteWriter w;
@@ -250,7 +255,7 @@ TEST_F(StoredListSession, TypingNoticesBothWays) {
   };
   const uint32_t malformedBefore = h.Client.MalformedFrames();
   server.push(ServerRole::Messaging, {notice("888", 2), notice("888", 1), notice("888", 0),
-                                      notice("888", 7),  // no such state: dropped
+                                      notice("888", 7),    // no such state: dropped
                                       notice("88x", 2)});  // no UIN: malformed
   h.WaitFor([&] { return h.Events.size() >= 3; }, 5s);
   h.Settle(100ms);
@@ -273,7 +278,8 @@ TEST(StoredListAbsent, ClientSideListAsBefore) {
   EXPECT_FALSE(h.Client.RenameContact(1001, "x"));
   EXPECT_FALSE(h.Client.AddGroup("G"));
   EXPECT_TRUE(h.Client.AddContact(1002));
-  ASSERT_TRUE(h.WaitForFrame(server, ServerRole::Messaging, FrameMatch::snac(snac::CLI_ADDCONTACT), 2));
+  ASSERT_TRUE(
+      h.WaitForFrame(server, ServerRole::Messaging, FrameMatch::snac(snac::CLI_ADDCONTACT), 2));
   const auto connections = server.connections();
   for (const auto& frame : connections.back().frames)
     EXPECT_NE(frame.snacId().Family, 0x0013) << frame.hex();

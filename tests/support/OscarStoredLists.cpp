@@ -82,9 +82,10 @@ bool StoredLists::handle(int id, const ClientFrame& frame, std::vector<Outgoing>
     if (!cookie) return false;
     const std::string text = bytesText(*cookie);
     if (text.rfind(kCookiePrefix, 0) == 0) session.uin = text.substr(kCookiePrefix.size());
-    out.push_back({id, {ServerAction::snac(snac::SRV_FAMILIES,
-                                           hexBytes("00 01 00 02 00 03 00 04 00 06 00 09 "
-                                                    "00 0a 00 0b 00 13 00 15"))}});
+    out.push_back(
+        {id,
+         {ServerAction::snac(snac::SRV_FAMILIES, hexBytes("00 01 00 02 00 03 00 04 00 06 00 09 "
+                                                          "00 0a 00 0b 00 13 00 15"))}});
     return true;
   }
   if (!frame.isSnac()) return false;
@@ -121,16 +122,18 @@ bool StoredLists::handle(int id, const ClientFrame& frame, std::vector<Outgoing>
     ByteWriter limits;
     for (std::uint16_t type = 0; type <= 14; ++type)
       limits.be16(type == kContact ? FContactLimit : type <= 3 ? 200 : 1);
-    out.push_back({id, {ServerAction::snac(snac::SRV_REPLYUNKNOWN, tlv(4, limits.take()),
-                                           frame.requestId())}});
+    out.push_back(
+        {id,
+         {ServerAction::snac(snac::SRV_REPLYUNKNOWN, tlv(4, limits.take()), frame.requestId())}});
   } else if (id13 == snac::CLI_REQROSTER) {
     ByteReader r(body);
     const std::uint32_t time = r.be32();
     const std::uint16_t count = r.be16();
     if (time == list.changed && count == list.items.size())
-      out.push_back({id, {ServerAction::snac(snac::SRV_REPLYROSTEROK,
-                                             ByteWriter().be32(time).be16(count).take(),
-                                             frame.requestId())}});
+      out.push_back(
+          {id,
+           {ServerAction::snac(snac::SRV_REPLYROSTEROK, ByteWriter().be32(time).be16(count).take(),
+                               frame.requestId())}});
     else
       sendList(id, list, out);
   } else if (id13 == snac::CLI_REQROSTER2) {
@@ -139,8 +142,8 @@ bool StoredLists::handle(int id, const ClientFrame& frame, std::vector<Outgoing>
     session.active = true;
     for (const auto& [otherId, other] : FSessions)
       if (otherId != id && other.ready && watches(session, other.uin))
-        out.push_back({id, {ServerAction::snac(snac::SRV_USERONLINE,
-                                               userOnline(other.uin, other.status))}});
+        out.push_back(
+            {id, {ServerAction::snac(snac::SRV_USERONLINE, userOnline(other.uin, other.status))}});
   } else if (id13 == snac::CLI_ADDSTART) {
     session.allowAuth = ByteReader(body).be32() == 0x00010000;
   } else if (id13 == snac::CLI_ADDEND) {
@@ -193,8 +196,8 @@ Bytes StoredLists::edit(int id, Session& session, std::uint16_t op, const Bytes&
     if (!contact) continue;
     const Session& other = FSessions[contact];
     if (op == snac::CLI_ADDBUDDY.SubType)
-      out.push_back({id, {ServerAction::snac(snac::SRV_USERONLINE,
-                                             userOnline(other.uin, other.status))}});
+      out.push_back(
+          {id, {ServerAction::snac(snac::SRV_USERONLINE, userOnline(other.uin, other.status))}});
     else if (op == snac::CLI_DELETEBUDDY.SubType)
       out.push_back({id, {ServerAction::snac(snac::SRV_USEROFFLINE, userOffline(other.uin))}});
   }
@@ -204,8 +207,7 @@ Bytes StoredLists::edit(int id, Session& session, std::uint16_t op, const Bytes&
 std::uint16_t StoredLists::apply(Session& session, List& list, std::uint16_t op,
                                  const StoredItem& item) {
   const auto same = [&](const StoredItem& other) {
-    return other.type == item.type && other.groupId == item.groupId &&
-           other.itemId == item.itemId;
+    return other.type == item.type && other.groupId == item.groupId && other.itemId == item.itemId;
   };
   const auto found = std::find_if(list.items.begin(), list.items.end(), same);
   if (op == snac::CLI_UPDATEGROUP.SubType || op == snac::CLI_DELETEBUDDY.SubType) {
@@ -250,10 +252,10 @@ bool StoredLists::watches(const Session& watcher, const std::string& uin) const 
 void StoredLists::announce(const Session& who, bool online, std::vector<Outgoing>& out) const {
   for (const auto& [id, watcher] : FSessions) {
     if (&watcher == &who || !watches(watcher, who.uin)) continue;
-    out.push_back({id, {online ? ServerAction::snac(snac::SRV_USERONLINE,
-                                                    userOnline(who.uin, who.status))
-                               : ServerAction::snac(snac::SRV_USEROFFLINE,
-                                                    userOffline(who.uin))}});
+    out.push_back(
+        {id,
+         {online ? ServerAction::snac(snac::SRV_USERONLINE, userOnline(who.uin, who.status))
+                 : ServerAction::snac(snac::SRV_USEROFFLINE, userOffline(who.uin))}});
   }
 }
 

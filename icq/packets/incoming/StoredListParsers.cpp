@@ -95,7 +95,7 @@ std::optional<std::vector<uint16_t>> ParseSsiResults(TWireReader& r) {
 
 std::optional<TTypingNotice> ParseTypingNotice(TWireReader& r) {
   TTypingNotice notice;
-  r.Skip(8);  // cookie
+  r.Skip(8);   // cookie
   r.IntBE(2);  // channel
   notice.UIN = r.UinText();
   notice.State = static_cast<uint16_t>(r.IntBE(2));
