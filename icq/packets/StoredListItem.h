@@ -65,10 +65,11 @@ void ForEachField(const TSsiItem& r, TVisitor&& v) {
   v("Members", r.Members);
 }
 
-// The stored list as the client last had it: the server's time of its last
-// change and every item. Changed and the item count are what the up-to-date
-// check at sign-on sends.
+// The stored list as the client last had it: whose it is, the server's time
+// of its last change and every item. Changed and the item count are what
+// the up-to-date check at sign-on sends.
 struct TSsiList {
+  uint32_t UIN = 0;
   uint32_t Changed = 0;
   std::vector<TSsiItem> Items;
   friend bool operator==(const TSsiList&, const TSsiList&) = default;

@@ -97,6 +97,20 @@ TEST_F(StoredListSession, UnchangedListIsNotSentAgain) {
   EXPECT_EQ(ContactsOf(Rosters[2]), "1001:Ann@Friends 1002:Bob@Friends(auth) 1003:Cy@Friends ");
 }
 
+// A copy kept for another UIN is not offered as this one's, even where its
+// time and count would match.
+TEST_F(StoredListSession, CopyOfAnotherUinIsNotUsed) {
+  server.storeItem(kOwnUin, Contact("1001", 1, 7, "Ann"));
+  h.Client.ServerList.UIN = 999;
+  h.Client.ServerList.Changed = server.storedListChanged(kOwnUin);
+  h.Client.ServerList.Items = {Item("7777", icq::SSI_CONTACT, 1, 7)};
+  SignOn();
+  ASSERT_EQ(Rosters.size(), 1u);
+  EXPECT_FALSE(Rosters[0].UpToDate);
+  EXPECT_EQ(h.Client.ContactList, std::vector<std::string>{"1001"});
+  EXPECT_EQ(h.Client.ServerList.UIN, kOwnUin);
+}
+
 TEST_F(StoredListSession, ListInSeveralPartsIsGatheredWhole) {
   SeedList();
   server.setStoredListChunk(2);  // four SNACs, three flagged "more follows"
