@@ -11,7 +11,6 @@
 #include "icq/core/PacketBuffer.h"
 #include "icq/packets/MessagePackets.h"
 #include "icq/packets/StoredListPackets.h"
-#include "icq/packets/incoming/PresenceParsers.h"
 #include "icq/packets/incoming/StoredListParsers.h"
 
 namespace icq {
@@ -31,19 +30,6 @@ void AddMissing(std::vector<std::string>& lines, const std::string& uin) {
   if (digits && std::find(lines.begin(), lines.end(), uin) == lines.end()) lines.push_back(uin);
 }
 
-std::vector<TRosterItem> RosterItems(const TSsiList& list) {
-  std::vector<TRosterItem> items;
-  for (const TSsiItem& item : list.Items)
-    items.push_back({.ItemName = item.Name,
-                     .GroupID = item.GroupID,
-                     .ItemID = item.ItemID,
-                     .ItemType = item.ItemType,
-                     .Nick = item.Nick,
-                     .SMSNumber = item.SMSNumber,
-                     .AwaitingAuth = item.AwaitingAuth});
-  return items;
-}
-
 }  // namespace
 
 // ---- Sign-on ----
@@ -60,6 +46,12 @@ void TICQClient::TImpl::StartStoredListSession(TWireReader& families) {
 }
 
 void TICQClient::TImpl::RequestStoredList() {
+  // A copy of another UIN's list is no copy of this one: it must neither
+  // pass for up to date nor merge into this user's lists.
+  if (ServerList.UIN != UIN) {
+    ServerList = {};
+    ServerList.UIN = UIN;
+  }
   TPacketBuffer pkt;
   BuildCliReqRoster(pkt, FFlapSeq, ServerList.Changed,
                     static_cast<uint16_t>(std::min<size_t>(ServerList.Items.size(), 0xFFFF)));
@@ -72,6 +64,7 @@ bool TICQClient::TImpl::HandleStoredListPart(TWireReader& r) {
   for (TSsiItem& item : part->Items) FListParts.Items.push_back(std::move(item));
   if (FSnacFlags & kSnacMoreFollows) return true;
   FListParts.Changed = part->Changed;
+  FListParts.UIN = UIN;
   ServerList = std::move(FListParts);
   FListParts = {};
   StoredListArrived(false);
@@ -95,11 +88,9 @@ bool TICQClient::TImpl::HandleStoredListRights(TWireReader& r) {
 
 void TICQClient::TImpl::StoredListArrived(bool upToDate) {
   MergeStoredList();
+  // OnServerListRecv stays with the client-side list's servers: its handlers
+  // add what it lists, which here is in the list already.
   if (Self.OnServerList) Self.OnServerList(RosterView(ServerList, upToDate));
-  if (Self.OnServerListRecv) {
-    auto records = SrvContactRecs(RosterItems(ServerList));
-    if (!records.empty()) Self.OnServerListRecv(std::move(records));
-  }
   if (FListIn) return;
   FListIn = true;
   if (FConnecting && FBosReplied) CompleteSignOn();
