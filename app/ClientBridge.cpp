@@ -71,6 +71,9 @@ TClientBridge::TClientBridge(icq::TICQClient& c, QObject* parent) : QObject(pare
   Forward(c.OnSendFileStart, this, &TClientBridge::SendFileStart);
   Forward(c.OnSendFileData, this, &TClientBridge::SendFileData);
   Forward(c.OnSendFileFinish, this, &TClientBridge::SendFileFinish);
+  Forward(c.OnServerList, this, &TClientBridge::ServerList);
+  Forward(c.OnServerListEdit, this, &TClientBridge::ServerListEdit);
+  Forward(c.OnTyping, this, &TClientBridge::Typing);
 }
 
 TClientBridge::~TClientBridge() {

@@ -89,6 +89,9 @@ class TClientBridge final : public QObject {
   void SendFileStart(uint32_t UIN, const icq::TSendFileRec& SendFileRec);
   void SendFileData(uint32_t UIN, uint8_t* Data, uint32_t& DataLen, bool& IsLastPacket);
   void SendFileFinish(uint32_t UIN, const icq::TSendFileRec& SendFileRec, bool Aborted);
+  void ServerList(const icq::TServerRoster& Roster);
+  void ServerListEdit(const icq::TListEditResult& Result);
+  void Typing(const std::string& UIN, icq::TTypingState State);
 
  private:
   icq::TICQClient& FClient;
@@ -111,3 +114,6 @@ Q_DECLARE_METATYPE(icq::TFTRequestRec)
 Q_DECLARE_METATYPE(icq::TFTStartRec)
 Q_DECLARE_METATYPE(icq::TSendFileRec)
 Q_DECLARE_METATYPE(std::vector<icq::TSrvContactRec>)
+Q_DECLARE_METATYPE(icq::TServerRoster)
+Q_DECLARE_METATYPE(icq::TListEditResult)
+Q_DECLARE_METATYPE(icq::TTypingState)

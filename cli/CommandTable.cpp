@@ -10,6 +10,8 @@
 #include "cli/PresenceCommands.h"
 // Away text and direct-connection peers.
 #include "cli/DirectCommands.h"
+// The server-stored list and typing notices.
+#include "cli/ListCommands.h"
 
 namespace velmo::cli {
 
@@ -210,6 +212,7 @@ TCommandTable TCommandTable::Standard() {
              }});
   table.Add({"register", 1, 1, "register PASSWORD", BindRegister});
   AddPresenceCommands(table);
+  AddListCommands(table);
   table.Add({"msg", 2, 2, "msg UIN TEXT", BindMsg});
   table.Add({"url", 3, 3, "url UIN URL DESCRIPTION", BindUrl});
   table.Add({"added", 1, 1, "added UIN", BindAdded});

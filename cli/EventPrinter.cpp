@@ -33,6 +33,15 @@ void AppendValue(std::string& out, icq::TErrorType type) {
 void AppendValue(std::string& out, icq::TInfoType type) {
   AppendJsonString(out, icq::InfoTypeName(type));
 }
+void AppendValue(std::string& out, icq::TTypingState state) {
+  AppendJsonString(out, icq::TypingStateName(state));
+}
+void AppendValue(std::string& out, icq::TListEdit edit) {
+  AppendJsonString(out, icq::ListEditName(edit));
+}
+void AppendValue(std::string& out, icq::TListResult result) {
+  AppendJsonString(out, icq::ListResultName(result));
+}
 template <class T>
 requires std::is_arithmetic_v<T>
 void AppendValue(std::string& out, T value) {

@@ -149,7 +149,7 @@ void AddPresenceCommands(TCommandTable& table) {
       "remove", "remove UIN", 1,
       [](TCliContext& ctx, uint32_t uin, const std::string&) { ctx.Client.RemoveContact(uin); }));
   table.Add({"roster", 0, 0, "roster", [](const auto&, auto&) -> std::optional<TCliAction> {
-               return [](TCliContext& ctx) { ctx.Client.RequestContactList(); };
+               return [](TCliContext& ctx) { ctx.Client.RequestServerList(); };
              }});
   table.Add(UinCommand("auth-request", "auth-request UIN REASON", 2,
                        [](TCliContext& ctx, uint32_t uin, const std::string& reason) {

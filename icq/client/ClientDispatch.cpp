@@ -33,7 +33,10 @@ const TICQClient::TImpl::TSnacRoute TICQClient::TImpl::kSnacRoutes[] = {
     {snac::SRV_MSGACK_ADVANCED, &TImpl::HandleServerAck},
     {snac::SRV_REPLYBOS, &TImpl::HandleReplyBos},
     {snac::SRV_REPLYROSTER, &TImpl::HandleReplyRoster},
+    {snac::SRV_REPLYROSTEROK, &TImpl::HandleStoredListUpToDate},
+    {snac::SRV_REPLYUNKNOWN, &TImpl::HandleStoredListRights},
     {snac::SRV_UPDATEACK, &TImpl::HandleUpdateAck},
+    {snac::SRV_TYPING, &TImpl::HandleTyping},
     {snac::SRV_AUTHORIZATION_REQUEST, &TImpl::HandleAuthRequest},
     {snac::SRV_AUTH_RESPONSE, &TImpl::HandleAuthReply},
     {snac::SRV_ADDEDYOU, &TImpl::HandleAddedYou},
@@ -99,6 +102,7 @@ bool TICQClient::TImpl::DispatchSnac(TWireReader& reader) {
   const TSnacHeader snac = reader.SnacHeader();
   if (snac.Flags & kSnacExtraBlock) reader.Skip(reader.IntBE(2));
   if (reader.Overrun()) return false;  // not even a whole SNAC header
+  FSnacFlags = snac.Flags;
   for (const auto& route : kSnacRoutes)
     if (route.Id == TSnacId{snac.Family, snac.SubType}) return (this->*route.Handler)(reader);
   return true;

@@ -93,6 +93,9 @@ void ForEachEvent(TClient& c, TVisitor&& v) {
   DescribeEvent(v, "OnSendFileStart", c.OnSendFileStart, "UIN", "SendFileRec");
   DescribeEvent(v, "OnSendFileData", c.OnSendFileData, "UIN", "Data", "DataLen", "IsLastPacket");
   DescribeEvent(v, "OnSendFileFinish", c.OnSendFileFinish, "UIN", "SendFileRec", "Aborted");
+  DescribeEvent(v, "OnServerList", c.OnServerList);
+  DescribeEvent(v, "OnServerListEdit", c.OnServerListEdit);
+  DescribeEvent(v, "OnTyping", c.OnTyping, "UIN", "State");
 }
 
 // The walk over one raised event: Visitor(Name, Value) for each parameter,
@@ -120,5 +123,8 @@ inline constexpr bool kAsksHandler<std::function<void(TArgs...)>> =
 // Names of the enumerations events carry, as the code spells them.
 const char* ErrorTypeName(TErrorType Type);
 const char* InfoTypeName(TInfoType Type);
+const char* TypingStateName(TTypingState State);
+const char* ListEditName(TListEdit Edit);
+const char* ListResultName(TListResult Result);
 
 }  // namespace icq

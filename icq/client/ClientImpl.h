@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "icq/client/ICQClient.h"
+#include "icq/client/StoredListModel.h"
 #include "icq/transport/ICQNet.h"
 #include "icq/transport/MyTimer.h"
 
@@ -31,6 +33,7 @@ struct TPacketBuffer;
 struct TRecvMsg;
 struct TAdvancedMsg;
 struct TOldStyleMsg;
+struct TRosterItem;
 
 class TICQClient::TImpl {
  public:
@@ -55,6 +58,7 @@ class TICQClient::TImpl {
   std::chrono::milliseconds& LivenessIdle;
   std::chrono::milliseconds& LivenessTimeout;
   std::string& GatewayHost;
+  TSsiList& ServerList;
 
   // Handlers parse their frame and return false when its parser found it
   // malformed (ClientDispatch.cpp counts those).
@@ -123,6 +127,8 @@ class TICQClient::TImpl {
   void RequestRates();
   bool HandleRates(TWireReader& r);
   bool HandleReplyBos(TWireReader& r);
+  // The end of sign-on: lists, status, CLI_READY, OnLogin.
+  void CompleteSignOn();
   bool HandleRegRefused(TWireReader& r);
   bool HandleNewUIN(TWireReader& r);
   void FinishRegistration();
@@ -144,10 +150,30 @@ class TICQClient::TImpl {
   bool HandleUserOnline(TWireReader& r);
   bool HandleUserOffline(TWireReader& r);
   bool HandleReplyRoster(TWireReader& r);
+  // The items OnServerListRecv reports, as it reports them.
+  static std::vector<TSrvContactRec> SrvContactRecs(const std::vector<TRosterItem>& Items);
   bool HandleUpdateAck(TWireReader& r);
   bool HandleAuthRequest(TWireReader& r);
   bool HandleAuthReply(TWireReader& r);
   bool HandleAddedYou(TWireReader& r);
+
+  // Server-stored list (ClientStoredList.cpp).
+  void StartStoredListSession(TWireReader& Families);
+  void RequestStoredList();
+  bool HandleStoredListPart(TWireReader& r);
+  bool HandleStoredListUpToDate(TWireReader& r);
+  bool HandleStoredListRights(TWireReader& r);
+  bool HandleEditResults(TWireReader& r);
+  void StoredListArrived(bool UpToDate);
+  void MergeStoredList();
+  // ServerList as it will be once the edits in flight are taken: new edits
+  // are worked out on it, so that they neither undo nor collide with those.
+  TSsiList EditView() const;
+  // Sends an edit in one transaction, or reports its refusal; true when sent.
+  bool SendEdit(TSsiPlan Plan);
+  void RaiseEdit(TListEditResult Report);
+  // Typing notices (ClientTyping.cpp).
+  bool HandleTyping(TWireReader& r);
 
   // Messaging (ClientMessaging.cpp).
   bool HandleRecvMsg(TWireReader& r);
@@ -219,6 +245,24 @@ class TICQClient::TImpl {
   std::chrono::steady_clock::time_point FLastFrame;
   std::optional<std::chrono::steady_clock::time_point> FProbeSent;
   std::unique_ptr<TDirectControl> FDirect;
+
+  // Flags of the SNAC being handled.
+  uint16_t FSnacFlags = 0;
+  // Server-stored list of this session: offered in SRV_FAMILIES; the list
+  // (or its up-to-date answer) and SRV_REPLYBOS both needed to finish the
+  // sign-on; a list arriving in several SNACs gathered in FListParts.
+  bool FListOffered = false;
+  bool FListIn = false;
+  bool FBosReplied = false;
+  TSsiList FListParts;
+  std::vector<uint16_t> FListLimits;  // by item type; empty: none given
+  // Edit packets sent and not yet answered, in order: the server answers
+  // each with one SRV_UPDATEACK.
+  struct TPendingStep {
+    std::shared_ptr<TSsiPlan> Plan;
+    size_t Step = 0;
+  };
+  std::deque<TPendingStep> FPendingSteps;
 };
 
 }  // namespace icq

@@ -14,6 +14,7 @@
 #include "icq/packets/LoginPackets.h"
 #include "icq/packets/MessagePackets.h"
 #include "icq/packets/ServerRequests.h"
+#include "icq/packets/StoredListPackets.h"
 #include "icq/packets/incoming/LoginParsers.h"
 #include "icq/packets/incoming/MetaParsers.h"
 #include "icq/packets/incoming/WireReader.h"
@@ -171,7 +172,8 @@ void TICQClient::TImpl::FollowRedirect(const std::string& address) {
 // day is optional: the rates request goes out on whichever of it and
 // SRV_FAMILIES2 comes first.
 
-bool TICQClient::TImpl::HandleFamilies(TWireReader&) {
+bool TICQClient::TImpl::HandleFamilies(TWireReader& r) {
+  StartStoredListSession(r);
   NextSignOnStep();
   TPacketBuffer pkt;
   BuildCliFamilies(pkt, FFlapSeq);
@@ -201,25 +203,46 @@ void TICQClient::TImpl::RequestRates() {
 bool TICQClient::TImpl::HandleRates(TWireReader&) {
   NextSignOnStep();
   using TBuilder = void (*)(TPacketBuffer&, uint16_t&);
-  static constexpr TBuilder kReplies[] = {
-      BuildCliAckRates, BuildCliSetIcbm, BuildCliReqInfo, BuildCliReqLocation,
-      BuildCliReqBuddy, BuildCliReqIcbm, BuildCliReqBos,
-  };
   TPacketBuffer pkt;
-  for (const TBuilder build : kReplies) {
+  const auto send = [&](TBuilder build) {
     build(pkt, FFlapSeq);
     SendFrame(pkt);
+  };
+  send(BuildCliAckRates);
+  // A server that keeps lists relays typing notices too: the client says
+  // it takes them.
+  send(FListOffered ? BuildCliSetIcbmTyping : BuildCliSetIcbm);
+  send(BuildCliReqInfo);
+  if (FListOffered) {
+    send(BuildCliReqListRights);
+    RequestStoredList();
   }
+  for (const TBuilder build :
+       {BuildCliReqLocation, BuildCliReqBuddy, BuildCliReqIcbm, BuildCliReqBos})
+    send(build);
   return true;
 }
 
 bool TICQClient::TImpl::HandleReplyBos(TWireReader&) {
+  FBosReplied = true;
+  // With a stored list, sign-on ends once the list is in too.
+  if (!FListOffered || FListIn) CompleteSignOn();
+  return true;
+}
+
+void TICQClient::TImpl::CompleteSignOn() {
   TPacketBuffer pkt;
+  // The stored list replaces the client-side one: the server reports
+  // presence for it once activated.
+  if (FListOffered) {
+    BuildCliActivateList(pkt, FFlapSeq);
+    SendFrame(pkt);
+  }
   BuildCliSetUserInfo(pkt, FFlapSeq);
   SendFrame(pkt);
 
   const std::vector<uint32_t> contacts = ContactUins(ContactList);
-  if (!contacts.empty()) SendListFrames<uint32_t>(BuildCliAddContacts, contacts);
+  if (!contacts.empty() && !FListOffered) SendListFrames<uint32_t>(BuildCliAddContacts, contacts);
 
   const uint32_t presence = NormalizeStatus(FCurrentStatus);
   if (presence == S_INVISIBLE)
@@ -252,7 +275,6 @@ bool TICQClient::TImpl::HandleReplyBos(TWireReader&) {
   FInfoRequests.clear();
   FShortInfoRequests.clear();
   if (Self.OnLogin) Self.OnLogin();
-  return true;
 }
 
 // ---- Registration replies ----

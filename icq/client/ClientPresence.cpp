@@ -70,6 +70,7 @@ void TICQClient::ChangeStatus(uint32_t NewStatus) {
 }
 
 bool TICQClient::AddContact(uint32_t UIN) {
+  if (FImpl->FLoggedIn && FImpl->FListOffered) return AddContact(UIN, {}, {});
   const std::string text = std::to_string(UIN);
   if (std::find(ContactList.begin(), ContactList.end(), text) != ContactList.end()) return false;
   ContactList.push_back(text);
@@ -85,7 +86,9 @@ void TICQClient::RemoveContact(uint32_t UIN) {
   const std::string text = std::to_string(UIN);
   const auto found = std::find(ContactList.begin(), ContactList.end(), text);
   if (found != ContactList.end()) ContactList.erase(found);
-  if (FImpl->FLoggedIn) {
+  if (FImpl->FLoggedIn && FImpl->FListOffered) {
+    FImpl->SendEdit(PlanRemoveContact(FImpl->EditView(), UIN));
+  } else if (FImpl->FLoggedIn) {
     TPacketBuffer pkt;
     BuildCliRemoveContact(pkt, FImpl->FFlapSeq, UIN);
     FImpl->SendFrame(pkt);
@@ -159,12 +162,10 @@ bool TICQClient::TImpl::HandleUserOffline(TWireReader& r) {
   return true;
 }
 
-bool TICQClient::TImpl::HandleReplyRoster(TWireReader& r) {
-  const auto roster = ParseRoster(r);
-  if (!roster) return false;
-  if (roster->Items.empty()) return true;
+std::vector<TSrvContactRec> TICQClient::TImpl::SrvContactRecs(
+    const std::vector<TRosterItem>& items) {
   std::vector<TSrvContactRec> list;
-  for (const TRosterItem& item : roster->Items) {
+  for (const TRosterItem& item : items) {
     switch (item.ItemType) {
       case 0:
       case 1:
@@ -188,11 +189,20 @@ bool TICQClient::TImpl::HandleReplyRoster(TWireReader& r) {
     }
     list.push_back(std::move(rec));
   }
-  if (Self.OnServerListRecv) Self.OnServerListRecv(std::move(list));
+  return list;
+}
+
+bool TICQClient::TImpl::HandleReplyRoster(TWireReader& r) {
+  if (FListOffered) return HandleStoredListPart(r);
+  const auto roster = ParseRoster(r);
+  if (!roster) return false;
+  if (roster->Items.empty()) return true;
+  if (Self.OnServerListRecv) Self.OnServerListRecv(SrvContactRecs(roster->Items));
   return true;
 }
 
 bool TICQClient::TImpl::HandleUpdateAck(TWireReader& r) {
+  if (FListOffered && !FPendingSteps.empty()) return HandleEditResults(r);
   const auto code = ParseUpdateAck(r);
   if (!code) return false;
   const bool known = *code == 0 || *code == 2 || *code == 3 || *code == 14;

@@ -33,6 +33,7 @@ TICQClient::TImpl::TImpl(TICQClient& client, TMainThread& mainThread)
       LivenessIdle(client.LivenessIdle),
       LivenessTimeout(client.LivenessTimeout),
       GatewayHost(client.GatewayHost),
+      ServerList(client.ServerList),
       FMainThread(mainThread) {
   FNet = std::make_unique<TICQNet>(mainThread);
   FNet->OnError = [this](TErrorType type, const std::string& msg) { NetError(type, msg); };

@@ -22,10 +22,12 @@
 
 #include "icq/client/ClientEvents.h"
 #include "icq/client/ClientTypes.h"
+#include "icq/client/StoredListTypes.h"
 #include "icq/core/Presence.h"
 #include "icq/core/SnacIds.h"
 #include "icq/core/Types.h"
 #include "icq/net/ProxySettings.h"
+#include "icq/packets/StoredListPackets.h"
 #include "icq/packets/WhitePagesQuery.h"
 
 namespace icq {
@@ -62,6 +64,12 @@ class TICQClient {
   std::chrono::milliseconds LivenessTimeout = std::chrono::seconds(60);
   // Gateway host of the HTTP-gateway kind ("host" or "host:port").
   std::string GatewayHost = kDefaultGatewayHost;
+  // The server-stored list as this client last had it. An application keeps
+  // it between runs: its time and item count let the server answer "up to
+  // date" at sign-on instead of sending the whole list again. The client
+  // replaces it when the server sends the list and changes it with every
+  // edit the server accepts.
+  TSsiList ServerList;
 
   // Properties with behaviour behind them.
   TICQLangType ErrorLanguage() const;
@@ -87,6 +95,12 @@ class TICQClient {
   // Why the last login, session or registration ended; set before
   // OnConnectionFailed is raised.
   TSessionEnd SessionEnd() const;
+  // The server of this session keeps a stored list (it offered family
+  // 0x0013 at sign-on): the list edits below work, and AddContact and
+  // RemoveContact go through it.
+  bool ServerListOffered() const;
+  // ServerList as named groups and contacts.
+  TServerRoster ServerRoster() const;
   // Why the last connection could not reach its server (host unknown,
   // connection refused, a proxy that refused), UTF-8 in ErrorLanguage;
   // empty when the server was reached. Read from OnConnectionFailed on.
@@ -184,6 +198,14 @@ class TICQClient {
   std::function<void(uint32_t UIN, uint8_t* Data, uint32_t& DataLen, bool& IsLastPacket)>
       OnSendFileData;
   std::function<void(uint32_t UIN, const TSendFileRec& SendFileRec, bool Aborted)> OnSendFileFinish;
+  // The server-stored list arrived (at sign-on and when asked), or the
+  // server found ServerList up to date; the contacts in it are also merged
+  // into ContactList, VisibleList and InvisibleList.
+  std::function<void(const TServerRoster& Roster)> OnServerList;
+  // An edit of the server-stored list was done or refused.
+  std::function<void(const TListEditResult& Result)> OnServerListEdit;
+  // Another user began, paused or finished typing a message to this one.
+  std::function<void(const std::string& UIN, TTypingState State)> OnTyping;
 
   // ---- Session ----
   void Login(uint32_t Status, bool BirthDay = false);
@@ -193,9 +215,34 @@ class TICQClient {
   void ChangeStatus(uint32_t NewStatus);
 
   // ---- Lists ----
+  // With a server-stored list, AddContact adds to it (to the first group,
+  // "General" made when there is none) and RemoveContact removes from it;
+  // otherwise both change ContactList and tell the server as before.
   bool AddContact(uint32_t UIN);
   void RemoveContact(uint32_t UIN);
   void RequestContactList();
+
+  // ---- Server-stored list (only where ServerListOffered) ----
+  // Each edit goes in one transaction and ends in OnServerListEdit. They
+  // return false when nothing was sent: not signed on, no stored list, or
+  // the edit was refused at once (then OnServerListEdit says why). A
+  // contact that needs authorisation is added again as awaiting it, and the
+  // authorisation request is sent.
+  void RequestServerList();
+  bool AddContact(uint32_t UIN, const std::string& Nick, const std::string& Group);
+  bool RenameContact(uint32_t UIN, const std::string& Nick);
+  bool MoveContact(uint32_t UIN, const std::string& Group);
+  bool AddGroup(const std::string& Name);
+  bool RenameGroup(const std::string& Name, const std::string& NewName);
+  // Removes the group and the contacts in it.
+  bool RemoveGroup(const std::string& Name);
+  bool AddToVisibleList(uint32_t UIN);
+  bool RemoveFromVisibleList(uint32_t UIN);
+  bool AddToInvisibleList(uint32_t UIN);
+  bool RemoveFromInvisibleList(uint32_t UIN);
+
+  // ---- Typing notices ----
+  void SendTyping(uint32_t UIN, TTypingState State);
 
   // ---- Messaging ----
   void SendMessage(uint32_t UIN, const std::string& Msg);

@@ -37,6 +37,7 @@
   X(SRV_RECVMSG, 0x0004, 0x0007)               \
   X(CLI_ACKMSG, 0x0004, 0x000B)                \
   X(SRV_MSGACK_ADVANCED, 0x0004, 0x000C)       \
+  X(CLI_TYPING, 0x0004, 0x0014)                \
   X(CLI_REQBOS, 0x0009, 0x0002)                \
   X(SRV_REPLYBOS, 0x0009, 0x0003)              \
   X(CLI_ADDVISIBLE, 0x0009, 0x0005)            \
@@ -83,6 +84,8 @@ VELMO_SNAC_IDS(VELMO_SNAC_CONSTANT)
 
 // The packet dump has no name for the authorisation reply.
 inline constexpr TSnacId SRV_AUTH_RESPONSE{0x0013, 0x001B};
+// Typing notices travel both ways under the one id.
+inline constexpr TSnacId SRV_TYPING = CLI_TYPING;
 
 }  // namespace snac
 }  // namespace icq

@@ -14,6 +14,11 @@ void BeginSnacPacket(TPacketBuffer& Pkt, uint16_t& FlapSeq, TSnacId Snac, uint32
   PutSnacHeader(Pkt, Snac.Family, Snac.SubType, 0, RequestId);
 }
 
+void BuildEmptySnac(TPacketBuffer& Pkt, uint16_t& FlapSeq, TSnacId Snac, uint32_t RequestId) {
+  BeginSnacPacket(Pkt, FlapSeq, Snac, RequestId);
+  FinishFlap(Pkt);
+}
+
 void BeginServerRequest(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq, uint32_t OwnUin,
                         uint16_t RequestType) {
   BeginSnacPacket(Pkt, FlapSeq, snac::CLI_TOICQSRV, MetaSeq == 2 ? 0x00010002 : 0);

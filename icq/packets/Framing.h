@@ -19,6 +19,8 @@ inline constexpr uint8_t kChannelKeepAlive = 5;
 // FLAP header on channel 2 and a SNAC header with flags 0; the caller appends
 // the body and calls FinishFlap.
 void BeginSnacPacket(TPacketBuffer& Pkt, uint16_t& FlapSeq, TSnacId Snac, uint32_t RequestId = 0);
+// A whole SNAC packet without a body.
+void BuildEmptySnac(TPacketBuffer& Pkt, uint16_t& FlapSeq, TSnacId Snac, uint32_t RequestId = 0);
 
 // CLI_TOICQSRV up to the request data, numbered with MetaSeq, which is then
 // incremented. The first request of a session (MetaSeq 2) gets request id

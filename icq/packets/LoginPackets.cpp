@@ -33,11 +33,6 @@ void BuildEmptyFrame(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint8_t Channel) {
   FinishFlap(Pkt);
 }
 
-void BuildEmptySnac(TPacketBuffer& Pkt, uint16_t& FlapSeq, TSnacId Snac, uint32_t RequestId = 0) {
-  BeginSnacPacket(Pkt, FlapSeq, Snac, RequestId);
-  FinishFlap(Pkt);
-}
-
 // Connection type byte of the direct-connection block.
 uint8_t ConnectionType(TProxyType Proxy) {
   return Proxy == P_SOCKS4 || Proxy == P_SOCKS5 ? 0x02 : 0x04;
@@ -131,15 +126,23 @@ void BuildCliReqBos(TPacketBuffer& Pkt, uint16_t& FlapSeq) {
   BuildEmptySnac(Pkt, FlapSeq, snac::CLI_REQBOS);
 }
 
-void BuildCliSetIcbm(TPacketBuffer& Pkt, uint16_t& FlapSeq) {
+namespace {
+void PutSetIcbm(TPacketBuffer& Pkt, uint16_t& FlapSeq, bool TypingNotices) {
   BeginSnacPacket(Pkt, FlapSeq, snac::CLI_SETICBM);
-  PutIntBE(Pkt, 0, 4);
-  PutIntBE(Pkt, 3, 2);
+  PutIntBE(Pkt, 0, 2);  // channel
+  PutIntBE(Pkt, TypingNotices ? 0x0B : 0x03, 4);
   PutIntBE(Pkt, 8000, 2);
   PutIntBE(Pkt, 999, 2);
   PutIntBE(Pkt, 999, 2);
   PutIntBE(Pkt, 0, 4);
   FinishFlap(Pkt);
+}
+}  // namespace
+
+void BuildCliSetIcbm(TPacketBuffer& Pkt, uint16_t& FlapSeq) { PutSetIcbm(Pkt, FlapSeq, false); }
+
+void BuildCliSetIcbmTyping(TPacketBuffer& Pkt, uint16_t& FlapSeq) {
+  PutSetIcbm(Pkt, FlapSeq, true);
 }
 
 void BuildCliSetUserInfo(TPacketBuffer& Pkt, uint16_t& FlapSeq) {

@@ -32,6 +32,8 @@ void BuildCliReqBuddy(TPacketBuffer& Pkt, uint16_t& FlapSeq);
 void BuildCliReqIcbm(TPacketBuffer& Pkt, uint16_t& FlapSeq);
 void BuildCliReqBos(TPacketBuffer& Pkt, uint16_t& FlapSeq);
 void BuildCliSetIcbm(TPacketBuffer& Pkt, uint16_t& FlapSeq);
+// The same with flag 0x0008: the client takes typing notices.
+void BuildCliSetIcbmTyping(TPacketBuffer& Pkt, uint16_t& FlapSeq);
 void BuildCliSetUserInfo(TPacketBuffer& Pkt, uint16_t& FlapSeq);
 void BuildCliSetIdleTime(TPacketBuffer& Pkt, uint16_t& FlapSeq, bool Idle);
 void BuildCliReady(TPacketBuffer& Pkt, uint16_t& FlapSeq);

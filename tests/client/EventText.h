@@ -20,6 +20,13 @@ inline void PutValue(std::ostream& out, const std::string& text) { out << text; 
 inline void PutValue(std::ostream& out, bool value) { out << (value ? "true" : "false"); }
 inline void PutValue(std::ostream& out, icq::TErrorType type) { out << icq::ErrorTypeName(type); }
 inline void PutValue(std::ostream& out, icq::TInfoType type) { out << icq::InfoTypeName(type); }
+inline void PutValue(std::ostream& out, icq::TTypingState state) {
+  out << icq::TypingStateName(state);
+}
+inline void PutValue(std::ostream& out, icq::TListEdit edit) { out << icq::ListEditName(edit); }
+inline void PutValue(std::ostream& out, icq::TListResult result) {
+  out << icq::ListResultName(result);
+}
 template <class T>
 requires std::is_integral_v<T>
 void PutValue(std::ostream& out, T value) {

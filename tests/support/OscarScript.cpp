@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/OscarScript.h"
 
+#include "tests/support/OscarStoredLists.h"
+
 #include <cstdio>
 #include <utility>
 
@@ -145,8 +147,9 @@ Responder loginAnswerResponder(LoginAnswer answer, const ScriptSettings& setting
     // A bare CLI_HELLO (registration) carries only the FLAP version.
     if (frame.data().size() <= 4) return {};
     const Bytes uin = frame.signOnTlv(1).value_or(Bytes{});
+    const Bytes cookie = settings.cookiePerUin ? storedListCookie(bytesText(uin)) : settings.cookie;
     return {ServerAction::flap(
-        4, loginAnswerData(answer, bytesText(uin), settings.messagingAddress, settings.cookie))};
+        4, loginAnswerData(answer, bytesText(uin), settings.messagingAddress, cookie))};
   };
 }
 
@@ -168,7 +171,7 @@ RoleScript defaultMessagingScript() {
                             return {
                                 ServerAction::snac(icq::snac::SRV_FAMILIES,
                                                    hexBytes("00 01 00 02 00 03 00 04 00 06 00 09 "
-                                                            "00 0a 00 0b 00 13 00 15"))};
+                                                            "00 0a 00 0b 00 15"))};
                           }});
   script.rules.push_back(
       reply(icq::snac::CLI_FAMILIES,

@@ -75,6 +75,7 @@ struct ScriptSettings {
   std::string messagingAddress;  // "127.0.0.1:port", sent in the redirect
   Bytes cookie;                  // authorisation cookie of the redirect
   std::uint32_t newUin = 0;      // UIN given out by SRV_NEWUIN
+  bool cookiePerUin = false;     // stored lists: the cookie names the UIN
 };
 
 Bytes defaultCookie();  // 256 bytes, 00 01 02 ... ff

@@ -5,6 +5,7 @@
 // closed on the server thread, API calls only fill buffers and wake it.
 #pragma once
 
+#include "tests/support/OscarStoredLists.h"
 #include "tests/support/OscarTestServer.h"
 
 #include <condition_variable>
@@ -67,6 +68,8 @@ struct OscarTestServer::State {
   std::string gatewayStatus = "200 OK";
   std::chrono::milliseconds monitorHold{10000};
   bool snacExtraBlock = false;
+  bool storedListsOn = false;
+  StoredLists storedLists;
 
   std::vector<ConnectionLog> logs;  // logs[id - 1]
   std::map<int, Connection> connections;

@@ -204,7 +204,14 @@ void OscarTestServer::State::receiveBytes(int connectionId, const std::uint8_t* 
     const bool answered = !it->second.closed;
     logs[connectionId - 1].frames.push_back(frame);
     changed.notify_all();
-    if (answered) deliver(connectionId, script(role).answerTo(frame));
+    if (!answered) continue;
+    if (storedListsOn && role == ServerRole::Messaging) {
+      std::vector<StoredLists::Outgoing> out;
+      const bool handled = storedLists.handle(connectionId, frame, out);
+      for (const auto& o : out) deliver(o.connectionId, o.actions);
+      if (handled) continue;
+    }
+    deliver(connectionId, script(role).answerTo(frame));
   }
 }
 
@@ -252,6 +259,11 @@ void OscarTestServer::State::markClosed(int connectionId) {
   if (auto it = connections.find(connectionId); it != connections.end()) it->second.closed = true;
   logs[connectionId - 1].open = false;
   changed.notify_all();
+  if (storedListsOn) {
+    std::vector<StoredLists::Outgoing> out;
+    storedLists.closed(connectionId, out);
+    for (const auto& o : out) deliver(o.connectionId, o.actions);
+  }
 }
 
 int OscarTestServer::State::newestOpen(ServerRole role) const {
@@ -351,6 +363,45 @@ void OscarTestServer::setMonitorHoldTime(std::chrono::milliseconds hold) {
 void OscarTestServer::setSnacExtraBlock(bool on) {
   std::lock_guard lock(FState->mutex);
   FState->snacExtraBlock = on;
+}
+
+void OscarTestServer::setStoredLists(bool on) {
+  {
+    std::lock_guard lock(FState->mutex);
+    FState->storedListsOn = on;
+    FState->settings.cookiePerUin = on;
+  }
+  resetScript(ServerRole::Login);
+}
+
+void OscarTestServer::requireAuthorisation(std::uint32_t uin) {
+  std::lock_guard lock(FState->mutex);
+  FState->storedLists.requireAuth(uin);
+}
+
+void OscarTestServer::setStoredContactLimit(std::uint16_t limit) {
+  std::lock_guard lock(FState->mutex);
+  FState->storedLists.setContactLimit(limit);
+}
+
+void OscarTestServer::setStoredListChunk(std::size_t items) {
+  std::lock_guard lock(FState->mutex);
+  FState->storedLists.setChunkItems(items);
+}
+
+void OscarTestServer::storeItem(std::uint32_t uin, StoredItem item) {
+  std::lock_guard lock(FState->mutex);
+  FState->storedLists.store(uin, std::move(item));
+}
+
+std::vector<StoredItem> OscarTestServer::storedList(std::uint32_t uin) const {
+  std::lock_guard lock(FState->mutex);
+  return FState->storedLists.list(uin);
+}
+
+std::uint32_t OscarTestServer::storedListChanged(std::uint32_t uin) const {
+  std::lock_guard lock(FState->mutex);
+  return FState->storedLists.changed(uin);
 }
 
 void OscarTestServer::setListening(ServerRole role, bool on) {

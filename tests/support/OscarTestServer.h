@@ -18,7 +18,8 @@
 //   is answered on channel 4 with TLV 1 (the UIN it carried), TLV 5
 //   messagingAddress() and TLV 6 cookie() (256 bytes 00..ff). CLI_HELLO alone
 //   gets no answer; CLI_REGISTERUSER gets SRV_NEWUIN for newUin.
-//   Messaging server: on connect SRV_HELLO; CLI_COOKIE -> SRV_FAMILIES;
+//   Messaging server: on connect SRV_HELLO; CLI_COOKIE -> SRV_FAMILIES (without
+//   0x0013 unless stored lists are on);
 //   CLI_FAMILIES -> SRV_FAMILIES2 + SRV_MOTD; CLI_RATESREQUEST -> SRV_RATES;
 //   CLI_REQINFO/REQLOCATION/REQBUDDY/REQICBM/REQBOS -> their replies, the last
 //   being SRV_REPLYBOS. Everything else (CLI_ACKRATES, CLI_SETICBM, the
@@ -39,6 +40,12 @@
 //   server.clearScript(role) / resetScript(role)
 //   server.setSnacExtraBlock(true);  // flag 0x8000 and an extra block on every SNAC
 //   server.setListening(ServerRole::Login, false);  // unreachable until true again
+//   server.setStoredLists(true);  // offer family 0x0013 (OscarStoredLists.h):
+//       // stored list per UIN, edits with result codes, presence only for
+//       // stored contacts, typing relayed; set before the first login
+//   server.requireAuthorisation(uin) / setStoredContactLimit(n) /
+//   setStoredListChunk(items per SNAC) / storeItem(uin, item) /
+//   storedList(uin) / storedListChanged(uin)
 //   ServerAction::raw(bytes) goes out as given (hexBytes("2a 02 ..."));
 //   ServerAction::flap / snac are numbered by the server; close() closes
 //   (over the gateway: a close packet, type 7, after the pending data).
@@ -69,6 +76,7 @@
 #include "tests/support/GatewayHttp.h"
 #include "tests/support/OscarFrames.h"
 #include "tests/support/OscarScript.h"
+#include "tests/support/OscarStoredLists.h"
 
 #include <chrono>
 #include <memory>
@@ -119,6 +127,15 @@ class OscarTestServer {
   // Every SNAC the server sends gets flag 0x8000 and an extra block
   // (00 06 00 01 00 02 00 07) before its data, unless it has the flag.
   void setSnacExtraBlock(bool on);
+  // Stored lists (off by default: SRV_FAMILIES then lists no 0x0013).
+  void setStoredLists(bool on);
+  void requireAuthorisation(std::uint32_t uin);
+  void setStoredContactLimit(std::uint16_t limit);
+  void setStoredListChunk(std::size_t items);
+  void storeItem(std::uint32_t uin, StoredItem item);
+  std::vector<StoredItem> storedList(std::uint32_t uin) const;
+  std::uint32_t storedListChanged(std::uint32_t uin) const;
+
   // Closes (false) or reopens (true) the role's listening port: the server
   // is unreachable meanwhile. Open connections stay.
   void setListening(ServerRole role, bool on);

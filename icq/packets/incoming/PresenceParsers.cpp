@@ -6,6 +6,7 @@
 
 #include "icq/core/Capabilities.h"
 #include "icq/core/CodePage.h"
+#include "icq/packets/incoming/StoredListParsers.h"
 
 namespace icq {
 
@@ -18,9 +19,6 @@ constexpr uint16_t kTlvExternalIp = 0x0A;
 constexpr uint16_t kTlvDirectInfo = 0x0C;
 constexpr uint16_t kTlvCapabilities = 0x0D;
 
-constexpr uint16_t kRosterNick = 0x0131;
-constexpr uint16_t kRosterSmsNumber = 0x013A;
-constexpr uint16_t kRosterAwaitingAuth = 0x0066;
 // Name length, group id, item id, type and block length.
 constexpr uint32_t kMinRosterItem = 10;
 
@@ -87,30 +85,14 @@ std::optional<TRoster> ParseRoster(TWireReader& r) {
   roster.Version = static_cast<uint8_t>(r.IntBE(1));
   const uint32_t itemCount = r.IntBE(2);
   for (uint32_t i = 0; i < itemCount && r.Pos() + kMinRosterItem <= r.End(); ++i) {
-    TRosterItem item;
-    item.ItemName = r.WordLenText();
-    item.GroupID = static_cast<uint16_t>(r.IntBE(2));
-    item.ItemID = static_cast<uint16_t>(r.IntBE(2));
-    item.ItemType = static_cast<uint16_t>(r.IntBE(2));
-    const uint32_t blockLength = r.IntBE(2);
-    const uint32_t blockEnd = r.Pos() + blockLength;
-    while (r.Pos() + 4u <= blockEnd && r.Pos() <= kReadGuard) {
-      const uint16_t type = static_cast<uint16_t>(r.IntBE(2));
-      const uint16_t length = static_cast<uint16_t>(r.IntBE(2));
-      // A TLV past its block's end ends the block.
-      if (r.Pos() + static_cast<uint32_t>(length) > blockEnd) break;
-      const std::string value = r.Text(length);
-      if (type == kRosterNick)
-        item.Nick = value;
-      else if (type == kRosterSmsNumber)
-        item.SMSNumber = value;
-      else if (type == kRosterAwaitingAuth)
-        item.AwaitingAuth = true;
-    }
-    // Unless the reads already went past it (a value shorter than its
-    // fields): then the block is over where the reads stopped.
-    if (r.Pos() < blockEnd) r.Skip(blockEnd - r.Pos());
-    roster.Items.push_back(std::move(item));
+    TSsiItem item = ReadSsiItem(r);
+    roster.Items.push_back({.ItemName = std::move(item.Name),
+                            .GroupID = item.GroupID,
+                            .ItemID = item.ItemID,
+                            .ItemType = item.ItemType,
+                            .Nick = std::move(item.Nick),
+                            .SMSNumber = std::move(item.SMSNumber),
+                            .AwaitingAuth = item.AwaitingAuth});
   }
   return Unless(r, std::move(roster));
 }
