@@ -6,6 +6,7 @@
 #include "app/MessageBox.h"
 #include "app/NumberInput.h"
 #include "app/PasswordEdit.h"
+#include "app/RecordChecks.h"
 #include "app/Session.h"
 #include "app/SideSettings.h"
 #include "app/TextBridge.h"
@@ -30,6 +31,7 @@
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QValidator>
 
 namespace velmo {
 namespace texts {
@@ -111,6 +113,21 @@ TControl* Named(TControl* control, const char* name) {
 QLineEdit* LimitedEdit(const char* name, int maxChars) {
   auto* edit = Named(new QLineEdit, name);
   edit->setMaxLength(maxChars);
+  return edit;
+}
+
+// Host fields take what settings.dat accepts as a host when it is read back.
+class THostNameValidator final : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int&) const override {
+    return IsHostNameText(input) ? Acceptable : Invalid;
+  }
+};
+
+QLineEdit* HostEdit(const char* name) {
+  QLineEdit* edit = LimitedEdit(name, 50);
+  edit->setValidator(new THostNameValidator(edit));
   return edit;
 }
 
@@ -250,7 +267,7 @@ QWidget* TOptionsForm::NetworkPage() {
   auto* page = Named(new QWidget, "Network");
   FCbProxyType = Named(new QComboBox, "cbProxyType");
   for (const char* item : texts::kProxyTypes) FCbProxyType->addItem(QString::fromUtf8(item));
-  FEdProxyHost = LimitedEdit("edProxyHost", 50);
+  FEdProxyHost = HostEdit("edProxyHost");
   FEdProxyPort = Named(new QLineEdit, "edProxyPort");
   SetNumbersOnly(FEdProxyPort, 5);
   FCbProxyAuth = Named(new QCheckBox(Az(texts::kProxyAuth)), "cbProxyAuth");
@@ -297,7 +314,7 @@ QWidget* TOptionsForm::ICQPage() {
   SetNumbersOnly(FEdUIN, 10);
   FEdPasswd = Named(new TPasswordEdit, "edPasswd");
   FEdPasswd->setMaxLength(15);
-  FEdICQServer = LimitedEdit("edICQServer", 50);
+  FEdICQServer = HostEdit("edICQServer");
   FEdICQPort = Named(new QLineEdit, "edICQPort");
   SetNumbersOnly(FEdICQPort, 5);
   auto* btnReset = Named(new QPushButton(QString::fromUtf8(texts::kReset)), "btnReset");

@@ -123,9 +123,13 @@ void TSession::ApplySettings(const TSettingsRec& rec) {
 
 // ---- Contacts ----
 
-std::vector<TContactRec> TSession::LoadContacts() {
+std::vector<TContactRec> TSession::LoadContacts(TFileStatus* failure) {
   std::vector<TContactRec> records;
-  Warn(velmo::LoadContacts(FDataDir, records));
+  const TFileStatus status = velmo::LoadContacts(FDataDir, records);
+  if (failure)
+    *failure = status;
+  else
+    Warn(status);
   FNicks.clear();
   for (const TContactRec& rec : records) {
     FClient->AddContact(rec.UIN);

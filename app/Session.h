@@ -78,8 +78,9 @@ class TSession final : public QObject, public TAutoAwayTarget {
   std::int32_t RememberedStatus() const { return FLastStatus; }
 
   // ---- Contacts and history ----
-  // contacts.dat's records, each put on the client's list.
-  std::vector<TContactRec> LoadContacts();
+  // contacts.dat's records, each put on the client's list. A failure goes
+  // to `failure` when given, else to FileFailed.
+  std::vector<TContactRec> LoadContacts(TFileStatus* failure = nullptr);
   void SaveContact(std::uint32_t uin, const TContactRec& rec);
   // Off the file and the client's list.
   void RemoveContact(std::uint32_t uin);

@@ -2,6 +2,7 @@
 #include "app/SettingsRec.h"
 
 #include "app/RecordBytes.h"
+#include "app/RecordChecks.h"
 
 namespace velmo {
 namespace {
@@ -140,6 +141,21 @@ TSettingsRec SettingsRecFromBytes(const char* bytes) {
   TSettingsRec rec;
   VisitFields(rec, r);
   return rec;
+}
+
+std::optional<int> SettingsRecBadField(const char* bytes) {
+  class TSettingsChecker final : public TFieldChecker {
+   public:
+    using TFieldChecker::TFieldChecker;
+    void ProxyType(int offset, icq::TProxyType) {
+      if (Byte(offset) > icq::P_HTTP) Fail(offset);
+    }
+    void Password(int offset, int maxLen, const std::string&) { Length(offset, maxLen); }
+  };
+  TSettingsChecker checker(bytes);
+  const TSettingsRec unused;
+  VisitFields(unused, checker);
+  return checker.BadOffset();
 }
 
 }  // namespace velmo

@@ -111,6 +111,46 @@ class TestSession : public QObject {
     QCOMPARE(failed.size(), 3);
   }
 
+  // Damaged files at start: each is set aside, the program runs on the
+  // defaults and the sound contacts, and the user is told once per file
+  // after the main window shows, not before.
+  void damagedFilesAreToldOnceTheWindowShows() {
+    TMainFormFixture f;
+    f.WriteContacts({{1111, "Aysel"}, {2222, "Kamran"}});
+    const QString contacts = f.Dir.path() + "/contacts.dat";
+    const QString settings = f.Dir.path() + "/settings.dat";
+    QByteArray badContacts = fixtures::ReadAll(contacts);
+    badContacts[TContactRec::kSize + 64] = char(40);  // Kamran's nick length
+    QVERIFY(fixtures::WriteAll(contacts, badContacts));
+    QVERIFY(fixtures::WriteAll(settings, QByteArray(10, '\x5A')));
+
+    f.StartHidden();
+    QTest::qWait(100);
+    QVERIFY(f.Boxes.Seen.isEmpty());
+    f.Form->show();
+    QTRY_COMPARE(f.Boxes.Seen.size(), 2);
+    QVERIFY2(f.Boxes.Seen[0].contains("settings.dat.bad-"), qPrintable(f.Boxes.Seen[0]));
+    QVERIFY2(f.Boxes.Seen[1].contains("contacts.dat.bad-"), qPrintable(f.Boxes.Seen[1]));
+    QVERIFY(f.Session->Settings() == TSettingsRec{});
+    QVERIFY(f.Row("1111"));
+    QVERIFY(!f.Row("2222"));
+    QCOMPARE(fixtures::ReadAll(
+                 QDir(f.Dir.path()).entryInfoList({"settings.dat.bad-*"}).value(0).filePath()),
+             QByteArray(10, '\x5A'));
+    QCOMPARE(fixtures::ReadAll(
+                 QDir(f.Dir.path()).entryInfoList({"contacts.dat.bad-*"}).value(0).filePath()),
+             badContacts);
+    QTest::qWait(100);
+    QCOMPARE(f.Boxes.Seen.size(), 2);
+    QVERIFY(f.Form->isVisible());
+
+    // The next start finds sound files and tells nothing.
+    f.Start();
+    QTest::qWait(100);
+    QCOMPARE(f.Boxes.Seen.size(), 2);
+    QVERIFY(f.Row("1111"));
+  }
+
   // Files an older copy left readable by others are closed at start.
   void startClosesReadableFiles() {
     TMainFormFixture f;
