@@ -33,9 +33,8 @@ int RenameNoReplace(const QByteArray& from, const QByteArray& to) {
 }  // namespace
 
 TFileStatus MoveAside(const QString& path, QString& movedTo) {
-  const QString base =
-      path + QStringLiteral(".bad-") +
-      QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+  const QString base = path + QStringLiteral(".bad-") +
+                       QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
   const QByteArray from = QFile::encodeName(path);
   for (int n = 1;; ++n) {
     const QString target = n == 1 ? base : base + QStringLiteral("-%1").arg(n);
@@ -59,7 +58,8 @@ TFileStatus MoveAside(const QString& path, QString& movedTo) {
 TFileError SetAsideDamaged(const QString& path, const QString& fault, const QString& kept) {
   QString movedTo;
   if (const TFileStatus error = MoveAside(path, movedTo))
-    return TFileError{path, QString::fromUtf8(texts::kDamagedStays).arg(fault, error->Reason, kept)};
+    return TFileError{path,
+                      QString::fromUtf8(texts::kDamagedStays).arg(fault, error->Reason, kept)};
   return TFileError{
       path, QString::fromUtf8(texts::kDamaged).arg(fault, QFileInfo(movedTo).fileName(), kept)};
 }

@@ -62,6 +62,8 @@ const char* const kUserName = "Username:";
 const char* const kPassword = "Parol:";
 const char* const kProxyResolve = "proxy ilÿ hostname'ëÿğè ùÿëë et";
 const char* const kCodePage = "Kod sehifesi:";
+const char* const kDirect = "Birbaşa bağlantıları qəbul et";
+const char* const kDirectPortAny = "(0: istənilən)";
 // ICQ.
 const char* const kUin = "UIN:";
 const char* const kServer = "Server:";
@@ -206,6 +208,9 @@ TOptionsForm::TOptionsForm(TSession& session) : QWidget(nullptr, Qt::Window), FS
   const TSideSettings& side = FSession.Side();
   FCbWaitInTray->setChecked(side.IncomingWaitsInTray());
   FCbConversation->setChecked(side.ConversationWindows());
+  FCbDirect->setChecked(side.DirectConnections());
+  FEdDirectPort->setText(QString::number(side.DirectPort()));
+  FEdDirectPort->setEnabled(FCbDirect->isChecked());
   FCbAutostart->setChecked(IsAutostartEnabled());
   cbAwayMsgsChange();
 
@@ -301,6 +306,15 @@ QWidget* TOptionsForm::NetworkPage() {
   form->addRow(passLabel, FEdProxyPass);
   form->addRow(FCbProxyResolve);
   form->addRow(QString::fromUtf8(texts::kCodePage), FCbCodePage);
+  FCbDirect = Named(new QCheckBox(QString::fromUtf8(texts::kDirect)), "cbDirect");
+  FEdDirectPort = Named(new QLineEdit, "edDirectPort");
+  SetNumbersOnly(FEdDirectPort, 5);
+  auto* directPort = new QHBoxLayout;
+  directPort->addWidget(FEdDirectPort);
+  directPort->addWidget(new QLabel(QString::fromUtf8(texts::kDirectPortAny)));
+  form->addRow(FCbDirect);
+  form->addRow(QString::fromUtf8(texts::kPort), directPort);
+  connect(FCbDirect, &QCheckBox::toggled, FEdDirectPort, &QWidget::setEnabled);
   auto* layout = new QVBoxLayout(page);
   layout->addLayout(form);
   layout->addStretch(1);
@@ -528,6 +542,8 @@ void TOptionsForm::btnApplyClick() {
   side.SetWireCodePage(ChosenCodePage());
   side.SetIncomingWaitsInTray(FCbWaitInTray->isChecked());
   side.SetConversationWindows(FCbConversation->isChecked());
+  side.SetDirectConnections(FCbDirect->isChecked());
+  side.SetDirectPort(static_cast<std::uint16_t>(NumberOr(FEdDirectPort->text(), NK_WORD, 0)));
   if (const TFileStatus error = side.Save()) ShowFileError(this, *error);
   ApplyAutostart();
   FSession.ApplySettings(rec);

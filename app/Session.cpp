@@ -29,8 +29,6 @@ TSession::TSession(const QString& dataDir, QObject* parent)
       FBridge(std::make_unique<TClientBridge>(*FClient)),
       FSide(std::make_unique<TSideSettings>(dataDir)) {
   FClient->ICQPort = 5190;
-  icq::TICQClient::SetPortRangeFirst(3000);
-  icq::TICQClient::SetPortRangeLast(50000);
   FClient->ConvertToPlaintext = false;
   FClient->AutoAwayMessage = "Away";
   // Each step of a sign-on may take this long; a server that falls silent
@@ -100,6 +98,11 @@ void TSession::ApplyClientSettings(const TSettingsRec& rec) {
   client.Password = rec.Account.Password;
   client.ICQServer = rec.Connection.ICQServer;
   client.ICQPort = rec.Connection.ICQPort;
+  // Off: no listening socket at all, and the status offers peers no port.
+  client.DisableDirectConnections = !FSide->DirectConnections();
+  const std::uint16_t port = FSide->DirectPort();
+  icq::TICQClient::SetPortRangeFirst(port ? port : TSideSettings::kDirectPortFirst);
+  icq::TICQClient::SetPortRangeLast(port ? port : TSideSettings::kDirectPortLast);
   // The code page of peers without a character set changes between
   // sessions only, like the account; one iconv refuses gives the default.
   const QString stored = FSide->WireCodePage();

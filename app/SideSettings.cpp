@@ -65,6 +65,24 @@ void TSideSettings::SetConversationWindows(bool on) {
   FIni->setValue(QStringLiteral("Messages/Conversation"), on);
 }
 
+bool TSideSettings::DirectConnections() const {
+  return FIni->value(QStringLiteral("Direct/Listen"), true).toBool();
+}
+
+void TSideSettings::SetDirectConnections(bool on) {
+  FIni->setValue(QStringLiteral("Direct/Listen"), on);
+}
+
+std::uint16_t TSideSettings::DirectPort() const {
+  bool ok = false;
+  const uint port = FIni->value(QStringLiteral("Direct/Port"), 0).toUInt(&ok);
+  return ok && port <= 65535 ? static_cast<std::uint16_t>(port) : 0;
+}
+
+void TSideSettings::SetDirectPort(std::uint16_t port) {
+  FIni->setValue(QStringLiteral("Direct/Port"), port);
+}
+
 TFileStatus TSideSettings::Save() {
   // QSettings writes through a temporary file and renames it.
   FIni->sync();

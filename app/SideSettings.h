@@ -46,6 +46,17 @@ class TSideSettings {
   bool ConversationWindows() const;
   void SetConversationWindows(bool on);
 
+  // Whether other clients may open direct connections to us: a listening
+  // socket at sign-on. On by default.
+  bool DirectConnections() const;
+  void SetDirectConnections(bool on);
+  // The port it listens on; 0 picks a free one of kDirectPortFirst ..
+  // kDirectPortLast.
+  std::uint16_t DirectPort() const;
+  void SetDirectPort(std::uint16_t port);
+  static constexpr std::uint16_t kDirectPortFirst = 3000;
+  static constexpr std::uint16_t kDirectPortLast = 50000;
+
   // Writes the file aside and renames it over the old one, owner-only.
   [[nodiscard]] TFileStatus Save();
 
