@@ -149,12 +149,15 @@ TFileStatus SaveContact(const QString& dataDir, std::uint32_t uin, const TContac
   QByteArray bytes;
   TFileStatus damage;
   if (TFileStatus error = ReadSoundRecords(path, bytes, damage)) return error;
-  if (TFileStatus error = KeepWholeNick(dataDir, uin, rec.Nick)) return error;
   TContactRec stored = rec;
   stored.UIN = uin;
   stored.Status = TContactRec::kOffline;
   PutSlot(bytes, FindSlot(bytes, uin), stored);
+  // The contact first, its whole nick after: a stop between the two keeps
+  // the contact, and a side entry that does not match its record is never
+  // taken, so the nick shown is always the record's or its whole form.
   if (TFileStatus error = ReplaceFile(path, bytes)) return error;
+  if (TFileStatus error = KeepWholeNick(dataDir, uin, rec.Nick)) return error;
   return damage;
 }
 

@@ -6,10 +6,9 @@
 
 #include "app/FileError.h"
 
-#include <QSettings>
 #include <QString>
+#include <QVariantMap>
 #include <cstdint>
-#include <memory>
 
 namespace velmo {
 
@@ -57,12 +56,19 @@ class TSideSettings {
   static constexpr std::uint16_t kDirectPortFirst = 3000;
   static constexpr std::uint16_t kDirectPortLast = 50000;
 
-  // Writes the file aside and renames it over the old one, owner-only.
+  // Replaces the file whole (FileError.h ReplaceFile), owner-only, in
+  // QSettings' INI format. A file that existed but could not be read is
+  // moved aside first (DamagedFile.h), never written over.
   [[nodiscard]] TFileStatus Save();
 
  private:
+  QVariant Value(const QString& key, const QVariant& fallback = {}) const;
+  void SetValue(const QString& key, const QVariant& value);
+
   QString FPath;
-  std::unique_ptr<QSettings> FIni;
+  // The file's values as read, with this run's changes; written by Save().
+  QVariantMap FValues;
+  bool FUnreadable = false;
 };
 
 }  // namespace velmo

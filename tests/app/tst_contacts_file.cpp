@@ -323,6 +323,30 @@ class TestContactsFile : public QObject {
     QCOMPARE(LoadedUins(dir.path()), (std::vector<std::uint32_t>{1, 2}));
   }
 
+  // contacts.dat is written before the whole nick goes to velmo.ini: when
+  // the second write fails the contact is kept, with its record's nick, and
+  // a stale whole nick that does not match the record is never shown.
+  void contactIsKeptWhenItsWholeNickIsNot() {
+    QTemporaryDir dir;
+    QVERIFY(!SaveContact(dir.path(), 1, Contact(1, "Şahin")));
+    std::vector<TContactRec> contacts;
+    QVERIFY(!LoadContacts(dir.path(), contacts));
+    QCOMPARE(contacts.at(0).Nick, std::string("Şahin"));
+
+    const std::string longNick(1000, 'x');
+    const std::string renamed = "Ə" + longNick;
+    {
+      fixtures::TFileSizeLimit full(400);  // contacts.dat fits, velmo.ini does not
+      QVERIFY(SaveContact(dir.path(), 2, Contact(2, renamed.c_str())));
+      QVERIFY(SaveContact(dir.path(), 1, Contact(1, renamed.c_str())));
+    }
+    QVERIFY(!LoadContacts(dir.path(), contacts));
+    QCOMPARE(contacts.size(), std::size_t{2});
+    const std::string recordForm = "?" + longNick.substr(0, 19);
+    QCOMPARE(contacts[0].Nick, recordForm);
+    QCOMPARE(contacts[1].Nick, recordForm);
+  }
+
   // Other users read nothing, whatever the umask; an old readable file is
   // closed on its next change.
   void contactsAreOwnerOnly() {
