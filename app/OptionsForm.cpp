@@ -67,6 +67,8 @@ const char* const kDirectPortAny = "(0: istənilən)";
 // ICQ.
 const char* const kUin = "UIN:";
 const char* const kServer = "Server:";
+const char* const kInKeychain = "Şifrə sistemin açar dəstəsində saxlanılır";
+const char* const kInFile = "Şifrə faylda saxlanılır";
 const char* const kReset = "Adi";
 const char* const kKeepAlive = "Baülantûíû saxla";
 const char* const kCreateUin = "Yeni UIN almaq (web sehife)";
@@ -343,6 +345,14 @@ QWidget* TOptionsForm::ICQPage() {
   auto* form = new QFormLayout;
   form->addRow(QString::fromUtf8(texts::kUin), FEdUIN);
   form->addRow(QString::fromUtf8(texts::kPassword), FEdPasswd);
+  auto* passwordPlace = Named(new QLabel, "lblPasswordPlace");
+  const auto showPasswordPlace = [this, passwordPlace] {
+    passwordPlace->setText(
+        QString::fromUtf8(FSession.PasswordInKeychain() ? texts::kInKeychain : texts::kInFile));
+  };
+  showPasswordPlace();
+  connect(&FSession, &TSession::PasswordPlaceChanged, passwordPlace, showPasswordPlace);
+  form->addRow(QString(), passwordPlace);
   form->addRow(QString::fromUtf8(texts::kServer), FEdICQServer);
   form->addRow(QString::fromUtf8(texts::kPort), port);
   auto* layout = new QVBoxLayout(page);

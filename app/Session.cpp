@@ -8,6 +8,7 @@
 #include "app/DataDirectory.h"
 #include "app/DateTimeText.h"
 #include "app/ErrorLanguage.h"
+#include "app/PasswordStore.h"
 #include "app/QtMainThread.h"
 #include "app/QtText.h"
 #include "app/SettingsFile.h"
@@ -27,7 +28,8 @@ TSession::TSession(const QString& dataDir, QObject* parent)
       FMainThread(std::make_unique<TQtMainThread>()),
       FClient(std::make_unique<icq::TICQClient>(*FMainThread)),
       FBridge(std::make_unique<TClientBridge>(*FClient)),
-      FSide(std::make_unique<TSideSettings>(dataDir)) {
+      FSide(std::make_unique<TSideSettings>(dataDir)),
+      FPasswords(std::make_unique<TPasswordStore>()) {
   FClient->ICQPort = 5190;
   FClient->ConvertToPlaintext = false;
   FClient->AutoAwayMessage = "Away";
@@ -54,16 +56,19 @@ TSession::TSession(const QString& dataDir, QObject* parent)
   // Nobody listens yet: the first window tells the user.
   FStartFailure = LoadSettings(FDataDir, FSettings);
   if (!FStartFailure) FStartFailure = unsecured;
+  FFileHasPassword = !FSettings.Account.Password.empty();
   FWindowGeometry = QRect(FSettings.Window.Left, FSettings.Window.Top, FSettings.Window.Width,
                           FSettings.Window.Height);
   ApplyClientSettings(FSettings);
   if (FSettings.Connection.KeepAlive) FKeepAliveTimer->start();
+  ReadKeychainPassword();
 }
 
 TSession::~TSession() {
   // No event reaches a half-destroyed listener: the bridge lets go of the
   // client first. Then the client, then what its workers handed over while
   // it closed.
+  FPasswords.reset();  // no answer reaches a half-destroyed session
   FBridge.reset();
   FClient.reset();
   QCoreApplication::sendPostedEvents(FMainThread.get());
@@ -77,7 +82,8 @@ void TSession::Warn(const TFileStatus& status) {
 
 void TSession::StoreSettings(const TSettingsRec& rec) {
   FSettings = rec;
-  Warn(SaveSettings(FDataDir, FSettings));
+  SaveSettingsFile();
+  KeepPasswordInKeychain();
 }
 
 void TSession::StoreWindowGeometry() {

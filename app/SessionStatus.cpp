@@ -24,6 +24,12 @@ bool UserMustKnow(icq::TErrorType type) {
 
 void TSession::ApplyStatus(std::uint32_t status) {
   icq::TICQClient& client = *FClient;
+  if (!client.LoggedIn() && FPasswordReading && client.Password.empty() && client.UIN != 0) {
+    // The password may still come from the secret service.
+    FSignOnAfterRead = status;
+    emit SigningOn();
+    return;
+  }
   if (client.LoggedIn()) {
     client.ChangeStatus(status);
   } else if (client.Password.empty() || client.UIN == 0) {
