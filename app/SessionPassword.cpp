@@ -4,8 +4,8 @@
 // its format; its password field stays empty while the service holds it.
 
 #include "app/PasswordStore.h"
-#include "app/SettingsFile.h"
 #include "app/Session.h"
+#include "app/SettingsFile.h"
 
 namespace velmo {
 

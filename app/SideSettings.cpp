@@ -22,20 +22,19 @@ QString SideSettingsFilePath(const QString& dataDir) {
 }
 
 // QSettings only reads here; it never writes the file itself, since it
-// replaces it with the umask's mode and no sync to disk.
-TSideSettings::TSideSettings(const QString& dataDir) : FPath(SideSettingsFilePath(dataDir)) {
-  const QSettings ini(FPath, QSettings::IniFormat);
-  for (const QString& key : ini.allKeys()) FValues.insert(key, ini.value(key));
-  FUnreadable = ini.status() != QSettings::NoError && QFileInfo::exists(FPath);
-}
+// replaces it with the umask's mode and no sync to disk. Reads see the file
+// as it is now (other instances save too) under this instance's changes.
+TSideSettings::TSideSettings(const QString& dataDir) : FPath(SideSettingsFilePath(dataDir)) {}
 
 TSideSettings::~TSideSettings() = default;
 
 QVariant TSideSettings::Value(const QString& key, const QVariant& fallback) const {
-  return FValues.value(key, fallback);
+  if (const auto changed = FChanges.constFind(key); changed != FChanges.constEnd())
+    return changed->value_or(fallback);
+  return QSettings(FPath, QSettings::IniFormat).value(key, fallback);
 }
 
-void TSideSettings::SetValue(const QString& key, const QVariant& value) { FValues[key] = value; }
+void TSideSettings::SetValue(const QString& key, const QVariant& value) { FChanges[key] = value; }
 
 QString TSideSettings::Nick(std::uint32_t uin) const { return Value(NickKey(uin)).toString(); }
 
@@ -43,7 +42,7 @@ void TSideSettings::SetNick(std::uint32_t uin, const QString& nick) {
   SetValue(NickKey(uin), nick);
 }
 
-void TSideSettings::RemoveNick(std::uint32_t uin) { FValues.remove(NickKey(uin)); }
+void TSideSettings::RemoveNick(std::uint32_t uin) { FChanges[NickKey(uin)] = std::nullopt; }
 
 QString TSideSettings::WireCodePage() const {
   return Value(QStringLiteral("Network/CodePage"), QString::fromLatin1(kDefaultCodePage))
@@ -95,11 +94,23 @@ void TSideSettings::SetDirectPort(std::uint16_t port) {
 }
 
 TFileStatus TSideSettings::Save() {
-  // A file that could not be read is set aside before anything replaces it.
-  if (FUnreadable) {
-    QString movedTo;
-    if (TFileStatus error = MoveAside(FPath, movedTo)) return error;
-    FUnreadable = false;
+  // The file as it is now, with this instance's changes; a file that could
+  // not be read is set aside before anything replaces it.
+  QVariantMap values;
+  {
+    const QSettings ini(FPath, QSettings::IniFormat);
+    for (const QString& key : ini.allKeys()) values.insert(key, ini.value(key));
+    if (ini.status() != QSettings::NoError && QFileInfo::exists(FPath)) {
+      QString movedTo;
+      if (TFileStatus error = MoveAside(FPath, movedTo)) return error;
+      values.clear();
+    }
+  }
+  for (auto it = FChanges.cbegin(); it != FChanges.cend(); ++it) {
+    if (*it)
+      values.insert(it.key(), **it);
+    else
+      values.remove(it.key());
   }
   // QSettings lays the values out in its own format in a private scratch
   // file; its bytes then replace the file whole.
@@ -108,7 +119,7 @@ TFileStatus TSideSettings::Save() {
   scratch.close();
   {
     QSettings out(scratch.fileName(), QSettings::IniFormat);
-    for (auto it = FValues.cbegin(); it != FValues.cend(); ++it) out.setValue(it.key(), it.value());
+    for (auto it = values.cbegin(); it != values.cend(); ++it) out.setValue(it.key(), it.value());
   }
   QFile written(scratch.fileName());
   if (!written.open(QIODevice::ReadOnly)) return TFileError{FPath, written.errorString()};
@@ -121,11 +132,13 @@ TFileStatus TSideSettings::Save() {
     return TFileError{FPath, copy.errorString()};
   copy.close();
   const QSettings check(copy.fileName(), QSettings::IniFormat);
-  bool whole = check.status() == QSettings::NoError && check.allKeys().size() == FValues.size();
-  for (auto it = FValues.cbegin(); whole && it != FValues.cend(); ++it)
+  bool whole = check.status() == QSettings::NoError && check.allKeys().size() == values.size();
+  for (auto it = values.cbegin(); whole && it != values.cend(); ++it)
     whole = check.value(it.key()).toString() == it.value().toString();
   if (!whole) return TFileError{FPath, QStringLiteral("Cannot write the file")};
-  return ReplaceFile(FPath, bytes);
+  if (TFileStatus error = ReplaceFile(FPath, bytes)) return error;
+  FChanges.clear();
+  return std::nullopt;
 }
 
 }  // namespace velmo

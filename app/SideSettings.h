@@ -6,9 +6,11 @@
 
 #include "app/FileError.h"
 
+#include <QMap>
 #include <QString>
-#include <QVariantMap>
+#include <QVariant>
 #include <cstdint>
+#include <optional>
 
 namespace velmo {
 
@@ -66,9 +68,8 @@ class TSideSettings {
   void SetValue(const QString& key, const QVariant& value);
 
   QString FPath;
-  // The file's values as read, with this run's changes; written by Save().
-  QVariantMap FValues;
-  bool FUnreadable = false;
+  // Values set (or removed: none) since the last Save().
+  QMap<QString, std::optional<QVariant>> FChanges;
 };
 
 }  // namespace velmo
