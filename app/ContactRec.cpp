@@ -2,6 +2,7 @@
 #include "app/ContactRec.h"
 
 #include "app/RecordBytes.h"
+#include "app/RecordChecks.h"
 
 namespace velmo {
 namespace {
@@ -52,6 +53,13 @@ TContactRec ContactRecFromBytes(const char* bytes) {
   TContactRec rec;
   VisitFields(rec, r);
   return rec;
+}
+
+std::optional<int> ContactRecBadField(const char* bytes) {
+  TFieldChecker checker(bytes);
+  const TContactRec unused;
+  VisitFields(unused, checker);
+  return checker.BadOffset();
 }
 
 }  // namespace velmo

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ContactsFile.h"
 
+#include "app/DamagedFile.h"
+#include "app/RecordChecks.h"
 #include "app/SideSettings.h"
 
 #include <fcntl.h>
@@ -11,6 +13,12 @@
 #include <cstdlib>
 
 namespace velmo {
+namespace texts {
+const char* const kWrongSize = "olcusu %1 bayt, qeydlere bolunmur";
+const char* const kInRecord = "qeyd %1, %2";
+const char* const kKept = "Saglam elaqeler saxlanildi: %1.";
+}  // namespace texts
+
 namespace {
 
 TFileError ErrorOf(const QFileDevice& file) {
@@ -19,28 +27,49 @@ TFileError ErrorOf(const QFileDevice& file) {
 
 constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
-// One record into `buf`: its size when whole, 0 at the end of the file (a
-// trailing partial record included), -1 on a read error.
-qint64 ReadRecord(QFile& file, char (&buf)[TContactRec::kSize]) {
-  const qint64 got = file.read(buf, TContactRec::kSize);
-  if (got < 0) return -1;
-  return got == TContactRec::kSize ? got : 0;
-}
-
-// The whole records of the file, a torn tail from an interrupted write
-// dropped; empty when the file is missing.
-TFileStatus ReadWholeRecords(const QString& path, QByteArray& bytes) {
+// The records of the file that pass their checks. A file that is not
+// whole sound records is moved aside and the sound ones written back in
+// its place; `damage` then tells the user. A damaged file that cannot be
+// moved is an error: nothing of it is used or written over. Empty when the
+// file is missing.
+TFileStatus ReadSoundRecords(const QString& path, QByteArray& bytes, TFileStatus& damage) {
   bytes.clear();
+  damage.reset();
   QFile file(path);
   if (!file.exists()) {
     if (QFileInfo(QFileInfo(path).path()).isDir()) return std::nullopt;
     return FileErrorOf(path, ENOENT);
   }
   if (!file.open(QIODevice::ReadOnly)) return ErrorOf(file);
-  bytes = file.readAll();
+  const QByteArray stored = file.readAll();
   if (file.error() != QFileDevice::NoError) return ErrorOf(file);
-  bytes.truncate(bytes.size() - bytes.size() % TContactRec::kSize);
-  return std::nullopt;
+  file.close();
+
+  // Each record stands alone, so a damaged one costs only itself; a wrong
+  // length shows a torn or foreign file, whose records are checked alike.
+  QString fault;
+  if (stored.size() % TContactRec::kSize != 0)
+    fault = QString::fromUtf8(texts::kWrongSize).arg(stored.size());
+  int kept = 0;
+  for (qsizetype at = 0; at + TContactRec::kSize <= stored.size(); at += TContactRec::kSize) {
+    const QString recordFault = ContactRecordFault(stored.constData() + at);
+    if (recordFault.isEmpty()) {
+      bytes += stored.mid(at, TContactRec::kSize);
+      if (ContactRecFromBytes(stored.constData() + at).UIN != 0) ++kept;
+    } else if (fault.isEmpty()) {
+      fault = QString::fromUtf8(texts::kInRecord).arg(at / TContactRec::kSize + 1).arg(recordFault);
+    }
+  }
+  if (fault.isEmpty()) return std::nullopt;
+
+  const TFileError notice = SetAsideDamaged(path, fault, QString::fromUtf8(texts::kKept).arg(kept));
+  if (QFile::exists(path)) {
+    // Not moved: nothing is written over it, nothing of it is used.
+    bytes.clear();
+    return notice;
+  }
+  damage = notice;
+  return ReplaceFile(path, bytes);
 }
 
 // The slot holding `uin`, or -1.
@@ -96,52 +125,54 @@ QString ContactsFilePath(const QString& dataDir) {
 
 TFileStatus LoadContacts(const QString& dataDir, std::vector<TContactRec>& contacts) {
   contacts.clear();
-  QFile file(ContactsFilePath(dataDir));
+  const QString path = ContactsFilePath(dataDir);
+  QFile file(path);
   if (!file.exists()) {
     // Made empty, for the owner only.
     if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(kOwnerOnly)) return ErrorOf(file);
     return std::nullopt;
   }
-  if (!file.open(QIODevice::ReadOnly)) return ErrorOf(file);
-  char buf[TContactRec::kSize];
-  for (;;) {
-    const qint64 got = ReadRecord(file, buf);
-    if (got < 0) {
-      contacts.clear();
-      return ErrorOf(file);
-    }
-    if (got == 0) {
-      TakeWholeNicks(dataDir, contacts);
-      return std::nullopt;
-    }
-    TContactRec rec = ContactRecFromBytes(buf);
+  QByteArray bytes;
+  TFileStatus damage;
+  if (TFileStatus error = ReadSoundRecords(path, bytes, damage)) return error;
+  for (qsizetype at = 0; at + TContactRec::kSize <= bytes.size(); at += TContactRec::kSize) {
+    TContactRec rec = ContactRecFromBytes(bytes.constData() + at);
     if (rec.UIN != 0) contacts.push_back(std::move(rec));
   }
+  TakeWholeNicks(dataDir, contacts);
+  return damage;
 }
 
 TFileStatus SaveContact(const QString& dataDir, std::uint32_t uin, const TContactRec& rec) {
   const QString path = ContactsFilePath(dataDir);
   if (uin == 0) return TFileError{path, QStringLiteral("UIN 0 cannot be stored")};
   QByteArray bytes;
-  if (TFileStatus error = ReadWholeRecords(path, bytes)) return error;
-  if (TFileStatus error = KeepWholeNick(dataDir, uin, rec.Nick)) return error;
+  TFileStatus damage;
+  if (TFileStatus error = ReadSoundRecords(path, bytes, damage)) return error;
   TContactRec stored = rec;
   stored.UIN = uin;
   stored.Status = TContactRec::kOffline;
   PutSlot(bytes, FindSlot(bytes, uin), stored);
-  return ReplaceFile(path, bytes);
+  // The contact first, its whole nick after: a stop between the two keeps
+  // the contact, and a side entry that does not match its record is never
+  // taken, so the nick shown is always the record's or its whole form.
+  if (TFileStatus error = ReplaceFile(path, bytes)) return error;
+  if (TFileStatus error = KeepWholeNick(dataDir, uin, rec.Nick)) return error;
+  return damage;
 }
 
 TFileStatus DeleteContact(const QString& dataDir, std::uint32_t uin) {
   if (uin == 0) return std::nullopt;  // deleted slots are already clear
   const QString path = ContactsFilePath(dataDir);
   QByteArray bytes;
-  if (TFileStatus error = ReadWholeRecords(path, bytes)) return error;
+  TFileStatus damage;
+  if (TFileStatus error = ReadSoundRecords(path, bytes, damage)) return error;
   const qsizetype slot = FindSlot(bytes, uin);
-  if (slot < 0) return std::nullopt;
+  if (slot < 0) return damage;
   PutSlot(bytes, slot, TContactRec{});
   if (TFileStatus error = ReplaceFile(path, bytes)) return error;
-  return KeepWholeNick(dataDir, uin, {});
+  if (TFileStatus error = KeepWholeNick(dataDir, uin, {})) return error;
+  return damage;
 }
 
 }  // namespace velmo

@@ -19,7 +19,9 @@ namespace velmo {
 QString ContactsFilePath(const QString& dataDir);
 
 // The live records in file order (deleted slots skipped). A missing file is
-// created empty; a trailing partial record is ignored.
+// created empty. A file that is not whole sound records (DamagedFile.h) is
+// moved aside, its sound records written back and loaded, and the returned
+// error tells the user; saving and deleting do the same first.
 [[nodiscard]] TFileStatus LoadContacts(const QString& dataDir, std::vector<TContactRec>& contacts);
 
 // Overwrites the record with this UIN in place, or appends one. The record

@@ -114,8 +114,8 @@ TMainForm::TMainForm(TSession& session, TWindowDirector& windows, const QList<QI
   SetTrayTip(ICON_OFFLINE, T(texts::kVelmoTip).arg(T(texts::kOffline)));
   if (FTray) FTray->show();
 
-  if (const TFileStatus error = FSession.TakeStartFailure()) ShowFileError(this, *error);
-
+  // A box before any window would stand alone; these wait for the window.
+  if (const TFileStatus error = FSession.TakeStartFailure()) FStartFailures.push_back(*error);
   ApplyWindowSettings(FSession.Settings());
   ReloadContacts();
   new TEscapeCloses(*this);
@@ -338,6 +338,10 @@ void TMainForm::showEvent(QShowEvent* event) {
   // window back from the tray does not.
   if (FShownOnce) return;
   FShownOnce = true;
+  if (!FStartFailures.empty())
+    QTimer::singleShot(0, this, [this] {
+      for (const TFileError& error : std::exchange(FStartFailures, {})) ShowFileError(this, error);
+    });
   const std::int32_t remembered = FSession.RememberedStatus();
   if (remembered != -1 && !FSession.HasAccount())
     // No error box before the user has seen anything: ask for the account.
@@ -556,8 +560,10 @@ void TMainForm::ShowPktDump() {
 
 void TMainForm::ReloadContacts() {
   FListView1->clear();
-  for (const TContactRec& rec : FSession.LoadContacts())
+  TFileStatus failure;
+  for (const TContactRec& rec : FSession.LoadContacts(&failure))
     AddContactRow(*FListView1, QString::number(rec.UIN), SubItemsOf(rec));
+  if (failure) FStartFailures.push_back(*failure);
 }
 
 void TMainForm::SetAllOffline() {

@@ -7,6 +7,7 @@
 #include "app/AutoAway.h"
 #include "app/ConnectionFailure.h"
 #include "app/ContactListView.h"
+#include "app/FileError.h"
 #include "app/QtCursorSource.h"
 #include "app/ScreenSaverState.h"
 #include "app/SettingsRec.h"
@@ -169,6 +170,8 @@ class TMainForm final : public QWidget {
   // The window half of the settings as last applied.
   bool FHideOnClose = true;
   bool FShownOnce = false;
+  // File failures of the start, told once the window shows.
+  std::vector<TFileError> FStartFailures;
 
   TSteadyClock FClock;
   TX11IdleSource FIdleSource{FClock};

@@ -6,6 +6,7 @@
 #include "app/MessageBox.h"
 #include "app/NumberInput.h"
 #include "app/PasswordEdit.h"
+#include "app/RecordChecks.h"
 #include "app/Session.h"
 #include "app/SideSettings.h"
 #include "app/TextBridge.h"
@@ -31,6 +32,7 @@
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QValidator>
 
 namespace velmo {
 namespace texts {
@@ -64,9 +66,13 @@ const char* const kUserName = "Username:";
 const char* const kPassword = "Parol:";
 const char* const kProxyResolve = "proxy ilÿ hostname'ëÿğè ùÿëë et";
 const char* const kCodePage = "Kod sehifesi:";
+const char* const kDirect = "Birbaşa bağlantıları qəbul et";
+const char* const kDirectPortAny = "(0: istənilən)";
 // ICQ.
 const char* const kUin = "UIN:";
 const char* const kServer = "Server:";
+const char* const kInKeychain = "Şifrə sistemin açar dəstəsində saxlanılır";
+const char* const kInFile = "Şifrə faylda saxlanılır";
 const char* const kReset = "Adi";
 const char* const kKeepAlive = "Baülantûíû saxla";
 const char* const kCreateUin = "Yeni UIN almaq (web sehife)";
@@ -115,6 +121,21 @@ TControl* Named(TControl* control, const char* name) {
 QLineEdit* LimitedEdit(const char* name, int maxChars) {
   auto* edit = Named(new QLineEdit, name);
   edit->setMaxLength(maxChars);
+  return edit;
+}
+
+// Host fields take what settings.dat accepts as a host when it is read back.
+class THostNameValidator final : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int&) const override {
+    return IsHostNameText(input) ? Acceptable : Invalid;
+  }
+};
+
+QLineEdit* HostEdit(const char* name) {
+  QLineEdit* edit = LimitedEdit(name, 50);
+  edit->setValidator(new THostNameValidator(edit));
   return edit;
 }
 
@@ -196,6 +217,9 @@ TOptionsForm::TOptionsForm(TSession& session) : QWidget(nullptr, Qt::Window), FS
   FCbAskStatusMsg->setChecked(side.AskStatusMessage());
   FSeMessageWindows->setValue(side.MessageWindowLimit());
   FCbOnlyContacts->setChecked(side.OnlyListedSenders());
+  FCbDirect->setChecked(side.DirectConnections());
+  FEdDirectPort->setText(QString::number(side.DirectPort()));
+  FEdDirectPort->setEnabled(FCbDirect->isChecked());
   FCbAutostart->setChecked(IsAutostartEnabled());
   cbAwayMsgsChange();
 
@@ -264,7 +288,7 @@ QWidget* TOptionsForm::NetworkPage() {
   auto* page = Named(new QWidget, "Network");
   FCbProxyType = Named(new QComboBox, "cbProxyType");
   for (const char* item : texts::kProxyTypes) FCbProxyType->addItem(QString::fromUtf8(item));
-  FEdProxyHost = LimitedEdit("edProxyHost", 50);
+  FEdProxyHost = HostEdit("edProxyHost");
   FEdProxyPort = Named(new QLineEdit, "edProxyPort");
   SetNumbersOnly(FEdProxyPort, 5);
   FCbProxyAuth = Named(new QCheckBox(Az(texts::kProxyAuth)), "cbProxyAuth");
@@ -298,6 +322,15 @@ QWidget* TOptionsForm::NetworkPage() {
   form->addRow(passLabel, FEdProxyPass);
   form->addRow(FCbProxyResolve);
   form->addRow(QString::fromUtf8(texts::kCodePage), FCbCodePage);
+  FCbDirect = Named(new QCheckBox(QString::fromUtf8(texts::kDirect)), "cbDirect");
+  FEdDirectPort = Named(new QLineEdit, "edDirectPort");
+  SetNumbersOnly(FEdDirectPort, 5);
+  auto* directPort = new QHBoxLayout;
+  directPort->addWidget(FEdDirectPort);
+  directPort->addWidget(new QLabel(QString::fromUtf8(texts::kDirectPortAny)));
+  form->addRow(FCbDirect);
+  form->addRow(QString::fromUtf8(texts::kPort), directPort);
+  connect(FCbDirect, &QCheckBox::toggled, FEdDirectPort, &QWidget::setEnabled);
   auto* layout = new QVBoxLayout(page);
   layout->addLayout(form);
   layout->addStretch(1);
@@ -311,7 +344,7 @@ QWidget* TOptionsForm::ICQPage() {
   SetNumbersOnly(FEdUIN, 10);
   FEdPasswd = Named(new TPasswordEdit, "edPasswd");
   FEdPasswd->setMaxLength(15);
-  FEdICQServer = LimitedEdit("edICQServer", 50);
+  FEdICQServer = HostEdit("edICQServer");
   FEdICQPort = Named(new QLineEdit, "edICQPort");
   SetNumbersOnly(FEdICQPort, 5);
   auto* btnReset = Named(new QPushButton(QString::fromUtf8(texts::kReset)), "btnReset");
@@ -326,6 +359,14 @@ QWidget* TOptionsForm::ICQPage() {
   auto* form = new QFormLayout;
   form->addRow(QString::fromUtf8(texts::kUin), FEdUIN);
   form->addRow(QString::fromUtf8(texts::kPassword), FEdPasswd);
+  auto* passwordPlace = Named(new QLabel, "lblPasswordPlace");
+  const auto showPasswordPlace = [this, passwordPlace] {
+    passwordPlace->setText(
+        QString::fromUtf8(FSession.PasswordInKeychain() ? texts::kInKeychain : texts::kInFile));
+  };
+  showPasswordPlace();
+  connect(&FSession, &TSession::PasswordPlaceChanged, passwordPlace, showPasswordPlace);
+  form->addRow(QString(), passwordPlace);
   form->addRow(QString::fromUtf8(texts::kServer), FEdICQServer);
   form->addRow(QString::fromUtf8(texts::kPort), port);
   auto* layout = new QVBoxLayout(page);
@@ -530,6 +571,8 @@ void TOptionsForm::btnApplyClick() {
   side.SetAskStatusMessage(FCbAskStatusMsg->isChecked());
   side.SetMessageWindowLimit(FSeMessageWindows->value());
   side.SetOnlyListedSenders(FCbOnlyContacts->isChecked());
+  side.SetDirectConnections(FCbDirect->isChecked());
+  side.SetDirectPort(static_cast<std::uint16_t>(NumberOr(FEdDirectPort->text(), NK_WORD, 0)));
   if (const TFileStatus error = side.Save()) ShowFileError(this, *error);
   ApplyAutostart();
   FSession.ApplySettings(rec);

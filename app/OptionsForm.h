@@ -104,6 +104,9 @@ class TOptionsForm final : public QWidget {
   QCheckBox* FCbProxyResolve = nullptr;
   QList<QWidget*> FProxyControls;  // disabled together without a proxy
   QComboBox* FCbCodePage = nullptr;
+  // Direct connections (velmo.ini): listen or not, and on which port.
+  QCheckBox* FCbDirect = nullptr;
+  QLineEdit* FEdDirectPort = nullptr;
 
   QLineEdit* FEdUIN = nullptr;
   TPasswordEdit* FEdPasswd = nullptr;

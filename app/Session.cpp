@@ -8,6 +8,7 @@
 #include "app/DataDirectory.h"
 #include "app/DateTimeText.h"
 #include "app/ErrorLanguage.h"
+#include "app/PasswordStore.h"
 #include "app/QtMainThread.h"
 #include "app/QtText.h"
 #include "app/SettingsFile.h"
@@ -27,10 +28,9 @@ TSession::TSession(const QString& dataDir, QObject* parent)
       FMainThread(std::make_unique<TQtMainThread>()),
       FClient(std::make_unique<icq::TICQClient>(*FMainThread)),
       FBridge(std::make_unique<TClientBridge>(*FClient)),
-      FSide(std::make_unique<TSideSettings>(dataDir)) {
+      FSide(std::make_unique<TSideSettings>(dataDir)),
+      FPasswords(std::make_unique<TPasswordStore>()) {
   FClient->ICQPort = 5190;
-  icq::TICQClient::SetPortRangeFirst(3000);
-  icq::TICQClient::SetPortRangeLast(50000);
   FClient->ConvertToPlaintext = false;
   FClient->AutoAwayMessage = "Away";
   // Each step of a sign-on may take this long; a server that falls silent
@@ -56,16 +56,19 @@ TSession::TSession(const QString& dataDir, QObject* parent)
   // Nobody listens yet: the first window tells the user.
   FStartFailure = LoadSettings(FDataDir, FSettings);
   if (!FStartFailure) FStartFailure = unsecured;
+  FFileHasPassword = !FSettings.Account.Password.empty();
   FWindowGeometry = QRect(FSettings.Window.Left, FSettings.Window.Top, FSettings.Window.Width,
                           FSettings.Window.Height);
   ApplyClientSettings(FSettings);
   if (FSettings.Connection.KeepAlive) FKeepAliveTimer->start();
+  ReadKeychainPassword();
 }
 
 TSession::~TSession() {
   // No event reaches a half-destroyed listener: the bridge lets go of the
   // client first. Then the client, then what its workers handed over while
   // it closed.
+  FPasswords.reset();  // no answer reaches a half-destroyed session
   FBridge.reset();
   FClient.reset();
   QCoreApplication::sendPostedEvents(FMainThread.get());
@@ -79,7 +82,8 @@ void TSession::Warn(const TFileStatus& status) {
 
 void TSession::StoreSettings(const TSettingsRec& rec) {
   FSettings = rec;
-  Warn(SaveSettings(FDataDir, FSettings));
+  SaveSettingsFile();
+  KeepPasswordInKeychain();
 }
 
 void TSession::StoreWindowGeometry() {
@@ -100,6 +104,11 @@ void TSession::ApplyClientSettings(const TSettingsRec& rec) {
   client.Password = rec.Account.Password;
   client.ICQServer = rec.Connection.ICQServer;
   client.ICQPort = rec.Connection.ICQPort;
+  // Off: no listening socket at all, and the status offers peers no port.
+  client.DisableDirectConnections = !FSide->DirectConnections();
+  const std::uint16_t port = FSide->DirectPort();
+  icq::TICQClient::SetPortRangeFirst(port ? port : TSideSettings::kDirectPortFirst);
+  icq::TICQClient::SetPortRangeLast(port ? port : TSideSettings::kDirectPortLast);
   // The code page of peers without a character set changes between
   // sessions only, like the account; one iconv refuses gives the default.
   const QString stored = FSide->WireCodePage();
@@ -123,9 +132,13 @@ void TSession::ApplySettings(const TSettingsRec& rec) {
 
 // ---- Contacts ----
 
-std::vector<TContactRec> TSession::LoadContacts() {
+std::vector<TContactRec> TSession::LoadContacts(TFileStatus* failure) {
   std::vector<TContactRec> records;
-  Warn(velmo::LoadContacts(FDataDir, records));
+  const TFileStatus status = velmo::LoadContacts(FDataDir, records);
+  if (failure)
+    *failure = status;
+  else
+    Warn(status);
   FNicks.clear();
   for (const TContactRec& rec : records) {
     FClient->AddContact(rec.UIN);

@@ -36,6 +36,7 @@ class QTimer;
 namespace velmo {
 
 class TClientBridge;
+class TPasswordStore;
 class TQtMainThread;
 class TSideSettings;
 
@@ -78,10 +79,14 @@ class TSession final : public QObject, public TAutoAwayTarget {
   // status sent again (for its message) while signed on.
   void ApplySettings(const TSettingsRec& rec);
   std::int32_t RememberedStatus() const { return FLastStatus; }
+  // Where the password is kept: the desktop's secret service when one
+  // answers, else settings.dat (SessionPassword.cpp).
+  bool PasswordInKeychain() const { return FKeychainRuns; }
 
   // ---- Contacts and history ----
-  // contacts.dat's records, each put on the client's list.
-  std::vector<TContactRec> LoadContacts();
+  // contacts.dat's records, each put on the client's list. A failure goes
+  // to `failure` when given, else to FileFailed.
+  std::vector<TContactRec> LoadContacts(TFileStatus* failure = nullptr);
   void SaveContact(std::uint32_t uin, const TContactRec& rec);
   // Off the file and the client's list.
   void RemoveContact(std::uint32_t uin);
@@ -153,12 +158,20 @@ class TSession final : public QObject, public TAutoAwayTarget {
   // A status the settings window waited for is to be chosen.
   void AwaitedStatusReady(std::int32_t code);
 
+  // The secret service answered or failed; PasswordInKeychain() tells.
+  void PasswordPlaceChanged();
+
   // Account answers.
   void NewUinRegistered(const QString& uin, const QString& password);
   void PasswordChangeAnswered(bool changedOk);
 
  private:
   void BindClientEvents();
+  // settings.dat with FSettings, its password left out while the secret
+  // service holds it.
+  void SaveSettingsFile();
+  void ReadKeychainPassword();
+  void KeepPasswordInKeychain();
   void Warn(const TFileStatus& status);
   void ReceiveMessage(const std::string& msg, const std::string& uin, const QString& date);
   void ReceiveUrl(const std::string& description, const std::string& url, const std::string& uin,
@@ -197,6 +210,16 @@ class TSession final : public QObject, public TAutoAwayTarget {
   icq::TReconnectPolicy FReconnect;
   // The last engine error the user must know, told with a failed connection.
   QString FLastError;
+
+  // The secret service: whether it answers, what it holds for which UIN,
+  // and a sign-on that waits for its first answer.
+  std::unique_ptr<TPasswordStore> FPasswords;
+  bool FKeychainRuns = false;
+  bool FPasswordReading = false;
+  std::optional<std::uint32_t> FSignOnAfterRead;
+  std::uint32_t FKeychainUin = 0;
+  std::string FKeychainPassword;
+  bool FFileHasPassword = false;
 
   std::optional<std::uint32_t> FPendingStatus;
   bool FAuthorizationSet = false;

@@ -26,6 +26,12 @@ bool TSession::HasAccount() const { return !FClient->Password.empty() && FClient
 
 void TSession::ApplyStatus(std::uint32_t status) {
   icq::TICQClient& client = *FClient;
+  if (!client.LoggedIn() && FPasswordReading && client.Password.empty() && client.UIN != 0) {
+    // The password may still come from the secret service.
+    FSignOnAfterRead = status;
+    emit SigningOn();
+    return;
+  }
   if (client.LoggedIn()) {
     client.ChangeStatus(status);
   } else if (!HasAccount()) {

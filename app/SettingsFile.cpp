@@ -1,9 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/SettingsFile.h"
 
+#include "app/DamagedFile.h"
+#include "app/RecordChecks.h"
+
 #include <QFile>
 
 namespace velmo {
+namespace texts {
+const char* const kWrongSize = "olcusu %1 bayt, qeydlere bolunmur";
+const char* const kInRecord = "qeyd %1, %2";
+const char* const kDefaults = "Ilkin xususiyyetler ishlenir.";
+}  // namespace texts
+
 namespace {
 
 constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
@@ -20,23 +29,29 @@ QString SettingsFilePath(const QString& dataDir) {
 
 TFileStatus LoadSettings(const QString& dataDir, TSettingsRec& rec) {
   rec = TSettingsRec{};
-  QFile file(SettingsFilePath(dataDir));
+  const QString path = SettingsFilePath(dataDir);
+  QFile file(path);
   if (!file.exists()) {
     if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(kOwnerOnly)) return ErrorOf(file);
     return std::nullopt;
   }
   if (!file.open(QIODevice::ReadOnly)) return ErrorOf(file);
-  // A trailing partial record is not a record; the last whole one counts.
-  const qint64 records = file.size() / TSettingsRec::kSize;
-  if (records == 0) return std::nullopt;
-  if (!file.seek((records - 1) * TSettingsRec::kSize)) return ErrorOf(file);
-  const QByteArray bytes = file.read(TSettingsRec::kSize);
-  if (bytes.size() != TSettingsRec::kSize) {
-    TFileError error = ErrorOf(file);
-    if (file.error() == QFileDevice::NoError) error.Reason = QStringLiteral("Short read");
-    return error;
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) return ErrorOf(file);
+  file.close();
+  // Saves replace the file whole, so anything but whole sound records is
+  // damage: the file goes aside, unread, and the defaults hold.
+  QString fault;
+  if (bytes.size() % TSettingsRec::kSize != 0)
+    fault = QString::fromUtf8(texts::kWrongSize).arg(bytes.size());
+  for (qsizetype at = 0; fault.isEmpty() && at < bytes.size(); at += TSettingsRec::kSize) {
+    fault = SettingsRecordFault(bytes.constData() + at);
+    if (!fault.isEmpty())
+      fault = QString::fromUtf8(texts::kInRecord).arg(at / TSettingsRec::kSize + 1).arg(fault);
   }
-  rec = SettingsRecFromBytes(bytes.constData());
+  if (!fault.isEmpty()) return SetAsideDamaged(path, fault, QString::fromUtf8(texts::kDefaults));
+  if (bytes.isEmpty()) return std::nullopt;
+  rec = SettingsRecFromBytes(bytes.constData() + bytes.size() - TSettingsRec::kSize);
   return std::nullopt;
 }
 

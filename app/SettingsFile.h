@@ -11,9 +11,10 @@ namespace velmo {
 
 QString SettingsFilePath(const QString& dataDir);
 
-// The last whole record in the file, or the defaults when the file is empty
-// or missing (a missing file is created empty, owner-only). On failure
-// `rec` holds the defaults.
+// The last record in the file, or the defaults when the file is empty or
+// missing (a missing file is created empty, owner-only). A file that is not
+// whole sound records is moved aside (DamagedFile.h) and the error tells
+// the user so. On failure `rec` holds the defaults.
 [[nodiscard]] TFileStatus LoadSettings(const QString& dataDir, TSettingsRec& rec);
 
 // Replaces the file with this one record, readable by the owner only. The

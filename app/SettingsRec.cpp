@@ -3,6 +3,7 @@
 
 #include "app/RecordBytes.h"
 #include "icq/core/Presence.h"
+#include "app/RecordChecks.h"
 
 namespace velmo {
 namespace {
@@ -152,6 +153,21 @@ std::string* StatusMessageFor(TStatusMessages& messages, std::uint32_t status) {
     case icq::S_FFC: return &messages.FFC;
     default: return nullptr;
   }
+}
+
+std::optional<int> SettingsRecBadField(const char* bytes) {
+  class TSettingsChecker final : public TFieldChecker {
+   public:
+    using TFieldChecker::TFieldChecker;
+    void ProxyType(int offset, icq::TProxyType) {
+      if (Byte(offset) > icq::P_HTTP) Fail(offset);
+    }
+    void Password(int offset, int maxLen, const std::string&) { Length(offset, maxLen); }
+  };
+  TSettingsChecker checker(bytes);
+  const TSettingsRec unused;
+  VisitFields(unused, checker);
+  return checker.BadOffset();
 }
 
 }  // namespace velmo

@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace velmo {
@@ -91,6 +92,10 @@ QByteArray SettingsRecToBytes(const TSettingsRec& rec);
 // `bytes` holds at least TSettingsRec::kSize bytes; the password comes back
 // in clear text. An unknown proxy ordinal reads as P_NONE.
 TSettingsRec SettingsRecFromBytes(const char* bytes);
+// The offset of the first field whose stored form this program never
+// writes (a flag other than 0 or 1, a string longer than its field, an
+// unknown proxy kind); none when every field could be ours.
+std::optional<int> SettingsRecBadField(const char* bytes);
 
 // Every character code moves by 5, modulo 256.
 std::string ScramblePassword(const std::string& clear);

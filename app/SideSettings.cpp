@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/SideSettings.h"
 
+#include "app/DamagedFile.h"
+
 #include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryFile>
 #include <algorithm>
 
 namespace velmo {
@@ -17,90 +22,152 @@ QString SideSettingsFilePath(const QString& dataDir) {
   return dataDir + QStringLiteral("/velmo.ini");
 }
 
-TSideSettings::TSideSettings(const QString& dataDir)
-    : FPath(SideSettingsFilePath(dataDir)),
-      FIni(std::make_unique<QSettings>(FPath, QSettings::IniFormat)) {}
+// QSettings only reads here; it never writes the file itself, since it
+// replaces it with the umask's mode and no sync to disk. Reads see the file
+// as it is now (other instances save too) under this instance's changes.
+TSideSettings::TSideSettings(const QString& dataDir) : FPath(SideSettingsFilePath(dataDir)) {}
 
 TSideSettings::~TSideSettings() = default;
 
-QString TSideSettings::Nick(std::uint32_t uin) const {
-  return FIni->value(NickKey(uin)).toString();
+QVariant TSideSettings::Value(const QString& key, const QVariant& fallback) const {
+  if (const auto changed = FChanges.constFind(key); changed != FChanges.constEnd())
+    return changed->value_or(fallback);
+  return QSettings(FPath, QSettings::IniFormat).value(key, fallback);
 }
+
+void TSideSettings::SetValue(const QString& key, const QVariant& value) { FChanges[key] = value; }
+
+QString TSideSettings::Nick(std::uint32_t uin) const { return Value(NickKey(uin)).toString(); }
 
 void TSideSettings::SetNick(std::uint32_t uin, const QString& nick) {
-  FIni->setValue(NickKey(uin), nick);
+  SetValue(NickKey(uin), nick);
 }
 
-void TSideSettings::RemoveNick(std::uint32_t uin) { FIni->remove(NickKey(uin)); }
+void TSideSettings::RemoveNick(std::uint32_t uin) { FChanges[NickKey(uin)] = std::nullopt; }
 
 QString TSideSettings::WireCodePage() const {
-  return FIni->value(QStringLiteral("Network/CodePage"), QString::fromLatin1(kDefaultCodePage))
+  return Value(QStringLiteral("Network/CodePage"), QString::fromLatin1(kDefaultCodePage))
       .toString();
 }
 
 void TSideSettings::SetWireCodePage(const QString& codePage) {
-  FIni->setValue(QStringLiteral("Network/CodePage"), codePage);
+  SetValue(QStringLiteral("Network/CodePage"), codePage);
 }
 
 bool TSideSettings::NotificationsEnabled() const {
-  return FIni->value(QStringLiteral("Notifications/Enabled"), true).toBool();
+  return Value(QStringLiteral("Notifications/Enabled"), true).toBool();
 }
 
 void TSideSettings::SetNotificationsEnabled(bool enabled) {
-  FIni->setValue(QStringLiteral("Notifications/Enabled"), enabled);
+  SetValue(QStringLiteral("Notifications/Enabled"), enabled);
 }
 
 bool TSideSettings::IncomingWaitsInTray() const {
-  return FIni->value(QStringLiteral("Messages/WaitInTray"), false).toBool();
+  return Value(QStringLiteral("Messages/WaitInTray"), false).toBool();
 }
 
 void TSideSettings::SetIncomingWaitsInTray(bool wait) {
-  FIni->setValue(QStringLiteral("Messages/WaitInTray"), wait);
+  SetValue(QStringLiteral("Messages/WaitInTray"), wait);
 }
 
 bool TSideSettings::ConversationWindows() const {
-  return FIni->value(QStringLiteral("Messages/Conversation"), false).toBool();
+  return Value(QStringLiteral("Messages/Conversation"), false).toBool();
 }
 
 void TSideSettings::SetConversationWindows(bool on) {
-  FIni->setValue(QStringLiteral("Messages/Conversation"), on);
+  SetValue(QStringLiteral("Messages/Conversation"), on);
+}
+
+bool TSideSettings::DirectConnections() const {
+  return Value(QStringLiteral("Direct/Listen"), true).toBool();
+}
+
+void TSideSettings::SetDirectConnections(bool on) { SetValue(QStringLiteral("Direct/Listen"), on); }
+
+std::uint16_t TSideSettings::DirectPort() const {
+  bool ok = false;
+  const uint port = Value(QStringLiteral("Direct/Port"), 0).toUInt(&ok);
+  return ok && port <= 65535 ? static_cast<std::uint16_t>(port) : 0;
+}
+
+void TSideSettings::SetDirectPort(std::uint16_t port) {
+  SetValue(QStringLiteral("Direct/Port"), port);
 }
 
 bool TSideSettings::AskStatusMessage() const {
-  return FIni->value(QStringLiteral("Status/AskMessage"), true).toBool();
+  return Value(QStringLiteral("Status/AskMessage"), true).toBool();
 }
 
 void TSideSettings::SetAskStatusMessage(bool ask) {
-  FIni->setValue(QStringLiteral("Status/AskMessage"), ask);
+  SetValue(QStringLiteral("Status/AskMessage"), ask);
 }
 
 int TSideSettings::MessageWindowLimit() const {
   bool number = false;
   const int stored =
-      FIni->value(QStringLiteral("Messages/WindowLimit"), kDefaultMessageWindows).toInt(&number);
+      Value(QStringLiteral("Messages/WindowLimit"), kDefaultMessageWindows).toInt(&number);
   if (!number) return kDefaultMessageWindows;
   return std::clamp(stored, kMinMessageWindows, kMaxMessageWindows);
 }
 
 void TSideSettings::SetMessageWindowLimit(int windows) {
-  FIni->setValue(QStringLiteral("Messages/WindowLimit"),
+  SetValue(QStringLiteral("Messages/WindowLimit"),
                  std::clamp(windows, kMinMessageWindows, kMaxMessageWindows));
 }
 
 bool TSideSettings::OnlyListedSenders() const {
-  return FIni->value(QStringLiteral("Messages/OnlyFromContacts"), false).toBool();
+  return Value(QStringLiteral("Messages/OnlyFromContacts"), false).toBool();
 }
 
 void TSideSettings::SetOnlyListedSenders(bool on) {
-  FIni->setValue(QStringLiteral("Messages/OnlyFromContacts"), on);
+  SetValue(QStringLiteral("Messages/OnlyFromContacts"), on);
 }
 
 TFileStatus TSideSettings::Save() {
-  // QSettings writes through a temporary file and renames it.
-  FIni->sync();
-  if (FIni->status() != QSettings::NoError)
-    return TFileError{FPath, QStringLiteral("Cannot write the file")};
-  QFile::setPermissions(FPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  // The file as it is now, with this instance's changes; a file that could
+  // not be read is set aside before anything replaces it.
+  QVariantMap values;
+  {
+    const QSettings ini(FPath, QSettings::IniFormat);
+    for (const QString& key : ini.allKeys()) values.insert(key, ini.value(key));
+    if (ini.status() != QSettings::NoError && QFileInfo::exists(FPath)) {
+      QString movedTo;
+      if (TFileStatus error = MoveAside(FPath, movedTo)) return error;
+      values.clear();
+    }
+  }
+  for (auto it = FChanges.cbegin(); it != FChanges.cend(); ++it) {
+    if (*it)
+      values.insert(it.key(), **it);
+    else
+      values.remove(it.key());
+  }
+  // QSettings lays the values out in its own format in a private scratch
+  // file; its bytes then replace the file whole.
+  QTemporaryFile scratch(FPath + QStringLiteral(".XXXXXX"));
+  if (!scratch.open()) return TFileError{FPath, scratch.errorString()};
+  scratch.close();
+  {
+    QSettings out(scratch.fileName(), QSettings::IniFormat);
+    for (auto it = values.cbegin(); it != values.cend(); ++it) out.setValue(it.key(), it.value());
+  }
+  QFile written(scratch.fileName());
+  if (!written.open(QIODevice::ReadOnly)) return TFileError{FPath, written.errorString()};
+  const QByteArray bytes = written.readAll();
+  // QSettings was seen to rename a write cut short by a full disk into
+  // place and call it done: the bytes must read back as every value, parsed
+  // afresh under a new name (QSettings keeps what it wrote in memory).
+  QTemporaryFile copy(FPath + QStringLiteral(".XXXXXX"));
+  if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush())
+    return TFileError{FPath, copy.errorString()};
+  copy.close();
+  const QSettings check(copy.fileName(), QSettings::IniFormat);
+  bool whole = check.status() == QSettings::NoError && check.allKeys().size() == values.size();
+  for (auto it = values.cbegin(); whole && it != values.cend(); ++it)
+    whole = check.value(it.key()).toString() == it.value().toString();
+  if (!whole) return TFileError{FPath, QStringLiteral("Cannot write the file")};
+  if (TFileStatus error = ReplaceFile(FPath, bytes)) return error;
+  FChanges.clear();
   return std::nullopt;
 }
 

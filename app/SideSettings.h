@@ -6,10 +6,11 @@
 
 #include "app/FileError.h"
 
-#include <QSettings>
+#include <QMap>
 #include <QString>
+#include <QVariant>
 #include <cstdint>
-#include <memory>
+#include <optional>
 
 namespace velmo {
 
@@ -64,12 +65,30 @@ class TSideSettings {
   bool OnlyListedSenders() const;
   void SetOnlyListedSenders(bool on);
 
-  // Writes the file aside and renames it over the old one, owner-only.
+
+  // Whether other clients may open direct connections to us: a listening
+  // socket at sign-on. On by default.
+  bool DirectConnections() const;
+  void SetDirectConnections(bool on);
+  // The port it listens on; 0 picks a free one of kDirectPortFirst ..
+  // kDirectPortLast.
+  std::uint16_t DirectPort() const;
+  void SetDirectPort(std::uint16_t port);
+  static constexpr std::uint16_t kDirectPortFirst = 3000;
+  static constexpr std::uint16_t kDirectPortLast = 50000;
+
+  // Replaces the file whole (FileError.h ReplaceFile), owner-only, in
+  // QSettings' INI format. A file that existed but could not be read is
+  // moved aside first (DamagedFile.h), never written over.
   [[nodiscard]] TFileStatus Save();
 
  private:
+  QVariant Value(const QString& key, const QVariant& fallback = {}) const;
+  void SetValue(const QString& key, const QVariant& value);
+
   QString FPath;
-  std::unique_ptr<QSettings> FIni;
+  // Values set (or removed: none) since the last Save().
+  QMap<QString, std::optional<QVariant>> FChanges;
 };
 
 }  // namespace velmo

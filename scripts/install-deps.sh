@@ -10,7 +10,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6dbus6 libgl-dev
   libx11-dev libxss-dev
   nlohmann-json3-dev
-  xvfb xauth dbus-daemon desktop-file-utils openbox
+  xvfb xauth dbus dbus-daemon desktop-file-utils openbox
+  qtkeychain-qt6-dev libsecret-1-0 gnome-keyring
   dpkg-dev lintian appstream qt6-qpa-plugins
   dante-server microsocks tinyproxy
   clang libclang-rt-14-dev clang-format clang-tidy

@@ -2,7 +2,10 @@
 #include "FileFixtures.h"
 #include "app/ContactsFile.h"
 
+#include <unistd.h>
 #include <QDir>
+#include <QRandomGenerator>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -122,16 +125,76 @@ class TestContactsFile : public QObject {
     QVERIFY(QFileInfo::exists(ContactsFilePath(dir.path())));
   }
 
-  void loadSkipsDeletedSlotsAndTornTail() {
+  void loadSkipsDeletedSlots() {
     QTemporaryDir dir;
-    QVERIFY(
-        fixtures::WriteAll(ContactsFilePath(dir.path()),
-                           HandRecord() + DeletedSlot() + Bytes(42, "Bob") + QByteArray(40, 'x')));
+    const QByteArray stored = HandRecord() + DeletedSlot() + Bytes(42, "Bob");
+    QVERIFY(fixtures::WriteAll(ContactsFilePath(dir.path()), stored));
     std::vector<TContactRec> contacts;
     QVERIFY(!LoadContacts(dir.path(), contacts));
     QCOMPARE(contacts.size(), size_t{2});
     QVERIFY(contacts[0] == HandRecordDecoded());
     QCOMPARE(contacts[1].Nick, std::string("Bob"));
+    QCOMPARE(fixtures::ReadAll(ContactsFilePath(dir.path())), stored);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+  }
+
+  // A damaged file goes aside as it was, owner-only; the records that pass
+  // their checks are written back and loaded, and the error says so.
+  void damagedFileKeepsItsSoundRecords_data() {
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QByteArray>("sound");
+    QRandomGenerator random(11);
+    auto noise = [&random](int size) {
+      QByteArray b(size, '\0');
+      for (char& c : b) c = static_cast<char>(random.bounded(256));
+      return b;
+    };
+    auto with = [](QByteArray b, int offset, std::initializer_list<std::uint8_t> values) {
+      Put(b, offset, values);
+      return b;
+    };
+    const QByteArray one = Bytes(1, "one");
+    const QByteArray three = Bytes(3, "three");
+    QTest::newRow("10 random bytes") << noise(10) << QByteArray();
+    QTest::newRow("5000 random bytes") << noise(5000) << QByteArray();
+    QTest::newRow("truncated") << (one + three).left(130) << one;
+    QTest::newRow("trailing garbage") << one + three + "x" << one + three;
+    QTest::newRow("nick length 21") << one + with(Bytes(2, "two"), 64, {21}) + three << one + three;
+    QTest::newRow("address length 16") << with(one, 8, {16}) + three << three;
+    QTest::newRow("letter in the address") << one + with(HandRecord(), 9, {'x'}) << one;
+    QTest::newRow("date not a number")
+        << with(one, 48, {0, 0, 0, 0, 0, 0, 0xF8, 0x7F}) + DeletedSlot() + three
+        << DeletedSlot() + three;
+    QTest::newRow("date past 9999") << one + with(three, 48, {0, 0, 0, 0, 0, 0, 0x50, 0x42}) << one;
+  }
+  void damagedFileKeepsItsSoundRecords() {
+    QFETCH(QByteArray, stored);
+    QFETCH(QByteArray, sound);
+    QTemporaryDir dir;
+    const QString path = ContactsFilePath(dir.path());
+    QVERIFY(fixtures::WriteAll(path, stored));
+    std::vector<TContactRec> contacts;
+    const TFileStatus error = LoadContacts(dir.path(), contacts);
+    QVERIFY(error);
+    QCOMPARE(error->FileName, path);
+    const QStringList aside = QDir(dir.path()).entryList({"contacts.dat.bad-*"}, QDir::Files);
+    QCOMPARE(aside.size(), 1);
+    QCOMPARE(fixtures::ReadAll(dir.path() + "/" + aside[0]), stored);
+    QCOMPARE(fixtures::PosixMode(dir.path() + "/" + aside[0]), 0600);
+    QVERIFY2(error->Text().contains(aside[0]), qPrintable(error->Text()));
+    QCOMPARE(fixtures::ReadAll(path), sound);
+    std::vector<std::uint32_t> uins;
+    for (const TContactRec& c : contacts) uins.push_back(c.UIN);
+    std::vector<std::uint32_t> expected;
+    for (qsizetype at = 0; at < sound.size(); at += TContactRec::kSize)
+      if (const std::uint32_t uin = ContactRecFromBytes(sound.constData() + at).UIN)
+        expected.push_back(uin);
+    QCOMPARE(uins, expected);
+    QVERIFY2(error->Text().contains(QString(": %1.").arg(expected.size())),
+             qPrintable(error->Text()));
+    // The next load finds a sound file.
+    QVERIFY(!LoadContacts(dir.path(), contacts));
+    QCOMPARE(contacts.size(), expected.size());
   }
 
   // Save replaces in place or appends; delete clears the slot in place; a
@@ -176,16 +239,50 @@ class TestContactsFile : public QObject {
     QCOMPARE(fixtures::ReadAll(path), DeletedSlot());
   }
 
-  // An append after a torn tail starts at the record boundary, so the file
-  // is whole records again.
-  void appendRealignsTornTail() {
+  // Saving into a file damaged since it was loaded sets it aside first and
+  // keeps its sound records; deleting alike. The save itself is done.
+  void saveAndDeleteSetADamagedFileAside() {
     QTemporaryDir dir;
     const QString path = ContactsFilePath(dir.path());
-    QVERIFY(fixtures::WriteAll(path, Bytes(1, "one") + QByteArray(30, 'x')));
-    QVERIFY(!SaveContact(dir.path(), 5, Contact(5, "five")));
-    QCOMPARE(fixtures::ReadAll(path).left(2 * TContactRec::kSize),
-             Bytes(1, "one") + Bytes(5, "five"));
-    QCOMPARE(LoadedUins(dir.path()), (std::vector<std::uint32_t>{1, 5}));
+    const QByteArray torn = Bytes(1, "one") + QByteArray(30, 'x');
+    QVERIFY(fixtures::WriteAll(path, torn));
+    const TFileStatus saved = SaveContact(dir.path(), 5, Contact(5, "five"));
+    QVERIFY(saved);
+    QCOMPARE(fixtures::ReadAll(path), Bytes(1, "one") + Bytes(5, "five"));
+    QStringList aside = QDir(dir.path()).entryList({"contacts.dat.bad-*"}, QDir::Files);
+    QCOMPARE(aside.size(), 1);
+    QCOMPARE(fixtures::ReadAll(dir.path() + "/" + aside[0]), torn);
+
+    // A second damage in the same second keeps the first one set aside.
+    const QByteArray bad = Bytes(1, "one") + QByteArray(TContactRec::kSize, '\xFF');
+    QVERIFY(fixtures::WriteAll(path, bad));
+    QVERIFY(DeleteContact(dir.path(), 1));
+    QCOMPARE(fixtures::ReadAll(path), DeletedSlot());
+    aside = QDir(dir.path()).entryList({"contacts.dat.bad-*"}, QDir::Files);
+    QCOMPARE(aside.size(), 2);
+    QSet<QByteArray> kept;
+    for (const QString& name : aside) kept << fixtures::ReadAll(dir.path() + "/" + name);
+    QCOMPARE(kept, (QSet<QByteArray>{torn, bad}));
+  }
+
+  // A damaged file that cannot be moved aside is neither used nor written.
+  void damagedFileThatCannotMoveIsLeftAlone() {
+    if (::geteuid() == 0) QSKIP("root writes into read-only folders");
+    QTemporaryDir dir;
+    const QString path = ContactsFilePath(dir.path());
+    const QByteArray bad = Bytes(1, "one") + "x";
+    QVERIFY(fixtures::WriteAll(path, bad));
+    QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    std::vector<TContactRec> contacts;
+    const TFileStatus load = LoadContacts(dir.path(), contacts);
+    const TFileStatus save = SaveContact(dir.path(), 2, Contact(2, "two"));
+    QVERIFY(QFile::setPermissions(
+        dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    QVERIFY(load);
+    QVERIFY(contacts.empty());
+    QVERIFY(save);
+    QCOMPARE(fixtures::ReadAll(path), bad);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 1);
   }
 
   void fileErrorsNameTheFile() {
@@ -224,6 +321,30 @@ class TestContactsFile : public QObject {
     QCOMPARE(fixtures::ReadAll(path), before);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList("contacts.dat"));
     QCOMPARE(LoadedUins(dir.path()), (std::vector<std::uint32_t>{1, 2}));
+  }
+
+  // contacts.dat is written before the whole nick goes to velmo.ini: when
+  // the second write fails the contact is kept, with its record's nick, and
+  // a stale whole nick that does not match the record is never shown.
+  void contactIsKeptWhenItsWholeNickIsNot() {
+    QTemporaryDir dir;
+    QVERIFY(!SaveContact(dir.path(), 1, Contact(1, "Şahin")));
+    std::vector<TContactRec> contacts;
+    QVERIFY(!LoadContacts(dir.path(), contacts));
+    QCOMPARE(contacts.at(0).Nick, std::string("Şahin"));
+
+    const std::string longNick(1000, 'x');
+    const std::string renamed = "Ə" + longNick;
+    {
+      fixtures::TFileSizeLimit full(400);  // contacts.dat fits, velmo.ini does not
+      QVERIFY(SaveContact(dir.path(), 2, Contact(2, renamed.c_str())));
+      QVERIFY(SaveContact(dir.path(), 1, Contact(1, renamed.c_str())));
+    }
+    QVERIFY(!LoadContacts(dir.path(), contacts));
+    QCOMPARE(contacts.size(), std::size_t{2});
+    const std::string recordForm = "?" + longNick.substr(0, 19);
+    QCOMPARE(contacts[0].Nick, recordForm);
+    QCOMPARE(contacts[1].Nick, recordForm);
   }
 
   // Other users read nothing, whatever the umask; an old readable file is

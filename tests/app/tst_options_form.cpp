@@ -202,6 +202,14 @@ class TestOptionsForm : public QObject {
     Widget<QCheckBox>(options, "cbSetNA")->setChecked(false);
     QVERIFY(!Widget<QLineEdit>(options, "edNATime")->isEnabled());
 
+    // Direct connections: on by default, any port; off greys the port.
+    auto* direct = Widget<QCheckBox>(options, "cbDirect");
+    QVERIFY(direct->isChecked());
+    QCOMPARE(Widget<QLineEdit>(options, "edDirectPort")->text(), QString("0"));
+    direct->setChecked(false);
+    QVERIFY(!Widget<QLineEdit>(options, "edDirectPort")->isEnabled());
+    QVERIFY(!f.Session->Client().DisableDirectConnections);
+
     // Connection fields warn that they wait for the next sign-on.
     auto* warning = Widget<QLabel>(options, "lblICQChange");
     QVERIFY(!warning->isVisible());
@@ -216,6 +224,8 @@ class TestOptionsForm : public QObject {
     QVERIFY(!rec.Away.AutoAway);
     QVERIFY(!rec.Away.AutoNA);
     QCOMPARE(rec.Connection.ICQServer, std::string("login.icq.com"));
+    QVERIFY(!TSideSettings(f.Dir.path()).DirectConnections());
+    QVERIFY(f.Session->Client().DisableDirectConnections);
     QTRY_VERIFY(OpenWindows<TOptionsForm>().isEmpty());
   }
 

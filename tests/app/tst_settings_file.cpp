@@ -3,6 +3,8 @@
 #include "app/SettingsFile.h"
 
 #include <QDir>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -262,13 +264,12 @@ class TestSettingsFile : public QObject {
     QCOMPARE(fixtures::PosixMode(info.filePath()), 0600);
   }
 
-  // Several records: the last whole one is loaded; saving leaves exactly the
+  // Several records: the last one is loaded; saving leaves exactly the
   // saved record, so the next load sees it.
   void severalRecordsLastWinsAndSaveLeavesOne() {
     QTemporaryDir dir;
     const QString path = SettingsFilePath(dir.path());
-    const QByteArray file = RecordWithUin(1) + RecordWithUin(2) + RecordWithUin(3) +
-                            QByteArray(100, '\x7F');  // torn tail
+    const QByteArray file = RecordWithUin(1) + RecordWithUin(2) + RecordWithUin(3);
     QVERIFY(fixtures::WriteAll(path, file));
     TSettingsRec rec;
     QVERIFY(!LoadSettings(dir.path(), rec));
@@ -281,6 +282,91 @@ class TestSettingsFile : public QObject {
     QVERIFY(!LoadSettings(dir.path(), back));
     QVERIFY(back == rec);
     QCOMPARE(fixtures::PosixMode(path), 0600);
+  }
+
+  // A file that is not whole sound records is moved aside as it was,
+  // owner-only, the defaults hold and the error says where it went.
+  void damagedFileIsMovedAside_data() {
+    QTest::addColumn<QByteArray>("stored");
+    QRandomGenerator random(7);
+    auto noise = [&random](int size) {
+      QByteArray b(size, '\0');
+      for (char& c : b) c = static_cast<char>(random.bounded(256));
+      return b;
+    };
+    auto with = [](int offset, std::initializer_list<std::uint8_t> values) {
+      QByteArray b = HandRecord();
+      Put(b, offset, values);
+      return b;
+    };
+    QTest::newRow("10 random bytes") << noise(10);
+    QTest::newRow("5000 random bytes") << noise(5000);
+    QTest::newRow("796 random bytes") << noise(TSettingsRec::kSize);
+    QTest::newRow("truncated") << HandRecord().left(500);
+    QTest::newRow("trailing garbage") << HandRecord() + QByteArray("\n\n", 2);
+    QTest::newRow("flag 2") << with(21, {2});
+    QTest::newRow("caption length 16") << with(5, {16});
+    QTest::newRow("proxy kind 5") << with(44, {5});
+    QTest::newRow("password length 16") << with(208, {16});
+    QTest::newRow("message length 101") << with(692, {101});
+    QTest::newRow("status 7") << with(0, {7, 0, 0, 0});
+    QTest::newRow("transparency 101") << with(24, {101});
+    QTest::newRow("left 40000") << with(28, {0x40, 0x9C, 0, 0});
+    QTest::newRow("width -1") << with(40, {0xFF, 0xFF, 0xFF, 0xFF});
+    QTest::newRow("height 70000") << with(36, {0x70, 0x11, 0x01, 0});
+    QTest::newRow("space in the proxy host") << with(46, {9, 'p', 'r', 'o', 'x', 'y', ' ', 'l'});
+    QTest::newRow("slash in the server") << with(224, {4, 'a', '/', 'b', 'c'});
+    QTest::newRow("second record bad") << HandRecord() + with(4, {0xFF});
+  }
+  void damagedFileIsMovedAside() {
+    QFETCH(QByteArray, stored);
+    QTemporaryDir dir;
+    const QString path = SettingsFilePath(dir.path());
+    QVERIFY(fixtures::WriteAll(path, stored));
+    TSettingsRec rec = HandRecordDecoded();
+    const TFileStatus error = LoadSettings(dir.path(), rec);
+    QVERIFY(error);
+    QVERIFY(rec == TSettingsRec{});
+    const QStringList aside = QDir(dir.path()).entryList({"settings.dat.bad-*"}, QDir::Files);
+    QCOMPARE(aside.size(), 1);
+    QVERIFY(QRegularExpression("^settings\\.dat\\.bad-\\d{8}-\\d{6}$").match(aside[0]).hasMatch());
+    QCOMPARE(fixtures::ReadAll(dir.path() + "/" + aside[0]), stored);
+    QCOMPARE(fixtures::PosixMode(dir.path() + "/" + aside[0]), 0600);
+    QVERIFY2(error->Text().contains(aside[0]), qPrintable(error->Text()));
+    QCOMPARE(error->FileName, path);
+    // What is saved next goes to a new file; the damaged one stays aside.
+    QVERIFY(!SaveSettings(dir.path(), HandRecordDecoded()));
+    QCOMPARE(fixtures::ReadAll(dir.path() + "/" + aside[0]), stored);
+    QVERIFY(!LoadSettings(dir.path(), rec));
+    QVERIFY(rec == HandRecordDecoded());
+  }
+
+  // Sound files, the program's own odd values included, load untouched.
+  void soundFileIsLeftAlone_data() {
+    QTest::addColumn<QByteArray>("stored");
+    QTest::newRow("defaults") << SettingsRecToBytes(TSettingsRec{});
+    QTest::newRow("hand record") << HandRecord();
+    TSettingsRec edge;
+    edge.Window.Left = -32768;
+    edge.Window.Top = 32767;
+    edge.Window.Width = 0;
+    edge.Window.Transparency = 0x1264;  // only the low byte counts
+    edge.Account.LastStatus = 0x100;
+    edge.Connection.ICQServer = "[::1]";
+    edge.Connection.Proxy.ProxyHost = "my_proxy-1.example.org";
+    edge.Window.Caption = "Пёс\t";
+    QTest::newRow("edges") << SettingsRecToBytes(edge);
+    QTest::newRow("empty") << QByteArray();
+  }
+  void soundFileIsLeftAlone() {
+    QFETCH(QByteArray, stored);
+    QTemporaryDir dir;
+    QVERIFY(fixtures::WriteAll(SettingsFilePath(dir.path()), stored));
+    TSettingsRec rec;
+    QVERIFY(!LoadSettings(dir.path(), rec));
+    if (!stored.isEmpty()) QVERIFY(rec == SettingsRecFromBytes(stored.constData()));
+    QCOMPARE(fixtures::ReadAll(SettingsFilePath(dir.path())), stored);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), 1);
   }
 
   void fileErrorsNameTheFile() {

@@ -2,7 +2,9 @@
 #include "FileFixtures.h"
 #include "app/SideSettings.h"
 
+#include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
@@ -74,6 +76,64 @@ class TestSideSettings : public QObject {
     QCOMPARE(side.MessageWindowLimit(), 3);
     QVERIFY(side.OnlyListedSenders());
     QCOMPARE(fixtures::PosixMode(SideSettingsFilePath(dir.path())), 0600);
+  }
+
+  // A save that cannot finish (a full disk) leaves the old file as it was,
+  // and no scratch file behind.
+  void failedSaveKeepsTheOldFile() {
+    QTemporaryDir dir;
+    const QString path = SideSettingsFilePath(dir.path());
+    {
+      TSideSettings side(dir.path());
+      side.SetNick(1, QStringLiteral("Ləman"));
+      QVERIFY(!side.Save());
+    }
+    const QByteArray before = fixtures::ReadAll(path);
+    QVERIFY(before.contains("[Nicks]"));
+    {
+      TSideSettings side(dir.path());
+      side.SetNick(2, QString(4000, QChar(u'ə')));
+      const fixtures::TFileSizeLimit limit(before.size() + 100);
+      const TFileStatus error = side.Save();
+      QVERIFY(error);
+    }
+    QCOMPARE(fixtures::ReadAll(path), before);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"velmo.ini"});
+    QCOMPARE(TSideSettings(dir.path()).Nick(1), QStringLiteral("Ləman"));
+  }
+
+  // Saved under a wide umask: owner-only, still the INI layout QSettings
+  // reads, and only Save() writes.
+  void saveIsOwnerOnlyIniAndExplicit() {
+    QTemporaryDir dir;
+    const QString path = SideSettingsFilePath(dir.path());
+    const fixtures::TUmask wide(0);
+    {
+      TSideSettings side(dir.path());
+      side.SetWireCodePage(QStringLiteral("KOI8-R"));
+      QVERIFY(!side.Save());
+      side.SetNotificationsEnabled(false);  // not saved
+    }
+    QCOMPARE(fixtures::PosixMode(path), 0600);
+    const QSettings ini(path, QSettings::IniFormat);
+    QCOMPARE(ini.value("Network/CodePage").toString(), QStringLiteral("KOI8-R"));
+    QVERIFY(!ini.contains("Notifications/Enabled"));
+    QVERIFY(fixtures::ReadAll(path).startsWith("[Network]\nCodePage=KOI8-R"));
+  }
+
+  // Something unreadable in the file's place is set aside, not replaced.
+  void unreadableFileIsSetAside() {
+    QTemporaryDir dir;
+    const QString path = SideSettingsFilePath(dir.path());
+    QVERIFY(QDir().mkdir(path));
+    QVERIFY(fixtures::WriteAll(path + "/inside", "kept"));
+    TSideSettings side(dir.path());
+    side.SetDirectPort(4000);
+    QVERIFY(!side.Save());
+    const QStringList aside = QDir(dir.path()).entryList({"velmo.ini.bad-*"}, QDir::Dirs);
+    QCOMPARE(aside.size(), 1);
+    QCOMPARE(fixtures::ReadAll(dir.path() + "/" + aside[0] + "/inside"), QByteArray("kept"));
+    QCOMPARE(TSideSettings(dir.path()).DirectPort(), std::uint16_t{4000});
   }
 };
 
