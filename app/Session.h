@@ -56,7 +56,7 @@ class TSession final : public QObject, public TAutoAwayTarget {
   TSideSettings& Side() { return *FSide; }
   // There was no settings.dat at start.
   bool FirstStart() const { return FFirstStart; }
-  // A UIN and a password to sign on with.
+  // A UIN and a password (or one being read) to sign on with.
   bool HasAccount() const;
   // settings.dat could not be read at start (then the defaults hold);
   // given once, for the first window to tell the user.

@@ -22,7 +22,11 @@ bool UserMustKnow(icq::TErrorType type) {
 }
 }  // namespace
 
-bool TSession::HasAccount() const { return !FClient->Password.empty() && FClient->UIN != 0; }
+// A password still on its way from the secret service counts: the sign-on
+// waits for it.
+bool TSession::HasAccount() const {
+  return FClient->UIN != 0 && (!FClient->Password.empty() || FPasswordReading);
+}
 
 void TSession::ApplyStatus(std::uint32_t status) {
   icq::TICQClient& client = *FClient;

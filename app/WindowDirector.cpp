@@ -175,6 +175,8 @@ TOptionsForm& TWindowDirector::ShowOptions() {
     // start both open centred), and centred itself.
     if (FMainWindow && FMainWindow->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
       FOptions->setWindowFlag(Qt::WindowStaysOnTopHint);
+    // Its layout may want more than its first size: centre what it will be.
+    FOptions->resize(FOptions->size().expandedTo(FOptions->sizeHint()));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
       FOptions->move(FirstStartGeometry(screen->availableGeometry(), FOptions->size()).topLeft());
     Track(FOptions);
