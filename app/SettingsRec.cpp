@@ -2,8 +2,8 @@
 #include "app/SettingsRec.h"
 
 #include "app/RecordBytes.h"
-#include "icq/core/Presence.h"
 #include "app/RecordChecks.h"
+#include "icq/core/Presence.h"
 
 namespace velmo {
 namespace {

@@ -112,7 +112,7 @@ int TSideSettings::MessageWindowLimit() const {
 
 void TSideSettings::SetMessageWindowLimit(int windows) {
   SetValue(QStringLiteral("Messages/WindowLimit"),
-                 std::clamp(windows, kMinMessageWindows, kMaxMessageWindows));
+           std::clamp(windows, kMinMessageWindows, kMaxMessageWindows));
 }
 
 bool TSideSettings::OnlyListedSenders() const {

@@ -65,7 +65,6 @@ class TSideSettings {
   bool OnlyListedSenders() const;
   void SetOnlyListedSenders(bool on);
 
-
   // Whether other clients may open direct connections to us: a listening
   // socket at sign-on. On by default.
   bool DirectConnections() const;

@@ -29,14 +29,16 @@ QStringList StackingTitles(Display* display) {
   unsigned char* data = nullptr;
   QStringList titles;
   if (XGetWindowProperty(display, DefaultRootWindow(display), stacking, 0, 1024, False, XA_WINDOW,
-                         &type, &format, &count, &rest, &data) != Success || !data)
+                         &type, &format, &count, &rest, &data) != Success ||
+      !data)
     return titles;
   const auto* windows = reinterpret_cast<const Window*>(data);
   for (unsigned long i = 0; i < count; ++i) {
     unsigned char* name = nullptr;
     unsigned long nameLength = 0;
     if (XGetWindowProperty(display, windows[i], netName, 0, 256, False, utf8, &type, &format,
-                           &nameLength, &rest, &name) == Success && name) {
+                           &nameLength, &rest, &name) == Success &&
+        name) {
       titles << QString::fromUtf8(reinterpret_cast<const char*>(name), int(nameLength));
       XFree(name);
     }
@@ -77,8 +79,8 @@ class TestDesktopStacking : public QObject {
     Display* x = XOpenDisplay((":" + display).toLocal8Bit().constData());
     QVERIFY(x);
     QStringList titles;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        (titles = StackingTitles(x)).contains("Velmo") && titles.size() >= 2, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT((titles = StackingTitles(x)).contains("Velmo") && titles.size() >= 2,
+                             15000);
     QTest::qWait(500);  // let the manager settle the stacking
     titles = StackingTitles(x);
     QVERIFY2(titles.indexOf("Velmo") < titles.size() - 1 && titles.last() != "Velmo",
