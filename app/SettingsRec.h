@@ -29,9 +29,16 @@ struct TWindowSettings {
   bool operator==(const TWindowSettings&) const = default;
 };
 
+// No proxy yet, with the usual SOCKS port ready in the box.
+inline icq::TProxySettings DefaultProxy() {
+  icq::TProxySettings proxy;
+  proxy.ProxyPort = 1080;
+  return proxy;
+}
+
 // How the client reaches the login server.
 struct TConnectionSettings {
-  icq::TProxySettings Proxy{.ProxyPort = 1080};
+  icq::TProxySettings Proxy = DefaultProxy();
   std::string ICQServer = "login.icq.com";
   std::uint16_t ICQPort = 5190;
   bool KeepAlive = false;

@@ -103,7 +103,9 @@ TEST(StoredListPackets, ItemsBeyondOnePacketAreLeftForTheNext) {
     // FLAP and SNAC headers, then whole items of 48 bytes: as many as fit.
     constexpr size_t kItem = 2 + 4 + 8 + 4 + 20 + 4 + 6;
     EXPECT_EQ(pkt.Len, 16 + taken * kItem);
-    if (sent + taken < items.size()) EXPECT_GT(16 + (taken + 1) * kItem, kPacketCapacity);
+    if (sent + taken < items.size()) {
+      EXPECT_GT(16 + (taken + 1) * kItem, kPacketCapacity);
+    }
     sent += taken;
     ++packets;
   }
