@@ -4,6 +4,8 @@
 // directory with N contacts, the session, its windows and the main window,
 // signed on to a loopback server that pushes frames at it.
 
+#include <benchmark/benchmark.h>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -99,5 +101,16 @@ class TWindowSession {
  private:
   int FContacts;
 };
+
+// main() of a benchmark program of the running application: offscreen,
+// with a QApplication around the runs.
+inline int RunWindowBenchmarks(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
 
 }  // namespace bench
