@@ -627,7 +627,7 @@ void TMainForm::ListView1Edited(QListWidgetItem* row, const QString& text, bool 
   const QString uin = RowUin(*row);
   SetSubItem(*row, SI_NICK, text.isEmpty() ? uin : text);
   FListView1->RepaintRow(row);
-  FSession.SaveContact(uin.toUInt(), ContactRecOf(*row));
+  FSession.RenameContact(uin.toUInt(), ContactRecOf(*row));
 }
 
 // Asked first, since nothing brings a removed contact back; the row goes

@@ -134,6 +134,7 @@ class TMainForm final : public QWidget {
   void AccountMissing(std::uint32_t status);
   void WentOffline();
   void ContactAdded(std::uint32_t uin, const QString& nick, bool stored);
+  void ContactRenamed(std::uint32_t uin, const QString& nick);
   void ICQClient1OnlineInfo(const icq::TOnlineInfo& info);
 
   void RefreshTrayIcon();

@@ -11,6 +11,7 @@
 #include "app/PasswordStore.h"
 #include "app/QtMainThread.h"
 #include "app/QtText.h"
+#include "app/ServerListFile.h"
 #include "app/SettingsFile.h"
 #include "app/SideSettings.h"
 #include "icq/core/CodePage.h"
@@ -60,6 +61,7 @@ TSession::TSession(const QString& dataDir, QObject* parent)
   FWindowGeometry = QRect(FSettings.Window.Left, FSettings.Window.Top, FSettings.Window.Width,
                           FSettings.Window.Height);
   ApplyClientSettings(FSettings);
+  FKeptServerList = FClient->ServerList = LoadServerList(FDataDir);
   if (FSettings.Connection.KeepAlive) FKeepAliveTimer->start();
   ReadKeychainPassword();
 }
@@ -69,6 +71,7 @@ TSession::~TSession() {
   // client first. Then the client, then what its workers handed over while
   // it closed.
   FPasswords.reset();  // no answer reaches a half-destroyed session
+  KeepServerList();
   FBridge.reset();
   FClient.reset();
   QCoreApplication::sendPostedEvents(FMainThread.get());
@@ -209,6 +212,8 @@ void TSession::BindClientEvents() {
   connect(b, &TClientBridge::ConnectionFailed, this, &TSession::OnConnectionFailed);
   connect(b, &TClientBridge::Error, this, &TSession::OnError);
   connect(b, &TClientBridge::ServerListRecv, this, &TSession::OnServerListRecv);
+  connect(b, &TClientBridge::ServerList, this, &TSession::OnServerList);
+  connect(b, &TClientBridge::ServerListEdit, this, &TSession::OnServerListEdit);
   connect(b, &TClientBridge::InfoChanged, this, &TSession::OnInfoChanged);
   connect(b, &TClientBridge::MessageRecv, this,
           [this](const std::string& msg, const std::string& uin) {
