@@ -29,6 +29,7 @@ const char* const kConnectFailedTip = "ICQ - %1 ";
 const char* const kConnectFailedTipText = "Qoshulma Alinmadi";
 const char* const kReasonSeparator = ": ";
 const char* const kRetryAt = "Yeniden qoshulma: %1";
+const char* const kAwaitingAuth = "İcazə gözlənilir";
 }  // namespace texts
 
 namespace {
@@ -62,6 +63,10 @@ void TMainForm::BindSessionEvents() {
   connect(s, &TSession::ContactDropped, this, [this](std::uint32_t uin) {
     if (QListWidgetItem* row = FListView1->FindRow(QString::number(uin)))
       RemoveContactRow(*FListView1, row);
+  });
+  connect(s, &TSession::ContactAwaiting, this, [this](std::uint32_t uin, bool awaiting) {
+    if (QListWidgetItem* row = FListView1->FindRow(QString::number(uin)))
+      row->setToolTip(awaiting ? T(texts::kAwaitingAuth) : QString());
   });
   connect(s, &TSession::ListEditFailed, this,
           [this](const QString& text) { FStatusBar1->SetText(text); });

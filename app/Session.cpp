@@ -14,6 +14,7 @@
 #include "app/ServerListFile.h"
 #include "app/SettingsFile.h"
 #include "app/SideSettings.h"
+#include "app/TextBridge.h"
 #include "icq/core/CodePage.h"
 
 #include <QCoreApplication>
@@ -162,8 +163,13 @@ void TSession::RemoveContact(std::uint32_t uin) {
 }
 
 void TSession::AddListedContact(std::uint32_t uin, const QString& nick) {
-  if (!FClient->AddContact(uin)) return;
-  emit ContactAdded(uin, nick, true);
+  // With a stored list the row comes at once; a refusal is told when the
+  // server answers.
+  const bool added = FClient->ServerListOffered()
+                         ? !FNicks.contains(QString::number(uin)) &&
+                               FClient->AddContact(uin, ToUtf8(nick), std::string())
+                         : FClient->AddContact(uin);
+  if (added) emit ContactAdded(uin, nick, true);
 }
 
 QString TSession::NickOf(const QString& uin) const {

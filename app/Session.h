@@ -144,6 +144,9 @@ class TSession final : public QObject, public TAutoAwayTarget {
   void ContactRenamed(std::uint32_t uin, const QString& nick);
   // The server-stored list no longer has a contact (already off the file).
   void ContactDropped(std::uint32_t uin);
+  // The server-stored list has the contact waiting for its authorisation
+  // (or no longer).
+  void ContactAwaiting(std::uint32_t uin, bool awaiting);
   // The server refused an edit of its stored list; `text` says which and why.
   void ListEditFailed(const QString& text);
 

@@ -32,14 +32,22 @@ void TSession::OnServerList(const icq::TServerRoster& roster) {
     Warn(DeleteContact(FDataDir, uin));
     emit ContactDropped(uin);
   }
+  for (const icq::TRosterContact& contact : roster.Contacts)
+    if (const std::uint32_t uin = QString::fromStdString(contact.UIN).toUInt())
+      emit ContactAwaiting(uin, contact.AwaitingAuth);
   KeepServerList();
 }
 
 void TSession::OnServerListEdit(const icq::TListEditResult& result) {
-  if (result.Result == icq::LR_OK)
+  if (result.Result == icq::LR_OK) {
+    if (result.Edit == icq::LE_ADD_AWAITING_AUTH)
+      emit ContactAwaiting(QString::fromStdString(result.UIN).toUInt(), true);
     KeepServerList();
-  else
+  } else if (result.Result != icq::LR_AUTH_REQUIRED) {
+    // Authorisation required is no failure: the engine adds the contact
+    // again as awaiting it.
     emit ListEditFailed(ListEditFailureText(result));
+  }
 }
 
 // Also when the session ends: an edit's later steps (a group's members)

@@ -4,6 +4,8 @@
 // to the server, refusals told in the status panel.
 
 #include "StoredListFixture.h"
+#include "app/AddByUinForm.h"
+#include "app/AddUserForm.h"
 #include "app/ClientBridge.h"
 #include "app/RosterMerge.h"
 #include "app/ServerListFile.h"
@@ -181,6 +183,56 @@ class TestServerList : public QObject {
     const icq::TSsiList copy = f.Session->Client().ServerList;
     f.Stop();
     QCOMPARE(LoadServerList(f.Dir.path()), copy);
+  }
+
+  void uinIsDigitsOnly_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("plain") << "1001" << true;
+    QTest::newRow("largest") << "4294967295" << true;
+    QTest::newRow("too large") << "4294967296" << false;
+    QTest::newRow("zero") << "0" << false;
+    QTest::newRow("sign") << "+1001" << false;
+    QTest::newRow("letters") << "10a1" << false;
+    QTest::newRow("Arabic-Indic digits") << QString::fromUtf8("١٢٣") << false;
+    QTest::newRow("empty") << "" << false;
+  }
+  void uinIsDigitsOnly() {
+    QFETCH(QString, text);
+    QTEST(TAddByUinForm::UinOf(text).has_value(), "valid");
+  }
+
+  // From the empty list's own menu; the server wants authorisation, and the
+  // row says it waits for it.
+  void addByUinGoesThroughTheStoredList() {
+    TStoredListFixture f;
+    f.Server->requireAuthorisation(1007);
+    f.Start();
+    f.Login();
+    QTRY_VERIFY(f.Session->Client().ServerListOffered());
+    QCOMPARE(f.Form->ContactList().count(), 0);
+    auto* empty = f.Form->findChild<QMenu*>("popupEmptyListMenu");
+    QVERIFY(empty);
+    QCOMPARE(empty->actions().value(0)->text(), QString("UIN ilə əlavə et..."));
+    f.Trigger("AddByUin2");
+    QTRY_COMPARE(OpenWindows<TAddByUinForm>().size(), 1);
+    TAddByUinForm* ask = OpenWindows<TAddByUinForm>().first();
+    Type(ask, "UinEdit", "10x07");
+    QCOMPARE(Widget<QLineEdit>(ask, "UinEdit")->text(), QString("1007"));
+    Click(ask, "btnContinue");
+    QTRY_COMPARE(OpenWindows<TAddUserForm>().size(), 1);
+    TAddUserForm* add = OpenWindows<TAddUserForm>().first();
+    Widget<QLineEdit>(add, "mNick")->setText("Günay");
+    Click(add, "btnAdd");
+    QTRY_VERIFY(f.Row("1007"));
+    QCOMPARE(f.Nick("1007"), QString("Günay"));
+    oscartest::ByteWriter awaiting;
+    awaiting.bytes(oscartest::tlvText(0x0131, "Günay"));
+    awaiting.bytes(oscartest::tlv(0x0066, {}));
+    const oscartest::Bytes expected = awaiting.take();
+    QTRY_COMPARE(f.ServerContacts()["1007"], expected);
+    QTRY_COMPARE(f.Row("1007")->toolTip(), QString("İcazə gözlənilir"));
+    QCOMPARE(f.StoredContacts()[1007], std::string("Günay"));
   }
 
   void refusedEditIsTold() {
