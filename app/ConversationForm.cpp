@@ -47,7 +47,9 @@ TConversationForm::TConversationForm(TWindowDirector& windows, const QString& ui
   btnClose->setObjectName(QStringLiteral("btnClose"));
 
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(MessageHeader({lblUIN}));
+  auto* head = MessageHeader({lblUIN});
+  head->addWidget(AddContactButton(), 0, Qt::AlignTop);
+  layout->addLayout(head);
   layout->addWidget(FTranscript, 1);
   layout->addWidget(FInput);
   layout->addWidget(new TButtonPairBar(FBtnSend, btnClose));

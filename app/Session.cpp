@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QTimer>
+#include <algorithm>
 
 namespace velmo {
 
@@ -170,6 +171,12 @@ void TSession::AddListedContact(std::uint32_t uin, const QString& nick) {
                                FClient->AddContact(uin, ToUtf8(nick), std::string())
                          : FClient->AddContact(uin);
   if (added) emit ContactAdded(uin, nick, true);
+}
+
+bool TSession::Listed(const QString& uin) const {
+  const std::vector<std::string>& listed = FClient->ContactList;
+  return FNicks.contains(uin) ||
+         std::find(listed.begin(), listed.end(), uin.toStdString()) != listed.end();
 }
 
 QString TSession::NickOf(const QString& uin) const {

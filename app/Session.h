@@ -96,6 +96,8 @@ class TSession final : public QObject, public TAutoAwayTarget {
   // A contact the user adds from a search or a notice; ContactAdded says
   // so when it was not listed yet.
   void AddListedContact(std::uint32_t uin, const QString& nick);
+  // On the contact list (stored, or put there by the server).
+  bool Listed(const QString& uin) const;
   // The stored nick of a contact, or the UIN text without one.
   QString NickOf(const QString& uin) const;
   void WriteHistory(const QString& uin, const QString& text, THistoryDirection direction,

@@ -7,6 +7,8 @@
 #include "app/AddByUinForm.h"
 #include "app/AddUserForm.h"
 #include "app/ClientBridge.h"
+#include "app/ConversationForm.h"
+#include "app/RecvMsgForm.h"
 #include "app/RosterMerge.h"
 #include "app/ServerListFile.h"
 
@@ -233,6 +235,39 @@ class TestServerList : public QObject {
     QTRY_COMPARE(f.ServerContacts()["1007"], expected);
     QTRY_COMPARE(f.Row("1007")->toolTip(), QString("İcazə gözlənilir"));
     QCOMPARE(f.StoredContacts()[1007], std::string("Günay"));
+  }
+
+  // Only a sender not on the list gets the button; it goes once added.
+  void messageWindowsOfferToAdd() {
+    TStoredListFixture f;
+    f.WriteContacts({{1001, "Ann"}});
+    f.Start();
+    f.Session->Client().OnMessageRecv("Salam", "1009");
+    QTRY_COMPARE(OpenWindows<TRecvMsgForm>().size(), 1);
+    TRecvMsgForm* received = OpenWindows<TRecvMsgForm>().first();
+    auto* add = Widget<QPushButton>(received, "btnAddContact");
+    QCOMPARE(add->text(), QString("Əlavə et"));
+    QVERIFY(add->isVisible());
+    f.Windows->OpenConversation("1001");
+    QTRY_COMPARE(OpenWindows<TConversationForm>().size(), 1);
+    QVERIFY(!Widget<QPushButton>(OpenWindows<TConversationForm>().first(), "btnAddContact")
+                 ->isVisible());
+    f.Windows->OpenConversation("1009");
+    QTRY_COMPARE(OpenWindows<TConversationForm>().size(), 2);
+    QPushButton* addInConversation = nullptr;
+    for (TConversationForm* w : OpenWindows<TConversationForm>())
+      if (w->Uin() == "1009") addInConversation = Widget<QPushButton>(w, "btnAddContact");
+    QVERIFY(addInConversation && addInConversation->isVisible());
+
+    QTest::mouseClick(add, Qt::LeftButton);
+    QTRY_COMPARE(OpenWindows<TAddUserForm>().size(), 1);
+    TAddUserForm* form = OpenWindows<TAddUserForm>().first();
+    Widget<QLineEdit>(form, "mNick")->setText("Nərmin");
+    Click(form, "btnAdd");
+    QTRY_VERIFY(f.Row("1009"));
+    QCOMPARE(f.Nick("1009"), QString("Nərmin"));
+    QVERIFY(!add->isVisible());
+    QVERIFY(!addInConversation->isVisible());
   }
 
   void refusedEditIsTold() {
