@@ -11,6 +11,7 @@
 #include "app/RecvMsgForm.h"
 #include "app/RosterMerge.h"
 #include "app/ServerListFile.h"
+#include "app/TypingLine.h"
 
 #include <QSignalSpy>
 
@@ -268,6 +269,34 @@ class TestServerList : public QObject {
     QCOMPARE(f.Nick("1009"), QString("Nərmin"));
     QVERIFY(!add->isVisible());
     QVERIFY(!addInConversation->isVisible());
+  }
+
+  // Shown while the contact types; gone on "finished", on their message,
+  // and when the notices stop.
+  void conversationShowsTyping() {
+    TStoredListFixture f;
+    f.WriteContacts({{1001, "Ann"}});
+    f.Start();
+    f.Windows->OpenConversation("1001");
+    QTRY_COMPARE(OpenWindows<TConversationForm>().size(), 1);
+    TConversationForm* w = OpenWindows<TConversationForm>().first();
+    TTypingLine* line = w->TypingLine();
+    icq::TICQClient& c = f.Session->Client();
+    c.OnTyping("1002", icq::TYPING_BEGUN);  // someone else
+    QTest::qWait(20);
+    QCOMPARE(line->text().trimmed(), QString());
+    c.OnTyping("1001", icq::TYPING_BEGUN);
+    QTRY_COMPARE(line->text(), QString("Ann yazır..."));
+    c.OnTyping("1001", icq::TYPING_FINISHED);
+    QTRY_COMPARE(line->text().trimmed(), QString());
+    c.OnTyping("1001", icq::TYPING_PAUSED);
+    QTRY_COMPARE(line->text(), QString("Ann yazır..."));
+    c.OnMessageRecv("Salam", "1001");
+    QTRY_COMPARE(line->text().trimmed(), QString());
+    line->SetHoldMs(50);
+    c.OnTyping("1001", icq::TYPING_BEGUN);
+    QTRY_COMPARE(line->text(), QString("Ann yazır..."));
+    QTRY_COMPARE(line->text().trimmed(), QString());
   }
 
   void refusedEditIsTold() {
