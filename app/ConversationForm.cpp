@@ -2,10 +2,12 @@
 #include "app/ConversationForm.h"
 
 #include "app/AzCaption.h"
+#include "app/ClientBridge.h"
 #include "app/DateTimeText.h"
 #include "app/LinkText.h"
 #include "app/SendMsgForm.h"
 #include "app/Session.h"
+#include "app/TypingLine.h"
 #include "app/UrlForms.h"
 #include "app/WindowDirector.h"
 
@@ -47,8 +49,12 @@ TConversationForm::TConversationForm(TWindowDirector& windows, const QString& ui
   btnClose->setObjectName(QStringLiteral("btnClose"));
 
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(MessageHeader({lblUIN}));
+  auto* head = MessageHeader({lblUIN});
+  head->addWidget(AddContactButton(), 0, Qt::AlignTop);
+  layout->addLayout(head);
   layout->addWidget(FTranscript, 1);
+  FTypingLine = new TTypingLine(FNick);
+  layout->addWidget(FTypingLine);
   layout->addWidget(FInput);
   layout->addWidget(new TButtonPairBar(FBtnSend, btnClose));
 
@@ -58,6 +64,14 @@ TConversationForm::TConversationForm(TWindowDirector& windows, const QString& ui
   connect(FInput, &QPlainTextEdit::textChanged, this, &TConversationForm::InputChange);
   connect(FBtnSend, &QPushButton::clicked, this, &TConversationForm::SendTyped);
   connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
+  connect(&FSession.Bridge(), &TClientBridge::Typing, this,
+          [this](const std::string& uin, icq::TTypingState state) {
+            if (QString::fromStdString(uin) == FUin) FTypingLine->Notice(state);
+          });
+  // Whatever window shows their message, they are done typing it.
+  connect(&FSession, &TSession::MessageArrived, this, [this](const QString& uin) {
+    if (uin == FUin) FTypingLine->Clear();
+  });
   FInput->installEventFilter(this);
   SetEscapeCloses(true);
 

@@ -12,6 +12,8 @@ class QTextBrowser;
 
 namespace velmo {
 
+class TTypingLine;
+
 class TConversationForm final : public TMessageWindow {
   Q_OBJECT
 
@@ -30,6 +32,7 @@ class TConversationForm final : public TMessageWindow {
   void SendTyped();
 
   QTextBrowser* Transcript() const { return FTranscript; }
+  TTypingLine* TypingLine() const { return FTypingLine; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -39,6 +42,7 @@ class TConversationForm final : public TMessageWindow {
   void InputChange();
 
   QTextBrowser* FTranscript;
+  TTypingLine* FTypingLine;
   QPlainTextEdit* FInput;
   QPushButton* FBtnSend;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/MainForm.h"
 
+#include "app/AddByUinForm.h"
 #include "app/BringToFront.h"
 #include "app/ClientBridge.h"
 #include "app/Compositing.h"
@@ -54,6 +55,7 @@ const char* const kRemove = "&Sil";
 // Main menu.
 const char* const kSendSms = "&SMS Gonder...";
 const char* const kFind = "&Axtar/Tap...";
+const char* const kAddByUin = "UIN ilə əlavə et...";
 const char* const kMyDetails = "&Manim Profilim...";
 const char* const kOptions = "&Xususiyyetler...";
 const char* const kSystem = "Sistem";
@@ -229,8 +231,12 @@ void TMainForm::CreateMenus() {
   key(item(FPopupListMenu, "RemoveContact1", texts::kRemove, [this] { RemoveContact1Click(); }),
       QKeySequence::Delete);
   connect(FPopupListMenu, &QMenu::aboutToShow, this, &TMainForm::popupListMenuPopup);
+  // Away from the rows (also in an empty list) only adding makes sense.
+  FPopupEmptyListMenu = menu("popupEmptyListMenu");
+  item(FPopupEmptyListMenu, "AddByUin2", texts::kAddByUin, [this] { AddByUinClick(); });
   connect(FListView1, &QWidget::customContextMenuRequested, this, [this](QPoint pos) {
-    if (FListView1->itemAt(pos)) FPopupListMenu->popup(FListView1->viewport()->mapToGlobal(pos));
+    QMenu* menu = FListView1->itemAt(pos) ? FPopupListMenu : FPopupEmptyListMenu;
+    menu->popup(FListView1->viewport()->mapToGlobal(pos));
   });
 
   auto link = [&](QMenu* m, const char* name, const char* caption, const QUrl& url) {
@@ -246,6 +252,7 @@ void TMainForm::CreateMenus() {
   FPopupMenu = menu("popupMenu");
   item(FPopupMenu, "sendsms", texts::kSendSms, [this] { FWindowDirector.OpenSendSMS(); });
   item(FPopupMenu, "findcontact", texts::kFind, [this] { FWindowDirector.ShowUserSearch(); });
+  item(FPopupMenu, "AddByUin1", texts::kAddByUin, [this] { AddByUinClick(); });
   item(FPopupMenu, "mydetails", texts::kMyDetails, [this] { mydetailsClick(); });
   item(FPopupMenu, "options", texts::kOptions, [this] { FWindowDirector.ShowOptions(); });
   QMenu* system = FPopupMenu->addMenu(T(texts::kSystem));
@@ -627,7 +634,7 @@ void TMainForm::ListView1Edited(QListWidgetItem* row, const QString& text, bool 
   const QString uin = RowUin(*row);
   SetSubItem(*row, SI_NICK, text.isEmpty() ? uin : text);
   FListView1->RepaintRow(row);
-  FSession.SaveContact(uin.toUInt(), ContactRecOf(*row));
+  FSession.RenameContact(uin.toUInt(), ContactRecOf(*row));
 }
 
 // Asked first, since nothing brings a removed contact back; the row goes
@@ -643,6 +650,11 @@ void TMainForm::RemoveContact1Click() {
   FSession.RemoveContact(uin);
   // The row may have gone meanwhile (a reload while the question was open).
   if (QListWidgetItem* still = FListView1->FindRow(uinText)) RemoveContactRow(*FListView1, still);
+}
+
+void TMainForm::AddByUinClick() {
+  auto* form = new TAddByUinForm(FSession);
+  form->show();
 }
 
 void TMainForm::IdleTimerTimer() {

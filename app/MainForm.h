@@ -119,6 +119,7 @@ class TMainForm final : public QWidget {
   void ViewHistory1Click();
   void Rename1Click();
   void RemoveContact1Click();
+  void AddByUinClick();
   void popupListMenuPopup();
   void ListView1Edited(QListWidgetItem* row, const QString& text, bool accepted);
   void SetMyAuthorization(bool on);
@@ -134,6 +135,7 @@ class TMainForm final : public QWidget {
   void AccountMissing(std::uint32_t status);
   void WentOffline();
   void ContactAdded(std::uint32_t uin, const QString& nick, bool stored);
+  void ContactRenamed(std::uint32_t uin, const QString& nick);
   void ICQClient1OnlineInfo(const icq::TOnlineInfo& info);
 
   void RefreshTrayIcon();
@@ -157,6 +159,7 @@ class TMainForm final : public QWidget {
   // The tray tip's text of the last failure, which a planned try extends.
   QString FFailureTipText;
   QMenu* FPopupListMenu = nullptr;
+  QMenu* FPopupEmptyListMenu = nullptr;
   QMenu* FPopupMenu = nullptr;
   QMenu* FPopupTray = nullptr;
   QMenu* FPopupStatus = nullptr;

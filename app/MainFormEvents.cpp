@@ -29,6 +29,7 @@ const char* const kConnectFailedTip = "ICQ - %1 ";
 const char* const kConnectFailedTipText = "Qoshulma Alinmadi";
 const char* const kReasonSeparator = ": ";
 const char* const kRetryAt = "Yeniden qoshulma: %1";
+const char* const kAwaitingAuth = "İcazə gözlənilir";
 }  // namespace texts
 
 namespace {
@@ -58,6 +59,17 @@ void TMainForm::BindSessionEvents() {
           [this](const QString& text) { FStatusBar1->SetText(text); });
   connect(s, &TSession::AwaitedStatusReady, this, &TMainForm::GoToStatus);
   connect(s, &TSession::ContactAdded, this, &TMainForm::ContactAdded);
+  connect(s, &TSession::ContactRenamed, this, &TMainForm::ContactRenamed);
+  connect(s, &TSession::ContactDropped, this, [this](std::uint32_t uin) {
+    if (QListWidgetItem* row = FListView1->FindRow(QString::number(uin)))
+      RemoveContactRow(*FListView1, row);
+  });
+  connect(s, &TSession::ContactAwaiting, this, [this](std::uint32_t uin, bool awaiting) {
+    if (QListWidgetItem* row = FListView1->FindRow(QString::number(uin)))
+      row->setToolTip(awaiting ? T(texts::kAwaitingAuth) : QString());
+  });
+  connect(s, &TSession::ListEditFailed, this,
+          [this](const QString& text) { FStatusBar1->SetText(text); });
   connect(&FWindowDirector, &TWindowDirector::PanelTextRequested, this,
           [this](const QString& text) { FStatusBar1->SetText(text); });
 
@@ -151,6 +163,15 @@ void TMainForm::ContactAdded(std::uint32_t uin, const QString& nick, bool stored
   if (!nick.isEmpty()) subItems[SI_NICK] = nick;
   const QListWidgetItem* row = AddContactRow(*FListView1, uinText, subItems);
   if (stored) FSession.SaveContact(uin, ContactRecOf(*row));
+}
+
+// The server-stored list's nick, on the row and in contacts.dat.
+void TMainForm::ContactRenamed(std::uint32_t uin, const QString& nick) {
+  QListWidgetItem* row = FListView1->FindRow(QString::number(uin));
+  if (!row) return;
+  SetSubItem(*row, SI_NICK, nick);
+  FListView1->RepaintRow(row);
+  FSession.SaveContact(uin, ContactRecOf(*row));
 }
 
 }  // namespace velmo

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/MessageWindow.h"
 
+#include "app/AddUserForm.h"
 #include "app/DateTimeText.h"
 #include "app/MessageBox.h"
 #include "app/Session.h"
@@ -56,6 +57,21 @@ TMessageWindow::TMessageWindow(TWindowDirector& windows)
 void TMessageWindow::SetContact(const QString& uin, const QString& nick) {
   FUin = uin;
   FNick = nick.isEmpty() ? uin : nick;
+}
+
+QPushButton* TMessageWindow::AddContactButton() {
+  auto* button = new QPushButton(QStringLiteral("Əlavə et"));
+  button->setObjectName(QStringLiteral("btnAddContact"));
+  button->setVisible(!FSession.Listed(FUin));
+  connect(button, &QPushButton::clicked, this, [this] {
+    auto* add = new TAddUserForm(FSession, FUin.toUInt(), FNick == FUin ? QString() : FNick, this);
+    setEnabled(false);  // again when the add window closes
+    add->show();
+  });
+  connect(&FSession, &TSession::ContactAdded, button, [this, button](std::uint32_t uin) {
+    if (QString::number(uin) == FUin) button->hide();
+  });
+  return button;
 }
 
 void TMessageWindow::SetCtrlEnterButton(QPushButton* button,

@@ -36,6 +36,9 @@ class TMessageWindow : public QWidget {
  protected:
   void SetContact(const QString& uin, const QString& nick);
   void SetEscapeCloses(bool on) { FEscapeCloses = on; }
+  // "Əlavə et" for a contact not on the list: opens the add window, and
+  // goes once the contact is listed. Call after SetContact.
+  QPushButton* AddContactButton();
   // Ctrl+Enter in `editor` (or anywhere in the window) clicks `button`
   // when it is enabled, and inserts nothing.
   void SetCtrlEnterButton(QPushButton* button, std::initializer_list<QWidget*> editors);

@@ -48,6 +48,7 @@ TRecvMsgForm::TRecvMsgForm(TWindowDirector& windows, const QString& uin, const Q
   auto* waiting = new QHBoxLayout;
   waiting->addWidget(FLblWaiting, 1);
   waiting->addWidget(FBtnNext);
+  waiting->addWidget(AddContactButton());
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(MessageHeader({lblUIN, FLblDateTime}));
   layout->addLayout(waiting);

@@ -11,14 +11,17 @@
 #include "app/PasswordStore.h"
 #include "app/QtMainThread.h"
 #include "app/QtText.h"
+#include "app/ServerListFile.h"
 #include "app/SettingsFile.h"
 #include "app/SideSettings.h"
+#include "app/TextBridge.h"
 #include "icq/core/CodePage.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
 #include <QTimer>
+#include <algorithm>
 
 namespace velmo {
 
@@ -60,6 +63,7 @@ TSession::TSession(const QString& dataDir, QObject* parent)
   FWindowGeometry = QRect(FSettings.Window.Left, FSettings.Window.Top, FSettings.Window.Width,
                           FSettings.Window.Height);
   ApplyClientSettings(FSettings);
+  FKeptServerList = FClient->ServerList = LoadServerList(FDataDir);
   if (FSettings.Connection.KeepAlive) FKeepAliveTimer->start();
   ReadKeychainPassword();
 }
@@ -69,6 +73,7 @@ TSession::~TSession() {
   // client first. Then the client, then what its workers handed over while
   // it closed.
   FPasswords.reset();  // no answer reaches a half-destroyed session
+  KeepServerList();
   FBridge.reset();
   FClient.reset();
   QCoreApplication::sendPostedEvents(FMainThread.get());
@@ -159,8 +164,19 @@ void TSession::RemoveContact(std::uint32_t uin) {
 }
 
 void TSession::AddListedContact(std::uint32_t uin, const QString& nick) {
-  if (!FClient->AddContact(uin)) return;
-  emit ContactAdded(uin, nick, true);
+  // With a stored list the row comes at once; a refusal is told when the
+  // server answers.
+  const bool added = FClient->ServerListOffered()
+                         ? !FNicks.contains(QString::number(uin)) &&
+                               FClient->AddContact(uin, ToUtf8(nick), std::string())
+                         : FClient->AddContact(uin);
+  if (added) emit ContactAdded(uin, nick, true);
+}
+
+bool TSession::Listed(const QString& uin) const {
+  const std::vector<std::string>& listed = FClient->ContactList;
+  return FNicks.contains(uin) ||
+         std::find(listed.begin(), listed.end(), uin.toStdString()) != listed.end();
 }
 
 QString TSession::NickOf(const QString& uin) const {
@@ -209,6 +225,8 @@ void TSession::BindClientEvents() {
   connect(b, &TClientBridge::ConnectionFailed, this, &TSession::OnConnectionFailed);
   connect(b, &TClientBridge::Error, this, &TSession::OnError);
   connect(b, &TClientBridge::ServerListRecv, this, &TSession::OnServerListRecv);
+  connect(b, &TClientBridge::ServerList, this, &TSession::OnServerList);
+  connect(b, &TClientBridge::ServerListEdit, this, &TSession::OnServerListEdit);
   connect(b, &TClientBridge::InfoChanged, this, &TSession::OnInfoChanged);
   connect(b, &TClientBridge::MessageRecv, this,
           [this](const std::string& msg, const std::string& uin) {

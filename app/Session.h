@@ -8,7 +8,8 @@
 //
 // Split by concern: Session.cpp (files, settings, contacts, history),
 // SessionStatus.cpp (status, sign-on, reconnect), SessionAccount.cpp
-// (account requests and their answers).
+// (account requests and their answers), SessionServerList.cpp (the
+// server-stored list).
 
 #include "app/AutoAway.h"
 #include "app/ConnectionFailure.h"
@@ -44,8 +45,8 @@ class TSession final : public QObject, public TAutoAwayTarget {
   Q_OBJECT
 
  public:
-  // `dataDir` holds settings.dat, contacts.dat, velmo.ini and History/;
-  // settings.dat and velmo.ini are read here, once.
+  // `dataDir` holds settings.dat, contacts.dat, serverlist.dat, velmo.ini
+  // and History/; settings.dat and velmo.ini are read here, once.
   explicit TSession(const QString& dataDir, QObject* parent = nullptr);
   ~TSession() override;
 
@@ -90,9 +91,13 @@ class TSession final : public QObject, public TAutoAwayTarget {
   void SaveContact(std::uint32_t uin, const TContactRec& rec);
   // Off the file and the client's list.
   void RemoveContact(std::uint32_t uin);
+  // The user's new nick, stored and, with a server-stored list, sent there.
+  void RenameContact(std::uint32_t uin, const TContactRec& rec);
   // A contact the user adds from a search or a notice; ContactAdded says
   // so when it was not listed yet.
   void AddListedContact(std::uint32_t uin, const QString& nick);
+  // On the contact list (stored, or put there by the server).
+  bool Listed(const QString& uin) const;
   // The stored nick of a contact, or the UIN text without one.
   QString NickOf(const QString& uin) const;
   void WriteHistory(const QString& uin, const QString& text, THistoryDirection direction,
@@ -137,6 +142,15 @@ class TSession final : public QObject, public TAutoAwayTarget {
                   const QString& date);
   // A contact put on the list that was not on it (nick may be empty).
   void ContactAdded(std::uint32_t uin, const QString& nick, bool stored);
+  // The server-stored list named a listed contact anew (already stored).
+  void ContactRenamed(std::uint32_t uin, const QString& nick);
+  // The server-stored list no longer has a contact (already off the file).
+  void ContactDropped(std::uint32_t uin);
+  // The server-stored list has the contact waiting for its authorisation
+  // (or no longer).
+  void ContactAwaiting(std::uint32_t uin, bool awaiting);
+  // The server refused an edit of its stored list; `text` says which and why.
+  void ListEditFailed(const QString& text);
 
   // Status display, in the order a sign-on goes.
   void AccountMissing(std::uint32_t status);
@@ -182,6 +196,10 @@ class TSession final : public QObject, public TAutoAwayTarget {
   void OnConnectionFailed();
   void OnError(icq::TErrorType type, const std::string& msg);
   void OnServerListRecv(const std::vector<icq::TSrvContactRec>& list);
+  // The server-stored list (SessionServerList.cpp).
+  void OnServerList(const icq::TServerRoster& roster);
+  void OnServerListEdit(const icq::TListEditResult& result);
+  void KeepServerList();
   void PlanReconnect();
   void ReconnectTimerTimer();
   void OnInfoChanged(icq::TInfoType type, bool changedOk);
@@ -208,6 +226,8 @@ class TSession final : public QObject, public TAutoAwayTarget {
   // Signs on again after a dropped connection, when FReconnect says so.
   QTimer* FReconnectTimer = nullptr;
   icq::TReconnectPolicy FReconnect;
+  // The stored list's copy as serverlist.dat last had it.
+  icq::TSsiList FKeptServerList;
   // The last engine error the user must know, told with a failed connection.
   QString FLastError;
 

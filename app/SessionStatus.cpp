@@ -97,11 +97,13 @@ void TSession::OnLogin() {
 }
 
 void TSession::OnLogOff() {
+  KeepServerList();
   ApplyClientSettings(FSettings);
   emit SignedOff();
 }
 
 void TSession::OnConnectionFailed() {
+  KeepServerList();
   const icq::TSessionEnd end = FClient->SessionEnd();
   const TConnectionFailure failure =
       end == icq::SE_LOG_OFF

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the server-stored list changes in the local contacts: the server
+// decides who is listed; its nick wins where it has one, the local nick
+// stays where it has none. Contacts it no longer lists go only when it sent
+// the whole list, not when it found the client's copy up to date.
+
+#include "icq/client/StoredListTypes.h"
+
+#include <QString>
+#include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace velmo {
+
+struct TRosterMerge {
+  std::vector<std::pair<std::uint32_t, QString>> Added;    // nick may be empty
+  std::vector<std::pair<std::uint32_t, QString>> Renamed;  // the server's nick
+  std::vector<std::uint32_t> Removed;
+};
+
+// `local`: the stored contacts' nicks by UIN.
+TRosterMerge MergeRoster(const std::map<std::uint32_t, QString>& local,
+                         const icq::TServerRoster& roster);
+
+}  // namespace velmo
