@@ -16,7 +16,7 @@ std::uint32_t UinOf(const std::string& text) {
 }  // namespace
 
 TRosterMerge MergeRoster(const std::map<std::uint32_t, QString>& local,
-                         const icq::TServerRoster& roster) {
+                         const icq::TServerRoster& roster, bool firstList) {
   TRosterMerge merge;
   std::set<std::uint32_t> listed;
   for (const icq::TRosterContact& contact : roster.Contacts) {
@@ -29,7 +29,7 @@ TRosterMerge MergeRoster(const std::map<std::uint32_t, QString>& local,
     else if (!nick.isEmpty() && nick != found->second)
       merge.Renamed.emplace_back(uin, nick);
   }
-  if (!roster.UpToDate)
+  if (!roster.UpToDate && !firstList)
     for (const auto& [uin, nick] : local)
       if (!listed.contains(uin)) merge.Removed.push_back(uin);
   return merge;

@@ -3,7 +3,9 @@
 // What the server-stored list changes in the local contacts: the server
 // decides who is listed; its nick wins where it has one, the local nick
 // stays where it has none. Contacts it no longer lists go only when it sent
-// the whole list, not when it found the client's copy up to date.
+// the whole list, not when it found the client's copy up to date, and never
+// at the first list of an account: contacts kept before the server kept
+// any list are not on it yet.
 
 #include "icq/client/StoredListTypes.h"
 
@@ -22,7 +24,8 @@ struct TRosterMerge {
 };
 
 // `local`: the stored contacts' nicks by UIN.
+// `firstList`: no copy of this account's list was kept before.
 TRosterMerge MergeRoster(const std::map<std::uint32_t, QString>& local,
-                         const icq::TServerRoster& roster);
+                         const icq::TServerRoster& roster, bool firstList);
 
 }  // namespace velmo

@@ -19,7 +19,8 @@ void TSession::RenameContact(std::uint32_t uin, const TContactRec& rec) {
 void TSession::OnServerList(const icq::TServerRoster& roster) {
   std::map<std::uint32_t, QString> local;
   for (const auto& [uin, nick] : FNicks) local.emplace(uin.toUInt(), nick);
-  const TRosterMerge merge = MergeRoster(local, roster);
+  const bool firstList = FKeptServerList.UIN == 0 || FKeptServerList.UIN != FClient->UIN;
+  const TRosterMerge merge = MergeRoster(local, roster, firstList);
   // The engine has these on its list already; only the rows and the file
   // follow.
   for (const auto& [uin, nick] : merge.Added) emit ContactAdded(uin, nick, true);

@@ -75,24 +75,36 @@ class TestServerList : public QObject {
 
   void mergeFollowsTheServer_data() {
     QTest::addColumn<bool>("upToDate");
+    QTest::addColumn<bool>("firstList");
     QTest::addColumn<QString>("added");
     QTest::addColumn<QString>("renamed");
     QTest::addColumn<QString>("removed");
-    QTest::newRow("whole list") << false << "1003="
+    QTest::newRow("whole list") << false << false << "1003="
                                 << "1001=Ann"
                                 << "1004";
-    QTest::newRow("up to date") << true << "1003="
+    QTest::newRow("up to date") << true << false << "1003="
                                 << "1001=Ann"
                                 << "";
+    // Contacts from before the server kept a list are not lost.
+    QTest::newRow("first list of the account") << false << true << "1003="
+                                               << "1001=Ann"
+                                               << "";
   }
   void mergeFollowsTheServer() {
     QFETCH(bool, upToDate);
+    QFETCH(bool, firstList);
     icq::TServerRoster roster;
     roster.UpToDate = upToDate;
     // 1002 has no nick on the server and keeps the local one.
-    roster.Contacts = {{"1001", "Ann"}, {"1002", ""}, {"1003", ""}, {"1003", "x"}, {"abc", "y"}};
+    for (const auto& [uin, nick] :
+         {std::pair{"1001", "Ann"}, {"1002", ""}, {"1003", ""}, {"1003", "x"}, {"abc", "y"}}) {
+      icq::TRosterContact contact;
+      contact.UIN = uin;
+      contact.Nick = nick;
+      roster.Contacts.push_back(contact);
+    }
     const TRosterMerge merge =
-        MergeRoster({{1001, "Local Ann"}, {1002, "Bob"}, {1004, "Gone"}}, roster);
+        MergeRoster({{1001, "Local Ann"}, {1002, "Bob"}, {1004, "Gone"}}, roster, firstList);
     auto text = [](const auto& pairs) {
       QStringList out;
       for (const auto& [uin, nick] : pairs) out << QString::number(uin) + "=" + nick;
@@ -113,14 +125,17 @@ class TestServerList : public QObject {
     f.Server->storeItem(f.kOwnUin, StoredGroup("Dostlar", 1, {7, 8}));
     f.Server->storeItem(f.kOwnUin, StoredContact("1001", 1, 7, "Ann"));
     f.Server->storeItem(f.kOwnUin, StoredContact("1002", 1, 8, ""));
-    f.WriteContacts({{1001, "Yerli"}, {1002, "Bob"}, {1003, "Getdi"}});
+    // 1003 was kept before the server kept a list: the first list does not
+    // take it away.
+    f.WriteContacts({{1001, "Yerli"}, {1002, "Bob"}, {1003, "Evvelden"}});
     f.Start();
     f.Login();
-    QTRY_VERIFY(!f.Row("1003"));
-    QCOMPARE(f.Nick("1001"), QString("Ann"));
+    QTRY_COMPARE(f.Nick("1001"), QString("Ann"));
     QCOMPARE(f.Nick("1002"), QString("Bob"));
-    QCOMPARE(f.Form->ContactList().count(), 2);
-    const std::map<std::uint32_t, std::string> stored = {{1001, "Ann"}, {1002, "Bob"}};
+    QVERIFY(f.Row("1003"));
+    QCOMPARE(f.Form->ContactList().count(), 3);
+    const std::map<std::uint32_t, std::string> stored = {
+        {1001, "Ann"}, {1002, "Bob"}, {1003, "Evvelden"}};
     QCOMPARE(f.StoredContacts(), stored);
     QVERIFY(QFile::exists(ServerListFilePath(f.Dir.path())));
 
@@ -130,7 +145,7 @@ class TestServerList : public QObject {
     f.Login();
     QTRY_COMPARE(rosters.count(), 1);
     QVERIFY(rosters.at(0).at(0).value<icq::TServerRoster>().UpToDate);
-    QCOMPARE(f.Form->ContactList().count(), 2);
+    QCOMPARE(f.Form->ContactList().count(), 3);
     QCOMPARE(f.Nick("1001"), QString("Ann"));
     QCOMPARE(f.StoredContacts(), stored);
   }
