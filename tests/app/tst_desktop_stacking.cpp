@@ -67,6 +67,24 @@ class TestDesktopStacking : public QObject {
     wm.start("openbox", {});
     QVERIFY2(wm.waitForStarted(5000), "openbox did not start (is the openbox package installed?)");
 
+    // The manager must have taken the screen before the program maps its
+    // windows.
+    Display* x = XOpenDisplay((":" + display).toLocal8Bit().constData());
+    QVERIFY(x);
+    const Atom check = XInternAtom(x, "_NET_SUPPORTING_WM_CHECK", False);
+    const auto managed = [x, check] {
+      Atom type = 0;
+      int format = 0;
+      unsigned long count = 0, rest = 0;
+      unsigned char* data = nullptr;
+      const bool found = XGetWindowProperty(x, DefaultRootWindow(x), check, 0, 1, False, XA_WINDOW,
+                                            &type, &format, &count, &rest, &data) == Success &&
+                         count == 1;
+      if (data) XFree(data);
+      return found;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(managed(), 30000);
+
     QTemporaryDir data, runtime;
     env.insert("VELMO_DATA_DIR", data.path());
     env.insert("XDG_RUNTIME_DIR", runtime.path());
@@ -76,11 +94,9 @@ class TestDesktopStacking : public QObject {
     velmo.start(VELMO_PROGRAM, {});
     QVERIFY(velmo.waitForStarted(5000));
 
-    Display* x = XOpenDisplay((":" + display).toLocal8Bit().constData());
-    QVERIFY(x);
     QStringList titles;
     QTRY_VERIFY_WITH_TIMEOUT((titles = StackingTitles(x)).contains("Velmo") && titles.size() >= 2,
-                             15000);
+                             60000);
     QTest::qWait(500);  // let the manager settle the stacking
     titles = StackingTitles(x);
     QVERIFY2(titles.indexOf("Velmo") < titles.size() - 1 && titles.last() != "Velmo",
