@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <ctime>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -202,6 +203,10 @@ class TBenchServer {
   // TBytes the client sent on messaging connections since the last reset.
   uint64_t ReceivedBytes() const { return FReceived.load(); }
   void ResetReceived() { FReceived = 0; }
+  // Called on the server's thread after each read from a messaging
+  // connection: lets a waiting loop look at ReceivedBytes at once rather
+  // than at its next poll. Set before the client connects.
+  void OnReceived(std::function<void()> Wake) { FOnReceived = std::move(Wake); }
   // UINs carried by all CLI_ADDCONTACT frames so far.
   size_t ContactUins() const { return FContactUins.load(); }
   // CLI_READY frames seen so far: the sign-on uploads lie before it.
@@ -245,7 +250,10 @@ class TBenchServer {
     for (;;) {
       const ssize_t n = recv(fd, chunk.data(), chunk.size(), 0);
       if (n <= 0) break;
-      if (!login) FReceived += static_cast<uint64_t>(n);
+      if (!login) {
+        FReceived += static_cast<uint64_t>(n);
+        if (FOnReceived) FOnReceived();
+      }
       buffer.insert(buffer.end(), chunk.begin(), chunk.begin() + n);
       while (buffer.size() - start >= 6) {
         const uint8_t* f = buffer.data() + start;
@@ -290,6 +298,7 @@ class TBenchServer {
   std::vector<std::thread> FAcceptors;
   std::vector<std::thread> FThreads;
   std::atomic<uint64_t> FReceived{0};
+  std::function<void()> FOnReceived;
   std::atomic<size_t> FContactUins{0};
   std::atomic<size_t> FReady{0};
 };

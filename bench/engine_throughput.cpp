@@ -32,11 +32,12 @@ using bench::kPeer;
 using bench::MessageText;
 
 struct TSession {
+  icq::TEventLoop Loop;  // outlives the server, whose thread posts to it
   bench::TBenchServer Server;
-  icq::TEventLoop Loop;
   icq::TICQClient Client{Loop};
 
   bool LogIn(const std::vector<std::string>& contacts = {}) {
+    Server.OnReceived([this] { Loop.Post([] {}); });
     Client.ICQServer = "127.0.0.1";
     Client.ICQPort = Server.LoginPort();
     Client.UIN = 123456;

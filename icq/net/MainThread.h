@@ -22,9 +22,10 @@ class TMainThread {
   virtual void Post(std::function<void()> Fn) = 0;
 };
 
-// The synchronous hand-off of one worker. Synchronize blocks the worker until
-// the main thread has run the call; Cancel (main thread) guarantees that no
-// call queued through this hand-off runs any more and releases the worker.
+// The hand-off of one worker. Synchronize blocks the worker until the main
+// thread has run the call; Announce queues a call without waiting for it.
+// Cancel (main thread) guarantees that no call queued through this hand-off
+// runs any more and releases the worker.
 class THandOff {
  public:
   explicit THandOff(TMainThread& Main);
@@ -32,6 +33,9 @@ class THandOff {
   // Worker thread. True when Fn ran; false when the hand-off was cancelled
   // first (Fn did not run and will not run).
   bool Synchronize(std::function<void()> Fn);
+  // Worker thread: for news the worker need not wait on, such as "all sent".
+  // Runs on the main thread in order with every other call, unless cancelled.
+  void Announce(std::function<void()> Fn);
 
   // Main thread. Idempotent. When called from inside a call of this
   // hand-off, that call finishes normally and the worker waits for it.
@@ -48,6 +52,10 @@ class THandOff {
     bool Cancelled = false;
     bool Running = false;
   };
+  // Posts Fn to run on the main thread unless cancelled first; Done (under
+  // the lock) after it ran.
+  static void PostCall(TMainThread& Main, const std::shared_ptr<TState>& State,
+                       std::function<void()> Fn, std::function<void()> Done);
   TMainThread& FMain;
   std::shared_ptr<TState> FShared;
 };

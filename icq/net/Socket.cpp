@@ -22,11 +22,13 @@ namespace icq {
 
 namespace {
 
-// Each read costs a hand-off to the main thread, which outweighs the read
-// itself: a burst travels in few large reads. The stack area is touched only
-// as far as a read fills it.
+// A burst travels in few large reads. The stack area is touched only as far
+// as a read fills it.
 constexpr size_t kAreaSize = 262144;
 constexpr size_t kKeptSendRoom = 1 << 20;
+// Read but not yet taken by the main thread: beyond this the worker stops
+// reading and the peer is held back by TCP itself.
+constexpr size_t kInboxLimit = 1 << 20;
 
 void SetNonBlocking(int Fd) { fcntl(Fd, F_SETFL, fcntl(Fd, F_GETFL) | O_NONBLOCK); }
 
@@ -79,6 +81,16 @@ struct TCustomSocket::TCore {
   // The worker has been woken for data and has not yet found the queue
   // empty: further data needs no wake-up of its own. Guarded by the lock.
   bool WakePending = false;
+  // Bytes read and not yet taken by the main thread, which takes all of it
+  // at once: the worker reads on while the main thread parses.
+  std::mutex InLock;
+  std::vector<uint8_t> Inbox;  // guarded by InLock
+  // A delivery is posted or running; it stays set until the running one
+  // finds the inbox empty, so no second delivery can start inside the
+  // first (from a nested event loop) and deliver later bytes first.
+  bool DeliveryPending = false;     // guarded by InLock
+  bool WorkerWaiting = false;       // guarded by InLock: wake the worker on taking
+  std::vector<uint8_t> Delivering;  // main thread: the bytes being delivered
   int Fd = -1;
   bool Outgoing = false;
   std::string Host;
@@ -213,7 +225,15 @@ void TCustomSocket::Deliver(const TNote& Note) {
       RecvData = nullptr;
       RecvLen = 0;
       break;
-    case TNote::DataSent: DoDataSent(); break;
+    case TNote::DataSent: {
+      // Announced without waiting, so data may have been queued since: the
+      // note that follows that data announces it.
+      std::unique_lock lock(FCore->OutLock);
+      if (!FCore->DataSentNotified) break;
+      lock.unlock();
+      DoDataSent();
+      break;
+    }
   }
 }
 
@@ -272,20 +292,19 @@ void TCustomSocket::RunWorker(TCore& Core, TCustomSocket* Owner) {
   uint8_t area[kAreaSize];
   bool readable = false;
   while (!worker.Terminated()) {
-    if (!readable) readable = WaitReadable(Core.Fd, 0);
-    if (readable) {
+    const bool room = InboxHasRoom(Core);
+    if (room && !readable) readable = WaitReadable(Core.Fd, 0);
+    if (room && readable) {
       readable = false;
       ssize_t n = recv(Core.Fd, area, sizeof area, MSG_DONTWAIT);
       if (n > 0) {
-        TNote note{TNote::DataReceived};
-        note.Data = area;
-        note.Length = static_cast<uint32_t>(n);
-        Notify(Core, Owner, note);
+        HandIn(Core, Owner, area, static_cast<size_t>(n));
         continue;
       }
       int err = errno;
       if (n < 0 && (err == EAGAIN || err == EWOULDBLOCK || err == EINTR)) continue;
-      if (worker.Terminated()) return;
+      // The owner has all the data before it hears of the end.
+      if (!AwaitDelivered(Core)) return;
       if (n == 0 || err == ECONNRESET || err == ECONNABORTED)
         Notify(Core, Owner, TNote{TNote::Disconnect, 0, n == 0 ? 0 : err});
       else
@@ -294,8 +313,72 @@ void TCustomSocket::RunWorker(TCore& Core, TCustomSocket* Owner) {
     }
     if (!PumpQueue(Core, Owner)) return;
     if (worker.Terminated()) return;
-    readable = worker.Wait(Core.Fd, POLLIN, -1) == TWorker::TWait::Ready;
+    // Without room only a wake-up helps: the main thread's taking the inbox
+    // or queueing data.
+    if (room)
+      readable = worker.Wait(Core.Fd, POLLIN, -1) == TWorker::TWait::Ready;
+    else
+      worker.Wait(-1, 0, -1);
   }
+}
+
+bool TCustomSocket::InboxHasRoom(TCore& Core) {
+  std::lock_guard lock(Core.InLock);
+  Core.WorkerWaiting = Core.Inbox.size() >= kInboxLimit;
+  return !Core.WorkerWaiting;
+}
+
+bool TCustomSocket::AwaitDelivered(TCore& Core) {
+  for (;;) {
+    {
+      std::lock_guard lock(Core.InLock);
+      Core.WorkerWaiting = Core.DeliveryPending;
+      if (!Core.DeliveryPending) break;
+    }
+    if (Core.Worker.Terminated()) return false;
+    Core.Worker.Wait(-1, 0, -1);
+  }
+  return !Core.Worker.Terminated();
+}
+
+void TCustomSocket::HandIn(TCore& Core, TCustomSocket* Owner, const uint8_t* Data, size_t Length) {
+  {
+    std::lock_guard lock(Core.InLock);
+    Core.Inbox.insert(Core.Inbox.end(), Data, Data + Length);
+    if (Core.DeliveryPending) return;
+    Core.DeliveryPending = true;
+  }
+  Core.Worker.Announce([Owner] { Owner->DeliverInbox(); });
+}
+
+// Main thread: hands the owner all that was read, until nothing is left.
+void TCustomSocket::DeliverInbox() {
+  // The owner may free this socket inside a notification: past each one
+  // only the shared core is looked at.
+  const std::shared_ptr<TCore> core = FCore;
+  for (;;) {
+    bool wake;
+    {
+      std::lock_guard lock(core->InLock);
+      const bool done = core->Inbox.empty();
+      if (done) core->DeliveryPending = false;
+      wake = core->WorkerWaiting;
+      core->WorkerWaiting = false;
+      if (!done) {
+        core->Delivering.clear();
+        core->Delivering.swap(core->Inbox);
+      }
+    }
+    if (wake) core->Worker.Wake();
+    if (core->Delivering.empty()) break;
+    TNote note{TNote::DataReceived};
+    note.Data = core->Delivering.data();
+    note.Length = static_cast<uint32_t>(core->Delivering.size());
+    Deliver(note);
+    core->Delivering.clear();
+    if (core->Worker.Terminated()) return;
+  }
+  if (core->Delivering.capacity() > kInboxLimit) core->Delivering = {};
 }
 
 // Sends the queue in batches, all that has queued up at a time in one send
@@ -318,7 +401,9 @@ bool TCustomSocket::PumpQueue(TCore& Core, TCustomSocket* Owner) {
     }
     const std::vector<uint8_t>& batch = Core.Sending;
     if (batch.empty()) {
-      if (drained) Notify(Core, Owner, TNote{TNote::DataSent});
+      // The worker has nothing to wait for: it goes on reading while the
+      // main thread is busy, and keeps sending what that thread queues.
+      if (drained) Core.Worker.Announce([Owner] { Owner->Deliver(TNote{TNote::DataSent}); });
       return true;
     }
     size_t sent = 0;

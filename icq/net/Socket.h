@@ -4,9 +4,12 @@
 // connection, outgoing queue), TProxySocket (destination and proxy
 // credentials for the handshakes) and TEventSocket (events for an owner).
 //
-// Every notification runs on the main thread while the worker waits, so
-// owners never see two notifications at once and may call Close or SendData
-// from inside one. After Close no further notification of the socket runs.
+// Every notification runs on the main thread, one at a time and in the
+// order of the events, so owners may call Close or SendData from inside one.
+// The worker waits for connection events to be handled; received data and
+// "all sent" it hands over without waiting, and reads on meanwhile: the next
+// delivery carries all it read since. After Close no further notification
+// of the socket runs.
 
 #include <cstdint>
 #include <functional>
@@ -108,6 +111,10 @@ class TCustomSocket {
   void Start(int Fd, bool IsOutgoing);
   static void RunWorker(TCore& Core, TCustomSocket* Owner);
   static bool PumpQueue(TCore& Core, TCustomSocket* Owner);
+  static bool InboxHasRoom(TCore& Core);
+  static bool AwaitDelivered(TCore& Core);
+  static void HandIn(TCore& Core, TCustomSocket* Owner, const uint8_t* Data, size_t Length);
+  void DeliverInbox();
   static bool Notify(TCore& Core, TCustomSocket* Owner, const TNote& Note);
   void Deliver(const TNote& Note);
 

@@ -38,6 +38,7 @@ class TWorker {
 
   // Worker thread.
   bool Synchronize(std::function<void()> Fn) { return FShared->HandOff.Synchronize(std::move(Fn)); }
+  void Announce(std::function<void()> Fn) { FShared->HandOff.Announce(std::move(Fn)); }
   // Waits until Fd reports one of Events, the worker is woken, or TimeoutMs
   // passes (-1: no limit). A pending wake-up is consumed.
   TWait Wait(int Fd, short Events, int TimeoutMs) const;
