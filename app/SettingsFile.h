@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "settings.dat" in the data directory: a file of TSettingsRec records.
+// A text the record cannot hold whole (a letter Windows-1251 lacks, or too
+// long) is also kept whole in the side settings and read back from there.
 
 #include "app/FileError.h"
 #include "app/SettingsRec.h"

@@ -155,6 +155,24 @@ std::string* StatusMessageFor(TStatusMessages& messages, std::uint32_t status) {
   }
 }
 
+std::span<const TSettingsTextField> SettingsTextFields() {
+  static constexpr TSettingsTextField kFields[] = {
+      {"Caption", [](TSettingsRec& r) -> std::string& { return r.Window.Caption; }},
+      {"ProxyHost", [](TSettingsRec& r) -> std::string& { return r.Connection.Proxy.ProxyHost; }},
+      {"ProxyPass", [](TSettingsRec& r) -> std::string& { return r.Connection.Proxy.ProxyPass; }},
+      {"ProxyUserID",
+       [](TSettingsRec& r) -> std::string& { return r.Connection.Proxy.ProxyUserID; }},
+      {"Password", [](TSettingsRec& r) -> std::string& { return r.Account.Password; }},
+      {"ICQServer", [](TSettingsRec& r) -> std::string& { return r.Connection.ICQServer; }},
+      {"AwayMsg", [](TSettingsRec& r) -> std::string& { return r.Messages.Away; }},
+      {"NAMsg", [](TSettingsRec& r) -> std::string& { return r.Messages.NA; }},
+      {"DNDMsg", [](TSettingsRec& r) -> std::string& { return r.Messages.DND; }},
+      {"OccupiedMsg", [](TSettingsRec& r) -> std::string& { return r.Messages.Occupied; }},
+      {"FFCMsg", [](TSettingsRec& r) -> std::string& { return r.Messages.FFC; }},
+  };
+  return kFields;
+}
+
 std::optional<int> SettingsRecBadField(const char* bytes) {
   class TSettingsChecker final : public TFieldChecker {
    public:

@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace velmo {
@@ -103,6 +104,14 @@ TSettingsRec SettingsRecFromBytes(const char* bytes);
 // writes (a flag other than 0 or 1, a string longer than its field, an
 // unknown proxy kind); none when every field could be ours.
 std::optional<int> SettingsRecBadField(const char* bytes);
+
+// The record's texts, each by a name of its own, for the whole copies kept
+// beside the file (SettingsFile.h).
+struct TSettingsTextField {
+  const char* Name;
+  std::string& (*Of)(TSettingsRec& rec);
+};
+std::span<const TSettingsTextField> SettingsTextFields();
 
 // Every character code moves by 5, modulo 256.
 std::string ScramblePassword(const std::string& clear);

@@ -16,6 +16,8 @@ constexpr char kDefaultCodePage[] = "CP1251";
 
 QString NickKey(std::uint32_t uin) { return QStringLiteral("Nicks/%1").arg(uin); }
 
+QString SettingsTextKey(const QString& field) { return QStringLiteral("SettingsTexts/") + field; }
+
 }  // namespace
 
 QString SideSettingsFilePath(const QString& dataDir) {
@@ -44,6 +46,18 @@ void TSideSettings::SetNick(std::uint32_t uin, const QString& nick) {
 }
 
 void TSideSettings::RemoveNick(std::uint32_t uin) { FChanges[NickKey(uin)] = std::nullopt; }
+
+QString TSideSettings::SettingsText(const QString& field) const {
+  return Value(SettingsTextKey(field)).toString();
+}
+
+void TSideSettings::SetSettingsText(const QString& field, const QString& text) {
+  SetValue(SettingsTextKey(field), text);
+}
+
+void TSideSettings::RemoveSettingsText(const QString& field) {
+  FChanges[SettingsTextKey(field)] = std::nullopt;
+}
 
 QString TSideSettings::WireCodePage() const {
   return Value(QStringLiteral("Network/CodePage"), QString::fromLatin1(kDefaultCodePage))

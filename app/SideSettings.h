@@ -28,6 +28,12 @@ class TSideSettings {
   void SetNick(std::uint32_t uin, const QString& nick);
   void RemoveNick(std::uint32_t uin);
 
+  // A settings.dat text as the user typed it, for texts the record cannot
+  // hold whole (SettingsFile.h), by its field's name. Empty when none.
+  QString SettingsText(const QString& field) const;
+  void SetSettingsText(const QString& field, const QString& text);
+  void RemoveSettingsText(const QString& field);
+
   // The code page for peers that send no character set: the iconv name of
   // one of icq::WireCodePages().
   QString WireCodePage() const;

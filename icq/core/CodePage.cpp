@@ -244,6 +244,15 @@ std::optional<std::string> Utf8TextToAnsiExactly(std::string_view Text) {
   return Out;
 }
 
+std::string FreeTextToUtf8(std::string_view Bytes) {
+  return IsValidUtf8(Bytes) ? std::string(Bytes) : AnsiTextToUtf8(Bytes);
+}
+
+std::string Utf8ToFreeText(std::string_view Text) {
+  if (auto Ansi = Utf8TextToAnsiExactly(Text)) return std::move(*Ansi);
+  return ValidUtf8(Text);
+}
+
 std::string CharSetTextToUtf8(uint16_t CharSet, std::string_view Text) {
   switch (CharSet) {
     case kCharSetAscii:
@@ -251,7 +260,7 @@ std::string CharSetTextToUtf8(uint16_t CharSet, std::string_view Text) {
     case kCharSetUcs2Be: return Ucs2BeTextToUtf8(Text);
     default:
       // Unnamed sets: some clients put UTF-8 here, others their code page.
-      return IsValidUtf8(Text) ? std::string(Text) : AnsiTextToUtf8(Text);
+      return FreeTextToUtf8(Text);
   }
 }
 

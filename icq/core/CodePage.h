@@ -51,6 +51,15 @@ std::string Utf8TextToCodePage(const std::string& CodePage, std::string_view Tex
 // rest is ASCII). Every supported code page keeps ASCII as it is.
 size_t AsciiRunEnd(std::string_view Text, size_t From = 0);
 
+// Free texts that travel without a character set (directory searches and
+// their replies, user details, authorisation reasons). Newer servers and
+// clients put UTF-8 there, older ones the code page; code-page text beyond
+// ASCII is almost never valid UTF-8, so valid UTF-8 is read as UTF-8.
+std::string FreeTextToUtf8(std::string_view Bytes);
+// The code page when it holds every character, so older servers still
+// match; else UTF-8 rather than "?".
+std::string Utf8ToFreeText(std::string_view Text);
+
 // Character sets of a channel-1 message fragment.
 constexpr uint16_t kCharSetAscii = 0;  // the sender's code page
 constexpr uint16_t kCharSetUcs2Be = 2;

@@ -42,7 +42,7 @@ void BeginMetaRequest(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaSeq, 
 void PutTextField(TPacketBuffer& Pkt, uint16_t Tag, std::string_view Text) {
   if (Text.empty()) return;
   PutIntLE(Pkt, Tag, 2);
-  PutTaggedZText(Pkt, Utf8TextToAnsi(Text));
+  PutTaggedZText(Pkt, Utf8ToFreeText(Text));
 }
 
 void PutWordField(TPacketBuffer& Pkt, uint16_t Tag, uint16_t Value) {
@@ -59,7 +59,7 @@ void PutCodeWithKeywords(TPacketBuffer& Pkt, uint16_t Tag, uint16_t Code,
   PutIntLE(Pkt, Tag, 2);
   uint16_t Length = BeginLength(Pkt);
   PutIntLE(Pkt, Code, 2);
-  PutZText(Pkt, Utf8TextToAnsi(Keywords));
+  PutZText(Pkt, Utf8ToFreeText(Keywords));
   EndLengthLE(Pkt, Length);
 }
 
@@ -133,7 +133,7 @@ void BuildCliSearchByMail(TPacketBuffer& Pkt, uint16_t& FlapSeq, uint16_t& MetaS
                           std::string_view Email) {
   BeginMetaRequest(Pkt, FlapSeq, MetaSeq, OwnUin, meta::CLI_SEARCHBYMAIL);
   PutIntLE(Pkt, kTagEmail, 2);  // sent even for an empty address
-  PutTaggedZText(Pkt, Utf8TextToAnsi(Email));
+  PutTaggedZText(Pkt, Utf8ToFreeText(Email));
   FinishServerRequest(Pkt);
 }
 

@@ -5,8 +5,9 @@
 // the registration packet CLI_REGISTERUSER. Each request is numbered with
 // MetaSeq, which it then increments.
 //
-// Texts are UTF-8; those the server takes in its code page go out there, with
-// "?" for a character the code page lacks.
+// Texts are UTF-8. Search texts go out in the code page when it holds them,
+// else in UTF-8 (Utf8ToFreeText); passwords in the code page, with "?" for a
+// character it lacks.
 
 #include <cstdint>
 #include <string_view>

@@ -78,7 +78,8 @@ void FillEveryBox(TOptionsForm* options) {
   for (QLineEdit* edit : options->findChildren<QLineEdit*>()) {
     if (edit->objectName().isEmpty() || InSpinBox(edit)) continue;
     ++n;
-    edit->setText(edit->validator() ? QString::number(200 + n) : "box" + QString::number(n));
+    // Letters Windows-1251 lacks: settings.dat cannot hold them alone.
+    edit->setText(edit->validator() ? QString::number(200 + n) : "əŞğİ box" + QString::number(n));
   }
   for (QSlider* slider : options->findChildren<QSlider*>()) slider->setValue(37);
   for (QSpinBox* box : options->findChildren<QSpinBox*>())
@@ -86,7 +87,7 @@ void FillEveryBox(TOptionsForm* options) {
   auto* memo = Widget<QPlainTextEdit>(options, "mAwayMsg");
   for (int i = 0; i < kinds->count(); ++i) {
     kinds->setCurrentIndex(i);
-    memo->setPlainText("message " + QString::number(i) + "\nsecond line");
+    memo->setPlainText("Mən çay içirəm " + QString::number(i) + "\nəƏşŞçÇğĞıİöÖüÜ");
   }
 }
 

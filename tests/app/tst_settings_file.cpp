@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FileFixtures.h"
 #include "app/SettingsFile.h"
+#include "app/SideSettings.h"
 
 #include <QDir>
 #include <QRandomGenerator>
@@ -367,6 +368,71 @@ class TestSettingsFile : public QObject {
     if (!stored.isEmpty()) QVERIFY(rec == SettingsRecFromBytes(stored.constData()));
     QCOMPARE(fixtures::ReadAll(SettingsFilePath(dir.path())), stored);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), 1);
+  }
+
+  // Texts the record cannot hold whole (letters Windows-1251 lacks, or too
+  // long) come back whole from their copies beside it; the record keeps its
+  // bytes, and texts it holds leave no copy.
+  void wholeTextsComeBackExactly() {
+    QTemporaryDir dir;
+    TSettingsRec rec = HandRecordDecoded();
+    rec.Messages.Away = "Mən çay içirəm: əƏşŞçÇğĞıİöÖüÜ";
+    rec.Messages.NA = "Yoxam\r\n" + std::string(120, 'x');
+    rec.Messages.DND = "Не беспокоить";  // Windows-1251 holds it
+    rec.Window.Caption = "Şəhla";
+    rec.Connection.Proxy.ProxyUserID = "ağa";
+    rec.Connection.Proxy.ProxyPass = "şifrə";
+    rec.Account.Password = "gizli-ş";
+    QVERIFY(!SaveSettings(dir.path(), rec));
+    TSettingsRec back;
+    QVERIFY(!LoadSettings(dir.path(), back));
+    QVERIFY(back == rec);
+    QCOMPARE(back.Messages.Away, rec.Messages.Away);
+
+    const QByteArray stored = fixtures::ReadAll(SettingsFilePath(dir.path()));
+    QCOMPARE(stored.size(), TSettingsRec::kSize);
+    const TSettingsRec inRecord = SettingsRecFromBytes(stored.constData());
+    QCOMPARE(inRecord.Messages.Away, std::string("M?n ?ay i?ir?m: ??????????????"));
+    QCOMPARE(inRecord.Messages.NA.size(), size_t{100});
+    QCOMPARE(inRecord.Messages.DND, rec.Messages.DND);
+    const TSideSettings side(dir.path());
+    QVERIFY(side.SettingsText("DNDMsg").isEmpty());
+    QVERIFY(side.SettingsText("FFCMsg").isEmpty());
+    QVERIFY(!side.SettingsText("AwayMsg").isEmpty());
+    const QByteArray sideFile = fixtures::ReadAll(SideSettingsFilePath(dir.path()));
+    QVERIFY2(!sideFile.contains("gizli"), "the password is never kept in clear");
+
+    // Texts that fit again take their copies away.
+    rec.Messages.Away = "Man burdayam";
+    rec.Account.Password.clear();
+    QVERIFY(!SaveSettings(dir.path(), rec));
+    QVERIFY(TSideSettings(dir.path()).SettingsText("AwayMsg").isEmpty());
+    QVERIFY(TSideSettings(dir.path()).SettingsText("Password").isEmpty());
+    QVERIFY(!LoadSettings(dir.path(), back));
+    QVERIFY(back == rec);
+  }
+
+  // A file without copies (an older program's) loads as its record says;
+  // a copy the record no longer holds (the record written since by an older
+  // program) is not taken.
+  void recordWinsOverCopiesItDoesNotHold() {
+    QTemporaryDir dir;
+    const QString path = SettingsFilePath(dir.path());
+    TSettingsRec rec;
+    rec.Messages.Away = "Mən çay içirəm";
+    QVERIFY(fixtures::WriteAll(path, SettingsRecToBytes(rec)));
+    TSettingsRec back;
+    QVERIFY(!LoadSettings(dir.path(), back));
+    QCOMPARE(back.Messages.Away, std::string("M?n ?ay i?ir?m"));
+    back.Messages.Away = rec.Messages.Away;
+    QVERIFY(back == rec);
+
+    QVERIFY(!SaveSettings(dir.path(), rec));
+    TSettingsRec older = rec;
+    older.Messages.Away = "Man burdayam";
+    QVERIFY(fixtures::WriteAll(path, SettingsRecToBytes(older)));
+    QVERIFY(!LoadSettings(dir.path(), back));
+    QVERIFY(back == older);
   }
 
   void fileErrorsNameTheFile() {

@@ -307,6 +307,33 @@ class TestUserInfo : public QObject {
     QCOMPARE(urls.Opened.size(), 3);
   }
 
+  // Details come without a character set: UTF-8 when they are valid UTF-8,
+  // else the code page.
+  void detailsInUtf8AndInTheCodePage() {
+    TInfoFixture f;
+    f.Prepare(false);
+    TUserInfoForm* window = f.Open("3333");
+    QVERIFY(window);
+    const auto request = f.AwaitFrame(ServerRole::Messaging, FrameMatch::serverRequest(2000, 1202));
+    QVERIFY(request);
+    oscartest::ByteWriter general;
+    general.zText("Şəhla").zText("\xCC\xE8\xF0").zText("Əliyeva").zText("");
+    general.zText("\xCC\xEE\xF1\xEA\xE2\xE0");  // Москва in Windows-1251
+    for (int i = 0; i < 6; ++i) general.zText("");
+    general.le16(994).u8(0).u8(0);
+    oscartest::ByteWriter about;
+    about.zText("Mən çay içirəm");
+    QVERIFY(f.Server->push(ServerRole::Messaging,
+                           {InfoMetaReply(request->requestSeq(), 200, general.data()),
+                            InfoMetaReply(request->requestSeq(), 230, about.data())}));
+    QTRY_COMPARE(Label(window, "NickNameLabel")->text(), QStringLiteral("Şəhla"));
+    QCOMPARE(Label(window, "FirstNameLabel")->text(), QStringLiteral("Мир"));
+    QCOMPARE(Label(window, "LastNameLabel")->text(), QStringLiteral("Əliyeva"));
+    QCOMPARE(Label(window, "CityLabel")->text(), QStringLiteral("Москва"));
+    QTRY_COMPARE(Widget<QPlainTextEdit>(window, "AboutMemo")->toPlainText(),
+                 QStringLiteral("Mən çay içirəm"));
+  }
+
   void searchResultOpensItsInformation() {
     TInfoFixture f;
     f.Prepare();

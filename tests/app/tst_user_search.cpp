@@ -314,6 +314,27 @@ class TestUserSearch : public QObject {
     }
   }
 
+  // Names without a character set: the code page when it holds them, else
+  // UTF-8 going out; a reply's UTF-8 and code-page texts both shown right.
+  void namesGoAndComeInTheCodePageOrUtf8() {
+    TSearchFixture f;
+    f.Open();
+    // Inserted as an input method would: key clicks carry Latin-1 only.
+    Widget<QLineEdit>(f.Search, "NickEdit")->insert("Şəhla");
+    Widget<QLineEdit>(f.Search, "FirstEdit")->insert("Мир");
+    Click(f.Search, "Button1");
+    const auto request = f.Request(1375);
+    QVERIFY(request);
+    ByteWriter expected;
+    expected.le16(1375);
+    Tagged(Tagged(expected, 0x0140, "\xCC\xE8\xF0"), 0x0154, "Şəhla");
+    QCOMPARE(oscartest::toHex(request->requestData()), oscartest::toHex(expected.data()));
+    f.Reply({FoundReply(request->requestSeq(), true,
+                        {5555, "Şəhla", "\xCC\xE8\xF0", "Əliyeva", "", 0, 1, 1, 30})});
+    QTRY_COMPARE_WITH_TIMEOUT(f.Results()->topLevelItemCount(), 1, 10000);
+    QCOMPARE(f.RowTexts(0), QStringList({"Şəhla", "Мир", "Əliyeva", "", "5555", "Q-30", "Yes"}));
+  }
+
   void notFoundEndsTheSearch() {
     TSearchFixture f;
     f.Open();

@@ -111,6 +111,24 @@ TEST(VelmoCli, ListAndDirectoryCommandsReachTheServer) {
   ASSERT_TRUE(byName);
   EXPECT_EQ(oscartest::toHex(byName->requestData()), "5f 05 4a 01 06 00 04 00 4c 65 65 00");
 
+  // A name Windows-1251 cannot hold goes out in UTF-8; the reply's texts,
+  // one in UTF-8 and one in the code page, are printed in UTF-8.
+  const auto azeri = command("search-name - - Şəhla", FrameMatch::serverRequest(2000, 1375));
+  ASSERT_TRUE(azeri);
+  EXPECT_EQ(oscartest::toHex(azeri->requestData()),
+            "5f 05 54 01 0a 00 08 00 c5 9e c9 99 68 6c 61 00");
+  oscartest::ByteWriter found;
+  found.le16(430).u8(10).le16(0x30).le32(7001);
+  found.zText("\xC5\x9E\xC9\x99hla").zText("\xCC\xE8\xF0").zText("").zText("");
+  found.u8(0).le16(1).u8(2).u8(30);
+  server.push(ServerRole::Messaging,
+              oscartest::snacFrame(49, snac::SRV_FROMICQSRV,
+                                   oscartest::serverReplyData(123456, 2010, 9, found.data())));
+  const json user = json::parse(cli.ReadLine(10s).value_or("null"));
+  EXPECT_EQ(user["event"], "OnUserFound");
+  EXPECT_EQ(user["Nick"], "Şəhla");
+  EXPECT_EQ(user["FirstName"], "Мир");
+
   // A server-side list with a nick in UTF-8 is printed in UTF-8.
   server.push(ServerRole::Messaging,
               oscartest::snacFrame(50, snac::SRV_REPLYROSTER,

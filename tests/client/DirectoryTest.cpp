@@ -240,5 +240,48 @@ TEST_F(Directory, RequestsCarryTheirCriteria) {
             "c4 04 40 e2 01 00 03 00 70 77 00");
 }
 
+// Directory texts carry no character set: a search goes in the code page
+// when it holds the text and in UTF-8 otherwise, and a reply's text is UTF-8
+// when it is valid UTF-8, the code page otherwise.
+TEST_F(Directory, TextsGoAndComeInTheCodePageOrUtf8) {
+  // The name and white-pages searches share a subtype: `nth` tells them apart.
+  const auto requestData = [&](const std::function<void()>& send, uint16_t subtype,
+                               size_t nth = 1) {
+    send();
+    const auto frame = Next(FrameMatch::serverRequest(2000, subtype), nth);
+    return frame ? oscartest::toHex(frame->requestData()) : std::string("none");
+  };
+  // "Şəhla" has letters Windows-1251 lacks; "Мир" fits it.
+  EXPECT_EQ(requestData([&] { h.Client.SearchByName("Мир", "", "Şəhla", ""); }, 1375),
+            "5f 05 40 01 06 00 04 00 cc e8 f0 00 54 01 0a 00 08 00 c5 9e c9 99 68 6c 61 00");
+  EXPECT_EQ(requestData([&] { h.Client.SearchByMail("ş@x"); }, 1395),
+            "73 05 5e 01 07 00 05 00 c5 9f 40 78 00");
+  icq::TICQClient::TWhitePagesQuery query;
+  query.City = "Bakı";
+  query.Keywords = "çay";
+  EXPECT_EQ(requestData([&] { h.Client.SearchWhitePages(query); }, 1375, 2),
+            "5f 05 90 01 08 00 06 00 42 61 6b c4 b1 00 26 02 07 00 05 00 c3 a7 61 79 00");
+
+  ByteWriter found;
+  found.u8(kOk).le16(0x30).le32(7001);
+  found.zText("\xC5\x9E\xC9\x99hla").zText("\xCC\xE8\xF0").zText("Lee").zText("s@x");
+  found.u8(0).le16(1).u8(2).u8(30);
+  const uint16_t seq = RequestInfo(7001);
+  ByteWriter about;
+  about.u8(kOk).zText("\xD7\xE0\xE9 i\xC3\xA7ir\xC9\x99m");  // both in one: the code page
+  ByteWriter general;
+  general.u8(kOk).zText("\xC5\x9E\xC9\x99hla").zText("\xCC\xE8\xF0");
+  for (int i = 0; i < 9; ++i) general.zText("");
+  general.le16(0).u8(0).u8(0);
+  EXPECT_EQ(Feed({MetaReply(3, 430, found.data()), MetaReply(seq, 230, about.data()),
+                  MetaReply(seq, 200, general.data())}),
+            (Events{"OnUserFound UIN=7001 Nick=Şəhla FirstName=Мир LastName=Lee Email=s@x "
+                    "Status=1 Gender=2 Age=30 SearchComplete=true Authorize=true",
+                    "OnUserInfoAbout UIN=7001 About=Чай iГ§irЙ™m",
+                    "OnUserGeneralInfo UIN=7001 NickName=Şəhla FirstName=Мир LastName= Email= "
+                    "City= State= Phone= Fax= Street= Cellular= Zip= Country= TimeZone=0 "
+                    "PublishEmail=false"}));
+}
+
 }  // namespace
 }  // namespace clienttest

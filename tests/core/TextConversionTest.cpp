@@ -224,6 +224,56 @@ TEST_F(CodePageTest, TextInAndOutOfEveryCharacterSet) {
   EXPECT_EQ(ValidUtf8("Şəki 👋"), "Şəki 👋");
 }
 
+// Texts without a character set: UTF-8 when the bytes are UTF-8, else the
+// code page; going out, the code page when it holds the text, else UTF-8.
+TEST_F(CodePageTest, FreeTextsEitherWay) {
+  const struct {
+    const char* Label;
+    const char* CodePage;
+    std::string Wire;
+    std::string Utf8;
+  } In[] = {
+      {"ascii", "CP1251", "Shahla 1", "Shahla 1"},
+      {"utf-8 from a newer server", "CP1251", "\xC5\x9E\xC9\x99hla", "Şəhla"},
+      {"utf-8 cyrillic", "CP1251", "\xD0\x9C\xD0\xB8\xD1\x80", "Мир"},
+      {"code page", "CP1251", "\xCC\xE8\xF0", "Мир"},
+      {"code page with a byte UTF-8 never has", "CP1254",
+       "\xDE\xFEk \xE7"
+       "ay",
+       "Şşk çay"},
+      {"utf-8 cut short is the code page", "CP1251", "\xD0\x9C\xD0", "РњР"},
+      {"empty", "CP1251", "", ""},
+  };
+  for (const auto& C : In) {
+    SCOPED_TRACE(C.Label);
+    ASSERT_TRUE(SetAnsiCodePage(C.CodePage));
+    EXPECT_EQ(FreeTextToUtf8(C.Wire), C.Utf8);
+  }
+  const struct {
+    const char* Label;
+    const char* CodePage;
+    std::string Utf8;
+    std::string Wire;
+  } Out[] = {
+      {"ascii", "CP1251", "Shahla", "Shahla"},
+      {"fits the code page", "CP1251", "Мир", "\xCC\xE8\xF0"},
+      {"fits Windows-1254", "CP1254", "Şık", "\xDE\xFDk"},
+      {"does not fit: UTF-8", "CP1251", "Şəhla", "\xC5\x9E\xC9\x99hla"},
+      {"one letter short in Windows-1254: UTF-8", "CP1254", "Şəhla", "\xC5\x9E\xC9\x99hla"},
+      {"a question mark fits", "CP1251", "kim?", "kim?"},
+      {"bytes that are not UTF-8 go as U+FFFD", "CP1251", "a\xFF", "a\xEF\xBF\xBD"},
+  };
+  for (const auto& C : Out) {
+    SCOPED_TRACE(C.Label);
+    ASSERT_TRUE(SetAnsiCodePage(C.CodePage));
+    EXPECT_EQ(testhex::Hex(Utf8ToFreeText(C.Utf8)), testhex::Hex(C.Wire));
+    // What goes out comes back as it was sent.
+    if (IsValidUtf8(C.Utf8)) {
+      EXPECT_EQ(FreeTextToUtf8(Utf8ToFreeText(C.Utf8)), C.Utf8);
+    }
+  }
+}
+
 TEST_F(CodePageTest, WireCodePageList) {
   ASSERT_EQ(WireCodePages().size(), 6u);
   EXPECT_EQ(WireCodePages()[0].Name, "CP1251");

@@ -124,12 +124,15 @@ TEST(ListNotices, Parse) {
     EXPECT_EQ(ParseToText(hexBytes(hex), ParseUpdateAck), expected) << hex;
   const std::pair<std::string, std::string> requests[] = {
       {"04 35 35 35 35 00 0c d0 9f d1 80 d0 b8 d0 b2 d0 b5 d1 82 00 00", "5555 'Привет'"},
+      {"04 35 35 35 35 00 03 cf f0 e8 00 00", "5555 'При'"},  // the code page
       {"04 35 35 35 35 00 0c d0 9f", kMalformed}};
   for (const auto& [hex, expected] : requests)
     EXPECT_EQ(ParseToText(hexBytes(hex), ParseAuthRequest), expected) << hex;
   const std::pair<std::string, std::string> responses[] = {
       {"04 35 35 35 35 01 00 02 6f 6b", "5555 granted 'ok'"},
       {"04 35 35 35 35 02 00 00", "5555 refused ''"},
+      {"04 35 35 35 35 00 00 03 c5 9f 61", "5555 refused 'şa'"},  // UTF-8
+      {"04 35 35 35 35 00 00 02 f2 e0", "5555 refused 'та'"},
       {"04 35 35 35 35 01 00 02 6f", kMalformed}};
   for (const auto& [hex, expected] : responses)
     EXPECT_EQ(ParseToText(hexBytes(hex), ParseAuthResponse), expected) << hex;

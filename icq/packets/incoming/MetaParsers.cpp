@@ -31,7 +31,7 @@ bool Succeeded(TWireReader& r, T& record) {
 }
 
 void ZTexts(TWireReader& r, std::initializer_list<std::string*> texts) {
-  for (std::string* text : texts) *text = AnsiTextToUtf8(r.ZText());
+  for (std::string* text : texts) *text = FreeTextToUtf8(r.ZText());
 }
 
 // Count byte, then code and keywords each, as "name=keywords" lines; false
@@ -43,7 +43,7 @@ bool CodedEntries(TWireReader& r, NameOf nameOf, std::vector<std::string>& lines
   for (uint32_t i = 0; i < count; ++i) {
     const uint16_t code = static_cast<uint16_t>(r.IntLE(2));
     if (code > maxCode) return false;
-    const std::string keywords = AnsiTextToUtf8(r.ZText());
+    const std::string keywords = FreeTextToUtf8(r.ZText());
     lines.push_back(nameOf(code) + "=" + keywords);
   }
   return true;
@@ -88,7 +88,7 @@ std::optional<TMetaWork> ParseMetaWork(TWireReader& r) {
     info.WCountry = CountryNameByCode(static_cast<uint16_t>(r.IntLE(2)));
     ZTexts(r, {&info.WCompany, &info.WDepartment, &info.WPosition});
     info.WOccupation = OccupationNameByCode(r.IntLE(2));
-    info.WHomePage = AnsiTextToUtf8(r.ZText());
+    info.WHomePage = FreeTextToUtf8(r.ZText());
   }
   return Unless(r, std::move(reply));
 }
@@ -99,7 +99,7 @@ std::optional<TMetaMore> ParseMetaMore(TWireReader& r) {
   if (Succeeded(r, reply)) {
     info.Age = static_cast<uint16_t>(r.IntLE(2));
     info.Gender = static_cast<uint8_t>(r.IntLE(1));
-    info.HomePage = AnsiTextToUtf8(r.ZText());
+    info.HomePage = FreeTextToUtf8(r.ZText());
     info.BirthYear = static_cast<uint16_t>(r.IntLE(2));
     info.BirthMonth = static_cast<uint8_t>(r.IntLE(1));
     info.BirthDay = static_cast<uint8_t>(r.IntLE(1));
@@ -111,7 +111,7 @@ std::optional<TMetaMore> ParseMetaMore(TWireReader& r) {
 
 std::optional<TMetaAbout> ParseMetaAbout(TWireReader& r) {
   TMetaAbout info;
-  if (Succeeded(r, info)) info.About = AnsiTextToUtf8(r.ZText());
+  if (Succeeded(r, info)) info.About = FreeTextToUtf8(r.ZText());
   return Unless(r, std::move(info));
 }
 
@@ -121,7 +121,7 @@ std::optional<TMetaLines> ParseMetaMoreEmails(TWireReader& r) {
     const uint32_t count = r.IntLE(1);
     for (uint32_t i = 0; i < count; ++i) {
       r.IntLE(1);  // publish flag
-      emails.Lines.push_back(AnsiTextToUtf8(r.ZText()));
+      emails.Lines.push_back(FreeTextToUtf8(r.ZText()));
     }
   }
   return Unless(r, std::move(emails));

@@ -104,7 +104,7 @@ std::optional<uint16_t> ParseUpdateAck(TWireReader& r) {
 std::optional<TAuthRequest> ParseAuthRequest(TWireReader& r) {
   TAuthRequest request;
   request.UIN = r.UinText();
-  request.Reason = ValidUtf8(r.WordLenText());
+  request.Reason = FreeTextToUtf8(r.WordLenText());
   return Unless(r, std::move(request));
 }
 
@@ -112,7 +112,7 @@ std::optional<TAuthResponse> ParseAuthResponse(TWireReader& r) {
   TAuthResponse response;
   response.UIN = r.UinText();
   response.Granted = r.IntBE(1) == 1;
-  response.Reason = AnsiTextToUtf8(r.WordLenText());  // sent in the code page
+  response.Reason = FreeTextToUtf8(r.WordLenText());
   return Unless(r, std::move(response));
 }
 
