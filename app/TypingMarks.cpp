@@ -18,8 +18,8 @@ TTypingMarks::TTypingMarks(TSession& session, TContactListView& list)
             Notice(QString::fromStdString(uin), state);
           });
   connect(&session, &TSession::MessageArrived, this, [this](const QString& uin) { Clear(uin); });
-  // Signed off, nobody's "finished" can reach us.
-  connect(&session, &TSession::SignedOff, this, &TTypingMarks::ClearAll);
+  // Signed off or dropped (both end the connection), nobody's "finished"
+  // can reach us.
   connect(&session, &TSession::ConnectionLost, this, &TTypingMarks::ClearAll);
   list.SetTypingMarks(this);
 }

@@ -70,6 +70,14 @@ class TTypingFixture : public TMainFormFixture {
   }
 
   QString Caption(const char* uin) { return Form->ContactList().RowCaption(*Row(uin)); }
+
+  // Windows a failed check left open go before the session they use.
+  ~TTypingFixture() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (qobject_cast<TMessageWindow*>(w) || qobject_cast<TAddUserForm*>(w) ||
+          qobject_cast<TAddByUinForm*>(w))
+        w->close();
+  }
 };
 
 }  // namespace
@@ -114,7 +122,9 @@ class TestTyping : public QObject {
       QTest::keyClick(editor, Qt::Key_Return);
     else
       Click(window, "btnSend");
-    expected << "begun 1001" << "message" << "finished 1001";
+    expected << "begun 1001"
+             << "message"
+             << "finished 1001";
     QTRY_COMPARE(Sent(f), expected);
 
     std::tie(window, editor) = f.OpenWindow(conversation);
@@ -174,6 +184,7 @@ class TestTyping : public QObject {
     QTest::newRow("message") << "message";
     QTest::newRow("time-out") << "time-out";
     QTest::newRow("signed off") << "signed off";
+    QTest::newRow("connection dropped") << "dropped";
   }
   void rowMarkSetAndCleared() {
     QFETCH(QString, end);
@@ -197,6 +208,8 @@ class TestTyping : public QObject {
       c.OnMessageRecv("Salam", "1001");
     else if (end == "signed off")
       f.Trigger("Offline2");
+    else if (end == "dropped")
+      QVERIFY(f.Server->closeConnection(ServerRole::Messaging));
     QTRY_COMPARE(f.Caption("1001"), QString("Ann"));
   }
 
@@ -227,7 +240,7 @@ class TestTyping : public QObject {
     f.Trigger("AddByUin1");
     QTRY_COMPARE(OpenWindows<TAddByUinForm>().size(), 1);
     TAddByUinForm* ask = OpenWindows<TAddByUinForm>().first();
-    ask->findChild<TReplyDeadline*>("ReplyDeadline")->SetTimeoutMs(300);
+    if (signedOn) ask->findChild<TReplyDeadline*>("ReplyDeadline")->SetTimeoutMs(300);
     auto* lookup = Widget<QLabel>(ask, "lblLookup");
     if (!typed.isEmpty()) Type(ask, "NickEdit", typed);
     Type(ask, "UinEdit", "2222");
