@@ -7,10 +7,11 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QWidget>
 #include <optional>
+
+class QPlainTextEdit;
 
 namespace velmo {
 
