@@ -2,6 +2,7 @@
 #include "app/ContactListView.h"
 
 #include "app/ContactRows.h"
+#include "app/TypingMarks.h"
 #include "icq/core/Presence.h"
 
 #include <QApplication>
@@ -37,8 +38,7 @@ class TContactRowDelegate final : public QStyledItemDelegate {
              const QModelIndex& index) const override {
     const QListWidgetItem* row = FView.item(index.row());
     if (!row) return;
-    QString nick = SubItem(*row, SI_NICK);
-    if (nick.isEmpty()) nick = RowUin(*row);
+    const QString nick = FView.RowCaption(*row);
 
     const QFontMetrics& metrics = FMetrics;
     const QRect r = option.rect;
@@ -98,6 +98,12 @@ TContactListView::TContactListView(const QList<QIcon>& statusIcons, std::functio
 
 void TContactListView::RepaintRow(const QListWidgetItem* row) {
   if (row) update(indexFromItem(row));
+}
+
+QString TContactListView::RowCaption(const QListWidgetItem& row) const {
+  QString nick = SubItem(row, SI_NICK);
+  if (nick.isEmpty()) nick = RowUin(row);
+  return FTypingMarks ? FTypingMarks->Caption(RowUin(row), nick) : nick;
 }
 
 TStatusIcon TContactListView::RowIcon(const QListWidgetItem& row) const {

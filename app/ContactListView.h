@@ -15,6 +15,8 @@
 
 namespace velmo {
 
+class TTypingMarks;
+
 class TContactListView final : public QListWidget {
   Q_OBJECT
 
@@ -30,6 +32,10 @@ class TContactListView final : public QListWidget {
   TContactRow* FindRow(const QString& uinText) const { return FRowIndex.Find(uinText); }
   // Redraws one row after its sub-items changed; the rows keep their places.
   void RepaintRow(const QListWidgetItem* row);
+
+  // The nick a row is drawn with, marked while the contact types.
+  QString RowCaption(const QListWidgetItem& row) const;
+  void SetTypingMarks(const TTypingMarks* marks) { FTypingMarks = marks; }
 
   // The icon a row is drawn with.
   TStatusIcon RowIcon(const QListWidgetItem& row) const;
@@ -60,6 +66,7 @@ class TContactListView final : public QListWidget {
   QListWidgetItem* FHot = nullptr;
   QListWidgetItem* FPrevHot = nullptr;
   QListWidgetItem* FRenameRow = nullptr;
+  const TTypingMarks* FTypingMarks = nullptr;
 };
 
 }  // namespace velmo

@@ -73,6 +73,7 @@ TConversationForm::TConversationForm(TWindowDirector& windows, const QString& ui
     if (uin == FUin) FTypingLine->Clear();
   });
   FInput->installEventFilter(this);
+  SendTypingFrom(FInput);
   SetEscapeCloses(true);
 
   for (const THistoryEntry& entry : ReadRecentHistory(FSession.DataDir(), FUin, recentEntries))

@@ -17,6 +17,7 @@
 #include "app/StatusMessageForm.h"
 #include "app/StatusPanel.h"
 #include "app/TextBridge.h"
+#include "app/TypingMarks.h"
 #include "app/UnreadBadge.h"
 #include "app/UnreadMessages.h"
 #include "app/WindowDirector.h"
@@ -138,6 +139,7 @@ void TMainForm::CreateComponents() {
 
   FListView1 = new TContactListView(FIcons, [this] { return FSession.LoggedIn(); });
   FListView1->setObjectName(QStringLiteral("ListView1"));
+  new TTypingMarks(FSession, *FListView1);
   FStatusBar1 = new TStatusPanel;
   FStatusBar1->setObjectName(QStringLiteral("StatusBar1"));
   FFailureNotice = new TFailureNotice;

@@ -6,6 +6,7 @@
 #include "app/MessageBox.h"
 #include "app/Session.h"
 #include "app/TextBridge.h"
+#include "app/TypingSender.h"
 #include "app/WindowDirector.h"
 
 #include <QCloseEvent>
@@ -80,6 +81,10 @@ void TMessageWindow::SetCtrlEnterButton(QPushButton* button,
   for (QWidget* editor : editors) editor->installEventFilter(this);
 }
 
+void TMessageWindow::SendTypingFrom(QPlainTextEdit* editor) {
+  FTypingSender = new TTypingSender(FSession, FUin, editor, this);
+}
+
 std::optional<QString> TMessageWindow::SendText(const QString& text) {
   icq::TICQClient& client = FSession.Client();
   if (!client.LoggedIn()) {
@@ -96,6 +101,7 @@ std::optional<QString> TMessageWindow::SendText(const QString& text) {
 void TMessageWindow::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
   FClosed = event->isAccepted();
+  if (FClosed && FTypingSender) FTypingSender->Finish();
 }
 
 bool TMessageWindow::HandleCtrlEnter(QKeyEvent* event) {

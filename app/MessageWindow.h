@@ -11,9 +11,12 @@
 #include <QWidget>
 #include <optional>
 
+class QPlainTextEdit;
+
 namespace velmo {
 
 class TSession;
+class TTypingSender;
 class TWindowDirector;
 
 // Drawn here: the icon files hold only the status icons.
@@ -42,6 +45,10 @@ class TMessageWindow : public QWidget {
   // Ctrl+Enter in `editor` (or anywhere in the window) clicks `button`
   // when it is enabled, and inserts nothing.
   void SetCtrlEnterButton(QPushButton* button, std::initializer_list<QWidget*> editors);
+  // Typing in `editor` tells the contact (TTypingSender); closing the
+  // window, like clearing the editor once the message is sent, tells them
+  // it is over.
+  void SendTypingFrom(QPlainTextEdit* editor);
   // Hands `text` to the engine for this contact and logs it in the
   // history. The time it was logged with, or nothing when offline (the
   // user is told; the caller keeps the text).
@@ -62,6 +69,7 @@ class TMessageWindow : public QWidget {
   bool FEscapeCloses = false;
   bool FClosed = false;
   QPushButton* FCtrlEnterButton = nullptr;
+  TTypingSender* FTypingSender = nullptr;
 };
 
 // Two buttons placed on every resize as a pair around the middle: the left

@@ -217,6 +217,7 @@ TOptionsForm::TOptionsForm(TSession& session) : QWidget(nullptr, Qt::Window), FS
   FCbAskStatusMsg->setChecked(side.AskStatusMessage());
   FSeMessageWindows->setValue(side.MessageWindowLimit());
   FCbOnlyContacts->setChecked(side.OnlyListedSenders());
+  FCbSendTyping->setChecked(side.SendTypingNotices());
   FCbDirect->setChecked(side.DirectConnections());
   FEdDirectPort->setText(QString::number(side.DirectPort()));
   FEdDirectPort->setEnabled(FCbDirect->isChecked());
@@ -271,6 +272,8 @@ QWidget* TOptionsForm::WindowPage() {
   messagesLayout->addLayout(windowLimit);
   FCbOnlyContacts = Named(new QCheckBox(QString::fromUtf8(texts::kOnlyContacts)), "cbOnlyContacts");
   messagesLayout->addWidget(FCbOnlyContacts);
+  FCbSendTyping = Named(new QCheckBox(tr("Yazdığımı əlaqəyə bildir")), "cbSendTyping");
+  messagesLayout->addWidget(FCbSendTyping);
   auto* layout = new QVBoxLayout(page);
   layout->addWidget(FCbOnTop);
   layout->addLayout(title);
@@ -571,6 +574,7 @@ void TOptionsForm::btnApplyClick() {
   side.SetAskStatusMessage(FCbAskStatusMsg->isChecked());
   side.SetMessageWindowLimit(FSeMessageWindows->value());
   side.SetOnlyListedSenders(FCbOnlyContacts->isChecked());
+  side.SetSendTypingNotices(FCbSendTyping->isChecked());
   side.SetDirectConnections(FCbDirect->isChecked());
   side.SetDirectPort(static_cast<std::uint16_t>(NumberOr(FEdDirectPort->text(), NK_WORD, 0)));
   if (const TFileStatus error = side.Save()) ShowFileError(this, *error);

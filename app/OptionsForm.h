@@ -94,6 +94,7 @@ class TOptionsForm final : public QWidget {
   QCheckBox* FCbAskStatusMsg = nullptr;
   QSpinBox* FSeMessageWindows = nullptr;
   QCheckBox* FCbOnlyContacts = nullptr;
+  QCheckBox* FCbSendTyping = nullptr;
 
   QComboBox* FCbProxyType = nullptr;
   QLineEdit* FEdProxyHost = nullptr;

@@ -45,6 +45,7 @@ TSendMsgForm::TSendMsgForm(TWindowDirector& windows, const QString& uin, const Q
   connect(FBtnClose, &QPushButton::clicked, this, &QWidget::close);
   SetEscapeCloses(true);
   SetCtrlEnterButton(FBtnSend, {FRichEdit1});
+  SendTypingFrom(FRichEdit1);
   RichEdit1Change();
   resize(360, 260);
   FRichEdit1->setFocus();

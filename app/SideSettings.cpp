@@ -116,6 +116,14 @@ void TSideSettings::SetAskStatusMessage(bool ask) {
   SetValue(QStringLiteral("Status/AskMessage"), ask);
 }
 
+bool TSideSettings::SendTypingNotices() const {
+  return Value(QStringLiteral("Messages/SendTyping"), true).toBool();
+}
+
+void TSideSettings::SetSendTypingNotices(bool on) {
+  SetValue(QStringLiteral("Messages/SendTyping"), on);
+}
+
 int TSideSettings::MessageWindowLimit() const {
   bool number = false;
   const int stored =

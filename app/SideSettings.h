@@ -57,6 +57,10 @@ class TSideSettings {
   bool AskStatusMessage() const;
   void SetAskStatusMessage(bool ask);
 
+  // Tell a contact while the user types a message to them. On by default.
+  bool SendTypingNotices() const;
+  void SetSendTypingNotices(bool on);
+
   // Received-message and conversation windows the network may open at
   // once, kMinMessageWindows to kMaxMessageWindows; messages beyond them
   // wait unread in the tray.

@@ -4,6 +4,7 @@
 
 #include "InfoReplies.h"
 #include "MainFormFixture.h"
+#include "app/AddByUinForm.h"
 #include "app/ConversationForm.h"
 #include "app/DateTimeText.h"
 #include "app/FailureNotice.h"
@@ -168,6 +169,52 @@ class TestScreenshots : public QObject {
     QTest::keyClicks(Widget<QPlainTextEdit>(windows.first(), "memoInput"), "Gelirem");
     QTest::qWait(200);
     QVERIFY(windows.first()->grab().save(out + "/conversation-window.png"));
+  }
+
+  // The contact typing an answer, in the conversation window.
+  void conversationTyping() {
+    const QString out = qEnvironmentVariable("VELMO_SCREENSHOT_DIR");
+    if (out.isEmpty()) QSKIP("VELMO_SCREENSHOT_DIR is not set");
+    TMainFormFixture f;
+    f.WriteAccount();
+    f.WriteContacts({{1111, "Aysel"}, {2222, "Bob"}});
+    TSideSettings side(f.Dir.path());
+    side.SetConversationWindows(true);
+    QVERIFY(!side.Save());
+    f.Start();
+    f.Form->resize(180, 240);
+    f.Login();
+    f.Session->Client().OnStatusChange("1111", icq::S_ONLINE);
+    f.Session->Client().OnMessageRecv("Salam! Bu gun gorushek?", "1111");
+    const QList<TConversationForm*> windows = OpenWindows<TConversationForm>();
+    QCOMPARE(windows.size(), 1);
+    QTest::keyClicks(Widget<QPlainTextEdit>(windows.first(), "memoInput"), "Olar, saat 7-de?");
+    QTest::keyClick(Widget<QPlainTextEdit>(windows.first(), "memoInput"), Qt::Key_Return);
+    f.Session->Client().OnTyping("1111", icq::TYPING_BEGUN);
+    QTest::qWait(200);
+    QVERIFY(windows.first()->grab().save(out + "/conversation-typing.png"));
+    QVERIFY(f.Form->grab().save(out + "/main-window-typing.png"));
+  }
+
+  // Adding by UIN: the nick came from the directory.
+  void addByUin() {
+    const QString out = qEnvironmentVariable("VELMO_SCREENSHOT_DIR");
+    if (out.isEmpty()) QSKIP("VELMO_SCREENSHOT_DIR is not set");
+    TMainFormFixture f;
+    f.WriteAccount();
+    f.Server->answer(
+        oscartest::ServerRole::Messaging, oscartest::FrameMatch::serverRequest(2000, 1202),
+        [](const oscartest::ClientFrame& request) { return SixReplies(request.requestSeq()); });
+    f.Start();
+    f.Login();
+    f.Trigger("AddByUin1");
+    QTRY_COMPARE(OpenWindows<TAddByUinForm>().size(), 1);
+    TAddByUinForm* ask = OpenWindows<TAddByUinForm>().first();
+    Type(ask, "UinEdit", "2222");
+    QTRY_COMPARE(Widget<QLineEdit>(ask, "NickEdit")->text(), QString("Aysel"));
+    QTest::qWait(200);
+    QVERIFY(ask->grab().save(out + "/add-by-uin.png"));
+    ask->close();
   }
 
   void searchWithResults() {

@@ -24,6 +24,7 @@ class TestSideSettings : public QObject {
     QVERIFY(!side.ConversationWindows());
     QCOMPARE(side.MessageWindowLimit(), TSideSettings::kDefaultMessageWindows);
     QVERIFY(!side.OnlyListedSenders());
+    QVERIFY(side.SendTypingNotices());
   }
 
   // The windows the network may open stay in their range, whatever the
@@ -65,6 +66,7 @@ class TestSideSettings : public QObject {
       side.SetConversationWindows(true);
       side.SetMessageWindowLimit(3);
       side.SetOnlyListedSenders(true);
+      side.SetSendTypingNotices(false);
       QVERIFY(!side.Save());
     }
     TSideSettings side(dir.path());
@@ -75,6 +77,7 @@ class TestSideSettings : public QObject {
     QVERIFY(side.ConversationWindows());
     QCOMPARE(side.MessageWindowLimit(), 3);
     QVERIFY(side.OnlyListedSenders());
+    QVERIFY(!side.SendTypingNotices());
     QCOMPARE(fixtures::PosixMode(SideSettingsFilePath(dir.path())), 0600);
   }
 
