@@ -50,9 +50,9 @@ inline void StopProcess(QProcess& process) {
 class TDesktop {
  public:
   TDesktop() {
-    FDisplay = StartAndReadLine(FX, QStringLiteral("Xvfb"),
-                                {"-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0",
-                                 "1280x1024x24"});
+    FDisplay = StartAndReadLine(
+        FX, QStringLiteral("Xvfb"),
+        {"-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0", "1280x1024x24"});
     if (!FDisplay.isEmpty()) FDisplay.prepend(u':');
     const QString config = FDir.filePath(QStringLiteral("bus.conf"));
     QFile file(config);

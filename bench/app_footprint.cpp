@@ -121,7 +121,8 @@ struct TStartTimes {
 // Alternates the empty window and the program, so both see the same machine.
 bool MeasureStarts(int contacts, bool cold, TStartTimes& times) {
   QTemporaryDir dir;
-  if (!WriteDataDir(dir.path(), contacts, -1, 1)) return std::fputs("no data directory\n", stderr), false;
+  if (!WriteDataDir(dir.path(), contacts, -1, 1))
+    return std::fputs("no data directory\n", stderr), false;
   // Warm: a first pair, not counted, fills the cache.
   for (int run = cold ? 0 : -1; run < kRuns; ++run) {
     if (cold) bench::EvictFromCache(times.Files);
@@ -168,13 +169,18 @@ void BM_StartUp(benchmark::State& state) {
   state.counters["cold_empty_ms"] = Median(cold.Empty);
   state.counters["cold_app_ms"] = Median(cold.App);
   state.counters["cold_ratio"] = Median(cold.App) / Median(cold.Empty);
-  std::printf("start-up, %d contacts: %.2f x the empty window warm (target <= %.2f: %s), "
-              "%.2f x cold\n",
-              contacts, ratio, kStartTarget, ratio <= kStartTarget ? "met" : "NOT met",
-              Median(cold.App) / Median(cold.Empty));
+  std::printf(
+      "start-up, %d contacts: %.2f x the empty window warm (target <= %.2f: %s), "
+      "%.2f x cold\n",
+      contacts, ratio, kStartTarget, ratio <= kStartTarget ? "met" : "NOT met",
+      Median(cold.App) / Median(cold.Empty));
 }
-BENCHMARK(BM_StartUp)->Arg(1000)->Arg(5000)->Iterations(1)->UseManualTime()->Unit(
-    benchmark::kMillisecond);
+BENCHMARK(BM_StartUp)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The program signed on with `contacts` contacts, each pushed online.
 double SignedOnResidentMb(int contacts) {
@@ -220,10 +226,11 @@ void BM_Memory(benchmark::State& state) {
   state.counters["kb_per_contact"] = (Median(full) - Median(none)) * 1024 / contacts;
   state.counters["ratio"] = Median(full) / Median(empty);
   state.counters["target_mb"] = target;
-  std::printf("memory, %d contacts online: %.2f x the empty window, %.1f MB against a target "
-              "of %.1f MB (%s); %.2f x with no contacts\n",
-              contacts, Median(full) / Median(empty), Median(full), target,
-              Median(full) <= target ? "met" : "NOT met", Median(none) / Median(empty));
+  std::printf(
+      "memory, %d contacts online: %.2f x the empty window, %.1f MB against a target "
+      "of %.1f MB (%s); %.2f x with no contacts\n",
+      contacts, Median(full) / Median(empty), Median(full), target,
+      Median(full) <= target ? "met" : "NOT met", Median(none) / Median(empty));
 }
 BENCHMARK(BM_Memory)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
