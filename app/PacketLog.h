@@ -24,10 +24,10 @@ class TPacketLog final : public QObject {
   static constexpr int kMaxFrameBytes = 8192;
 
   struct TRecord {
-    QByteArray Bytes;  // at most kMaxFrameBytes of the packet
+    QByteArray Bytes;          // at most kMaxFrameBytes of the packet
     std::uint32_t Length = 0;  // the whole packet's
     bool Incoming = false;
-    bool Peer = false;  // shown whole; a FLAP frame by its header's length
+    bool Peer = false;      // shown whole; a FLAP frame by its header's length
     std::uint32_t Uin = 0;  // a peer packet's peer
   };
 
