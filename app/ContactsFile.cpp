@@ -98,9 +98,11 @@ std::string RecordFormOf(const std::string& nick) {
 // is taken only while the record still holds its form, so a record changed
 // behind our back wins over a stale entry.
 void TakeWholeNicks(const QString& dataDir, std::vector<TContactRec>& contacts) {
-  const TSideSettings side(dataDir);
+  const std::map<std::uint32_t, QString> nicks = TSideSettings(dataDir).Nicks();
   for (TContactRec& rec : contacts) {
-    const std::string whole = side.Nick(rec.UIN).toStdString();
+    const auto found = nicks.find(rec.UIN);
+    if (found == nicks.end()) continue;
+    const std::string whole = found->second.toStdString();
     if (!whole.empty() && RecordFormOf(whole) == rec.Nick) rec.Nick = whole;
   }
 }

@@ -9,6 +9,7 @@
 #include "app/EscapeCloses.h"
 #include "app/FailureNotice.h"
 #include "app/MessageBox.h"
+#include "app/PacketLog.h"
 #include "app/PktDumpForm.h"
 #include "app/ProjectLinks.h"
 #include "app/QtText.h"
@@ -122,8 +123,8 @@ TMainForm::TMainForm(TSession& session, TWindowDirector& windows, const QList<QI
   ApplyWindowSettings(FSession.Settings());
   ReloadContacts();
   new TEscapeCloses(*this);
-  FPktDump = std::make_unique<TPktDumpForm>(FIcons);
-  FPktDump->ConnectTo(FSession.Bridge());
+  FPacketLog = new TPacketLog(this);
+  FPacketLog->ConnectTo(FSession.Bridge());
 }
 
 TMainForm::~TMainForm() {
@@ -560,8 +561,13 @@ void TMainForm::SetMyAuthorization(bool on) {
   FSession.SetAuthorization(on);
 }
 
+TPktDumpForm& TMainForm::PktDump() {
+  if (!FPktDump) FPktDump = std::make_unique<TPktDumpForm>(FIcons, *FPacketLog);
+  return *FPktDump;
+}
+
 void TMainForm::ShowPktDump() {
-  FPktDump->show();
+  PktDump().show();
   FPktDump->raise();
 }
 

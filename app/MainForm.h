@@ -39,6 +39,7 @@ struct TOnlineInfo;
 namespace velmo {
 
 class TFailureNotice;
+class TPacketLog;
 class TPktDumpForm;
 class TSession;
 class TStatusPanel;
@@ -65,7 +66,8 @@ class TMainForm final : public QWidget {
 
   // What the window shows, for its tests.
   TContactListView& ContactList() { return *FListView1; }
-  TPktDumpForm& PktDump() { return *FPktDump; }
+  // Made when first asked for.
+  TPktDumpForm& PktDump();
   QString PanelText() const;
   int PanelIcon() const;
   QString TrayTip() const { return FTrayTip; }
@@ -182,6 +184,8 @@ class TMainForm final : public QWidget {
   TQtCursorSource FCursorSource;
   std::unique_ptr<TAutoAway> FAutoAway;
 
+  // Kept from the start; the window showing it is made when first opened.
+  TPacketLog* FPacketLog = nullptr;
   std::unique_ptr<TPktDumpForm> FPktDump;
 };
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/PktDumpForm.h"
 
-#include "app/ClientBridge.h"
 #include "app/PacketSummary.h"
 #include "app/StatusIcons.h"
 #include "icq/core/PacketNames.h"
@@ -11,7 +10,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSplitter>
-#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -27,8 +25,8 @@ namespace {
 constexpr int kColumnWidths[] = {23, 80, 80, 80, 235, 150};
 }
 
-TPktDumpForm::TPktDumpForm(const QList<QIcon>& statusIcons)
-    : QWidget(nullptr, Qt::Window), FIcons(statusIcons) {
+TPktDumpForm::TPktDumpForm(const QList<QIcon>& statusIcons, const TPacketLog& log)
+    : QWidget(nullptr, Qt::Window), FIcons(statusIcons), FLog(log) {
   setObjectName(QStringLiteral("TPktDumpForm"));
   setWindowTitle(QString::fromUtf8(texts::kCaption));
   FListView1 = new QTreeWidget;
@@ -51,7 +49,7 @@ TPktDumpForm::TPktDumpForm(const QList<QIcon>& statusIcons)
   auto* splitter = new QSplitter(Qt::Vertical);
   splitter->addWidget(FListView1);
   splitter->addWidget(FMemo1);
-  FMalformed = new QLabel(QString::fromUtf8(texts::kMalformed).arg(0));
+  FMalformed = new QLabel;
   FMalformed->setObjectName(QStringLiteral("MalformedLabel"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -60,50 +58,39 @@ TPktDumpForm::TPktDumpForm(const QList<QIcon>& statusIcons)
   connect(FListView1, &QTreeWidget::itemSelectionChanged, this, &TPktDumpForm::ShowSelected);
   connect(FListView1, &QTreeWidget::itemClicked, this, &TPktDumpForm::ShowSelected);
   resize(700, 480);
-}
 
-void TPktDumpForm::ConnectTo(TClientBridge& bridge) {
-  FBridge = &bridge;
-  connect(&bridge, &TClientBridge::PktParse, this, &TPktDumpForm::AddPacket);
-  connect(&bridge, &TClientBridge::PktDirectParse, this, &TPktDumpForm::AddPeerPacket);
-  // A frame is dumped before it is parsed: count once the engine is done.
-  connect(&bridge, &TClientBridge::PktParse, this,
-          [this] { QTimer::singleShot(0, this, &TPktDumpForm::ShowMalformedCount); });
+  for (const TPacketLog::TRecord& record : FLog.Records()) AddRow(record);
+  ShowMalformedCount();
+  connect(&FLog, &TPacketLog::Added, this, &TPktDumpForm::AddNewest);
+  connect(&FLog, &TPacketLog::FrameHandled, this, &TPktDumpForm::ShowMalformedCount);
 }
 
 void TPktDumpForm::ShowMalformedCount() {
-  if (FBridge)
-    FMalformed->setText(
-        QString::fromUtf8(texts::kMalformed).arg(FBridge->Client().MalformedFrames()));
+  FMalformed->setText(QString::fromUtf8(texts::kMalformed).arg(FLog.MalformedFrames()));
 }
 
 QString TPktDumpForm::MalformedText() const { return FMalformed->text(); }
 
-QTreeWidgetItem* TPktDumpForm::AddRow(const std::uint8_t* buffer, std::uint32_t length,
-                                      bool incoming, bool peer) {
-  const int kept = static_cast<int>(std::min<std::uint32_t>(length, kMaxFrameBytes));
-  if (RowCount() >= kMaxRows) {
-    FFrames.pop_front();
+void TPktDumpForm::AddNewest() {
+  if (FLog.Records().empty()) return;
+  while (RowCount() >= static_cast<int>(FLog.Records().size()))
     delete FListView1->takeTopLevelItem(0);
-  }
-  FFrames.push_back({QByteArray(reinterpret_cast<const char*>(buffer), kept), peer});
+  AddRow(FLog.Records().back());
+}
+
+void TPktDumpForm::AddRow(const TPacketLog::TRecord& record) {
   auto* row = new QTreeWidgetItem(FListView1);
-  row->setIcon(0, FIcons.value(incoming ? ICON_OFFLINE : ICON_ONLINE));
-  return row;
-}
-
-void TPktDumpForm::AddPeerPacket(const std::uint8_t* buffer, std::uint32_t length, bool incoming,
-                                 std::uint32_t uin) {
-  QTreeWidgetItem* row = AddRow(buffer, length, incoming, true);
-  row->setText(1, QStringLiteral("Peer %1").arg(uin));
-  row->setText(2, QString::number(length >= 2 ? length - 2 : 0));
-  if (length >= 3) row->setText(5, QString::fromStdString(icq::PeerPacketName(buffer[2])));
-}
-
-void TPktDumpForm::AddPacket(const std::uint8_t* buffer, std::uint32_t length, bool incoming) {
-  QTreeWidgetItem* row = AddRow(buffer, length, incoming, false);
-  const TPacketSummary s = SummarizeFlap(
-      buffer, std::min<std::size_t>(length, static_cast<std::size_t>(kMaxFrameBytes)), incoming);
+  row->setIcon(0, FIcons.value(record.Incoming ? ICON_OFFLINE : ICON_ONLINE));
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(record.Bytes.constData());
+  const auto kept = static_cast<std::size_t>(record.Bytes.size());
+  if (record.Peer) {
+    // A peer packet (length prefix and body): the peer's UIN and the packet's name.
+    row->setText(1, QStringLiteral("Peer %1").arg(record.Uin));
+    row->setText(2, QString::number(record.Length >= 2 ? record.Length - 2 : 0));
+    if (kept >= 3) row->setText(5, QString::fromStdString(icq::PeerPacketName(bytes[2])));
+    return;
+  }
+  const TPacketSummary s = SummarizeFlap(bytes, kept, record.Incoming);
   row->setText(1, s.Channel);
   row->setText(2, s.Length);
   row->setText(3, s.Seq);
@@ -118,8 +105,8 @@ QString TPktDumpForm::DumpText() const { return FMemo1->toPlainText(); }
 void TPktDumpForm::ShowSelected() {
   QTreeWidgetItem* row = FListView1->currentItem();
   const int index = row ? FListView1->indexOfTopLevelItem(row) : -1;
-  if (index < 0 || index >= static_cast<int>(FFrames.size())) return;
-  const TRecord& record = FFrames[static_cast<std::size_t>(index)];
+  if (index < 0 || index >= static_cast<int>(FLog.Records().size())) return;
+  const TPacketLog::TRecord& record = FLog.Records()[static_cast<std::size_t>(index)];
   const QByteArray& frame = record.Bytes;
   // The FLAP header's own length, but never past the bytes kept.
   const int announced = record.Peer ? frame.size()

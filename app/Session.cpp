@@ -22,6 +22,7 @@
 #include <QLocale>
 #include <QTimer>
 #include <algorithm>
+#include <unordered_set>
 
 namespace velmo {
 
@@ -145,8 +146,18 @@ std::vector<TContactRec> TSession::LoadContacts(TFileStatus* failure) {
   else
     Warn(status);
   FNicks.clear();
+  // The client checks each UIN it is given against its whole list, which
+  // for a long list at start costs more than the rest of the start: signed
+  // off, the list is filled here in one pass, each UIN once.
+  const bool signedOff = !FClient->LoggedIn();
+  std::unordered_set<std::string> listed;
+  if (signedOff) listed.insert(FClient->ContactList.begin(), FClient->ContactList.end());
   for (const TContactRec& rec : records) {
-    FClient->AddContact(rec.UIN);
+    if (!signedOff) {
+      FClient->AddContact(rec.UIN);
+    } else if (std::string uin = std::to_string(rec.UIN); listed.insert(uin).second) {
+      FClient->ContactList.push_back(std::move(uin));
+    }
     FNicks[QString::number(rec.UIN)] = FromUtf8(rec.Nick);
   }
   return records;

@@ -41,6 +41,31 @@ void TSideSettings::SetValue(const QString& key, const QVariant& value) { FChang
 
 QString TSideSettings::Nick(std::uint32_t uin) const { return Value(NickKey(uin)).toString(); }
 
+std::map<std::uint32_t, QString> TSideSettings::Nicks() const {
+  std::map<std::uint32_t, QString> nicks;
+  QSettings ini(FPath, QSettings::IniFormat);
+  ini.beginGroup(QStringLiteral("Nicks"));
+  for (const QString& key : ini.childKeys()) {
+    bool isUin = false;
+    const std::uint32_t uin = key.toUInt(&isUin);
+    if (isUin) nicks[uin] = ini.value(key).toString();
+  }
+  ini.endGroup();
+  // This instance's changes over the file.
+  const QString prefix = QStringLiteral("Nicks/");
+  for (auto it = FChanges.cbegin(); it != FChanges.cend(); ++it) {
+    bool isUin = false;
+    const std::uint32_t uin =
+        it.key().startsWith(prefix) ? it.key().mid(prefix.size()).toUInt(&isUin) : 0;
+    if (!isUin) continue;
+    if (*it)
+      nicks[uin] = (*it)->toString();
+    else
+      nicks.erase(uin);
+  }
+  return nicks;
+}
+
 void TSideSettings::SetNick(std::uint32_t uin, const QString& nick) {
   SetValue(NickKey(uin), nick);
 }

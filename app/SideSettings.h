@@ -10,6 +10,7 @@
 #include <QString>
 #include <QVariant>
 #include <cstdint>
+#include <map>
 #include <optional>
 
 namespace velmo {
@@ -25,6 +26,9 @@ class TSideSettings {
   // A contact's nick as the user typed it, for nicks the wire code page
   // cannot hold (contacts.dat keeps the code-page form). Empty when none.
   QString Nick(std::uint32_t uin) const;
+  // Every stored nick by UIN, read at once (a list read nick by nick
+  // would read the file once per contact).
+  std::map<std::uint32_t, QString> Nicks() const;
   void SetNick(std::uint32_t uin, const QString& nick);
   void RemoveNick(std::uint32_t uin);
 

@@ -3,16 +3,19 @@
 // One running copy per data directory, so that two copies never share an
 // account and its files. The first start listens on a local socket named
 // from the directory; a later start hands its command line and its launch
-// feedback to it and ends.
+// feedback to it and ends. Plain Unix sockets: the program needs no
+// network library for this.
 
 #include "app/LaunchFeedback.h"
 
-#include <QLocalServer>
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <map>
+#include <memory>
 
-class QLocalSocket;
+class QSocketNotifier;
 
 namespace velmo {
 
@@ -27,6 +30,8 @@ class TSingleInstance final : public QObject {
 
  public:
   explicit TSingleInstance(const QString& dataDir, QObject* parent = nullptr);
+  // Stops listening and removes the socket it listened on.
+  ~TSingleInstance() override;
 
   // Needs a QCoreApplication. Blocks for a few seconds at most.
   TInstanceStart Start(const QStringList& arguments, const TLaunchFeedback& feedback = {});
@@ -41,12 +46,21 @@ class TSingleInstance final : public QObject {
   void CommandLineReceived(const QStringList& arguments, const velmo::TLaunchFeedback& feedback);
 
  private:
-  bool HandOver(QLocalSocket& socket, const QStringList& arguments,
-                const TLaunchFeedback& feedback);
+  bool Listen();
   void Accept();
+  // Reads what a later start sent so far; answers once it is whole.
+  void ReadFrom(int fd);
+  void Drop(int fd);
 
   QString FServerName;
-  QLocalServer FServer;
+  int FListener = -1;
+  std::unique_ptr<QSocketNotifier> FAccepting;
+  struct TPeer {
+    std::unique_ptr<QSocketNotifier> Reading;
+    QByteArray Received;
+  };
+  // Later starts connected, by socket.
+  std::map<int, TPeer> FPeers;
 };
 
 }  // namespace velmo

@@ -8,7 +8,7 @@ packages=(
   build-essential cmake pkg-config git
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libqt6dbus6 libgl-dev
-  libx11-dev libxss-dev
+  libx11-dev libxss-dev libxdamage-dev
   nlohmann-json3-dev
   xvfb xauth dbus dbus-daemon desktop-file-utils openbox
   qtkeychain-qt6-dev libsecret-1-0 gnome-keyring

@@ -170,7 +170,9 @@ class TestMainForm : public QObject {
     TSettingsRec stored;
     QVERIFY(!LoadSettings(f.Dir.path(), stored));
     QCOMPARE(stored.Account.LastStatus, 0);
-    // Every frame of the login went to the packet dump.
+    // Every frame of the login went to the packet dump, made only now.
+    QVERIFY(!std::ranges::any_of(QApplication::topLevelWidgets(),
+                                 [](QWidget* w) { return qobject_cast<TPktDumpForm*>(w); }));
     QVERIFY(f.Form->PktDump().RowCount() >= 10);
     QCOMPARE(f.Form->PktDump().List()->topLevelItem(0)->text(5), QString("SRV_HELLO"));
     // A cut notice is counted as malformed where the dump shows it.

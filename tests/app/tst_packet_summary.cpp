@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/PacketLog.h"
 #include "app/PacketSummary.h"
 #include "app/PktDumpForm.h"
 #include "app/StatusIcons.h"
@@ -95,29 +96,44 @@ class TestPacketSummary : public QObject {
     QCOMPARE(s.Seq, QString("0xbeef"));
   }
 
-  // A header that announces more than was kept dumps only the bytes kept;
-  // the oldest rows go once the window holds its maximum.
-  void windowDumpsSelectedFrameWithinItsBytes() {
+  // The window is made when first opened: frames logged before it are its
+  // rows, later ones follow. A header that announces more than was kept
+  // dumps only the bytes kept; the oldest rows go with their records once
+  // the log is full, and each row still dumps its own frame.
+  void windowShowsFramesLoggedBeforeAndAfterIt() {
     QList<QIcon> icons;
     QVERIFY(!LoadStatusIcons(QStringLiteral(VELMO_ICON_FILE), icons));
-    TPktDumpForm form(icons);
+    TPacketLog log;
     const std::vector<std::uint8_t> lying = {0x2A, 2, 0, 1, 0x10, 0x00, 'A', 'B'};
-    form.AddPacket(lying.data(), std::uint32_t(lying.size()), true);
+    log.AddPacket(lying.data(), std::uint32_t(lying.size()), true);
+    TPktDumpForm form(icons, log);
+    QCOMPARE(form.RowCount(), 1);
     form.List()->setCurrentItem(form.List()->topLevelItem(0));
     QVERIFY(form.DumpText().startsWith("2a 02 00 01 10 00 41 42"));
     QCOMPARE(form.List()->topLevelItem(0)->text(2), QString("4096"));
 
     const auto hello = Flap(1, 7, {0, 0, 0, 1});
-    for (int i = 0; i < TPktDumpForm::kMaxRows; ++i)
-      form.AddPacket(hello.data(), std::uint32_t(hello.size()), false);
+    for (int i = 0; i < TPktDumpForm::kMaxRows - 1; ++i)
+      log.AddPacket(hello.data(), std::uint32_t(hello.size()), false);
+    const auto last = Flap(2, 9, {0, 1, 0, 2, 0, 0, 0, 0, 0, 0});
+    log.AddPacket(last.data(), std::uint32_t(last.size()), false);
     QCOMPARE(form.RowCount(), TPktDumpForm::kMaxRows);
+    QCOMPARE(int(log.Records().size()), TPktDumpForm::kMaxRows);
     QCOMPARE(form.List()->topLevelItem(0)->text(5), QString("CLI_HELLO"));
+    QTreeWidgetItem* newest = form.List()->topLevelItem(TPktDumpForm::kMaxRows - 1);
+    form.List()->setCurrentItem(newest);
+    QVERIFY(form.DumpText().startsWith("2a 02 00 09 00 0a 00 01 00 02"));
+    // A window made from a full log has the same rows.
+    TPktDumpForm late(icons, log);
+    QCOMPARE(late.RowCount(), TPktDumpForm::kMaxRows);
+    QCOMPARE(late.List()->topLevelItem(TPktDumpForm::kMaxRows - 1)->text(5), newest->text(5));
   }
 
   void peerPacketsShowTheirPeerAndName() {
-    TPktDumpForm form(QList<QIcon>{});
+    TPacketLog log;
+    TPktDumpForm form(QList<QIcon>{}, log);
     const std::vector<std::uint8_t> ack = {0x04, 0x00, 0x01, 0x00, 0x00, 0x00};
-    form.AddPeerPacket(ack.data(), std::uint32_t(ack.size()), true, 4444);
+    log.AddPeerPacket(ack.data(), std::uint32_t(ack.size()), true, 4444);
     QTreeWidgetItem* row = form.List()->topLevelItem(0);
     QCOMPARE(row->text(1), QString("Peer 4444"));
     QCOMPARE(row->text(2), QString("4"));

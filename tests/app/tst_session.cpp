@@ -119,6 +119,23 @@ class TestSession : public QObject {
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
   }
 
+  // Signed off, the stored contacts go on the client's list in the file's
+  // order, each UIN once, a repeated record or a UIN listed already too.
+  void storedContactsGoOnTheClientListOnce() {
+    TMainFormFixture f;
+    f.WriteContacts({{1111, "Aysel"}, {2222, "Murad"}, {3333, "Leyla"}});
+    QFile file(ContactsFilePath(f.Dir.path()));
+    QVERIFY(file.open(QIODevice::Append));
+    TContactRec repeated;
+    repeated.UIN = 1111;
+    file.write(ContactRecToBytes(repeated));
+    file.close();
+    f.Session = std::make_unique<TSession>(f.Dir.path());
+    f.Session->Client().AddContact(2222);
+    f.Session->LoadContacts();
+    QCOMPARE(f.Session->Client().ContactList, (std::vector<std::string>{"2222", "1111", "3333"}));
+  }
+
   // A history that cannot be written is told once per contact and cause,
   // again after it worked once more; every message is still shown.
   void historyFailureIsToldOncePerContactAndCause() {

@@ -81,6 +81,28 @@ class TestSideSettings : public QObject {
     QCOMPARE(fixtures::PosixMode(SideSettingsFilePath(dir.path())), 0600);
   }
 
+  // The contact list takes all nicks in one read: the same as asking nick
+  // by nick, the file under this instance's unsaved changes.
+  void allNicksAtOnceMatchEachNick() {
+    QTemporaryDir dir;
+    {
+      TSideSettings saved(dir.path());
+      saved.SetNick(1234, QStringLiteral("Ləman"));
+      saved.SetNick(5, QStringLiteral("removed later"));
+      saved.SetNick(6, QStringLiteral("kept"));
+      QVERIFY(!saved.Save());
+    }
+    TSideSettings side(dir.path());
+    side.SetNick(1234, QStringLiteral("Ləman 👋"));
+    side.RemoveNick(5);
+    side.SetNick(7, QStringLiteral("new"));
+    const std::map<std::uint32_t, QString> expected{
+        {6, QStringLiteral("kept")}, {7, QStringLiteral("new")}, {1234, QStringLiteral("Ləman 👋")}};
+    QCOMPARE(side.Nicks(), expected);
+    for (const std::uint32_t uin : {5u, 6u, 7u, 1234u})
+      QCOMPARE(side.Nick(uin), expected.contains(uin) ? expected.at(uin) : QString());
+  }
+
   // A save that cannot finish (a full disk) leaves the old file as it was,
   // and no scratch file behind.
   void failedSaveKeepsTheOldFile() {
