@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/History.h"
 
+#include <QCoreApplication>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -87,7 +88,7 @@ TFileStatus AppendHistory(const QString& dataDir, const QString& uinText,
                           const QString& nick, const QString& dateText) {
   const QString path = HistoryFilePath(dataDir, uinText);
   if (!IsUinText(uinText))
-    return TFileError{path, QStringLiteral("Not a UIN: \"%1\"").arg(uinText)};
+    return TFileError{path, QCoreApplication::translate("Velmo", "Not a UIN: \"%1\"").arg(uinText)};
   const QString historyDir = dataDir + QStringLiteral("/History");
   // Only the owner reads the history, whatever the umask.
   if (::mkdir(QFile::encodeName(historyDir).constData(), 0700) != 0) {

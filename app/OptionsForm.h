@@ -94,6 +94,7 @@ class TOptionsForm final : public QWidget {
   QCheckBox* FCbAskStatusMsg = nullptr;
   QSpinBox* FSeMessageWindows = nullptr;
   QCheckBox* FCbOnlyContacts = nullptr;
+  QComboBox* FCbLanguage = nullptr;  // General/Language of velmo.ini
 
   QComboBox* FCbProxyType = nullptr;
   QLineEdit* FEdProxyHost = nullptr;

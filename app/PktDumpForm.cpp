@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/PktDumpForm.h"
 
+#include "app/QtText.h"
+
 #include "app/ClientBridge.h"
 #include "app/PacketSummary.h"
 #include "app/StatusIcons.h"
@@ -18,9 +20,12 @@
 
 namespace velmo {
 namespace texts {
-const char* const kCaption = "PktDumpForm";
-const char* const kColumns[] = {"#", "Channel", "Length", "Seq", "SNAC", "CMD"};
-const char* const kMalformed = "Malformed frames: %1";
+const char* const kCaption = QT_TRANSLATE_NOOP("Velmo", "PktDumpForm");
+const char* const kColumns[] = {
+    QT_TRANSLATE_NOOP("Velmo", "#"),      QT_TRANSLATE_NOOP("Velmo", "Channel"),
+    QT_TRANSLATE_NOOP("Velmo", "Length"), QT_TRANSLATE_NOOP("Velmo", "Seq"),
+    QT_TRANSLATE_NOOP("Velmo", "SNAC"),   QT_TRANSLATE_NOOP("Velmo", "CMD")};
+const char* const kMalformed = QT_TRANSLATE_NOOP("Velmo", "Malformed frames: %1");
 }  // namespace texts
 
 namespace {
@@ -30,7 +35,7 @@ constexpr int kColumnWidths[] = {23, 80, 80, 80, 235, 150};
 TPktDumpForm::TPktDumpForm(const QList<QIcon>& statusIcons)
     : QWidget(nullptr, Qt::Window), FIcons(statusIcons) {
   setObjectName(QStringLiteral("TPktDumpForm"));
-  setWindowTitle(QString::fromUtf8(texts::kCaption));
+  setWindowTitle(T(texts::kCaption));
   FListView1 = new QTreeWidget;
   FListView1->setObjectName(QStringLiteral("ListView1"));
   FListView1->setRootIsDecorated(false);
@@ -51,7 +56,7 @@ TPktDumpForm::TPktDumpForm(const QList<QIcon>& statusIcons)
   auto* splitter = new QSplitter(Qt::Vertical);
   splitter->addWidget(FListView1);
   splitter->addWidget(FMemo1);
-  FMalformed = new QLabel(QString::fromUtf8(texts::kMalformed).arg(0));
+  FMalformed = new QLabel(T(texts::kMalformed).arg(0));
   FMalformed->setObjectName(QStringLiteral("MalformedLabel"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -72,9 +77,7 @@ void TPktDumpForm::ConnectTo(TClientBridge& bridge) {
 }
 
 void TPktDumpForm::ShowMalformedCount() {
-  if (FBridge)
-    FMalformed->setText(
-        QString::fromUtf8(texts::kMalformed).arg(FBridge->Client().MalformedFrames()));
+  if (FBridge) FMalformed->setText(T(texts::kMalformed).arg(FBridge->Client().MalformedFrames()));
 }
 
 QString TPktDumpForm::MalformedText() const { return FMalformed->text(); }
@@ -95,7 +98,7 @@ QTreeWidgetItem* TPktDumpForm::AddRow(const std::uint8_t* buffer, std::uint32_t 
 void TPktDumpForm::AddPeerPacket(const std::uint8_t* buffer, std::uint32_t length, bool incoming,
                                  std::uint32_t uin) {
   QTreeWidgetItem* row = AddRow(buffer, length, incoming, true);
-  row->setText(1, QStringLiteral("Peer %1").arg(uin));
+  row->setText(1, tr("Peer %1").arg(uin));
   row->setText(2, QString::number(length >= 2 ? length - 2 : 0));
   if (length >= 3) row->setText(5, QString::fromStdString(icq::PeerPacketName(buffer[2])));
 }

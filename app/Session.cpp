@@ -8,6 +8,7 @@
 #include "app/DataDirectory.h"
 #include "app/DateTimeText.h"
 #include "app/ErrorLanguage.h"
+#include "app/UiLanguage.h"
 #include "app/PasswordStore.h"
 #include "app/QtMainThread.h"
 #include "app/QtText.h"
@@ -39,7 +40,7 @@ TSession::TSession(const QString& dataDir, QObject* parent)
   // Each step of a sign-on may take this long; a server that falls silent
   // must not leave the program connecting for ever.
   FClient->ConnectionTimeout = 30;
-  FClient->SetErrorLanguage(ErrorLanguageOf(QLocale::system()));
+  FClient->SetErrorLanguage(ErrorLanguageFor(CurrentUiLanguage()));
 
   FKeepAliveTimer = new QTimer(this);
   FKeepAliveTimer->setObjectName(QStringLiteral("KeepAliveTimer"));
