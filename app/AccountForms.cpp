@@ -89,7 +89,7 @@ TUserRegNewForm::TUserRegNewForm(TWindowDirector& windows)
   FProgress = new TRequestProgress;
   auto* form = new QFormLayout(this);
   form->addRow(T(texts::kRegPassword), FEdit1);
-  form->addRow(T(texts::kRegRepeat), FEdit2);
+  form->addRow(TA(texts::kRegRepeat), FEdit2);
   form->addRow(FButton1);
   form->addRow(FProgress);
   connect(FButton1, &QPushButton::clicked, this, &TUserRegNewForm::Button1Click);
@@ -120,7 +120,7 @@ bool TUserRegNewForm::Waiting() const { return FProgress->Waiting(); }
 TPasswdForm::TPasswdForm(TWindowDirector& windows)
     : QWidget(nullptr, Qt::Window), FSession(windows.Session()) {
   SetUpDialog(this, "TPasswdForm", texts::kPasswdCaption);
-  auto* hint = new QLabel(T(texts::kPasswdHint));
+  auto* hint = new QLabel(TA(texts::kPasswdHint));
   hint->setWordWrap(true);
   FPasswordEdit1 = DialogPasswordEdit("PasswordEdit1");
   FPasswordEdit2 = DialogPasswordEdit("PasswordEdit2");
@@ -132,7 +132,7 @@ TPasswdForm::TPasswdForm(TWindowDirector& windows)
   form->addRow(hint);
   form->addRow(T(texts::kPasswdCurrent), FPasswordEdit1);
   form->addRow(T(texts::kPasswdNew), FPasswordEdit2);
-  form->addRow(T(texts::kPasswdRepeat), FPasswordEdit3);
+  form->addRow(TA(texts::kPasswdRepeat), FPasswordEdit3);
   form->addRow(FBtnOK);
   form->addRow(FProgress);
   connect(FPasswordEdit1, &QLineEdit::textChanged, this, &TPasswdForm::PasswordEdit1Change);

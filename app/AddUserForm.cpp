@@ -39,28 +39,28 @@ TAddUserForm::TAddUserForm(TSession& session, std::uint32_t uin, const QString& 
   FMNick->setObjectName(QStringLiteral("mNick"));
   FMNick->setMaxLength(kMaxNickChars);
   FCbYouWereAdded =
-      new QCheckBox(T(texts::kYouWereAdded) + '"' + T(texts::kYouWereAddedQuoted) + '"');
+      new QCheckBox(TA(texts::kYouWereAdded) + '"' + TA(texts::kYouWereAddedQuoted) + '"');
   FCbYouWereAdded->setObjectName(QStringLiteral("cbYouWereAdded"));
-  FCbAuhtorize = new QCheckBox(T(texts::kAuthorize));
+  FCbAuhtorize = new QCheckBox(TA(texts::kAuthorize));
   FCbAuhtorize->setObjectName(QStringLiteral("cbAuhtorize"));
   FMAuthReq = new QPlainTextEdit(T(texts::kAuthRequest));
   FMAuthReq->setObjectName(QStringLiteral("mAuthReq"));
   LimitPlainText(FMAuthReq, kMaxRequestChars);
-  auto* btnAdd = new QPushButton(T(texts::kAdd));
+  auto* btnAdd = new QPushButton(TA(texts::kAdd));
   btnAdd->setObjectName(QStringLiteral("btnAdd"));
   btnAdd->setDefault(true);
-  auto* btnCancel = new QPushButton(T(texts::kCancel));
+  auto* btnCancel = new QPushButton(TA(texts::kCancel));
   btnCancel->setObjectName(QStringLiteral("btnCancel"));
 
-  auto* options = new QGroupBox(T(texts::kOptions));
+  auto* options = new QGroupBox(TA(texts::kOptions));
   auto* optionsLayout = new QVBoxLayout(options);
   optionsLayout->addWidget(FCbYouWereAdded);
   optionsLayout->addWidget(FCbAuhtorize);
-  auto* request = new QGroupBox(T(texts::kAuthGroup));
+  auto* request = new QGroupBox(TA(texts::kAuthGroup));
   auto* requestLayout = new QVBoxLayout(request);
   requestLayout->addWidget(FMAuthReq);
   auto* nickRow = new QFormLayout;
-  nickRow->addRow(T(texts::kNick), FMNick);
+  nickRow->addRow(TA(texts::kNick), FMNick);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
   buttons->addWidget(btnAdd);

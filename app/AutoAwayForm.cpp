@@ -21,12 +21,12 @@ TAutoAwayForm::TAutoAwayForm(const QString& uin, const QString& message, bool ad
   setObjectName(QStringLiteral("TAutoAwayForm"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(
-      QString::fromUtf8(advanced ? texts::kAdvancedCaption : texts::kAwayCaption).arg(uin));
+      T(advanced ? texts::kAdvancedCaption : texts::kAwayCaption).arg(uin));
   FAwayMemo = new QPlainTextEdit(message);
   FAwayMemo->setObjectName(QStringLiteral("AwayMemo"));
   FAwayMemo->setReadOnly(true);
   FAwayMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  auto* Button1 = new QPushButton(T(texts::kClose));
+  auto* Button1 = new QPushButton(TA(texts::kClose));
   Button1->setObjectName(QStringLiteral("Button1"));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(FAwayMemo, 1);

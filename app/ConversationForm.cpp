@@ -43,9 +43,9 @@ TConversationForm::TConversationForm(TWindowDirector& windows, const QString& ui
   FInput = new QPlainTextEdit;
   FInput->setObjectName(QStringLiteral("memoInput"));
   FInput->setFixedHeight(FInput->fontMetrics().lineSpacing() * 4);
-  FBtnSend = new QPushButton(T(texts::kSend));
+  FBtnSend = new QPushButton(TA(texts::kSend));
   FBtnSend->setObjectName(QStringLiteral("btnSend"));
-  auto* btnClose = new QPushButton(T(texts::kClose));
+  auto* btnClose = new QPushButton(TA(texts::kClose));
   btnClose->setObjectName(QStringLiteral("btnClose"));
 
   auto* layout = new QVBoxLayout(this);

@@ -58,11 +58,11 @@ TInfoMsgsForm::TInfoMsgsForm(TSession& session, const QString& uin, const QStrin
   FSbAddUser->setObjectName(QStringLiteral("sbAddUser"));
   FSbAddUser->setText(QStringLiteral("+"));
   FSbAddUser->setToolTip(T(texts::kAddUserHint));
-  FBtnClose = new QPushButton(T(texts::kClose));
+  FBtnClose = new QPushButton(TA(texts::kClose));
   FBtnClose->setObjectName(QStringLiteral("btnClose"));
-  FBtnDeny = new QPushButton(T(texts::kDeny));
+  FBtnDeny = new QPushButton(TA(texts::kDeny));
   FBtnDeny->setObjectName(QStringLiteral("btnDeny"));
-  FBtnAccept = new QPushButton(T(texts::kAccept));
+  FBtnAccept = new QPushButton(TA(texts::kAccept));
   FBtnAccept->setObjectName(QStringLiteral("btnAccept"));
 
   auto* top = new QHBoxLayout;
@@ -169,7 +169,7 @@ TReasonForm::TReasonForm(TSession& session, std::uint32_t uin, QWidget* infoWind
   setWindowTitle(T(texts::kReasonCaption));
   FMemoReason = new QPlainTextEdit;
   FMemoReason->setObjectName(QStringLiteral("memoReason"));
-  auto* btnReasonOK = new QPushButton(T(texts::kReasonOK));
+  auto* btnReasonOK = new QPushButton(TA(texts::kReasonOK));
   btnReasonOK->setObjectName(QStringLiteral("btnReasonOK"));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(FMemoReason, 1);

@@ -156,7 +156,7 @@ QLineEdit* HostEdit(const char* name) {
 
 QLabel* LinkLabel(const char* name, const char* caption, const char* address) {
   auto* label = Named(new QLabel(QStringLiteral("<a href=\"%1\">%2</a>")
-                                     .arg(QString::fromUtf8(address), T(caption).toHtmlEscaped())),
+                                     .arg(QString::fromUtf8(address), TA(caption).toHtmlEscaped())),
                       name);
   label->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
   label->setCursor(Qt::PointingHandCursor);
@@ -187,7 +187,7 @@ TOptionsForm::TOptionsForm(TSession& session) : QWidget(nullptr, Qt::Window), FS
   for (int node = 0; node <= N_STATUSMSGS; ++node) {
     const bool top = node == N_CONTACTS || node == N_NETWORK || node == N_STATUS;
     auto* item = top ? new QTreeWidgetItem(FTreeView) : new QTreeWidgetItem(parent);
-    item->setText(0, T(texts::kNodes[node]));
+    item->setText(0, TA(texts::kNodes[node]));
     item->setData(0, Qt::UserRole, node);
     if (top) parent = item;
   }
@@ -201,8 +201,8 @@ TOptionsForm::TOptionsForm(TSession& session) : QWidget(nullptr, Qt::Window), FS
   FPages->addWidget(StatusMsgsPage());
 
   auto* btnOK = Named(new QPushButton(T(texts::kOK)), "btnOK");
-  auto* btnCancel = Named(new QPushButton(T(texts::kCancel)), "btnCancel");
-  auto* btnApply = Named(new QPushButton(T(texts::kApply)), "btnApply");
+  auto* btnCancel = Named(new QPushButton(TA(texts::kCancel)), "btnCancel");
+  auto* btnApply = Named(new QPushButton(TA(texts::kApply)), "btnApply");
   btnOK->setDefault(true);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
@@ -251,17 +251,17 @@ TOptionsForm::TOptionsForm(TSession& session) : QWidget(nullptr, Qt::Window), FS
 QWidget* TOptionsForm::EmptyPage() {
   auto* page = new QWidget;
   auto* layout = new QVBoxLayout(page);
-  layout->addWidget(new QLabel(T(texts::kEmptyHint)), 0, Qt::AlignCenter);
+  layout->addWidget(new QLabel(TA(texts::kEmptyHint)), 0, Qt::AlignCenter);
   return page;
 }
 
 QWidget* TOptionsForm::WindowPage() {
   auto* page = Named(new QWidget, "Window");
-  FCbOnTop = Named(new QCheckBox(T(texts::kOnTop)), "cbOnTop");
+  FCbOnTop = Named(new QCheckBox(TA(texts::kOnTop)), "cbOnTop");
   FEdTitleText = LimitedEdit("edTitleText", 15);
-  FCbHide = Named(new QCheckBox(T(texts::kHide)), "cbHide");
+  FCbHide = Named(new QCheckBox(TA(texts::kHide)), "cbHide");
   FCbAutostart = Named(new QCheckBox(T(texts::kAutostart)), "cbAutostart");
-  FCbTransparent = Named(new QCheckBox(T(texts::kTransparent)), "cbTransparent");
+  FCbTransparent = Named(new QCheckBox(TA(texts::kTransparent)), "cbTransparent");
   FTbTransparent = Named(new QSlider(Qt::Horizontal), "tbTransparent");
   FTbTransparent->setRange(0, 100);
   FLblTransp = Named(new QLabel, "lblTransp");
@@ -274,7 +274,7 @@ QWidget* TOptionsForm::WindowPage() {
   groupLayout->addLayout(slider);
 
   auto* title = new QFormLayout;
-  title->addRow(T(texts::kTitle), FEdTitleText);
+  title->addRow(TA(texts::kTitle), FEdTitleText);
   FCbLanguage = Named(new QComboBox, "cbLanguage");
   FCbLanguage->addItem(tr("Sistemin dili"), QString::fromLatin1(kAutoLanguage));
   for (const QString& language : UiLanguages())
@@ -312,15 +312,15 @@ QWidget* TOptionsForm::WindowPage() {
 QWidget* TOptionsForm::NetworkPage() {
   auto* page = Named(new QWidget, "Network");
   FCbProxyType = Named(new QComboBox, "cbProxyType");
-  for (const char* item : texts::kProxyTypes) FCbProxyType->addItem(QString::fromUtf8(item));
+  for (const char* item : texts::kProxyTypes) FCbProxyType->addItem(T(item));
   FEdProxyHost = HostEdit("edProxyHost");
   FEdProxyPort = Named(new QLineEdit, "edProxyPort");
   SetNumbersOnly(FEdProxyPort, 5);
-  FCbProxyAuth = Named(new QCheckBox(T(texts::kProxyAuth)), "cbProxyAuth");
+  FCbProxyAuth = Named(new QCheckBox(TA(texts::kProxyAuth)), "cbProxyAuth");
   FEdProxyUserID = LimitedEdit("edProxyUserID", 50);
   FEdProxyPass = Named(new TPasswordEdit, "edProxyPass");
   FEdProxyPass->setMaxLength(50);
-  FCbProxyResolve = Named(new QCheckBox(T(texts::kProxyResolve)), "cbProxyResolve");
+  FCbProxyResolve = Named(new QCheckBox(TA(texts::kProxyResolve)), "cbProxyResolve");
   FCbCodePage = Named(new QComboBox, "cbCodePage");
   for (const icq::TWireCodePage& page : icq::WireCodePages())
     FCbCodePage->addItem(QString::fromUtf8(page.Caption.data(), page.Caption.size()),
@@ -373,9 +373,9 @@ QWidget* TOptionsForm::ICQPage() {
   FEdICQPort = Named(new QLineEdit, "edICQPort");
   SetNumbersOnly(FEdICQPort, 5);
   auto* btnReset = Named(new QPushButton(T(texts::kReset)), "btnReset");
-  FCbKeepAlive = Named(new QCheckBox(T(texts::kKeepAlive)), "cbKeepAlive");
+  FCbKeepAlive = Named(new QCheckBox(TA(texts::kKeepAlive)), "cbKeepAlive");
   auto* btnRegister = Named(new QPushButton(T(texts::kRegister)), "btnRegister");
-  FLblICQChange = Named(new QLabel(T(texts::kICQChange)), "lblICQChange");
+  FLblICQChange = Named(new QLabel(TA(texts::kICQChange)), "lblICQChange");
   FLblICQChange->setWordWrap(true);
 
   auto* port = new QHBoxLayout;
@@ -387,7 +387,7 @@ QWidget* TOptionsForm::ICQPage() {
   auto* passwordPlace = Named(new QLabel, "lblPasswordPlace");
   const auto showPasswordPlace = [this, passwordPlace] {
     passwordPlace->setText(
-        QString::fromUtf8(FSession.PasswordInKeychain() ? texts::kInKeychain : texts::kInFile));
+        T(FSession.PasswordInKeychain() ? texts::kInKeychain : texts::kInFile));
   };
   showPasswordPlace();
   connect(&FSession, &TSession::PasswordPlaceChanged, passwordPlace, showPasswordPlace);
@@ -413,12 +413,12 @@ QWidget* TOptionsForm::ICQPage() {
 
 QWidget* TOptionsForm::AutoAwayPage() {
   auto* page = Named(new QWidget, "AutoAway");
-  FCbOnSaver = Named(new QCheckBox(T(texts::kOnSaver)), "cbOnSaver");
-  FCbOnWLock = Named(new QCheckBox(T(texts::kOnWLock)), "cbOnWLock");
-  FCbOnMouse = Named(new QCheckBox(T(texts::kOnMouse)), "cbOnMouse");
+  FCbOnSaver = Named(new QCheckBox(TA(texts::kOnSaver)), "cbOnSaver");
+  FCbOnWLock = Named(new QCheckBox(TA(texts::kOnWLock)), "cbOnWLock");
+  FCbOnMouse = Named(new QCheckBox(TA(texts::kOnMouse)), "cbOnMouse");
   FEdAwayTime = Named(new QLineEdit, "edAwayTime");
   SetNumbersOnly(FEdAwayTime, 4);
-  FCbSetNA = Named(new QCheckBox(T(texts::kSetNA)), "cbSetNA");
+  FCbSetNA = Named(new QCheckBox(TA(texts::kSetNA)), "cbSetNA");
   FEdNATime = Named(new QLineEdit, "edNATime");
   SetNumbersOnly(FEdNATime, 4);
   auto row = [](QCheckBox* box, QLineEdit* minutes) {
@@ -426,7 +426,7 @@ QWidget* TOptionsForm::AutoAwayPage() {
     auto* line = new QHBoxLayout;
     line->addWidget(box);
     line->addWidget(minutes);
-    line->addWidget(new QLabel(T(texts::kMinutesIdle)));
+    line->addWidget(new QLabel(TA(texts::kMinutesIdle)));
     line->addStretch(1);
     return line;
   };
@@ -444,10 +444,10 @@ QWidget* TOptionsForm::AutoAwayPage() {
 QWidget* TOptionsForm::StatusMsgsPage() {
   auto* page = Named(new QWidget, "StatusMsgs");
   FCbAwayMsgs = Named(new QComboBox, "cbAwayMsgs");
-  for (const char* kind : texts::kMessageKinds) FCbAwayMsgs->addItem(QString::fromUtf8(kind));
+  for (const char* kind : texts::kMessageKinds) FCbAwayMsgs->addItem(T(kind));
   FMAwayMsg = Named(new QPlainTextEdit, "mAwayMsg");
   LimitPlainText(FMAwayMsg, kMaxMessageChars);
-  auto* hint = new QLabel(T(texts::kMessageHint));
+  auto* hint = new QLabel(TA(texts::kMessageHint));
   hint->setWordWrap(true);
   FCbAskStatusMsg = Named(new QCheckBox(T(texts::kAskStatusMsg)), "cbAskStatusMsg");
   auto* layout = new QVBoxLayout(page);

@@ -41,7 +41,7 @@ TPktDumpForm::TPktDumpForm(const QList<QIcon>& statusIcons)
   FListView1->setRootIsDecorated(false);
   FListView1->setUniformRowHeights(true);
   QStringList headers;
-  for (const char* h : texts::kColumns) headers << QString::fromUtf8(h);
+  for (const char* h : texts::kColumns) headers << T(h);
   FListView1->setHeaderLabels(headers);
   for (int i = 0; i < headers.size(); ++i) FListView1->setColumnWidth(i, kColumnWidths[i]);
   FMemo1 = new QPlainTextEdit;

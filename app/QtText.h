@@ -4,6 +4,7 @@
 // the code, marked with QT_TRANSLATE_NOOP("Velmo", ...), in the language of
 // the windows, and an engine text (UTF-8) to QString.
 
+#include "app/AzCaption.h"
 #include "app/TextBridge.h"
 
 #include <QCoreApplication>
@@ -16,6 +17,13 @@ namespace velmo {
 inline constexpr char kTextContext[] = "Velmo";
 
 inline QString T(const char* text) { return QCoreApplication::translate(kTextContext, text); }
+
+// A caption typed for the old font (AzCaption.h): its translation, or, when
+// no translation is loaded, the letters that font drew.
+inline QString TA(const char* text) {
+  const QString translated = T(text);
+  return translated == QString::fromUtf8(text) ? AzCaption(translated) : translated;
+}
 
 inline QString Q(const std::string& text) { return FromUtf8(text); }
 

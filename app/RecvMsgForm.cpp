@@ -42,7 +42,7 @@ TRecvMsgForm::TRecvMsgForm(TWindowDirector& windows, const QString& uin, const Q
   FRichEdit1->setOpenLinks(false);
   auto* btnReply = new QPushButton(T(texts::kReply));
   btnReply->setObjectName(QStringLiteral("btnReply"));
-  auto* btnClose = new QPushButton(T(texts::kClose));
+  auto* btnClose = new QPushButton(TA(texts::kClose));
   btnClose->setObjectName(QStringLiteral("btnClose"));
 
   auto* waiting = new QHBoxLayout;
@@ -80,7 +80,7 @@ bool TRecvMsgForm::ShowNext() {
 
 void TRecvMsgForm::Show(const TReceivedMessage& message) {
   FShown = message;
-  FLblDateTime->setText(T(texts::kReceived).arg(ReceivedWhen(FShown.Date)));
+  FLblDateTime->setText(TA(texts::kReceived).arg(ReceivedWhen(FShown.Date)));
   FRichEdit1->setHtml(LinkifiedHtml(FShown.Text));
   ShowWaitingCount();
 }

@@ -27,9 +27,9 @@ TSendMsgForm::TSendMsgForm(TWindowDirector& windows, const QString& uin, const Q
   FRichEdit1->setObjectName(QStringLiteral("RichEdit1"));
   FLabelNoChar = new QLabel;
   FLabelNoChar->setObjectName(QStringLiteral("LabelNoChar"));
-  FBtnSend = new QPushButton(T(texts::kSend));
+  FBtnSend = new QPushButton(TA(texts::kSend));
   FBtnSend->setObjectName(QStringLiteral("btnSend"));
-  FBtnClose = new QPushButton(T(texts::kClose));
+  FBtnClose = new QPushButton(TA(texts::kClose));
   FBtnClose->setObjectName(QStringLiteral("btnClose"));
 
   auto* head = MessageHeader({FLblUIN});
@@ -57,7 +57,7 @@ void TSendMsgForm::RichEdit1Change() {
     FRichEdit1->setPlainText(text);
     FRichEdit1->moveCursor(QTextCursor::End);
   }
-  FLabelNoChar->setText(T(texts::kCounter).arg(text.size()));
+  FLabelNoChar->setText(TA(texts::kCounter).arg(text.size()));
   FBtnSend->setEnabled(!text.isEmpty());
 }
 

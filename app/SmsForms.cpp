@@ -37,9 +37,9 @@ TSendSMSForm::TSendSMSForm(TWindowDirector& windows) : TMessageWindow(windows) {
   LimitPlainText(FMemoSMSText, kMaxTextChars);
   FLblCouter = new QLabel;
   FLblCouter->setObjectName(QStringLiteral("lblCouter"));
-  FBtnSend = new QPushButton(T(texts::kSend));
+  FBtnSend = new QPushButton(TA(texts::kSend));
   FBtnSend->setObjectName(QStringLiteral("btnSend"));
-  auto* btnClose = new QPushButton(T(texts::kClose));
+  auto* btnClose = new QPushButton(TA(texts::kClose));
   btnClose->setObjectName(QStringLiteral("btnClose"));
 
   auto* layout = new QVBoxLayout(this);
@@ -84,11 +84,11 @@ TRecvSMSForm::TRecvSMSForm(TWindowDirector& windows, const QString& source,
   memoSMSText->setObjectName(QStringLiteral("memoSMSText"));
   memoSMSText->setReadOnly(true);
   // The service's own time of the reply.
-  auto* lblDateTime = new QLabel(T(texts::kReceived).arg(time));
-  auto* btnClose = new QPushButton(T(texts::kRecvClose));
+  auto* lblDateTime = new QLabel(TA(texts::kReceived).arg(time));
+  auto* btnClose = new QPushButton(TA(texts::kRecvClose));
 
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel(T(texts::kSenderLabel)));
+  layout->addWidget(new QLabel(TA(texts::kSenderLabel)));
   layout->addWidget(editPhone);
   layout->addWidget(memoSMSText, 1);
   layout->addWidget(lblDateTime);

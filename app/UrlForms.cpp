@@ -53,9 +53,9 @@ TSendURLForm::TSendURLForm(TWindowDirector& windows, const QString& uin, const Q
   FMemoURLDscrb->setObjectName(QStringLiteral("memoURLDscrb"));
   LimitPlainText(FEditURL, kMaxUrlChars);
   LimitPlainText(FMemoURLDscrb, kMaxDescriptionChars);
-  FBtnSend = new QPushButton(T(texts::kSend));
+  FBtnSend = new QPushButton(TA(texts::kSend));
   FBtnSend->setObjectName(QStringLiteral("btnSend"));
-  auto* btnCancel = new QPushButton(T(texts::kClose));
+  auto* btnCancel = new QPushButton(TA(texts::kClose));
   btnCancel->setObjectName(QStringLiteral("btnCancel"));
 
   auto* head = MessageHeader({lblUIN});
@@ -63,7 +63,7 @@ TSendURLForm::TSendURLForm(TWindowDirector& windows, const QString& uin, const Q
   layout->addLayout(head);
   layout->addWidget(new QLabel(T(texts::kUrlLabel)));
   layout->addWidget(FEditURL);
-  layout->addWidget(new QLabel(T(texts::kDescriptionLabel)));
+  layout->addWidget(new QLabel(TA(texts::kDescriptionLabel)));
   layout->addWidget(FMemoURLDscrb, 1);
   layout->addWidget(new TButtonPairBar(FBtnSend, btnCancel));
 
@@ -101,7 +101,7 @@ TRecvURLForm::TRecvURLForm(TWindowDirector& windows, const QString& uin, const Q
                                : T(texts::kRecvCaption).arg(FUin));
 
   auto* lblUIN = new QLabel(FUin);
-  auto* lblDateTime = new QLabel(T(texts::kReceived).arg(ReceivedWhen(dateText)));
+  auto* lblDateTime = new QLabel(TA(texts::kReceived).arg(ReceivedWhen(dateText)));
   auto* EditURL = new QPlainTextEdit(url);
   EditURL->setObjectName(QStringLiteral("EditURL"));
   EditURL->setReadOnly(true);
@@ -109,11 +109,11 @@ TRecvURLForm::TRecvURLForm(TWindowDirector& windows, const QString& uin, const Q
   auto* memoURLDscrb = new QPlainTextEdit(description);
   memoURLDscrb->setObjectName(QStringLiteral("memoURLDscrb"));
   memoURLDscrb->setReadOnly(true);
-  auto* btnOpenURL = new QPushButton(T(texts::kOpenUrl));
+  auto* btnOpenURL = new QPushButton(TA(texts::kOpenUrl));
   btnOpenURL->setObjectName(QStringLiteral("btnOpenURL"));
   auto* btnReply = new QPushButton(T(texts::kReply));
   btnReply->setObjectName(QStringLiteral("btnReply"));
-  auto* btnCancel = new QPushButton(T(texts::kClose));
+  auto* btnCancel = new QPushButton(TA(texts::kClose));
   btnCancel->setObjectName(QStringLiteral("btnCancel"));
 
   auto* head = MessageHeader({lblUIN, lblDateTime});
@@ -125,7 +125,7 @@ TRecvURLForm::TRecvURLForm(TWindowDirector& windows, const QString& uin, const Q
   layout->addLayout(head);
   layout->addWidget(new QLabel(T(texts::kRecvUrlLabel)));
   layout->addWidget(EditURL);
-  layout->addWidget(new QLabel(T(texts::kDescriptionLabel)));
+  layout->addWidget(new QLabel(TA(texts::kDescriptionLabel)));
   layout->addWidget(memoURLDscrb, 1);
   layout->addLayout(buttons);
 

@@ -111,7 +111,7 @@ constexpr int kAnimSteps = 19;
 TInfoLabel* AddRow(QFormLayout* form, const char* name, const char* caption) {
   auto* label = new TInfoLabel;
   label->setObjectName(QString::fromUtf8(name));
-  form->addRow(T(caption), label);
+  form->addRow(TA(caption), label);
   return label;
 }
 
@@ -171,11 +171,11 @@ TUserInfoForm::TUserInfoForm(TWindowDirector& windows, const QString& uin)
   setWindowTitle(T(texts::kCaption));
   CreatePages();
 
-  FBtnUpdate = new QPushButton(T(texts::kUpdate));
+  FBtnUpdate = new QPushButton(TA(texts::kUpdate));
   FBtnUpdate->setObjectName(QStringLiteral("btnUpdate"));
-  auto* Button2 = new QPushButton(T(texts::kClose));
+  auto* Button2 = new QPushButton(TA(texts::kClose));
   Button2->setObjectName(QStringLiteral("Button2"));
-  FLblAnim = new QLabel(T(texts::kUpdating));
+  FLblAnim = new QLabel(TA(texts::kUpdating));
   FLblAnim->setObjectName(QStringLiteral("lblAnim"));
   FLblAnim->hide();
   auto* buttons = new QHBoxLayout;
@@ -317,13 +317,13 @@ QWidget* TUserInfoForm::CreateICQPage() {
   FStPing = new QLabel(T(texts::kNoPing));
   FStPing->setObjectName(QStringLiteral("stPing"));
   FStPing->setTextFormat(Qt::PlainText);
-  form->addRow(T(texts::kPing), FStPing);
+  form->addRow(TA(texts::kPing), FStPing);
   FLbIdle = new QLabel(T(texts::kNoIdle));
   FLbIdle->setObjectName(QStringLiteral("lbIdle"));
-  form->addRow(T(texts::kIdle), FLbIdle);
+  form->addRow(TA(texts::kIdle), FLbIdle);
   FLblMyDetailsURL = new TInfoLabel;
   FLblMyDetailsURL->setObjectName(QStringLiteral("lblMyDetailsURL"));
-  FLblMyDetailsURL->setText(T(texts::kMyDetailsURL));
+  FLblMyDetailsURL->setText(TA(texts::kMyDetailsURL));
   FLblMyDetailsURL->hide();
   form->addRow(FLblMyDetailsURL);
   return page;
@@ -345,7 +345,7 @@ void TUserInfoForm::ShowContactRow(const QListWidgetItem& row, bool loggedIn) {
 }
 
 void TUserInfoForm::ShowMyDetailsLink() {
-  FLblMyDetailsURL->SetInfo(true, T(texts::kMyDetailsURL), true);
+  FLblMyDetailsURL->SetInfo(true, TA(texts::kMyDetailsURL), true);
 }
 
 void TUserInfoForm::SetOnline(bool online) {
@@ -379,7 +379,7 @@ void TUserInfoForm::btnUpdateClick() {
 void TUserInfoForm::TimerAnimTimer() {
   FAnimStep = FAnimStep >= kAnimSteps ? 1 : FAnimStep + 1;
   const QString dots = AnimDots(FAnimStep);
-  FLblAnim->setText(dots + T(texts::kUpdating) + dots);
+  FLblAnim->setText(dots + TA(texts::kUpdating) + dots);
   QPalette p = FLblAnim->palette();
   p.setColor(QPalette::WindowText, AnimColor(palette(), FAnimStep));
   FLblAnim->setPalette(p);

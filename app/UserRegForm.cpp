@@ -21,7 +21,7 @@ TUserRegForm::TUserRegForm(const QString& text) : QWidget(nullptr, Qt::Window), 
   Memo1->setObjectName(QStringLiteral("Memo1"));
   Memo1->setReadOnly(true);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  auto* Button1 = new QPushButton(T(texts::kClose));
+  auto* Button1 = new QPushButton(TA(texts::kClose));
   Button1->setObjectName(QStringLiteral("Button1"));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Memo1, 1);

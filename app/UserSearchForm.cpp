@@ -84,7 +84,7 @@ QLineEdit* Edit(const char* name) {
 }
 
 QRadioButton* Radio(const char* name, const char* caption) {
-  auto* radio = new QRadioButton(T(caption));
+  auto* radio = new QRadioButton(TA(caption));
   radio->setObjectName(QString::fromUtf8(name));
   return radio;
 }
@@ -102,7 +102,7 @@ TUserSearchForm::TUserSearchForm(TWindowDirector& windows)
     : QWidget(nullptr, Qt::Window), FWindows(windows), FSession(windows.Session()) {
   setObjectName(QStringLiteral("TUserSearchForm"));
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(T(texts::kCaption));
+  setWindowTitle(TA(texts::kCaption));
 
   FSearchByNumberRadio = Radio("SearchByNumberRadio", texts::kByNumber);
   FSearchByEmailRadio = Radio("SearchByEmailRadio", texts::kByEmail);
@@ -131,21 +131,21 @@ TUserSearchForm::TUserSearchForm(TWindowDirector& windows)
   FListView1->setAllColumnsShowFocus(true);
   FListView1->setContextMenuPolicy(Qt::CustomContextMenu);
   QStringList captions;
-  for (const TColumnSpec& column : kColumns) captions << T(column.Caption);
+  for (const TColumnSpec& column : kColumns) captions << TA(column.Caption);
   FListView1->setHeaderLabels(captions);
   for (int i = 0; i < int(std::size(kColumns)); ++i)
     FListView1->header()->resizeSection(i, kColumns[i].Width);
 
   FUserSearchPopup = new QMenu(this);
   FUserSearchPopup->setObjectName(QStringLiteral("UserSearchPopup"));
-  FAddToList1 = FUserSearchPopup->addAction(T(texts::kAddToList));
+  FAddToList1 = FUserSearchPopup->addAction(TA(texts::kAddToList));
   FAddToList1->setObjectName(QStringLiteral("AddToList1"));
-  FUsersInfo1 = FUserSearchPopup->addAction(T(texts::kUserInfo));
+  FUsersInfo1 = FUserSearchPopup->addAction(TA(texts::kUserInfo));
   FUsersInfo1->setObjectName(QStringLiteral("UsersInfo1"));
 
-  auto* AdvancedButton = new QPushButton(T(texts::kAdvanced));
+  auto* AdvancedButton = new QPushButton(TA(texts::kAdvanced));
   AdvancedButton->setObjectName(QStringLiteral("AdvancedButton"));
-  FButton1 = new QPushButton(T(texts::kSearch));
+  FButton1 = new QPushButton(TA(texts::kSearch));
   FButton1->setObjectName(QStringLiteral("Button1"));
   FButton1->setDefault(true);
   auto* statusBar = new QStatusBar;
@@ -155,7 +155,7 @@ TUserSearchForm::TUserSearchForm(TWindowDirector& windows)
   statusBar->addWidget(FStatusBar1, 1);
 
   const auto group = [](const char* title, QRadioButton* radio, QLayout* fields) {
-    auto* box = new QGroupBox(T(title));
+    auto* box = new QGroupBox(TA(title));
     auto* layout = new QVBoxLayout(box);
     layout->addWidget(radio);
     layout->addLayout(fields);
@@ -166,18 +166,18 @@ TUserSearchForm::TUserSearchForm(TWindowDirector& windows)
   auto* emailFields = new QVBoxLayout;
   emailFields->addWidget(FEmailEdit);
   auto* nameFields = new QFormLayout;
-  nameFields->addRow(T(texts::kNick), FNickEdit);
-  nameFields->addRow(T(texts::kFirst), FFirstEdit);
-  nameFields->addRow(T(texts::kLast), FLastEdit);
+  nameFields->addRow(TA(texts::kNick), FNickEdit);
+  nameFields->addRow(TA(texts::kFirst), FFirstEdit);
+  nameFields->addRow(TA(texts::kLast), FLastEdit);
   auto* randomFields = new QFormLayout;
-  randomFields->addRow(T(texts::kGroup), FRandomComboBox);
+  randomFields->addRow(TA(texts::kGroup), FRandomComboBox);
   auto* kinds = new QVBoxLayout;
   kinds->addWidget(group(texts::kNumberGroup, FSearchByNumberRadio, numberFields));
   kinds->addWidget(group(texts::kEmailGroup, FSearchByEmailRadio, emailFields));
   kinds->addWidget(group(texts::kNameGroup, FSearchByNameRadio, nameFields));
   kinds->addWidget(group(texts::kRandomGroup, FRandomSearchRadio, randomFields));
   kinds->addStretch(1);
-  auto* results = new QGroupBox(T(texts::kResults));
+  auto* results = new QGroupBox(TA(texts::kResults));
   auto* resultsLayout = new QVBoxLayout(results);
   resultsLayout->addWidget(FListView1);
   auto* buttons = new QHBoxLayout;
@@ -234,7 +234,7 @@ QString TUserSearchForm::StatusText() const { return FStatusBar1->text(); }
 
 void TUserSearchForm::Button1Click() {
   icq::TICQClient& client = FSession.Client();
-  const auto refuse = [this] { ShowMessageBox(this, T(texts::kRefusedTitle), T(texts::kRefused)); };
+  const auto refuse = [this] { ShowMessageBox(this, TA(texts::kRefusedTitle), TA(texts::kRefused)); };
   const QString number = FNumberEdit->text();
   const bool validNumber = IsValidNumber(number, NK_DWORD);
   if (!number.isEmpty() && (!client.LoggedIn() || !validNumber)) return refuse();
@@ -258,8 +258,8 @@ void TUserSearchForm::Button1Click() {
     client.SearchRandom(static_cast<std::uint8_t>(FRandomComboBox->currentData().toUInt()));
   FSearching = true;
   FDeadline->Start();
-  FButton1->setText(T(texts::kSearching));
-  FStatusBar1->setText(T(texts::kSearching));
+  FButton1->setText(TA(texts::kSearching));
+  FStatusBar1->setText(TA(texts::kSearching));
   FListView1->clear();
 }
 
@@ -273,7 +273,7 @@ void TUserSearchForm::ICQClient1UserFound(const icq::TUserFound& found) {
   row->setText(COL_EMAIL, FromUtf8(found.Email));
   row->setText(COL_UIN, FromUtf8(found.UIN));
   row->setText(COL_GENDER_AGE, GenderAgeText(found.Gender, found.Age));
-  row->setText(COL_AUTH, T(found.Authorize ? texts::kYes : texts::kNo));
+  row->setText(COL_AUTH, TA(found.Authorize ? texts::kYes : texts::kNo));
   if (found.SearchComplete)
     SearchFinished(texts::kComplete);
   else
@@ -286,15 +286,15 @@ void TUserSearchForm::SearchLost() {
   if (!FSearching) return;
   FSearching = false;
   FDeadline->Stop();
-  FButton1->setText(T(texts::kSearch));
+  FButton1->setText(TA(texts::kSearch));
   FStatusBar1->clear();
 }
 
 void TUserSearchForm::SearchFinished(const char* status) {
   FSearching = false;
   FDeadline->Stop();
-  FButton1->setText(T(texts::kSearch));
-  FStatusBar1->setText(T(status));
+  FButton1->setText(TA(texts::kSearch));
+  FStatusBar1->setText(TA(status));
 }
 
 void TUserSearchForm::UserSearchPopupPopup() {
@@ -308,7 +308,7 @@ void TUserSearchForm::AddToList1Click() {
   if (!row) return;
   const auto uin = static_cast<std::uint32_t>(row->text(COL_UIN).toULongLong());
   auto* add = new TAddUserForm(FSession, uin, row->text(COL_NICK), this);
-  add->setWindowTitle(T(texts::kAddCaption).arg(uin));
+  add->setWindowTitle(TA(texts::kAddCaption).arg(uin));
   // It belongs to this window and goes with it.
   connect(this, &QObject::destroyed, add, [add] { delete add; });
   setEnabled(false);

@@ -83,7 +83,7 @@ std::string Text(const QComboBox* combo) { return ToUtf8(combo->currentText()); 
 TUserSearchWPForm::TUserSearchWPForm(TWindowDirector& windows)
     : QWidget(nullptr, Qt::Window), FWindows(windows) {
   setObjectName(QStringLiteral("TUserSearchWPForm"));
-  setWindowTitle(T(texts::kCaption));
+  setWindowTitle(TA(texts::kCaption));
   FNickNameEdit = Edit("NickNameEdit");
   FFirstNameEdit = Edit("FirstNameEdit");
   FLastNameEdit = Edit("lastNameEdit");
@@ -92,7 +92,7 @@ TUserSearchWPForm::TUserSearchWPForm(TWindowDirector& windows)
   QStringList ages;
   for (const TAgeRange& range : kAgeRanges) ages << T(range.Text);
   FAgeCB = Combo("AgeCB", ages);
-  FGenderCB = Combo("GenderCB", {T(texts::kFemale), T(texts::kMale)});
+  FGenderCB = Combo("GenderCB", {TA(texts::kFemale), TA(texts::kMale)});
   FLanguageCB = Combo("LanguageCB", Names(icq::LanguageTable));
   FCountryCB = Combo("CountryCB", Names(icq::CountryTable));
   FCompanyEdit = Edit("CompanyEdit");
@@ -104,13 +104,13 @@ TUserSearchWPForm::TUserSearchWPForm(TWindowDirector& windows)
   FPastAffilCB = Combo("PastAffilCB", Names(icq::PastTable));
   FPastAffilKeyWordsEdit = Edit("PastAffilKeyWordsEdit");
   FKeyWordEdit = Edit("KeyWordEdit");
-  FOnlineCB = new QCheckBox(T(texts::kOnlineOnly));
+  FOnlineCB = new QCheckBox(TA(texts::kOnlineOnly));
   FOnlineCB->setObjectName(QStringLiteral("OnlineCB"));
-  auto* Button1 = new QPushButton(T(texts::kSearch));
+  auto* Button1 = new QPushButton(TA(texts::kSearch));
   Button1->setObjectName(QStringLiteral("Button1"));
   Button1->setDefault(true);
 
-  const auto label = [](const char* text) { return T(text); };
+  const auto label = [](const char* text) { return TA(text); };
   auto* person = new QFormLayout;
   person->addRow(label(texts::kNick), FNickNameEdit);
   person->addRow(label(texts::kFirst), FFirstNameEdit);
