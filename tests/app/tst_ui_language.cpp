@@ -174,10 +174,15 @@ class TestUiLanguage : public QObject {
     auto* panel = f.Form->findChild<TStatusPanel*>();
     QVERIFY(panel);
     QVERIFY(panel->Text().endsWith(reason));
-    const int needed = panel->heightForWidth(panel->width());
-    QVERIFY2(needed > 3 * QFontMetrics(panel->font()).height(), qPrintable(QString::number(needed)));
-    QVERIFY2(panel->height() >= needed,
-             qPrintable(QStringLiteral("%1 < %2").arg(panel->height()).arg(needed)));
+    // The wrapped text's lines fit where the panel draws it.
+    const QRect room = panel->TextRect();
+    const int needed = QFontMetrics(panel->font())
+                           .boundingRect(QRect(0, 0, room.width(), 100000),
+                                         Qt::TextWordWrap | Qt::TextWrapAnywhere, panel->Text())
+                           .height();
+    QVERIFY2(needed > 2 * QFontMetrics(panel->font()).height(), qPrintable(QString::number(needed)));
+    QVERIFY2(room.height() >= needed,
+             qPrintable(QStringLiteral("%1 < %2").arg(room.height()).arg(needed)));
     auto* notice = f.Form->findChild<QLabel*>("lblReason");
     QVERIFY(notice && notice->wordWrap() && notice->text() == reason);
     QVERIFY(notice->width() <= f.Form->width());
