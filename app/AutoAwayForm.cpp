@@ -20,8 +20,7 @@ TAutoAwayForm::TAutoAwayForm(const QString& uin, const QString& message, bool ad
     : QWidget(nullptr, Qt::Window) {
   setObjectName(QStringLiteral("TAutoAwayForm"));
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(
-      T(advanced ? texts::kAdvancedCaption : texts::kAwayCaption).arg(uin));
+  setWindowTitle(T(advanced ? texts::kAdvancedCaption : texts::kAwayCaption).arg(uin));
   FAwayMemo = new QPlainTextEdit(message);
   FAwayMemo->setObjectName(QStringLiteral("AwayMemo"));
   FAwayMemo->setReadOnly(true);

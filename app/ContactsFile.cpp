@@ -146,7 +146,8 @@ TFileStatus LoadContacts(const QString& dataDir, std::vector<TContactRec>& conta
 
 TFileStatus SaveContact(const QString& dataDir, std::uint32_t uin, const TContactRec& rec) {
   const QString path = ContactsFilePath(dataDir);
-  if (uin == 0) return TFileError{path, QCoreApplication::translate("Velmo", "UIN 0 cannot be stored")};
+  if (uin == 0)
+    return TFileError{path, QCoreApplication::translate("Velmo", "UIN 0 cannot be stored")};
   QByteArray bytes;
   TFileStatus damage;
   if (TFileStatus error = ReadSoundRecords(path, bytes, damage)) return error;

@@ -63,8 +63,7 @@ QString LongTimeText(const QTime& time) {
 QString ExpandAwayText(const QString& text, const QDateTime& now) {
   QString result = text;
   result.replace(QStringLiteral("%time%"), LongTimeText(now.time()));
-  result.replace(QStringLiteral("%date%"),
-                 QLocale().toString(now.date(), QLocale::ShortFormat));
+  result.replace(QStringLiteral("%date%"), QLocale().toString(now.date(), QLocale::ShortFormat));
   return result;
 }
 

@@ -15,7 +15,9 @@ const char* const kEngineErrors[] = {
     QT_TRANSLATE_NOOP("Velmo", "Received malformed login packet"),
     QT_TRANSLATE_NOOP("Velmo", "Bad password"),
     QT_TRANSLATE_NOOP("Velmo", "Too often logins"),
-    QT_TRANSLATE_NOOP("Velmo", "Cannot establish direct connection because remote client uses unknown proxy type"),
+    QT_TRANSLATE_NOOP(
+        "Velmo",
+        "Cannot establish direct connection because remote client uses unknown proxy type"),
     QT_TRANSLATE_NOOP("Velmo", "Connection timed out"),
     QT_TRANSLATE_NOOP("Velmo", "Could not send data"),
     QT_TRANSLATE_NOOP("Velmo", "Could not resolve host"),

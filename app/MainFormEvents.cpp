@@ -9,8 +9,8 @@
 #include "app/MainForm.h"
 #include "app/MessageBox.h"
 #include "app/QtText.h"
-#include "app/StatusName.h"
 #include "app/Session.h"
+#include "app/StatusName.h"
 #include "app/StatusPanel.h"
 #include "app/WindowDirector.h"
 #include "icq/core/Presence.h"
@@ -47,8 +47,7 @@ void TMainForm::BindSessionEvents() {
   connect(s, &TSession::SigningOn, this, [this] { FStatusBar1->SetText(T(texts::kConnecting)); });
   connect(s, &TSession::SignOnStarted, this, &TMainForm::SignOnStarted);
   connect(s, &TSession::StatusApplied, this, [this](std::uint32_t status) {
-    FStatusBar1->SetText(
-        StatusName(FSession.Client().CurrentStatus()));
+    FStatusBar1->SetText(StatusName(FSession.Client().CurrentStatus()));
     ShowStatusIcon(status);
   });
   connect(s, &TSession::SignedOn, this, &TMainForm::SignedOn);

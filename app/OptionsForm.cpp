@@ -280,7 +280,8 @@ QWidget* TOptionsForm::WindowPage() {
   for (const QString& language : UiLanguages())
     FCbLanguage->addItem(LanguageName(language), language);
   title->addRow(tr("Dil:"), FCbLanguage);
-  auto* languageNote = Named(new QLabel(tr("Dil proqram yenidən açılanda dəyişir.")), "lblLanguageNote");
+  auto* languageNote =
+      Named(new QLabel(tr("Dil proqram yenidən açılanda dəyişir.")), "lblLanguageNote");
   languageNote->setWordWrap(true);
   title->addRow(QString(), languageNote);
   FCbWaitInTray = Named(new QCheckBox(T(texts::kWaitInTray)), "cbWaitInTray");
@@ -386,8 +387,7 @@ QWidget* TOptionsForm::ICQPage() {
   form->addRow(T(texts::kPassword), FEdPasswd);
   auto* passwordPlace = Named(new QLabel, "lblPasswordPlace");
   const auto showPasswordPlace = [this, passwordPlace] {
-    passwordPlace->setText(
-        T(FSession.PasswordInKeychain() ? texts::kInKeychain : texts::kInFile));
+    passwordPlace->setText(T(FSession.PasswordInKeychain() ? texts::kInKeychain : texts::kInFile));
   };
   showPasswordPlace();
   connect(&FSession, &TSession::PasswordPlaceChanged, passwordPlace, showPasswordPlace);

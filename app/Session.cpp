@@ -8,7 +8,6 @@
 #include "app/DataDirectory.h"
 #include "app/DateTimeText.h"
 #include "app/ErrorLanguage.h"
-#include "app/UiLanguage.h"
 #include "app/PasswordStore.h"
 #include "app/QtMainThread.h"
 #include "app/QtText.h"
@@ -16,6 +15,7 @@
 #include "app/SettingsFile.h"
 #include "app/SideSettings.h"
 #include "app/TextBridge.h"
+#include "app/UiLanguage.h"
 #include "icq/core/CodePage.h"
 
 #include <QCoreApplication>

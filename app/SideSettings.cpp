@@ -174,7 +174,8 @@ TFileStatus TSideSettings::Save() {
   bool whole = check.status() == QSettings::NoError && check.allKeys().size() == values.size();
   for (auto it = values.cbegin(); whole && it != values.cend(); ++it)
     whole = check.value(it.key()).toString() == it.value().toString();
-  if (!whole) return TFileError{FPath, QCoreApplication::translate("Velmo", "Cannot write the file")};
+  if (!whole)
+    return TFileError{FPath, QCoreApplication::translate("Velmo", "Cannot write the file")};
   if (TFileStatus error = ReplaceFile(FPath, bytes)) return error;
   FChanges.clear();
   return std::nullopt;

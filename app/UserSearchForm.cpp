@@ -68,9 +68,9 @@ struct TColumnSpec {
   int Width;
 };
 constexpr TColumnSpec kColumns[] = {
-    {QT_TRANSLATE_NOOP("Velmo", "Nick"), 90},          {QT_TRANSLATE_NOOP("Velmo", "Ad"), 60},
-    {QT_TRANSLATE_NOOP("Velmo", "Soyad"), 80},         {QT_TRANSLATE_NOOP("Velmo", "Email"), 110},
-    {QT_TRANSLATE_NOOP("Velmo", "UIN"), 95},           {QT_TRANSLATE_NOOP("Velmo", "Cins/Yaø"), 70},
+    {QT_TRANSLATE_NOOP("Velmo", "Nick"), 90},        {QT_TRANSLATE_NOOP("Velmo", "Ad"), 60},
+    {QT_TRANSLATE_NOOP("Velmo", "Soyad"), 80},       {QT_TRANSLATE_NOOP("Velmo", "Email"), 110},
+    {QT_TRANSLATE_NOOP("Velmo", "UIN"), 95},         {QT_TRANSLATE_NOOP("Velmo", "Cins/Yaø"), 70},
     {QT_TRANSLATE_NOOP("Velmo", "Avtorizasiya"), 90}};
 
 // A NumberEdit wider than a UIN, so that too long a number is refused
@@ -234,7 +234,9 @@ QString TUserSearchForm::StatusText() const { return FStatusBar1->text(); }
 
 void TUserSearchForm::Button1Click() {
   icq::TICQClient& client = FSession.Client();
-  const auto refuse = [this] { ShowMessageBox(this, TA(texts::kRefusedTitle), TA(texts::kRefused)); };
+  const auto refuse = [this] {
+    ShowMessageBox(this, TA(texts::kRefusedTitle), TA(texts::kRefused));
+  };
   const QString number = FNumberEdit->text();
   const bool validNumber = IsValidNumber(number, NK_DWORD);
   if (!number.isEmpty() && (!client.LoggedIn() || !validNumber)) return refuse();

@@ -48,9 +48,9 @@ struct TAgeRange {
   const char* Text;
   std::uint32_t Min, Max;
 };
-constexpr TAgeRange kAgeRanges[] = {{"18-22", 18, 22}, {"23-29", 23, 29},
-                                    {"30-39", 30, 39}, {"40-49", 40, 49},
-                                    {"50-59", 50, 59}, {QT_TRANSLATE_NOOP("Velmo", "60 and above"), 60, 10000}};
+constexpr TAgeRange kAgeRanges[] = {
+    {"18-22", 18, 22}, {"23-29", 23, 29}, {"30-39", 30, 39},
+    {"40-49", 40, 49}, {"50-59", 50, 59}, {QT_TRANSLATE_NOOP("Velmo", "60 and above"), 60, 10000}};
 
 QLineEdit* Edit(const char* name) {
   auto* edit = new QLineEdit;

@@ -7,10 +7,10 @@
 #include "app/MainForm.h"
 #include "app/MessageBox.h"
 #include "app/Session.h"
+#include "app/SideSettings.h"
 #include "app/SingleInstance.h"
 #include "app/StatusIcons.h"
 #include "app/TermSignal.h"
-#include "app/SideSettings.h"
 #include "app/UiLanguage.h"
 #include "app/WindowDirector.h"
 
@@ -64,8 +64,9 @@ int main(int argc, char** argv) {
   const QString exeDir = QCoreApplication::applicationDirPath();
   QList<QIcon> icons;
   if (velmo::LoadStatusIcons(velmo::FindStatusIconFile(exeDir), icons)) {
-    velmo::ShowMessageBox(nullptr, QCoreApplication::translate("Velmo", "Error"),
-                          QCoreApplication::translate("Velmo", "Iconlar yuklenmedi. Proqram ishlemeyecek!"));
+    velmo::ShowMessageBox(
+        nullptr, QCoreApplication::translate("Velmo", "Error"),
+        QCoreApplication::translate("Velmo", "Iconlar yuklenmedi. Proqram ishlemeyecek!"));
     return 1;
   }
   QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("velmo"), icons[velmo::ICON_ONLINE]));

@@ -20,7 +20,7 @@ struct TTsMessage {
 struct TTsFile {
   QString Language;  // the TS element's "language" attribute
   QList<TTsMessage> Messages;
-  QString Error;     // empty when the file was read whole
+  QString Error;  // empty when the file was read whole
 };
 
 // <byte value="xd"/> stands for a control character inside a text.

@@ -49,7 +49,8 @@ class TTranslationCover {
   explicit TTranslationCover(const TTsFile& ts) {
     QStringList translations;
     for (const TTsMessage& m : ts.Messages)
-      if (m.Type.isEmpty() && HasLetter(m.Translation)) translations << WithoutMnemonic(m.Translation);
+      if (m.Type.isEmpty() && HasLetter(m.Translation))
+        translations << WithoutMnemonic(m.Translation);
     // Longer translations first, so that a short one does not eat a piece
     // of a longer one.
     std::sort(translations.begin(), translations.end(),
@@ -57,9 +58,9 @@ class TTranslationCover {
     for (const QString& t : translations) {
       QString pattern = QRegularExpression::escape(t);
       pattern.replace(QRegularExpression(QStringLiteral("\\\\?%\\d")), QStringLiteral(".*"));
-      FPatterns << QRegularExpression(QStringLiteral("(?<!\\p{L})") + pattern +
-                                      QStringLiteral("(?!\\p{L})"),
-                                      QRegularExpression::DotMatchesEverythingOption);
+      FPatterns << QRegularExpression(
+          QStringLiteral("(?<!\\p{L})") + pattern + QStringLiteral("(?!\\p{L})"),
+          QRegularExpression::DotMatchesEverythingOption);
     }
   }
 
@@ -68,10 +69,10 @@ class TTranslationCover {
     QString rest = WithoutMnemonic(text);
     // Values first: a translation must not eat a word of a country's name.
     for (const QString& value : values)
-      rest.replace(QRegularExpression("(?<!\\p{L})" +
-                                      QRegularExpression::escape(WithoutMnemonic(value)) +
-                                      "(?!\\p{L})"),
-                   QStringLiteral(" "));
+      rest.replace(
+          QRegularExpression("(?<!\\p{L})" + QRegularExpression::escape(WithoutMnemonic(value)) +
+                             "(?!\\p{L})"),
+          QStringLiteral(" "));
     for (const QRegularExpression& p : FPatterns) {
       if (!HasLetter(rest)) break;
       rest.replace(p, QStringLiteral(" "));
@@ -154,9 +155,9 @@ QStringList ReferenceNames() {
 
 void OpenEveryWindow(TMainFormFixture& f) {
   f.Select("1111");
-  for (const char* item : {"Message1", "WebPageAddressURL1", "UserInfo1", "ViewHistory1",
-                           "options", "sendsms", "findcontact", "mydetails", "AddByUin2",
-                           "ChangeMyPassword1", "RegisterNewUIN2", "UnregisterUIN1", "PktDump1"})
+  for (const char* item : {"Message1", "WebPageAddressURL1", "UserInfo1", "ViewHistory1", "options",
+                           "sendsms", "findcontact", "mydetails", "AddByUin2", "ChangeMyPassword1",
+                           "RegisterNewUIN2", "UnregisterUIN1", "PktDump1"})
     f.Trigger(item);
   for (QWidget* w : QApplication::topLevelWidgets())
     if (auto* advanced = w->findChild<QAbstractButton*>("AdvancedButton")) advanced->click();
@@ -186,7 +187,9 @@ class TestTranslatedWindows : public QObject {
     QVERIFY(ApplyUiLanguage(language));
     const TTranslationCover cover(ts);
     QStringList values = ReferenceNames();
-    values << "Aysel" << "Velmo" << "Salam";  // the test's own
+    values << "Aysel"
+           << "Velmo"
+           << "Salam";  // the test's own
     const QList<QWidget*> earlier = QApplication::allWidgets();
     const QSet<QWidget*> before(earlier.begin(), earlier.end());
 
@@ -199,17 +202,20 @@ class TestTranslatedWindows : public QObject {
 
     QList<TShownText> shown = ShownTexts(before);
     for (const QString& box : f.Boxes.Seen)
-      for (const QString& part : box.split(QLatin1Char('|'))) shown.push_back({"QMessageBox", part});
+      for (const QString& part : box.split(QLatin1Char('|')))
+        shown.push_back({"QMessageBox", part});
     QStringList windows;
     for (QWidget* w : QApplication::topLevelWidgets())
       windows << QString::fromLatin1(w->metaObject()->className());
-    for (const char* expected : {"velmo::TOptionsForm", "velmo::TSendMsgForm", "velmo::TUserInfoForm",
-                                 "velmo::TRecvMsgForm", "velmo::TUserSearchWPForm",
-                                 "velmo::TInfoMsgsForm", "velmo::TPktDumpForm"})
+    for (const char* expected :
+         {"velmo::TOptionsForm", "velmo::TSendMsgForm", "velmo::TUserInfoForm",
+          "velmo::TRecvMsgForm", "velmo::TUserSearchWPForm", "velmo::TInfoMsgsForm",
+          "velmo::TPktDumpForm"})
       QVERIFY2(windows.contains(expected), expected);
     QStringList untranslated;
     for (const TShownText& text : shown)
-      if (text.Text == u"i") continue;  // the info button's symbol
+      if (text.Text == u"i")
+        continue;  // the info button's symbol
       else if (const QString rest = cover.Unexplained(text.Text, values); !rest.isEmpty())
         untranslated << QStringLiteral("%1: \"%2\" (%3)").arg(text.Where, text.Text, rest);
     untranslated.removeDuplicates();

@@ -15,8 +15,8 @@
 #include "app/UserInfoTexts.h"
 #include "icq/net/ErrorText.h"
 
-#include <QRegularExpression>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QSet>
 
 using namespace apptest;
@@ -48,9 +48,9 @@ class TestUiLanguage : public QObject {
       const char* Locale;
       const char* Language;
     } cases[] = {
-        {"az_AZ", "az"}, {"az_Latn_AZ", "az"}, {"az_Cyrl_AZ", "az"}, {"ru_RU", "ru"},
-        {"ru_UA", "ru"}, {"en_GB", "en"},      {"de_DE", "en"},      {"tr_TR", "en"},
-        {"C", "en"},
+        {"az_AZ", "az"}, {"az_Latn_AZ", "az"}, {"az_Cyrl_AZ", "az"},
+        {"ru_RU", "ru"}, {"ru_UA", "ru"},      {"en_GB", "en"},
+        {"de_DE", "en"}, {"tr_TR", "en"},      {"C", "en"},
     };
     for (const auto& c : cases)
       QVERIFY2(LanguageForLocale(QLocale(c.Locale)) == c.Language, c.Locale);
@@ -126,7 +126,8 @@ class TestUiLanguage : public QObject {
     for (int code = 1; code <= 27; ++code) {
       const QString english = QString::fromStdString(icq::ErrorText(icq::LANG_EN, code));
       const QString shown = EngineErrorText(english);
-      QVERIFY2(!shown.isEmpty() && shown != english, qPrintable(QString::number(code) + " " + english));
+      QVERIFY2(!shown.isEmpty() && shown != english,
+               qPrintable(QString::number(code) + " " + english));
     }
     QCOMPARE(EngineErrorText("Bad password"), QString("Parol səhvdir"));
     QCOMPARE(EngineErrorText("Http proxy returned invalid status: 407"),
@@ -180,7 +181,8 @@ class TestUiLanguage : public QObject {
                            .boundingRect(QRect(0, 0, room.width(), 100000),
                                          Qt::TextWordWrap | Qt::TextWrapAnywhere, panel->Text())
                            .height();
-    QVERIFY2(needed > 2 * QFontMetrics(panel->font()).height(), qPrintable(QString::number(needed)));
+    QVERIFY2(needed > 2 * QFontMetrics(panel->font()).height(),
+             qPrintable(QString::number(needed)));
     QVERIFY2(room.height() >= needed,
              qPrintable(QStringLiteral("%1 < %2").arg(room.height()).arg(needed)));
     auto* notice = f.Form->findChild<QLabel*>("lblReason");
