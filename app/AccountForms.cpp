@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AccountForms.h"
 
-#include "app/AzCaption.h"
 #include "app/MessageBox.h"
 #include "app/PasswordEdit.h"
 #include "app/QtText.h"
@@ -17,30 +16,31 @@
 
 namespace velmo {
 namespace texts {
-const char* const kRegCaption = "Qeydiyyat...";
-const char* const kRegPassword = "Yeni UIN Parolunuz:";
-const char* const kRegRepeat = "Yenidÿn parolu yaz:";
-const char* const kRegButton = "&Qeydiyyat";
-const char* const kRegMismatch = "Parollari Yoxlayin!";
-const char* const kRegMismatchTitle = "Error!";
-const char* const kRegistering = "Qeydiyyat...";
-const char* const kWaiting = "Serverin cavabı gözlənilir...";
+const char* const kRegCaption = QT_TRANSLATE_NOOP("Velmo", "Qeydiyyat...");
+const char* const kRegPassword = QT_TRANSLATE_NOOP("Velmo", "Yeni UIN Parolunuz:");
+const char* const kRegRepeat = QT_TRANSLATE_NOOP("Velmo", "Yenidÿn parolu yaz:");
+const char* const kRegButton = QT_TRANSLATE_NOOP("Velmo", "&Qeydiyyat");
+const char* const kRegMismatch = QT_TRANSLATE_NOOP("Velmo", "Parollari Yoxlayin!");
+const char* const kRegMismatchTitle = QT_TRANSLATE_NOOP("Velmo", "Error!");
+const char* const kRegistering = QT_TRANSLATE_NOOP("Velmo", "Qeydiyyat...");
+const char* const kWaiting = QT_TRANSLATE_NOOP("Velmo", "Serverin cavabı gözlənilir...");
 
-const char* const kPasswdCaption = "Parolu Dayishmak";
-const char* const kPasswdHint = "Bu prosesi yerinÿ yetirmÿk ö÷öí siz online rejimdÿ olmalûñûíûç.";
-const char* const kPasswdCurrent = "Parol:";
-const char* const kPasswdNew = "Yeni parol:";
-const char* const kPasswdRepeat = "Yenidÿn yeni parol:";
-const char* const kPasswdOK = "&OK";
-const char* const kPasswdMismatch = "Parollar Uygunlashmir!";
-const char* const kPasswdMismatchTitle = "Error!";
+const char* const kPasswdCaption = QT_TRANSLATE_NOOP("Velmo", "Parolu Dayishmak");
+const char* const kPasswdHint =
+    QT_TRANSLATE_NOOP("Velmo", "Bu prosesi yerinÿ yetirmÿk ö÷öí siz online rejimdÿ olmalûñûíûç.");
+const char* const kPasswdCurrent = QT_TRANSLATE_NOOP("Velmo", "Parol:");
+const char* const kPasswdNew = QT_TRANSLATE_NOOP("Velmo", "Yeni parol:");
+const char* const kPasswdRepeat = QT_TRANSLATE_NOOP("Velmo", "Yenidÿn yeni parol:");
+const char* const kPasswdOK = QT_TRANSLATE_NOOP("Velmo", "&OK");
+const char* const kPasswdMismatch = QT_TRANSLATE_NOOP("Velmo", "Parollar Uygunlashmir!");
+const char* const kPasswdMismatchTitle = QT_TRANSLATE_NOOP("Velmo", "Error!");
 
-const char* const kUnRegCaption = "UIN Sil...";
-const char* const kUnRegPassword = "Parol:";
-const char* const kUnRegContinue = "&Davam Et";
+const char* const kUnRegCaption = QT_TRANSLATE_NOOP("Velmo", "UIN Sil...");
+const char* const kUnRegPassword = QT_TRANSLATE_NOOP("Velmo", "Parol:");
+const char* const kUnRegContinue = QT_TRANSLATE_NOOP("Velmo", "&Davam Et");
 
-const char* const kOffline = "Offline statusda bu emeliyyat alinmir.";
-const char* const kOfflineTitle = "Error";
+const char* const kOffline = QT_TRANSLATE_NOOP("Velmo", "Offline statusda bu emeliyyat alinmir.");
+const char* const kOfflineTitle = QT_TRANSLATE_NOOP("Velmo", "Error");
 }  // namespace texts
 
 namespace {
@@ -89,7 +89,7 @@ TUserRegNewForm::TUserRegNewForm(TWindowDirector& windows)
   FProgress = new TRequestProgress;
   auto* form = new QFormLayout(this);
   form->addRow(T(texts::kRegPassword), FEdit1);
-  form->addRow(AzCaption(texts::kRegRepeat), FEdit2);
+  form->addRow(TA(texts::kRegRepeat), FEdit2);
   form->addRow(FButton1);
   form->addRow(FProgress);
   connect(FButton1, &QPushButton::clicked, this, &TUserRegNewForm::Button1Click);
@@ -120,7 +120,7 @@ bool TUserRegNewForm::Waiting() const { return FProgress->Waiting(); }
 TPasswdForm::TPasswdForm(TWindowDirector& windows)
     : QWidget(nullptr, Qt::Window), FSession(windows.Session()) {
   SetUpDialog(this, "TPasswdForm", texts::kPasswdCaption);
-  auto* hint = new QLabel(AzCaption(texts::kPasswdHint));
+  auto* hint = new QLabel(TA(texts::kPasswdHint));
   hint->setWordWrap(true);
   FPasswordEdit1 = DialogPasswordEdit("PasswordEdit1");
   FPasswordEdit2 = DialogPasswordEdit("PasswordEdit2");
@@ -132,7 +132,7 @@ TPasswdForm::TPasswdForm(TWindowDirector& windows)
   form->addRow(hint);
   form->addRow(T(texts::kPasswdCurrent), FPasswordEdit1);
   form->addRow(T(texts::kPasswdNew), FPasswordEdit2);
-  form->addRow(AzCaption(texts::kPasswdRepeat), FPasswordEdit3);
+  form->addRow(TA(texts::kPasswdRepeat), FPasswordEdit3);
   form->addRow(FBtnOK);
   form->addRow(FProgress);
   connect(FPasswordEdit1, &QLineEdit::textChanged, this, &TPasswdForm::PasswordEdit1Change);

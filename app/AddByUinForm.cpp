@@ -21,7 +21,7 @@ namespace velmo {
 TAddByUinForm::TAddByUinForm(TSession& session) : QWidget(nullptr, Qt::Window), FSession(session) {
   setObjectName(QStringLiteral("TAddByUinForm"));
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QStringLiteral("UIN ilə əlavə et"));
+  setWindowTitle(tr("UIN ilə əlavə et"));
   FUinEdit = new QLineEdit;
   FUinEdit->setObjectName(QStringLiteral("UinEdit"));
   FUinEdit->setValidator(
@@ -31,14 +31,14 @@ TAddByUinForm::TAddByUinForm(TSession& session) : QWidget(nullptr, Qt::Window), 
   FNickEdit->setMaxLength(TAddUserForm::kMaxNickChars);
   FLookupLabel = new QLabel;
   FLookupLabel->setObjectName(QStringLiteral("lblLookup"));
-  FContinue = new QPushButton(QStringLiteral("&Davam"));
+  FContinue = new QPushButton(tr("&Davam"));
   FContinue->setObjectName(QStringLiteral("btnContinue"));
   FContinue->setDefault(true);
   FContinue->setEnabled(false);
-  auto* cancel = new QPushButton(QStringLiteral("&Ləğv et"));
+  auto* cancel = new QPushButton(tr("&Ləğv et"));
   cancel->setObjectName(QStringLiteral("btnCancel"));
   auto* form = new QFormLayout;
-  form->addRow(QStringLiteral("UIN:"), FUinEdit);
+  form->addRow(tr("UIN:"), FUinEdit);
   form->addRow(tr("Ləqəb:"), FNickEdit);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AddUserForm.h"
 
-#include "app/AzCaption.h"
+#include "app/QtText.h"
 #include "app/Session.h"
 #include "app/TextBridge.h"
 #include "app/UrlForms.h"
@@ -18,15 +18,16 @@
 
 namespace velmo {
 namespace texts {
-const char* const kNick = "Ad (Lÿãÿá):";
-const char* const kOptions = "  Xöñóñèééÿòëÿğ";
-const char* const kYouWereAdded = "Gşíäÿğ ";
-const char* const kYouWereAddedQuoted = "Ñÿí ßëàâÿ Åäèëäèí";
-const char* const kAuthorize = "Autorizasiya istÿ";
-const char* const kAuthGroup = " Autorizasiya istÿ ";
-const char* const kAuthRequest = "Please authorize my request and add me to \r\nyour contact list.";
-const char* const kAdd = "&ßëàâÿ Åò";
-const char* const kCancel = "&×ûõûø";
+const char* const kNick = QT_TRANSLATE_NOOP("Velmo", "Ad (Lÿãÿá):");
+const char* const kOptions = QT_TRANSLATE_NOOP("Velmo", "  Xöñóñèééÿòëÿğ");
+const char* const kYouWereAdded = QT_TRANSLATE_NOOP("Velmo", "Gşíäÿğ ");
+const char* const kYouWereAddedQuoted = QT_TRANSLATE_NOOP("Velmo", "Ñÿí ßëàâÿ Åäèëäèí");
+const char* const kAuthorize = QT_TRANSLATE_NOOP("Velmo", "Autorizasiya istÿ");
+const char* const kAuthGroup = QT_TRANSLATE_NOOP("Velmo", " Autorizasiya istÿ ");
+const char* const kAuthRequest =
+    QT_TRANSLATE_NOOP("Velmo", "Please authorize my request and add me to \r\nyour contact list.");
+const char* const kAdd = QT_TRANSLATE_NOOP("Velmo", "&ßëàâÿ Åò");
+const char* const kCancel = QT_TRANSLATE_NOOP("Velmo", "&×ûõûø");
 }  // namespace texts
 
 TAddUserForm::TAddUserForm(TSession& session, std::uint32_t uin, const QString& nick,
@@ -37,29 +38,29 @@ TAddUserForm::TAddUserForm(TSession& session, std::uint32_t uin, const QString& 
   FMNick = new QLineEdit(nick.left(kMaxNickChars));
   FMNick->setObjectName(QStringLiteral("mNick"));
   FMNick->setMaxLength(kMaxNickChars);
-  FCbYouWereAdded = new QCheckBox(AzCaption(texts::kYouWereAdded) + '"' +
-                                  AzCaption(texts::kYouWereAddedQuoted) + '"');
+  FCbYouWereAdded =
+      new QCheckBox(TA(texts::kYouWereAdded) + '"' + TA(texts::kYouWereAddedQuoted) + '"');
   FCbYouWereAdded->setObjectName(QStringLiteral("cbYouWereAdded"));
-  FCbAuhtorize = new QCheckBox(AzCaption(texts::kAuthorize));
+  FCbAuhtorize = new QCheckBox(TA(texts::kAuthorize));
   FCbAuhtorize->setObjectName(QStringLiteral("cbAuhtorize"));
-  FMAuthReq = new QPlainTextEdit(QString::fromUtf8(texts::kAuthRequest));
+  FMAuthReq = new QPlainTextEdit(T(texts::kAuthRequest));
   FMAuthReq->setObjectName(QStringLiteral("mAuthReq"));
   LimitPlainText(FMAuthReq, kMaxRequestChars);
-  auto* btnAdd = new QPushButton(AzCaption(texts::kAdd));
+  auto* btnAdd = new QPushButton(TA(texts::kAdd));
   btnAdd->setObjectName(QStringLiteral("btnAdd"));
   btnAdd->setDefault(true);
-  auto* btnCancel = new QPushButton(AzCaption(texts::kCancel));
+  auto* btnCancel = new QPushButton(TA(texts::kCancel));
   btnCancel->setObjectName(QStringLiteral("btnCancel"));
 
-  auto* options = new QGroupBox(AzCaption(texts::kOptions));
+  auto* options = new QGroupBox(TA(texts::kOptions));
   auto* optionsLayout = new QVBoxLayout(options);
   optionsLayout->addWidget(FCbYouWereAdded);
   optionsLayout->addWidget(FCbAuhtorize);
-  auto* request = new QGroupBox(AzCaption(texts::kAuthGroup));
+  auto* request = new QGroupBox(TA(texts::kAuthGroup));
   auto* requestLayout = new QVBoxLayout(request);
   requestLayout->addWidget(FMAuthReq);
   auto* nickRow = new QFormLayout;
-  nickRow->addRow(AzCaption(texts::kNick), FMNick);
+  nickRow->addRow(TA(texts::kNick), FMNick);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
   buttons->addWidget(btnAdd);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AutoAwayForm.h"
 
-#include "app/AzCaption.h"
+#include "app/QtText.h"
 
 #include <QGuiApplication>
 #include <QPlainTextEdit>
@@ -11,22 +11,21 @@
 
 namespace velmo {
 namespace texts {
-const char* const kAwayCaption = "%1: away-message";
-const char* const kAdvancedCaption = "%1: adv-away-message";
-const char* const kClose = "&Baüëà";
+const char* const kAwayCaption = QT_TRANSLATE_NOOP("Velmo", "%1: away-message");
+const char* const kAdvancedCaption = QT_TRANSLATE_NOOP("Velmo", "%1: adv-away-message");
+const char* const kClose = QT_TRANSLATE_NOOP("Velmo", "&Baüëà");
 }  // namespace texts
 
 TAutoAwayForm::TAutoAwayForm(const QString& uin, const QString& message, bool advanced)
     : QWidget(nullptr, Qt::Window) {
   setObjectName(QStringLiteral("TAutoAwayForm"));
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(
-      QString::fromUtf8(advanced ? texts::kAdvancedCaption : texts::kAwayCaption).arg(uin));
+  setWindowTitle(T(advanced ? texts::kAdvancedCaption : texts::kAwayCaption).arg(uin));
   FAwayMemo = new QPlainTextEdit(message);
   FAwayMemo->setObjectName(QStringLiteral("AwayMemo"));
   FAwayMemo->setReadOnly(true);
   FAwayMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  auto* Button1 = new QPushButton(AzCaption(texts::kClose));
+  auto* Button1 = new QPushButton(TA(texts::kClose));
   Button1->setObjectName(QStringLiteral("Button1"));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(FAwayMemo, 1);

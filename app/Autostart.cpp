@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Autostart.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -51,7 +52,7 @@ bool SetAutostartEnabled(bool enabled, const QString& program, QString& error) {
   }
   const QString dir = QFileInfo(path).path();
   if (!QDir().mkpath(dir)) {
-    error = QStringLiteral("%1: cannot create the directory").arg(dir);
+    error = QCoreApplication::translate("Velmo", "%1: cannot create the directory").arg(dir);
     return false;
   }
   const QByteArray entry =

@@ -2,7 +2,9 @@
 #pragma once
 // Captions typed for a font that drew Azerbaijani letters in the places of
 // Cyrillic ones: "&Gşndÿr" was meant to read "&Göndər". AzCaption gives the
-// text that font showed. Plain ASCII captions come back unchanged.
+// text that font showed. Plain ASCII captions come back unchanged. The
+// windows show such a caption's translation (the Azerbaijani one writes the
+// letters directly); AzCaption is the fallback without one (QtText.h TA()).
 
 #include <QString>
 

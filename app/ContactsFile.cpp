@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ContactsFile.h"
 
+#include "app/QtText.h"
+
 #include "app/DamagedFile.h"
 #include "app/RecordChecks.h"
 #include "app/SideSettings.h"
@@ -14,9 +16,9 @@
 
 namespace velmo {
 namespace texts {
-const char* const kWrongSize = "olcusu %1 bayt, qeydlere bolunmur";
-const char* const kInRecord = "qeyd %1, %2";
-const char* const kKept = "Saglam elaqeler saxlanildi: %1.";
+const char* const kWrongSize = QT_TRANSLATE_NOOP("Velmo", "olcusu %1 bayt, qeydlere bolunmur");
+const char* const kInRecord = QT_TRANSLATE_NOOP("Velmo", "qeyd %1, %2");
+const char* const kKept = QT_TRANSLATE_NOOP("Velmo", "Saglam elaqeler saxlanildi: %1.");
 }  // namespace texts
 
 namespace {
@@ -48,8 +50,7 @@ TFileStatus ReadSoundRecords(const QString& path, QByteArray& bytes, TFileStatus
   // Each record stands alone, so a damaged one costs only itself; a wrong
   // length shows a torn or foreign file, whose records are checked alike.
   QString fault;
-  if (stored.size() % TContactRec::kSize != 0)
-    fault = QString::fromUtf8(texts::kWrongSize).arg(stored.size());
+  if (stored.size() % TContactRec::kSize != 0) fault = T(texts::kWrongSize).arg(stored.size());
   int kept = 0;
   for (qsizetype at = 0; at + TContactRec::kSize <= stored.size(); at += TContactRec::kSize) {
     const QString recordFault = ContactRecordFault(stored.constData() + at);
@@ -57,12 +58,12 @@ TFileStatus ReadSoundRecords(const QString& path, QByteArray& bytes, TFileStatus
       bytes += stored.mid(at, TContactRec::kSize);
       if (ContactRecFromBytes(stored.constData() + at).UIN != 0) ++kept;
     } else if (fault.isEmpty()) {
-      fault = QString::fromUtf8(texts::kInRecord).arg(at / TContactRec::kSize + 1).arg(recordFault);
+      fault = T(texts::kInRecord).arg(at / TContactRec::kSize + 1).arg(recordFault);
     }
   }
   if (fault.isEmpty()) return std::nullopt;
 
-  const TFileError notice = SetAsideDamaged(path, fault, QString::fromUtf8(texts::kKept).arg(kept));
+  const TFileError notice = SetAsideDamaged(path, fault, T(texts::kKept).arg(kept));
   if (QFile::exists(path)) {
     // Not moved: nothing is written over it, nothing of it is used.
     bytes.clear();
@@ -147,7 +148,8 @@ TFileStatus LoadContacts(const QString& dataDir, std::vector<TContactRec>& conta
 
 TFileStatus SaveContact(const QString& dataDir, std::uint32_t uin, const TContactRec& rec) {
   const QString path = ContactsFilePath(dataDir);
-  if (uin == 0) return TFileError{path, QStringLiteral("UIN 0 cannot be stored")};
+  if (uin == 0)
+    return TFileError{path, QCoreApplication::translate("Velmo", "UIN 0 cannot be stored")};
   QByteArray bytes;
   TFileStatus damage;
   if (TFileStatus error = ReadSoundRecords(path, bytes, damage)) return error;

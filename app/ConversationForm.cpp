@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ConversationForm.h"
 
-#include "app/AzCaption.h"
 #include "app/ClientBridge.h"
 #include "app/DateTimeText.h"
 #include "app/LinkText.h"
+#include "app/QtText.h"
 #include "app/SendMsgForm.h"
 #include "app/Session.h"
 #include "app/TypingLine.h"
@@ -20,11 +20,11 @@
 
 namespace velmo {
 namespace texts {
-const char* const kCaptionWithNick = "Sohbet: %1 (%2)";
-const char* const kCaption = "Sohbet: %1";
-const char* const kMe = "Men";
-const char* const kSend = "&Gşndÿr";
-const char* const kClose = "&Baüla";
+const char* const kCaptionWithNick = QT_TRANSLATE_NOOP("Velmo", "Sohbet: %1 (%2)");
+const char* const kCaption = QT_TRANSLATE_NOOP("Velmo", "Sohbet: %1");
+const char* const kMe = QT_TRANSLATE_NOOP("Velmo", "Men");
+const char* const kSend = QT_TRANSLATE_NOOP("Velmo", "&Gşndÿr");
+const char* const kClose = QT_TRANSLATE_NOOP("Velmo", "&Baüla");
 }  // namespace texts
 
 TConversationForm::TConversationForm(TWindowDirector& windows, const QString& uin,
@@ -32,8 +32,8 @@ TConversationForm::TConversationForm(TWindowDirector& windows, const QString& ui
     : TMessageWindow(windows) {
   setObjectName(QStringLiteral("TConversationForm"));
   SetContact(uin, nick);
-  setWindowTitle(FNick != FUin ? QString::fromUtf8(texts::kCaptionWithNick).arg(FNick, FUin)
-                               : QString::fromUtf8(texts::kCaption).arg(FUin));
+  setWindowTitle(FNick != FUin ? T(texts::kCaptionWithNick).arg(FNick, FUin)
+                               : T(texts::kCaption).arg(FUin));
 
   auto* lblUIN = new QLabel(FUin);
   lblUIN->setObjectName(QStringLiteral("lblUIN"));
@@ -43,9 +43,9 @@ TConversationForm::TConversationForm(TWindowDirector& windows, const QString& ui
   FInput = new QPlainTextEdit;
   FInput->setObjectName(QStringLiteral("memoInput"));
   FInput->setFixedHeight(FInput->fontMetrics().lineSpacing() * 4);
-  FBtnSend = new QPushButton(AzCaption(texts::kSend));
+  FBtnSend = new QPushButton(TA(texts::kSend));
   FBtnSend->setObjectName(QStringLiteral("btnSend"));
-  auto* btnClose = new QPushButton(AzCaption(texts::kClose));
+  auto* btnClose = new QPushButton(TA(texts::kClose));
   btnClose->setObjectName(QStringLiteral("btnClose"));
 
   auto* layout = new QVBoxLayout(this);
@@ -100,7 +100,7 @@ void TConversationForm::SendTyped() {
 
 void TConversationForm::Append(const THistoryEntry& entry) {
   const bool incoming = entry.Direction == THistoryDirection::Incoming;
-  const QString who = incoming ? entry.Nick : QString::fromUtf8(texts::kMe);
+  const QString who = incoming ? entry.Nick : T(texts::kMe);
   FTranscript->append(
       QStringLiteral("<b style=\"color:%1\">%2</b> <span style=\"color:gray\">[%3]</span><br>%4")
           .arg(incoming ? QStringLiteral("#b00000") : QStringLiteral("#0000b0"),

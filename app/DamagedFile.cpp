@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/DamagedFile.h"
 
+#include "app/QtText.h"
+
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
@@ -12,8 +14,10 @@
 
 namespace velmo {
 namespace texts {
-const char* const kDamaged = "Fayl zedelenib (%1). Kenara qoyuldu: %2. %3";
-const char* const kDamagedStays = "Fayl zedelenib (%1) ve kenara qoyula bilmedi: %2. %3";
+const char* const kDamaged =
+    QT_TRANSLATE_NOOP("Velmo", "Fayl zedelenib (%1). Kenara qoyuldu: %2. %3");
+const char* const kDamagedStays =
+    QT_TRANSLATE_NOOP("Velmo", "Fayl zedelenib (%1) ve kenara qoyula bilmedi: %2. %3");
 }  // namespace texts
 
 namespace {
@@ -58,10 +62,8 @@ TFileStatus MoveAside(const QString& path, QString& movedTo) {
 TFileError SetAsideDamaged(const QString& path, const QString& fault, const QString& kept) {
   QString movedTo;
   if (const TFileStatus error = MoveAside(path, movedTo))
-    return TFileError{path,
-                      QString::fromUtf8(texts::kDamagedStays).arg(fault, error->Reason, kept)};
-  return TFileError{
-      path, QString::fromUtf8(texts::kDamaged).arg(fault, QFileInfo(movedTo).fileName(), kept)};
+    return TFileError{path, T(texts::kDamagedStays).arg(fault, error->Reason, kept)};
+  return TFileError{path, T(texts::kDamaged).arg(fault, QFileInfo(movedTo).fileName(), kept)};
 }
 
 }  // namespace velmo

@@ -2,6 +2,7 @@
 #include "app/DateTimeText.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -12,10 +13,10 @@ constexpr qint64 kMsPerDay = 86'400'000;
 
 QDateTime Epoch() { return QDateTime(QDate(1899, 12, 30), QTime(0, 0), Qt::UTC); }
 
-// The system's long time format without the zone name, which a status
-// message and a contact's clock do not need.
-QString LongTimeFormatWithoutZone() {
-  QString format = QLocale::system().timeFormat(QLocale::LongFormat);
+// The long time format without the zone name, which a status message and
+// a contact's clock do not need. QLocale() follows the windows' language.
+QString LongTimeFormatWithoutZone(const QLocale& locale) {
+  QString format = locale.timeFormat(QLocale::LongFormat);
   format.remove(QLatin1Char('t'));
   return format.trimmed();
 }
@@ -38,20 +39,31 @@ double UtcToLocal(double utcDays) {
 
 double NowLocalDays() { return DaysFromDateTime(QDateTime::currentDateTime()); }
 
-QString FormatOnlineTime(double days) {
-  return QLocale(QLocale::English, QLocale::UnitedStates)
-      .toString(DateTimeFromDays(days), QStringLiteral("ddd MMM dd HH:mm:ss yyyy"));
+QString FormatOnlineTime(double days) { return DateTimeText(DateTimeFromDays(days)); }
+
+QString DateTimeText(const QDateTime& wallTime) {
+  const QLocale locale;
+  return locale.toString(wallTime.date(), QLocale::ShortFormat) + ' ' +
+         locale.toString(wallTime.time(), LongTimeFormatWithoutZone(locale));
+}
+
+QString DateFormatWithoutWeekday(const QLocale& locale) {
+  QString format = locale.dateFormat(QLocale::LongFormat);
+  // "dddd, d MMMM yyyy", "d MMMM yyyy 'г'., dddd" and the like.
+  static const QRegularExpression kWeekday(QStringLiteral("(^dddd[,.]?\\s*)|([,.]?\\s*dddd$)"));
+  format.remove(kWeekday);
+  return format.trimmed();
 }
 
 QString LongTimeText(const QTime& time) {
-  return QLocale::system().toString(time, LongTimeFormatWithoutZone());
+  const QLocale locale;
+  return locale.toString(time, LongTimeFormatWithoutZone(locale));
 }
 
 QString ExpandAwayText(const QString& text, const QDateTime& now) {
   QString result = text;
   result.replace(QStringLiteral("%time%"), LongTimeText(now.time()));
-  result.replace(QStringLiteral("%date%"),
-                 QLocale::system().toString(now.date(), QLocale::ShortFormat));
+  result.replace(QStringLiteral("%date%"), QLocale().toString(now.date(), QLocale::ShortFormat));
   return result;
 }
 

@@ -21,9 +21,9 @@
 
 namespace velmo {
 namespace texts {
-const char* const kAddedYou = "Liste elave olundunuz...";
-const char* const kAuthRequest = "Autorizasiyaya icaze...";
-const char* const kOpen = "Ac";
+const char* const kAddedYou = QT_TRANSLATE_NOOP("Velmo", "Liste elave olundunuz...");
+const char* const kAuthRequest = QT_TRANSLATE_NOOP("Velmo", "Autorizasiyaya icaze...");
+const char* const kOpen = QT_TRANSLATE_NOOP("Velmo", "Ac");
 }  // namespace texts
 
 namespace {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/FailureNotice.h"
 
+#include "app/QtText.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -9,9 +11,9 @@
 
 namespace velmo {
 namespace texts {
-const char* const kOpenSettings = "&Xususiyyetler...";
-const char* const kTryAgain = "&Yeniden Cehd Et";
-const char* const kDismiss = "Bagla";
+const char* const kOpenSettings = QT_TRANSLATE_NOOP("Velmo", "&Xususiyyetler...");
+const char* const kTryAgain = QT_TRANSLATE_NOOP("Velmo", "&Yeniden Cehd Et");
+const char* const kDismiss = QT_TRANSLATE_NOOP("Velmo", "Bagla");
 }  // namespace texts
 
 TFailureNotice::TFailureNotice(QWidget* parent) : QFrame(parent) {
@@ -29,11 +31,11 @@ TFailureNotice::TFailureNotice(QWidget* parent) : QFrame(parent) {
   auto* dismiss = new QToolButton;
   dismiss->setObjectName(QStringLiteral("btnDismiss"));
   dismiss->setText(QStringLiteral("\u00d7"));
-  dismiss->setToolTip(QString::fromUtf8(texts::kDismiss));
+  dismiss->setToolTip(T(texts::kDismiss));
   dismiss->setAutoRaise(true);
-  auto* settings = new QPushButton(QString::fromUtf8(texts::kOpenSettings));
+  auto* settings = new QPushButton(T(texts::kOpenSettings));
   settings->setObjectName(QStringLiteral("btnSettings"));
-  auto* retry = new QPushButton(QString::fromUtf8(texts::kTryAgain));
+  auto* retry = new QPushButton(T(texts::kTryAgain));
   retry->setObjectName(QStringLiteral("btnRetry"));
 
   auto* top = new QHBoxLayout;

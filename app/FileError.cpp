@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/FileError.h"
 
+#include "app/QtText.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 #include <QFile>
@@ -10,13 +12,13 @@
 
 namespace velmo {
 namespace texts {
-const char* const kDiskFull = "Diskde yer yoxdur";
-const char* const kReadOnly = "Disk yalniz oxunur, yazmaq olmur";
-const char* const kNoAccess = "Bu fayla yazmaga icaze yoxdur";
-const char* const kIsFolder = "Bu fayl deyil, qovluqdur";
-const char* const kNotFolder = "Yolda qovluq yerine fayl var";
-const char* const kNameTooLong = "Faylin adi cox uzundur";
-const char* const kMissing = "Fayl ve ya qovluq yoxdur";
+const char* const kDiskFull = QT_TRANSLATE_NOOP("Velmo", "Diskde yer yoxdur");
+const char* const kReadOnly = QT_TRANSLATE_NOOP("Velmo", "Disk yalniz oxunur, yazmaq olmur");
+const char* const kNoAccess = QT_TRANSLATE_NOOP("Velmo", "Bu fayla yazmaga icaze yoxdur");
+const char* const kIsFolder = QT_TRANSLATE_NOOP("Velmo", "Bu fayl deyil, qovluqdur");
+const char* const kNotFolder = QT_TRANSLATE_NOOP("Velmo", "Yolda qovluq yerine fayl var");
+const char* const kNameTooLong = QT_TRANSLATE_NOOP("Velmo", "Faylin adi cox uzundur");
+const char* const kMissing = QT_TRANSLATE_NOOP("Velmo", "Fayl ve ya qovluq yoxdur");
 }  // namespace texts
 
 QString TFileError::Text() const { return QStringLiteral("%1: %2").arg(FileName, Reason); }
@@ -25,14 +27,14 @@ QString FileErrorReason(int errorNumber) {
   switch (errorNumber) {
     case ENOSPC:
     case EDQUOT:
-    case EFBIG: return QString::fromUtf8(texts::kDiskFull);
-    case EROFS: return QString::fromUtf8(texts::kReadOnly);
+    case EFBIG: return T(texts::kDiskFull);
+    case EROFS: return T(texts::kReadOnly);
     case EACCES:
-    case EPERM: return QString::fromUtf8(texts::kNoAccess);
-    case EISDIR: return QString::fromUtf8(texts::kIsFolder);
-    case ENOTDIR: return QString::fromUtf8(texts::kNotFolder);
-    case ENAMETOOLONG: return QString::fromUtf8(texts::kNameTooLong);
-    case ENOENT: return QString::fromUtf8(texts::kMissing);
+    case EPERM: return T(texts::kNoAccess);
+    case EISDIR: return T(texts::kIsFolder);
+    case ENOTDIR: return T(texts::kNotFolder);
+    case ENAMETOOLONG: return T(texts::kNameTooLong);
+    case ENOENT: return T(texts::kMissing);
     default: return QString::fromLocal8Bit(std::strerror(errorNumber));
   }
 }

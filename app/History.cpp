@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -87,7 +88,7 @@ TFileStatus AppendHistory(const QString& dataDir, const QString& uinText,
                           const QString& nick, const QString& dateText) {
   const QString path = HistoryFilePath(dataDir, uinText);
   if (!IsUinText(uinText))
-    return TFileError{path, QStringLiteral("Not a UIN: \"%1\"").arg(uinText)};
+    return TFileError{path, QCoreApplication::translate("Velmo", "Not a UIN: \"%1\"").arg(uinText)};
   const QString historyDir = dataDir + QStringLiteral("/History");
   // Only the owner reads the history, whatever the umask.
   if (::mkdir(QFile::encodeName(historyDir).constData(), 0700) != 0) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/HistoryForm.h"
 
+#include "app/QtText.h"
+
 #include "app/History.h"
 #include "app/MessageWindow.h"
 
@@ -13,8 +15,8 @@
 
 namespace velmo {
 namespace texts {
-const char* const kCaption = "Arxiv: %1 (%2)";
-const char* const kSearch = "&Axtar:";
+const char* const kCaption = QT_TRANSLATE_NOOP("Velmo", "Arxiv: %1 (%2)");
+const char* const kSearch = QT_TRANSLATE_NOOP("Velmo", "&Axtar:");
 }  // namespace texts
 
 THistoryForm::THistoryForm(const QString& dataDir, const QString& uin, const QString& nick)
@@ -22,14 +24,14 @@ THistoryForm::THistoryForm(const QString& dataDir, const QString& uin, const QSt
   setObjectName(QStringLiteral("THistoryForm"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowIcon(MessageIcon());
-  setWindowTitle(QString::fromUtf8(texts::kCaption).arg(nick, uin));
+  setWindowTitle(T(texts::kCaption).arg(nick, uin));
   FText = new QTextBrowser;
   FText->setObjectName(QStringLiteral("HistoryText"));
   FSearch = new QLineEdit;
   FSearch->setObjectName(QStringLiteral("edSearch"));
   FSearch->setClearButtonEnabled(true);
   auto* searchRow = new QFormLayout;
-  searchRow->addRow(QString::fromUtf8(texts::kSearch), FSearch);
+  searchRow->addRow(T(texts::kSearch), FSearch);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(FText, 1);
   layout->addLayout(searchRow);

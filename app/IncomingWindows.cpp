@@ -15,19 +15,20 @@
 
 namespace velmo {
 namespace texts {
-const char* const kSmsAck =
-    "SMS mobil telefonun bazasina gonderidi\r\nQaynaq: %1\r\nShebeke: %2\r\nID: %3\r\n";
-const char* const kSmsDeliverable = "ve yaxin zamanda catdirilacaq!";
-const char* const kSmsNotDelivered = "ve catdirilmadi!";
-const char* const kSmsRefused = "SMS catdirilmadi. Sebeb: Sehv nomer ola biler...";
-const char* const kNewUin = "Tebrik Edirik! Yeni UIN : \r\n%1";
-const char* const kNewUinRefused =
-    "Server size yeni UIN vere bilmir, sebeb: siz tez-tez qeydiyyat olursunuz...";
-const char* const kUnregistered = "Sizin UIN: %1 silindi!";
+const char* const kSmsAck = QT_TRANSLATE_NOOP(
+    "Velmo", "SMS mobil telefonun bazasina gonderidi\r\nQaynaq: %1\r\nShebeke: %2\r\nID: %3\r\n");
+const char* const kSmsDeliverable = QT_TRANSLATE_NOOP("Velmo", "ve yaxin zamanda catdirilacaq!");
+const char* const kSmsNotDelivered = QT_TRANSLATE_NOOP("Velmo", "ve catdirilmadi!");
+const char* const kSmsRefused =
+    QT_TRANSLATE_NOOP("Velmo", "SMS catdirilmadi. Sebeb: Sehv nomer ola biler...");
+const char* const kNewUin = QT_TRANSLATE_NOOP("Velmo", "Tebrik Edirik! Yeni UIN : \r\n%1");
+const char* const kNewUinRefused = QT_TRANSLATE_NOOP(
+    "Velmo", "Server size yeni UIN vere bilmir, sebeb: siz tez-tez qeydiyyat olursunuz...");
+const char* const kUnregistered = QT_TRANSLATE_NOOP("Velmo", "Sizin UIN: %1 silindi!");
 const char* const kUnregisterBadPassword =
-    "Server UIN sile bilmir, sebeb: siz duz parol yazmamisiniz...";
-const char* const kPasswordChanged = "Parolunuz Dayishildi!";
-const char* const kPasswordRefused = "Server parolu deyishe bilmir...";
+    QT_TRANSLATE_NOOP("Velmo", "Server UIN sile bilmir, sebeb: siz duz parol yazmamisiniz...");
+const char* const kPasswordChanged = QT_TRANSLATE_NOOP("Velmo", "Parolunuz Dayishildi!");
+const char* const kPasswordRefused = QT_TRANSLATE_NOOP("Velmo", "Server parolu deyishe bilmir...");
 }  // namespace texts
 
 void TWindowDirector::BindIncoming() {

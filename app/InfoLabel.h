@@ -4,12 +4,13 @@
 // value is missing, the value as plain text, or the value as a link that
 // reports clicks.
 
+#include <QCoreApplication>
 #include <QLabel>
 
 namespace velmo {
 
-inline constexpr char kNotSpecified[] = "<not specified>";
-inline constexpr char kNotPublished[] = "<not published>";
+inline constexpr char kNotSpecified[] = QT_TRANSLATE_NOOP("Velmo", "<not specified>");
+inline constexpr char kNotPublished[] = QT_TRANSLATE_NOOP("Velmo", "<not published>");
 
 class TInfoLabel final : public QLabel {
   Q_OBJECT
@@ -22,7 +23,7 @@ class TInfoLabel final : public QLabel {
 
   // No value: the placeholder, disabled. A value: enabled, plain or as a link.
   void SetInfo(bool hasValue, const QString& text, bool asLink = false,
-               const QString& placeholder = QString::fromLatin1(kNotSpecified));
+               const QString& placeholder = QCoreApplication::translate("Velmo", kNotSpecified));
   // The shorthand for a text that is a value when not empty.
   void SetValue(const QString& text, bool asLink = false) {
     SetInfo(!text.isEmpty(), text, asLink);

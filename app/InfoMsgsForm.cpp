@@ -2,7 +2,6 @@
 #include "app/InfoMsgsForm.h"
 
 #include "app/AddUserForm.h"
-#include "app/AzCaption.h"
 #include "app/MessageBox.h"
 #include "app/QtText.h"
 #include "app/Session.h"
@@ -18,25 +17,27 @@
 
 namespace velmo {
 namespace texts {
-const char* const kAddedYouCaption = "%1: Liste elave olundunuz...";
-const char* const kAddedYou = "Siz liste elave olundunuz %1.";
-const char* const kAuthCaption = "%1: Autorizasiyaya icaze...";
-const char* const kAuthRequest = "Autorizasiyaya icaze verildi %1.\r\n\r\n%2";
-const char* const kAuthGranted = "Siz autorizasiya aldiniz %1.";
-const char* const kAuthDenied = "Autorizasiya alindi %1.\r\n\r\n%2";
-const char* const kAuthChangedCaption = "Autosizasiya xususiyyyatlari...";
-const char* const kAuthSet = "\r\nAutorizasiyaya duzeldildi!\r\n";
-const char* const kAuthUnset = "\r\nAutorizasiyaya duzeldilmedi!\r\n";
-const char* const kUserInfoHint = "User Haqda";
-const char* const kAddUserHint = "Liste Elave Et";
-const char* const kClose = "&Baüla";
-const char* const kDeny = "&Rÿdd Et";
-const char* const kAccept = "&Ãÿáóë Åò";
-const char* const kAddCaption = "%1) Elave Et";
-const char* const kReasonCaption = "Imtinanin Sebebi";
-const char* const kReasonOK = "&Gşndÿr";
-const char* const kOffline = "Offline statusda bu emeliyyat alinmir.";
-const char* const kOfflineTitle = "Error";
+const char* const kAddedYouCaption = QT_TRANSLATE_NOOP("Velmo", "%1: Liste elave olundunuz...");
+const char* const kAddedYou = QT_TRANSLATE_NOOP("Velmo", "Siz liste elave olundunuz %1.");
+const char* const kAuthCaption = QT_TRANSLATE_NOOP("Velmo", "%1: Autorizasiyaya icaze...");
+const char* const kAuthRequest =
+    QT_TRANSLATE_NOOP("Velmo", "Autorizasiyaya icaze verildi %1.\r\n\r\n%2");
+const char* const kAuthGranted = QT_TRANSLATE_NOOP("Velmo", "Siz autorizasiya aldiniz %1.");
+const char* const kAuthDenied = QT_TRANSLATE_NOOP("Velmo", "Autorizasiya alindi %1.\r\n\r\n%2");
+const char* const kAuthChangedCaption =
+    QT_TRANSLATE_NOOP("Velmo", "Autosizasiya xususiyyyatlari...");
+const char* const kAuthSet = QT_TRANSLATE_NOOP("Velmo", "\r\nAutorizasiyaya duzeldildi!\r\n");
+const char* const kAuthUnset = QT_TRANSLATE_NOOP("Velmo", "\r\nAutorizasiyaya duzeldilmedi!\r\n");
+const char* const kUserInfoHint = QT_TRANSLATE_NOOP("Velmo", "User Haqda");
+const char* const kAddUserHint = QT_TRANSLATE_NOOP("Velmo", "Liste Elave Et");
+const char* const kClose = QT_TRANSLATE_NOOP("Velmo", "&Baüla");
+const char* const kDeny = QT_TRANSLATE_NOOP("Velmo", "&Rÿdd Et");
+const char* const kAccept = QT_TRANSLATE_NOOP("Velmo", "&Ãÿáóë Åò");
+const char* const kAddCaption = QT_TRANSLATE_NOOP("Velmo", "%1) Elave Et");
+const char* const kReasonCaption = QT_TRANSLATE_NOOP("Velmo", "Imtinanin Sebebi");
+const char* const kReasonOK = QT_TRANSLATE_NOOP("Velmo", "&Gşndÿr");
+const char* const kOffline = QT_TRANSLATE_NOOP("Velmo", "Offline statusda bu emeliyyat alinmir.");
+const char* const kOfflineTitle = QT_TRANSLATE_NOOP("Velmo", "Error");
 }  // namespace texts
 
 TInfoMsgsForm::TInfoMsgsForm(TSession& session, const QString& uin, const QString& caption,
@@ -57,11 +58,11 @@ TInfoMsgsForm::TInfoMsgsForm(TSession& session, const QString& uin, const QStrin
   FSbAddUser->setObjectName(QStringLiteral("sbAddUser"));
   FSbAddUser->setText(QStringLiteral("+"));
   FSbAddUser->setToolTip(T(texts::kAddUserHint));
-  FBtnClose = new QPushButton(AzCaption(texts::kClose));
+  FBtnClose = new QPushButton(TA(texts::kClose));
   FBtnClose->setObjectName(QStringLiteral("btnClose"));
-  FBtnDeny = new QPushButton(AzCaption(texts::kDeny));
+  FBtnDeny = new QPushButton(TA(texts::kDeny));
   FBtnDeny->setObjectName(QStringLiteral("btnDeny"));
-  FBtnAccept = new QPushButton(AzCaption(texts::kAccept));
+  FBtnAccept = new QPushButton(TA(texts::kAccept));
   FBtnAccept->setObjectName(QStringLiteral("btnAccept"));
 
   auto* top = new QHBoxLayout;
@@ -168,7 +169,7 @@ TReasonForm::TReasonForm(TSession& session, std::uint32_t uin, QWidget* infoWind
   setWindowTitle(T(texts::kReasonCaption));
   FMemoReason = new QPlainTextEdit;
   FMemoReason->setObjectName(QStringLiteral("memoReason"));
-  auto* btnReasonOK = new QPushButton(AzCaption(texts::kReasonOK));
+  auto* btnReasonOK = new QPushButton(TA(texts::kReasonOK));
   btnReasonOK->setObjectName(QStringLiteral("btnReasonOK"));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(FMemoReason, 1);

@@ -16,6 +16,7 @@
 #include "app/Session.h"
 #include "app/SideSettings.h"
 #include "app/StatusMessageForm.h"
+#include "app/StatusName.h"
 #include "app/StatusPanel.h"
 #include "app/TextBridge.h"
 #include "app/TypingMarks.h"
@@ -40,44 +41,46 @@
 
 namespace velmo {
 namespace texts {
-const char* const kOffline = "Offline";
-const char* const kVelmoTip = "Velmo - %1 ";
-const char* const kIcqTip = "ICQ - %1 ";
-const char* const kOfflineRefused = "Offline statusda bu emeliyyat alinmir.";
-const char* const kRemoveAsk = "%1 (%2) elaqe listinden silinsin?";
-const char* const kRemoveAskTitle = "Sil";
+const char* const kOffline = QT_TRANSLATE_NOOP("Velmo", "Offline");
+const char* const kVelmoTip = QT_TRANSLATE_NOOP("Velmo", "Velmo - %1 ");
+const char* const kIcqTip = QT_TRANSLATE_NOOP("Velmo", "ICQ - %1 ");
+const char* const kOfflineRefused =
+    QT_TRANSLATE_NOOP("Velmo", "Offline statusda bu emeliyyat alinmir.");
+const char* const kRemoveAsk = QT_TRANSLATE_NOOP("Velmo", "%1 (%2) elaqe listinden silinsin?");
+const char* const kRemoveAskTitle = QT_TRANSLATE_NOOP("Velmo", "Sil");
 // Contact menu.
-const char* const kMessage = "&Mesaj Yaz";
-const char* const kUrl = "&Web Sahifa Addresi (URL)";
-const char* const kReadAway = "&Away-Mesajlari Oxu";
-const char* const kUserInfo = "&Istifadeci Haqda";
-const char* const kHistory = "&Arxiv";
-const char* const kRename = "&Adini Dayishdir";
-const char* const kRemove = "&Sil";
+const char* const kMessage = QT_TRANSLATE_NOOP("Velmo", "&Mesaj Yaz");
+const char* const kUrl = QT_TRANSLATE_NOOP("Velmo", "&Web Sahifa Addresi (URL)");
+const char* const kReadAway = QT_TRANSLATE_NOOP("Velmo", "&Away-Mesajlari Oxu");
+const char* const kUserInfo = QT_TRANSLATE_NOOP("Velmo", "&Istifadeci Haqda");
+const char* const kHistory = QT_TRANSLATE_NOOP("Velmo", "&Arxiv");
+const char* const kRename = QT_TRANSLATE_NOOP("Velmo", "&Adini Dayishdir");
+const char* const kRemove = QT_TRANSLATE_NOOP("Velmo", "&Sil");
 // Main menu.
-const char* const kSendSms = "&SMS Gonder...";
-const char* const kFind = "&Axtar/Tap...";
-const char* const kAddByUin = "UIN ilə əlavə et...";
-const char* const kMyDetails = "&Manim Profilim...";
-const char* const kOptions = "&Xususiyyetler...";
-const char* const kSystem = "Sistem";
-const char* const kSetAuth = "&Autorizasiyami Duzelt";
-const char* const kUnsetAuth = "&Autorizasiyami Lagv Et";
-const char* const kChangePassword = "&Parolu Dayishdir...";
-const char* const kRegister = "&Yeni UIN Qeydiyatdan Kecir...";
-const char* const kUnregister = "&UIN Lagv Et...";
-const char* const kLoadServerList = "&Elaqe Listini Serverden Yukle";
-const char* const kPktDump = "&Paket Dump...";
-const char* const kHelp = "&Komek";
-const char* const kWebsite = "&Velmo Website";
-const char* const kForum = "Forum";
-const char* const kAbout = "&Haqqinda...";
-const char* const kAboutText = "Velmo - ICQ mesajlashma proqrami";
-const char* const kExit = "&Cixis";
-const char* const kHideShow = "Gizlet/&Goster";
-const char* const kMenuButton = "&Menyu";
-const char* const kUnreadTip = "%1 oxunmamish mesaj";
-const char* const kUnlistedTip = "Siyahıda olmayanlardan %1 mesaj (yalnız arxivdə)";
+const char* const kSendSms = QT_TRANSLATE_NOOP("Velmo", "&SMS Gonder...");
+const char* const kFind = QT_TRANSLATE_NOOP("Velmo", "&Axtar/Tap...");
+const char* const kAddByUin = QT_TRANSLATE_NOOP("Velmo", "UIN ilə əlavə et...");
+const char* const kMyDetails = QT_TRANSLATE_NOOP("Velmo", "&Manim Profilim...");
+const char* const kOptions = QT_TRANSLATE_NOOP("Velmo", "&Xususiyyetler...");
+const char* const kSystem = QT_TRANSLATE_NOOP("Velmo", "Sistem");
+const char* const kSetAuth = QT_TRANSLATE_NOOP("Velmo", "&Autorizasiyami Duzelt");
+const char* const kUnsetAuth = QT_TRANSLATE_NOOP("Velmo", "&Autorizasiyami Lagv Et");
+const char* const kChangePassword = QT_TRANSLATE_NOOP("Velmo", "&Parolu Dayishdir...");
+const char* const kRegister = QT_TRANSLATE_NOOP("Velmo", "&Yeni UIN Qeydiyatdan Kecir...");
+const char* const kUnregister = QT_TRANSLATE_NOOP("Velmo", "&UIN Lagv Et...");
+const char* const kLoadServerList = QT_TRANSLATE_NOOP("Velmo", "&Elaqe Listini Serverden Yukle");
+const char* const kPktDump = QT_TRANSLATE_NOOP("Velmo", "&Paket Dump...");
+const char* const kHelp = QT_TRANSLATE_NOOP("Velmo", "&Komek");
+const char* const kWebsite = QT_TRANSLATE_NOOP("Velmo", "&Velmo Website");
+const char* const kForum = QT_TRANSLATE_NOOP("Velmo", "Forum");
+const char* const kAbout = QT_TRANSLATE_NOOP("Velmo", "&Haqqinda...");
+const char* const kAboutText = QT_TRANSLATE_NOOP("Velmo", "Velmo - ICQ mesajlashma proqrami");
+const char* const kExit = QT_TRANSLATE_NOOP("Velmo", "&Cixis");
+const char* const kHideShow = QT_TRANSLATE_NOOP("Velmo", "Gizlet/&Goster");
+const char* const kMenuButton = QT_TRANSLATE_NOOP("Velmo", "&Menyu");
+const char* const kUnreadTip = QT_TRANSLATE_NOOP("Velmo", "%1 oxunmamish mesaj");
+const char* const kUnlistedTip =
+    QT_TRANSLATE_NOOP("Velmo", "Siyahıda olmayanlardan %1 mesaj (yalnız arxivdə)");
 }  // namespace texts
 
 namespace {
@@ -88,14 +91,14 @@ struct TStatusItem {
   std::int32_t Code;  // -1: offline
 };
 constexpr TStatusItem kStatusItems[] = {
-    {"Online2", "Online/Qoshul", 0x00},
-    {"Away2", "Away", 0x01},
-    {"DND2", "DND (Narahat Etma)", 0x13},
-    {"NA2", "N/A (Uzanan Away)", 0x05},
-    {"Invisible2", "Privacy (Gorsenmirem)", 0x100},
-    {"Offline2", "Offline", -1},
-    {"Occupied2", "Occupied (Vacib Msgs)", 0x11},
-    {"Freeforchat1", "Chat Isteyirem", 0x20},
+    {"Online2", QT_TRANSLATE_NOOP("Velmo", "Online/Qoshul"), 0x00},
+    {"Away2", QT_TRANSLATE_NOOP("Velmo", "Away"), 0x01},
+    {"DND2", QT_TRANSLATE_NOOP("Velmo", "DND (Narahat Etma)"), 0x13},
+    {"NA2", QT_TRANSLATE_NOOP("Velmo", "N/A (Uzanan Away)"), 0x05},
+    {"Invisible2", QT_TRANSLATE_NOOP("Velmo", "Privacy (Gorsenmirem)"), 0x100},
+    {"Offline2", QT_TRANSLATE_NOOP("Velmo", "Offline"), -1},
+    {"Occupied2", QT_TRANSLATE_NOOP("Velmo", "Occupied (Vacib Msgs)"), 0x11},
+    {"Freeforchat1", QT_TRANSLATE_NOOP("Velmo", "Chat Isteyirem"), 0x20},
 };
 
 }  // namespace
@@ -326,7 +329,7 @@ void TMainForm::CreateMenus() {
              FPopupListMenu->popup(
                  FListView1->viewport()->mapToGlobal(FListView1->visualItemRect(row).bottomLeft()));
          });
-  FStatusBar1->setToolTip(QStringLiteral("F9: status, F10: menyu"));
+  FStatusBar1->setToolTip(tr("F9: status, F10: menyu"));
 }
 
 void TMainForm::PopupAtStatusBar(QMenu* menu) {
@@ -487,7 +490,7 @@ void TMainForm::ShowStatusIcon(std::uint32_t status) {
   const int icon = StatusIconIndex(icq::NormalizeStatus(status));
   MarkStatus(static_cast<std::int32_t>(icq::NormalizeStatus(status)));
   FStatusBar1->SetIcon(FIcons.value(icon), icon);
-  SetTrayTip(icon, T(texts::kIcqTip).arg(QString::fromStdString(icq::StatusText(status))));
+  SetTrayTip(icon, T(texts::kIcqTip).arg(StatusName(status)));
 }
 
 // The statuses that answer with a message ask for it first, unless the

@@ -10,6 +10,7 @@
 #include "app/MessageBox.h"
 #include "app/QtText.h"
 #include "app/Session.h"
+#include "app/StatusName.h"
 #include "app/StatusPanel.h"
 #include "app/WindowDirector.h"
 #include "icq/core/Presence.h"
@@ -19,17 +20,17 @@
 
 namespace velmo {
 namespace texts {
-const char* const kConnecting = "Qoshulur...";
-const char* const kConnectingTip = "ICQ - Qoshulur... ";
-const char* const kNoAccount =
-    "Zahmat Olmasa Oz UIN ve Parolunuzu Xususiyyetler bolmesinde Qeyd Edesiz!";
-const char* const kNoAccountTitle = "Error!";
-const char* const kConnectFailed = "Qoshulma Alinmadi!";
-const char* const kConnectFailedTip = "ICQ - %1 ";
-const char* const kConnectFailedTipText = "Qoshulma Alinmadi";
-const char* const kReasonSeparator = ": ";
-const char* const kRetryAt = "Yeniden qoshulma: %1";
-const char* const kAwaitingAuth = "İcazə gözlənilir";
+const char* const kConnecting = QT_TRANSLATE_NOOP("Velmo", "Qoshulur...");
+const char* const kConnectingTip = QT_TRANSLATE_NOOP("Velmo", "ICQ - Qoshulur... ");
+const char* const kNoAccount = QT_TRANSLATE_NOOP(
+    "Velmo", "Zahmat Olmasa Oz UIN ve Parolunuzu Xususiyyetler bolmesinde Qeyd Edesiz!");
+const char* const kNoAccountTitle = QT_TRANSLATE_NOOP("Velmo", "Error!");
+const char* const kConnectFailed = QT_TRANSLATE_NOOP("Velmo", "Qoshulma Alinmadi!");
+const char* const kConnectFailedTip = QT_TRANSLATE_NOOP("Velmo", "ICQ - %1 ");
+const char* const kConnectFailedTipText = QT_TRANSLATE_NOOP("Velmo", "Qoshulma Alinmadi");
+const char* const kReasonSeparator = QT_TRANSLATE_NOOP("Velmo", ": ");
+const char* const kRetryAt = QT_TRANSLATE_NOOP("Velmo", "Yeniden qoshulma: %1");
+const char* const kAwaitingAuth = QT_TRANSLATE_NOOP("Velmo", "İcazə gözlənilir");
 }  // namespace texts
 
 namespace {
@@ -46,8 +47,7 @@ void TMainForm::BindSessionEvents() {
   connect(s, &TSession::SigningOn, this, [this] { FStatusBar1->SetText(T(texts::kConnecting)); });
   connect(s, &TSession::SignOnStarted, this, &TMainForm::SignOnStarted);
   connect(s, &TSession::StatusApplied, this, [this](std::uint32_t status) {
-    FStatusBar1->SetText(
-        QString::fromStdString(icq::StatusText(FSession.Client().CurrentStatus())));
+    FStatusBar1->SetText(StatusName(FSession.Client().CurrentStatus()));
     ShowStatusIcon(status);
   });
   connect(s, &TSession::SignedOn, this, &TMainForm::SignedOn);
@@ -102,7 +102,7 @@ void TMainForm::SignedOn() {
   const std::uint32_t status = FSession.Client().CurrentStatus();
   FFailureNotice->hide();
   ShowStatusIcon(status);
-  FStatusBar1->SetText(QString::fromStdString(icq::StatusText(status)));
+  FStatusBar1->SetText(StatusName(status));
   FAutoAwayTimer->start();
   FListView1->viewport()->update();
 }
@@ -125,10 +125,8 @@ void TMainForm::ConnectionLost(const TConnectionFailure& failure) {
 
 // Says when the next try comes, after the failure.
 void TMainForm::ReconnectPlanned(qint64 waitMs) {
-  const QString at = T(texts::kRetryAt)
-                         .arg(QTime::currentTime()
-                                  .addMSecs(static_cast<int>(waitMs))
-                                  .toString(QStringLiteral("HH:mm:ss")));
+  const QString at =
+      T(texts::kRetryAt).arg(LongTimeText(QTime::currentTime().addMSecs(static_cast<int>(waitMs))));
   FStatusBar1->SetText(FStatusBar1->Text() + ' ' + at);
   SetTrayTip(ICON_OFFLINE, T(texts::kConnectFailedTip).arg(FFailureTipText + ", " + at));
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/MessageBox.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace velmo {
@@ -18,7 +19,7 @@ bool AskYesNo(QWidget* parent, const QString& title, const QString& text) {
 
 void ShowFileError(QWidget* parent, const TFileError& error) {
   ShowMessageBox(parent, QStringLiteral("Error"),
-                 QStringLiteral("Fayl xetasi: %1").arg(error.Text()));
+                 QCoreApplication::translate("Velmo", "Fayl xetasi: %1").arg(error.Text()));
 }
 
 }  // namespace velmo

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/MessageWindow.h"
 
+#include "app/QtText.h"
+
 #include "app/AddUserForm.h"
 #include "app/DateTimeText.h"
 #include "app/MessageBox.h"
@@ -17,8 +19,8 @@
 
 namespace velmo {
 namespace texts {
-const char* const kOffline = "Offline statusda bu emeliyyat alinmir.";
-const char* const kOfflineTitle = "Error!";
+const char* const kOffline = QT_TRANSLATE_NOOP("Velmo", "Offline statusda bu emeliyyat alinmir.");
+const char* const kOfflineTitle = QT_TRANSLATE_NOOP("Velmo", "Error!");
 }  // namespace texts
 
 QIcon MessageIcon() {
@@ -61,7 +63,7 @@ void TMessageWindow::SetContact(const QString& uin, const QString& nick) {
 }
 
 QPushButton* TMessageWindow::AddContactButton() {
-  auto* button = new QPushButton(QStringLiteral("Əlavə et"));
+  auto* button = new QPushButton(QCoreApplication::translate("Velmo", "Əlavə et"));
   button->setObjectName(QStringLiteral("btnAddContact"));
   button->setVisible(!FSession.Listed(FUin));
   connect(button, &QPushButton::clicked, this, [this] {
@@ -88,8 +90,7 @@ void TMessageWindow::SendTypingFrom(QPlainTextEdit* editor) {
 std::optional<QString> TMessageWindow::SendText(const QString& text) {
   icq::TICQClient& client = FSession.Client();
   if (!client.LoggedIn()) {
-    ShowMessageBox(this, QString::fromUtf8(texts::kOfflineTitle),
-                   QString::fromUtf8(texts::kOffline));
+    ShowMessageBox(this, T(texts::kOfflineTitle), T(texts::kOffline));
     return std::nullopt;
   }
   client.SendMessage(FUin.toUInt(), ToUtf8(text));

@@ -2,14 +2,15 @@
 #include "app/OptionsForm.h"
 
 #include "app/Autostart.h"
-#include "app/AzCaption.h"
 #include "app/MessageBox.h"
 #include "app/NumberInput.h"
 #include "app/PasswordEdit.h"
+#include "app/QtText.h"
 #include "app/RecordChecks.h"
 #include "app/Session.h"
 #include "app/SideSettings.h"
 #include "app/TextBridge.h"
+#include "app/UiLanguage.h"
 #include "app/UrlForms.h"
 #include "app/WebPages.h"
 #include "icq/core/CodePage.h"
@@ -36,65 +37,81 @@
 
 namespace velmo {
 namespace texts {
-const char* const kCaption = "Xususiyyetler";
-const char* const kNodes[] = {"ßëàãÿ Listi ", "Pÿncÿrÿ",   "Øÿbÿkÿ",         "ICQ",
-                              "Status",       "Auto Away", "Status Mesajlar"};
-const char* const kEmptyHint = "Elaqÿ listindÿn alt giriø se÷in";
+const char* const kCaption = QT_TRANSLATE_NOOP("Velmo", "Xususiyyetler");
+const char* const kNodes[] = {
+    QT_TRANSLATE_NOOP("Velmo", "ßëàãÿ Listi "),   QT_TRANSLATE_NOOP("Velmo", "Pÿncÿrÿ"),
+    QT_TRANSLATE_NOOP("Velmo", "Øÿbÿkÿ"),         QT_TRANSLATE_NOOP("Velmo", "ICQ"),
+    QT_TRANSLATE_NOOP("Velmo", "Status"),         QT_TRANSLATE_NOOP("Velmo", "Auto Away"),
+    QT_TRANSLATE_NOOP("Velmo", "Status Mesajlar")};
+const char* const kEmptyHint = QT_TRANSLATE_NOOP("Velmo", "Elaqÿ listindÿn alt giriø se÷in");
 // Window.
-const char* const kOnTop = "Hÿmiøÿ gşğñÿí";
-const char* const kTitle = "Baøëûã:";
-const char* const kHide = "ßñàñ ñÿùèôÿíè áàüëàäûãäà îíó ıizlÿt";
-const char* const kTranspGroup = " Shaffafliq (Ancaq Windows 2000/XP) ";
-const char* const kMessagesGroup = " Gelen Mesajlar ";
-const char* const kWaitInTray = "Tray-de gozlesin (pencere acilmasin)";
-const char* const kConversation = "Her elaqe ucun bir sohbet penceresi";
-const char* const kMessageWindows = "Ən çox açıq mesaj pəncərəsi:";
-const char* const kOnlyContacts = "Mesajları yalnız əlaqə siyahısındakılardan qəbul et";
-const char* const kAutostart = "Sistemle birge basla";
-const char* const kAskStatusMsg = "Status seçəndə mesajını soruş";
-const char* const kAutostartFailedTitle = "Error!";
-const char* const kAutostartFailed = "Sistemle birge baslama deyisdirilmedi:\n%1";
-const char* const kTransparent = "ßlaqÿ listini øÿffaf et";
-const char* const kTranspPercent = "%1%";
+const char* const kOnTop = QT_TRANSLATE_NOOP("Velmo", "Hÿmiøÿ gşğñÿí");
+const char* const kTitle = QT_TRANSLATE_NOOP("Velmo", "Baøëûã:");
+const char* const kHide = QT_TRANSLATE_NOOP("Velmo", "ßñàñ ñÿùèôÿíè áàüëàäûãäà îíó ıizlÿt");
+const char* const kTranspGroup = QT_TRANSLATE_NOOP("Velmo", " Shaffafliq (Ancaq Windows 2000/XP) ");
+const char* const kMessagesGroup = QT_TRANSLATE_NOOP("Velmo", " Gelen Mesajlar ");
+const char* const kWaitInTray = QT_TRANSLATE_NOOP("Velmo", "Tray-de gozlesin (pencere acilmasin)");
+const char* const kConversation = QT_TRANSLATE_NOOP("Velmo", "Her elaqe ucun bir sohbet penceresi");
+const char* const kMessageWindows = QT_TRANSLATE_NOOP("Velmo", "Ən çox açıq mesaj pəncərəsi:");
+const char* const kOnlyContacts =
+    QT_TRANSLATE_NOOP("Velmo", "Mesajları yalnız əlaqə siyahısındakılardan qəbul et");
+const char* const kAutostart = QT_TRANSLATE_NOOP("Velmo", "Sistemle birge basla");
+const char* const kAskStatusMsg = QT_TRANSLATE_NOOP("Velmo", "Status seçəndə mesajını soruş");
+const char* const kAutostartFailedTitle = QT_TRANSLATE_NOOP("Velmo", "Error!");
+const char* const kAutostartFailed =
+    QT_TRANSLATE_NOOP("Velmo", "Sistemle birge baslama deyisdirilmedi:\n%1");
+const char* const kTransparent = QT_TRANSLATE_NOOP("Velmo", "ßlaqÿ listini øÿffaf et");
+const char* const kTranspPercent = QT_TRANSLATE_NOOP("Velmo", "%1%");
 // Network.
-const char* const kProxyTypes[] = {"SOCKS4", "SOCKS5", "HTTP", "HTTPS", "Proxy olmasin"};
-const char* const kProxyHost = "Proxy server:";
-const char* const kPort = "Port:";
-const char* const kProxyPortDefault = "(adi 1080)";
-const char* const kProxyAuth = "Proxy autorizasiya istÿéÿí";
-const char* const kUserName = "Username:";
-const char* const kPassword = "Parol:";
-const char* const kProxyResolve = "proxy ilÿ hostname'ëÿğè ùÿëë et";
-const char* const kCodePage = "Kod sehifesi:";
-const char* const kDirect = "Birbaşa bağlantıları qəbul et";
-const char* const kDirectPortAny = "(0: istənilən)";
+const char* const kProxyTypes[] = {
+    QT_TRANSLATE_NOOP("Velmo", "SOCKS4"), QT_TRANSLATE_NOOP("Velmo", "SOCKS5"),
+    QT_TRANSLATE_NOOP("Velmo", "HTTP"), QT_TRANSLATE_NOOP("Velmo", "HTTPS"),
+    QT_TRANSLATE_NOOP("Velmo", "Proxy olmasin")};
+const char* const kProxyHost = QT_TRANSLATE_NOOP("Velmo", "Proxy server:");
+const char* const kPort = QT_TRANSLATE_NOOP("Velmo", "Port:");
+const char* const kProxyPortDefault = QT_TRANSLATE_NOOP("Velmo", "(adi 1080)");
+const char* const kProxyAuth = QT_TRANSLATE_NOOP("Velmo", "Proxy autorizasiya istÿéÿí");
+const char* const kUserName = QT_TRANSLATE_NOOP("Velmo", "Username:");
+const char* const kPassword = QT_TRANSLATE_NOOP("Velmo", "Parol:");
+const char* const kProxyResolve = QT_TRANSLATE_NOOP("Velmo", "proxy ilÿ hostname'ëÿğè ùÿëë et");
+const char* const kCodePage = QT_TRANSLATE_NOOP("Velmo", "Kod sehifesi:");
+const char* const kDirect = QT_TRANSLATE_NOOP("Velmo", "Birbaşa bağlantıları qəbul et");
+const char* const kDirectPortAny = QT_TRANSLATE_NOOP("Velmo", "(0: istənilən)");
 // ICQ.
-const char* const kUin = "UIN:";
-const char* const kServer = "Server:";
-const char* const kInKeychain = "Şifrə sistemin açar dəstəsində saxlanılır";
-const char* const kInFile = "Şifrə faylda saxlanılır";
-const char* const kReset = "Adi";
-const char* const kKeepAlive = "Baülantûíû saxla";
-const char* const kCreateUin = "Yeni UIN almaq (web sehife)";
-const char* const kRetPasswd = "Parolu unutmusunuz?";
-const char* const kRegister = "&Yeni UIN Qeydiyatdan Kecir...";
+const char* const kUin = QT_TRANSLATE_NOOP("Velmo", "UIN:");
+const char* const kServer = QT_TRANSLATE_NOOP("Velmo", "Server:");
+const char* const kInKeychain =
+    QT_TRANSLATE_NOOP("Velmo", "Şifrə sistemin açar dəstəsində saxlanılır");
+const char* const kInFile = QT_TRANSLATE_NOOP("Velmo", "Şifrə faylda saxlanılır");
+const char* const kReset = QT_TRANSLATE_NOOP("Velmo", "Adi");
+const char* const kKeepAlive = QT_TRANSLATE_NOOP("Velmo", "Baülantûíû saxla");
+const char* const kCreateUin = QT_TRANSLATE_NOOP("Velmo", "Yeni UIN almaq (web sehife)");
+const char* const kRetPasswd = QT_TRANSLATE_NOOP("Velmo", "Parolu unutmusunuz?");
+const char* const kRegister = QT_TRANSLATE_NOOP("Velmo", "&Yeni UIN Qeydiyatdan Kecir...");
 const char* const kICQChange =
-    "Siz etdiyiniz dÿéèøèêëèêÿğèí yerninÿ yetirilmÿsi ö÷öí ICQ severÿ éåíèäÿí "
-    "ãîøóëìàëûñûíûç.";
+    QT_TRANSLATE_NOOP("Velmo",
+                      "Siz etdiyiniz dÿéèøèêëèêÿğèí yerninÿ yetirilmÿsi ö÷öí ICQ severÿ éåíèäÿí "
+                      "ãîøóëìàëûñûíûç.");
 // Auto away.
-const char* const kOnSaver = "Screensaver iøÿ döøÿí kimi Away statusunu al";
-const char* const kOnWLock = "WorkStation baüëû olduqda Away statusunu al";
-const char* const kOnMouse = "Away statusunu al";
-const char* const kSetNA = "N/A statusunu al";
-const char* const kMinutesIdle = "dÿãèãÿ aktiv olmadûqda";
+const char* const kOnSaver =
+    QT_TRANSLATE_NOOP("Velmo", "Screensaver iøÿ döøÿí kimi Away statusunu al");
+const char* const kOnWLock =
+    QT_TRANSLATE_NOOP("Velmo", "WorkStation baüëû olduqda Away statusunu al");
+const char* const kOnMouse = QT_TRANSLATE_NOOP("Velmo", "Away statusunu al");
+const char* const kSetNA = QT_TRANSLATE_NOOP("Velmo", "N/A statusunu al");
+const char* const kMinutesIdle = QT_TRANSLATE_NOOP("Velmo", "dÿãèãÿ aktiv olmadûqda");
 // Status messages.
-const char* const kMessageKinds[] = {"Away", "N/A", "Occupied", "DND", "Free for chat"};
-const char* const kUseMessage = "Use this message:";
-const char* const kMessageHint = "%time% : hal hazûğêè vaxt, %date% : hal hazûğêè tarix";
+const char* const kMessageKinds[] = {
+    QT_TRANSLATE_NOOP("Velmo", "Away"), QT_TRANSLATE_NOOP("Velmo", "N/A"),
+    QT_TRANSLATE_NOOP("Velmo", "Occupied"), QT_TRANSLATE_NOOP("Velmo", "DND"),
+    QT_TRANSLATE_NOOP("Velmo", "Free for chat")};
+const char* const kUseMessage = QT_TRANSLATE_NOOP("Velmo", "Use this message:");
+const char* const kMessageHint =
+    QT_TRANSLATE_NOOP("Velmo", "%time% : hal hazûğêè vaxt, %date% : hal hazûğêè tarix");
 // Buttons.
-const char* const kOK = "OK";
-const char* const kCancel = "Baüla";
-const char* const kApply = "Tÿtbiq Et";
+const char* const kOK = QT_TRANSLATE_NOOP("Velmo", "OK");
+const char* const kCancel = QT_TRANSLATE_NOOP("Velmo", "Baüla");
+const char* const kApply = QT_TRANSLATE_NOOP("Velmo", "Tÿtbiq Et");
 }  // namespace texts
 
 namespace {
@@ -109,8 +126,6 @@ constexpr int kMaxMessageChars = 100;
 // Proxy kinds in the order of the combo's items.
 constexpr icq::TProxyType kProxyKinds[] = {icq::P_SOCKS4, icq::P_SOCKS5, icq::P_HTTP, icq::P_HTTPS,
                                            icq::P_NONE};
-
-QString Az(const char* text) { return AzCaption(text); }
 
 template <class TControl>
 TControl* Named(TControl* control, const char* name) {
@@ -141,7 +156,7 @@ QLineEdit* HostEdit(const char* name) {
 
 QLabel* LinkLabel(const char* name, const char* caption, const char* address) {
   auto* label = Named(new QLabel(QStringLiteral("<a href=\"%1\">%2</a>")
-                                     .arg(QString::fromUtf8(address), Az(caption).toHtmlEscaped())),
+                                     .arg(QString::fromUtf8(address), TA(caption).toHtmlEscaped())),
                       name);
   label->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
   label->setCursor(Qt::PointingHandCursor);
@@ -161,7 +176,7 @@ std::array<std::string TStatusMessages::*, TOptionsForm::kMessageCount> MessageF
 TOptionsForm::TOptionsForm(TSession& session) : QWidget(nullptr, Qt::Window), FSession(session) {
   setObjectName(QStringLiteral("TOptionsForm"));
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QString::fromUtf8(texts::kCaption));
+  setWindowTitle(T(texts::kCaption));
 
   FTreeView = Named(new QTreeWidget, "TreeView");
   FTreeView->header()->hide();
@@ -172,7 +187,7 @@ TOptionsForm::TOptionsForm(TSession& session) : QWidget(nullptr, Qt::Window), FS
   for (int node = 0; node <= N_STATUSMSGS; ++node) {
     const bool top = node == N_CONTACTS || node == N_NETWORK || node == N_STATUS;
     auto* item = top ? new QTreeWidgetItem(FTreeView) : new QTreeWidgetItem(parent);
-    item->setText(0, Az(texts::kNodes[node]));
+    item->setText(0, TA(texts::kNodes[node]));
     item->setData(0, Qt::UserRole, node);
     if (top) parent = item;
   }
@@ -185,9 +200,9 @@ TOptionsForm::TOptionsForm(TSession& session) : QWidget(nullptr, Qt::Window), FS
   FPages->addWidget(AutoAwayPage());
   FPages->addWidget(StatusMsgsPage());
 
-  auto* btnOK = Named(new QPushButton(QString::fromUtf8(texts::kOK)), "btnOK");
-  auto* btnCancel = Named(new QPushButton(Az(texts::kCancel)), "btnCancel");
-  auto* btnApply = Named(new QPushButton(Az(texts::kApply)), "btnApply");
+  auto* btnOK = Named(new QPushButton(T(texts::kOK)), "btnOK");
+  auto* btnCancel = Named(new QPushButton(TA(texts::kCancel)), "btnCancel");
+  auto* btnApply = Named(new QPushButton(TA(texts::kApply)), "btnApply");
   btnOK->setDefault(true);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
@@ -218,6 +233,8 @@ TOptionsForm::TOptionsForm(TSession& session) : QWidget(nullptr, Qt::Window), FS
   FSeMessageWindows->setValue(side.MessageWindowLimit());
   FCbOnlyContacts->setChecked(side.OnlyListedSenders());
   FCbSendTyping->setChecked(side.SendTypingNotices());
+  const int language = FCbLanguage->findData(ChosenLanguageSetting(side.Language()));
+  FCbLanguage->setCurrentIndex(std::max(language, 0));
   FCbDirect->setChecked(side.DirectConnections());
   FEdDirectPort->setText(QString::number(side.DirectPort()));
   FEdDirectPort->setEnabled(FCbDirect->isChecked());
@@ -235,21 +252,21 @@ TOptionsForm::TOptionsForm(TSession& session) : QWidget(nullptr, Qt::Window), FS
 QWidget* TOptionsForm::EmptyPage() {
   auto* page = new QWidget;
   auto* layout = new QVBoxLayout(page);
-  layout->addWidget(new QLabel(Az(texts::kEmptyHint)), 0, Qt::AlignCenter);
+  layout->addWidget(new QLabel(TA(texts::kEmptyHint)), 0, Qt::AlignCenter);
   return page;
 }
 
 QWidget* TOptionsForm::WindowPage() {
   auto* page = Named(new QWidget, "Window");
-  FCbOnTop = Named(new QCheckBox(Az(texts::kOnTop)), "cbOnTop");
+  FCbOnTop = Named(new QCheckBox(TA(texts::kOnTop)), "cbOnTop");
   FEdTitleText = LimitedEdit("edTitleText", 15);
-  FCbHide = Named(new QCheckBox(Az(texts::kHide)), "cbHide");
-  FCbAutostart = Named(new QCheckBox(QString::fromUtf8(texts::kAutostart)), "cbAutostart");
-  FCbTransparent = Named(new QCheckBox(Az(texts::kTransparent)), "cbTransparent");
+  FCbHide = Named(new QCheckBox(TA(texts::kHide)), "cbHide");
+  FCbAutostart = Named(new QCheckBox(T(texts::kAutostart)), "cbAutostart");
+  FCbTransparent = Named(new QCheckBox(TA(texts::kTransparent)), "cbTransparent");
   FTbTransparent = Named(new QSlider(Qt::Horizontal), "tbTransparent");
   FTbTransparent->setRange(0, 100);
   FLblTransp = Named(new QLabel, "lblTransp");
-  auto* group = new QGroupBox(QString::fromUtf8(texts::kTranspGroup));
+  auto* group = new QGroupBox(T(texts::kTranspGroup));
   auto* groupLayout = new QVBoxLayout(group);
   groupLayout->addWidget(FCbTransparent);
   auto* slider = new QHBoxLayout;
@@ -258,19 +275,28 @@ QWidget* TOptionsForm::WindowPage() {
   groupLayout->addLayout(slider);
 
   auto* title = new QFormLayout;
-  title->addRow(Az(texts::kTitle), FEdTitleText);
-  FCbWaitInTray = Named(new QCheckBox(QString::fromUtf8(texts::kWaitInTray)), "cbWaitInTray");
-  auto* messages = new QGroupBox(QString::fromUtf8(texts::kMessagesGroup));
+  title->addRow(TA(texts::kTitle), FEdTitleText);
+  FCbLanguage = Named(new QComboBox, "cbLanguage");
+  FCbLanguage->addItem(tr("Sistemin dili"), QString::fromLatin1(kAutoLanguage));
+  for (const QString& language : UiLanguages())
+    FCbLanguage->addItem(LanguageName(language), language);
+  title->addRow(tr("Dil:"), FCbLanguage);
+  auto* languageNote =
+      Named(new QLabel(tr("Dil proqram yenidən açılanda dəyişir.")), "lblLanguageNote");
+  languageNote->setWordWrap(true);
+  title->addRow(QString(), languageNote);
+  FCbWaitInTray = Named(new QCheckBox(T(texts::kWaitInTray)), "cbWaitInTray");
+  auto* messages = new QGroupBox(T(texts::kMessagesGroup));
   auto* messagesLayout = new QVBoxLayout(messages);
   messagesLayout->addWidget(FCbWaitInTray);
-  FCbConversation = Named(new QCheckBox(QString::fromUtf8(texts::kConversation)), "cbConversation");
+  FCbConversation = Named(new QCheckBox(T(texts::kConversation)), "cbConversation");
   messagesLayout->addWidget(FCbConversation);
   FSeMessageWindows = Named(new QSpinBox, "seMessageWindows");
   FSeMessageWindows->setRange(TSideSettings::kMinMessageWindows, TSideSettings::kMaxMessageWindows);
   auto* windowLimit = new QFormLayout;
-  windowLimit->addRow(QString::fromUtf8(texts::kMessageWindows), FSeMessageWindows);
+  windowLimit->addRow(T(texts::kMessageWindows), FSeMessageWindows);
   messagesLayout->addLayout(windowLimit);
-  FCbOnlyContacts = Named(new QCheckBox(QString::fromUtf8(texts::kOnlyContacts)), "cbOnlyContacts");
+  FCbOnlyContacts = Named(new QCheckBox(T(texts::kOnlyContacts)), "cbOnlyContacts");
   messagesLayout->addWidget(FCbOnlyContacts);
   FCbSendTyping = Named(new QCheckBox(tr("Yazdığımı əlaqəyə bildir")), "cbSendTyping");
   messagesLayout->addWidget(FCbSendTyping);
@@ -290,25 +316,25 @@ QWidget* TOptionsForm::WindowPage() {
 QWidget* TOptionsForm::NetworkPage() {
   auto* page = Named(new QWidget, "Network");
   FCbProxyType = Named(new QComboBox, "cbProxyType");
-  for (const char* item : texts::kProxyTypes) FCbProxyType->addItem(QString::fromUtf8(item));
+  for (const char* item : texts::kProxyTypes) FCbProxyType->addItem(T(item));
   FEdProxyHost = HostEdit("edProxyHost");
   FEdProxyPort = Named(new QLineEdit, "edProxyPort");
   SetNumbersOnly(FEdProxyPort, 5);
-  FCbProxyAuth = Named(new QCheckBox(Az(texts::kProxyAuth)), "cbProxyAuth");
+  FCbProxyAuth = Named(new QCheckBox(TA(texts::kProxyAuth)), "cbProxyAuth");
   FEdProxyUserID = LimitedEdit("edProxyUserID", 50);
   FEdProxyPass = Named(new TPasswordEdit, "edProxyPass");
   FEdProxyPass->setMaxLength(50);
-  FCbProxyResolve = Named(new QCheckBox(Az(texts::kProxyResolve)), "cbProxyResolve");
+  FCbProxyResolve = Named(new QCheckBox(TA(texts::kProxyResolve)), "cbProxyResolve");
   FCbCodePage = Named(new QComboBox, "cbCodePage");
   for (const icq::TWireCodePage& page : icq::WireCodePages())
     FCbCodePage->addItem(QString::fromUtf8(page.Caption.data(), page.Caption.size()),
                          QString::fromUtf8(page.Name.data(), page.Name.size()));
 
-  auto* hostLabel = new QLabel(QString::fromUtf8(texts::kProxyHost));
-  auto* portLabel = new QLabel(QString::fromUtf8(texts::kPort));
-  auto* portDefault = new QLabel(QString::fromUtf8(texts::kProxyPortDefault));
-  auto* userLabel = new QLabel(QString::fromUtf8(texts::kUserName));
-  auto* passLabel = new QLabel(QString::fromUtf8(texts::kPassword));
+  auto* hostLabel = new QLabel(T(texts::kProxyHost));
+  auto* portLabel = new QLabel(T(texts::kPort));
+  auto* portDefault = new QLabel(T(texts::kProxyPortDefault));
+  auto* userLabel = new QLabel(T(texts::kUserName));
+  auto* passLabel = new QLabel(T(texts::kPassword));
   FProxyControls = {FEdProxyHost, FEdProxyPort,    FCbProxyAuth, FEdProxyUserID,
                     FEdProxyPass, FCbProxyResolve, hostLabel,    portLabel,
                     portDefault,  userLabel,       passLabel};
@@ -324,15 +350,15 @@ QWidget* TOptionsForm::NetworkPage() {
   form->addRow(userLabel, FEdProxyUserID);
   form->addRow(passLabel, FEdProxyPass);
   form->addRow(FCbProxyResolve);
-  form->addRow(QString::fromUtf8(texts::kCodePage), FCbCodePage);
-  FCbDirect = Named(new QCheckBox(QString::fromUtf8(texts::kDirect)), "cbDirect");
+  form->addRow(T(texts::kCodePage), FCbCodePage);
+  FCbDirect = Named(new QCheckBox(T(texts::kDirect)), "cbDirect");
   FEdDirectPort = Named(new QLineEdit, "edDirectPort");
   SetNumbersOnly(FEdDirectPort, 5);
   auto* directPort = new QHBoxLayout;
   directPort->addWidget(FEdDirectPort);
-  directPort->addWidget(new QLabel(QString::fromUtf8(texts::kDirectPortAny)));
+  directPort->addWidget(new QLabel(T(texts::kDirectPortAny)));
   form->addRow(FCbDirect);
-  form->addRow(QString::fromUtf8(texts::kPort), directPort);
+  form->addRow(T(texts::kPort), directPort);
   connect(FCbDirect, &QCheckBox::toggled, FEdDirectPort, &QWidget::setEnabled);
   auto* layout = new QVBoxLayout(page);
   layout->addLayout(form);
@@ -350,28 +376,27 @@ QWidget* TOptionsForm::ICQPage() {
   FEdICQServer = HostEdit("edICQServer");
   FEdICQPort = Named(new QLineEdit, "edICQPort");
   SetNumbersOnly(FEdICQPort, 5);
-  auto* btnReset = Named(new QPushButton(QString::fromUtf8(texts::kReset)), "btnReset");
-  FCbKeepAlive = Named(new QCheckBox(Az(texts::kKeepAlive)), "cbKeepAlive");
-  auto* btnRegister = Named(new QPushButton(QString::fromUtf8(texts::kRegister)), "btnRegister");
-  FLblICQChange = Named(new QLabel(Az(texts::kICQChange)), "lblICQChange");
+  auto* btnReset = Named(new QPushButton(T(texts::kReset)), "btnReset");
+  FCbKeepAlive = Named(new QCheckBox(TA(texts::kKeepAlive)), "cbKeepAlive");
+  auto* btnRegister = Named(new QPushButton(T(texts::kRegister)), "btnRegister");
+  FLblICQChange = Named(new QLabel(TA(texts::kICQChange)), "lblICQChange");
   FLblICQChange->setWordWrap(true);
 
   auto* port = new QHBoxLayout;
   port->addWidget(FEdICQPort);
   port->addWidget(btnReset);
   auto* form = new QFormLayout;
-  form->addRow(QString::fromUtf8(texts::kUin), FEdUIN);
-  form->addRow(QString::fromUtf8(texts::kPassword), FEdPasswd);
+  form->addRow(T(texts::kUin), FEdUIN);
+  form->addRow(T(texts::kPassword), FEdPasswd);
   auto* passwordPlace = Named(new QLabel, "lblPasswordPlace");
   const auto showPasswordPlace = [this, passwordPlace] {
-    passwordPlace->setText(
-        QString::fromUtf8(FSession.PasswordInKeychain() ? texts::kInKeychain : texts::kInFile));
+    passwordPlace->setText(T(FSession.PasswordInKeychain() ? texts::kInKeychain : texts::kInFile));
   };
   showPasswordPlace();
   connect(&FSession, &TSession::PasswordPlaceChanged, passwordPlace, showPasswordPlace);
   form->addRow(QString(), passwordPlace);
-  form->addRow(QString::fromUtf8(texts::kServer), FEdICQServer);
-  form->addRow(QString::fromUtf8(texts::kPort), port);
+  form->addRow(T(texts::kServer), FEdICQServer);
+  form->addRow(T(texts::kPort), port);
   auto* layout = new QVBoxLayout(page);
   layout->addLayout(form);
   layout->addWidget(FCbKeepAlive);
@@ -391,12 +416,12 @@ QWidget* TOptionsForm::ICQPage() {
 
 QWidget* TOptionsForm::AutoAwayPage() {
   auto* page = Named(new QWidget, "AutoAway");
-  FCbOnSaver = Named(new QCheckBox(Az(texts::kOnSaver)), "cbOnSaver");
-  FCbOnWLock = Named(new QCheckBox(Az(texts::kOnWLock)), "cbOnWLock");
-  FCbOnMouse = Named(new QCheckBox(Az(texts::kOnMouse)), "cbOnMouse");
+  FCbOnSaver = Named(new QCheckBox(TA(texts::kOnSaver)), "cbOnSaver");
+  FCbOnWLock = Named(new QCheckBox(TA(texts::kOnWLock)), "cbOnWLock");
+  FCbOnMouse = Named(new QCheckBox(TA(texts::kOnMouse)), "cbOnMouse");
   FEdAwayTime = Named(new QLineEdit, "edAwayTime");
   SetNumbersOnly(FEdAwayTime, 4);
-  FCbSetNA = Named(new QCheckBox(Az(texts::kSetNA)), "cbSetNA");
+  FCbSetNA = Named(new QCheckBox(TA(texts::kSetNA)), "cbSetNA");
   FEdNATime = Named(new QLineEdit, "edNATime");
   SetNumbersOnly(FEdNATime, 4);
   auto row = [](QCheckBox* box, QLineEdit* minutes) {
@@ -404,7 +429,7 @@ QWidget* TOptionsForm::AutoAwayPage() {
     auto* line = new QHBoxLayout;
     line->addWidget(box);
     line->addWidget(minutes);
-    line->addWidget(new QLabel(Az(texts::kMinutesIdle)));
+    line->addWidget(new QLabel(TA(texts::kMinutesIdle)));
     line->addStretch(1);
     return line;
   };
@@ -422,16 +447,16 @@ QWidget* TOptionsForm::AutoAwayPage() {
 QWidget* TOptionsForm::StatusMsgsPage() {
   auto* page = Named(new QWidget, "StatusMsgs");
   FCbAwayMsgs = Named(new QComboBox, "cbAwayMsgs");
-  for (const char* kind : texts::kMessageKinds) FCbAwayMsgs->addItem(QString::fromUtf8(kind));
+  for (const char* kind : texts::kMessageKinds) FCbAwayMsgs->addItem(T(kind));
   FMAwayMsg = Named(new QPlainTextEdit, "mAwayMsg");
   LimitPlainText(FMAwayMsg, kMaxMessageChars);
-  auto* hint = new QLabel(Az(texts::kMessageHint));
+  auto* hint = new QLabel(TA(texts::kMessageHint));
   hint->setWordWrap(true);
-  FCbAskStatusMsg = Named(new QCheckBox(QString::fromUtf8(texts::kAskStatusMsg)), "cbAskStatusMsg");
+  FCbAskStatusMsg = Named(new QCheckBox(T(texts::kAskStatusMsg)), "cbAskStatusMsg");
   auto* layout = new QVBoxLayout(page);
   layout->addWidget(FCbAskStatusMsg);
   layout->addWidget(FCbAwayMsgs);
-  layout->addWidget(new QLabel(QString::fromUtf8(texts::kUseMessage)));
+  layout->addWidget(new QLabel(T(texts::kUseMessage)));
   layout->addWidget(FMAwayMsg, 1);
   layout->addWidget(hint);
   connect(FCbAwayMsgs, &QComboBox::currentIndexChanged, this, &TOptionsForm::cbAwayMsgsChange);
@@ -575,6 +600,7 @@ void TOptionsForm::btnApplyClick() {
   side.SetMessageWindowLimit(FSeMessageWindows->value());
   side.SetOnlyListedSenders(FCbOnlyContacts->isChecked());
   side.SetSendTypingNotices(FCbSendTyping->isChecked());
+  side.SetLanguage(FCbLanguage->currentData().toString());
   side.SetDirectConnections(FCbDirect->isChecked());
   side.SetDirectPort(static_cast<std::uint16_t>(NumberOr(FEdDirectPort->text(), NK_WORD, 0)));
   if (const TFileStatus error = side.Save()) ShowFileError(this, *error);
@@ -588,8 +614,7 @@ void TOptionsForm::ApplyAutostart() {
   QString error;
   if (SetAutostartEnabled(wanted, QCoreApplication::applicationFilePath(), error)) return;
   FCbAutostart->setChecked(IsAutostartEnabled());
-  ShowMessageBox(this, QString::fromUtf8(texts::kAutostartFailedTitle),
-                 QString::fromUtf8(texts::kAutostartFailed).arg(error));
+  ShowMessageBox(this, T(texts::kAutostartFailedTitle), T(texts::kAutostartFailed).arg(error));
 }
 
 void TOptionsForm::btnResetClick() {
@@ -603,7 +628,7 @@ void TOptionsForm::cbTransparentClick() {
 }
 
 void TOptionsForm::tbTransparentChange() {
-  FLblTransp->setText(QString::fromUtf8(texts::kTranspPercent).arg(FTbTransparent->value()));
+  FLblTransp->setText(T(texts::kTranspPercent).arg(FTbTransparent->value()));
 }
 
 void TOptionsForm::cbProxyTypeChange() {

@@ -95,6 +95,7 @@ class TOptionsForm final : public QWidget {
   QSpinBox* FSeMessageWindows = nullptr;
   QCheckBox* FCbOnlyContacts = nullptr;
   QCheckBox* FCbSendTyping = nullptr;
+  QComboBox* FCbLanguage = nullptr;  // General/Language of velmo.ini
 
   QComboBox* FCbProxyType = nullptr;
   QLineEdit* FEdProxyHost = nullptr;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/PktDumpForm.h"
 
+#include "app/QtText.h"
 #include "app/PacketSummary.h"
 #include "app/StatusIcons.h"
 #include "icq/core/PacketNames.h"
@@ -16,9 +17,12 @@
 
 namespace velmo {
 namespace texts {
-const char* const kCaption = "PktDumpForm";
-const char* const kColumns[] = {"#", "Channel", "Length", "Seq", "SNAC", "CMD"};
-const char* const kMalformed = "Malformed frames: %1";
+const char* const kCaption = QT_TRANSLATE_NOOP("Velmo", "PktDumpForm");
+const char* const kColumns[] = {
+    QT_TRANSLATE_NOOP("Velmo", "#"),      QT_TRANSLATE_NOOP("Velmo", "Channel"),
+    QT_TRANSLATE_NOOP("Velmo", "Length"), QT_TRANSLATE_NOOP("Velmo", "Seq"),
+    QT_TRANSLATE_NOOP("Velmo", "SNAC"),   QT_TRANSLATE_NOOP("Velmo", "CMD")};
+const char* const kMalformed = QT_TRANSLATE_NOOP("Velmo", "Malformed frames: %1");
 }  // namespace texts
 
 namespace {
@@ -28,13 +32,13 @@ constexpr int kColumnWidths[] = {23, 80, 80, 80, 235, 150};
 TPktDumpForm::TPktDumpForm(const QList<QIcon>& statusIcons, const TPacketLog& log)
     : QWidget(nullptr, Qt::Window), FIcons(statusIcons), FLog(log) {
   setObjectName(QStringLiteral("TPktDumpForm"));
-  setWindowTitle(QString::fromUtf8(texts::kCaption));
+  setWindowTitle(T(texts::kCaption));
   FListView1 = new QTreeWidget;
   FListView1->setObjectName(QStringLiteral("ListView1"));
   FListView1->setRootIsDecorated(false);
   FListView1->setUniformRowHeights(true);
   QStringList headers;
-  for (const char* h : texts::kColumns) headers << QString::fromUtf8(h);
+  for (const char* h : texts::kColumns) headers << T(h);
   FListView1->setHeaderLabels(headers);
   for (int i = 0; i < headers.size(); ++i) FListView1->setColumnWidth(i, kColumnWidths[i]);
   FMemo1 = new QPlainTextEdit;
@@ -66,7 +70,7 @@ TPktDumpForm::TPktDumpForm(const QList<QIcon>& statusIcons, const TPacketLog& lo
 }
 
 void TPktDumpForm::ShowMalformedCount() {
-  FMalformed->setText(QString::fromUtf8(texts::kMalformed).arg(FLog.MalformedFrames()));
+  FMalformed->setText(T(texts::kMalformed).arg(FLog.MalformedFrames()));
 }
 
 QString TPktDumpForm::MalformedText() const { return FMalformed->text(); }
@@ -85,7 +89,7 @@ void TPktDumpForm::AddRow(const TPacketLog::TRecord& record) {
   const auto kept = static_cast<std::size_t>(record.Bytes.size());
   if (record.Peer) {
     // A peer packet (length prefix and body): the peer's UIN and the packet's name.
-    row->setText(1, QStringLiteral("Peer %1").arg(record.Uin));
+    row->setText(1, tr("Peer %1").arg(record.Uin));
     row->setText(2, QString::number(record.Length >= 2 ? record.Length - 2 : 0));
     if (kept >= 3) row->setText(5, QString::fromStdString(icq::PeerPacketName(bytes[2])));
     return;

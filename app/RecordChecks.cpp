@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/RecordChecks.h"
 
+#include "app/QtText.h"
+
 #include "app/ContactRec.h"
 #include "app/SettingsRec.h"
 
@@ -8,14 +10,14 @@
 
 namespace velmo {
 namespace texts {
-const char* const kBadByte = "bayt %1";
-const char* const kBadField = "%1 sahesi";
+const char* const kBadByte = QT_TRANSLATE_NOOP("Velmo", "bayt %1");
+const char* const kBadField = QT_TRANSLATE_NOOP("Velmo", "%1 sahesi");
 }  // namespace texts
 
 namespace {
 
-QString BadByte(int offset) { return QString::fromUtf8(texts::kBadByte).arg(offset); }
-QString BadField(const char* name) { return QString::fromUtf8(texts::kBadField).arg(name); }
+QString BadByte(int offset) { return T(texts::kBadByte).arg(offset); }
+QString BadField(const char* name) { return T(texts::kBadField).arg(name); }
 
 // X11 keeps window positions in 16 signed bits and sizes in 16 unsigned
 // ones; the program never stores a place outside them.

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/RecvMsgForm.h"
 
-#include "app/AzCaption.h"
 #include "app/DateTimeText.h"
 #include "app/LinkText.h"
+#include "app/QtText.h"
 #include "app/Session.h"
 #include "app/WindowDirector.h"
 
@@ -12,13 +12,13 @@
 
 namespace velmo {
 namespace texts {
-const char* const kCaptionWithNick = "Mesaj: %1 (%2)";
-const char* const kCaption = "Mesaj: %1";
-const char* const kReceived = "Qÿbul Olundu: %1";
-const char* const kReply = "&Cavabla";
-const char* const kClose = "&Baüla";
-const char* const kWaiting = "Gözləyən mesaj: %1";
-const char* const kNext = "&Növbəti";
+const char* const kCaptionWithNick = QT_TRANSLATE_NOOP("Velmo", "Mesaj: %1 (%2)");
+const char* const kCaption = QT_TRANSLATE_NOOP("Velmo", "Mesaj: %1");
+const char* const kReceived = QT_TRANSLATE_NOOP("Velmo", "Qÿbul Olundu: %1");
+const char* const kReply = QT_TRANSLATE_NOOP("Velmo", "&Cavabla");
+const char* const kClose = QT_TRANSLATE_NOOP("Velmo", "&Baüla");
+const char* const kWaiting = QT_TRANSLATE_NOOP("Velmo", "Gözləyən mesaj: %1");
+const char* const kNext = QT_TRANSLATE_NOOP("Velmo", "&Növbəti");
 }  // namespace texts
 
 TRecvMsgForm::TRecvMsgForm(TWindowDirector& windows, const QString& uin, const QString& message,
@@ -26,8 +26,8 @@ TRecvMsgForm::TRecvMsgForm(TWindowDirector& windows, const QString& uin, const Q
     : TMessageWindow(windows) {
   setObjectName(QStringLiteral("TRecvMsgForm"));
   SetContact(uin, FSession.NickOf(uin));
-  setWindowTitle(FNick != FUin ? QString::fromUtf8(texts::kCaptionWithNick).arg(FNick, FUin)
-                               : QString::fromUtf8(texts::kCaption).arg(FUin));
+  setWindowTitle(FNick != FUin ? T(texts::kCaptionWithNick).arg(FNick, FUin)
+                               : T(texts::kCaption).arg(FUin));
 
   auto* lblUIN = new QLabel(FUin);
   lblUIN->setObjectName(QStringLiteral("lblUIN"));
@@ -35,14 +35,14 @@ TRecvMsgForm::TRecvMsgForm(TWindowDirector& windows, const QString& uin, const Q
   FLblDateTime->setObjectName(QStringLiteral("lblDateTime"));
   FLblWaiting = new QLabel;
   FLblWaiting->setObjectName(QStringLiteral("lblWaiting"));
-  FBtnNext = new QPushButton(QString::fromUtf8(texts::kNext));
+  FBtnNext = new QPushButton(T(texts::kNext));
   FBtnNext->setObjectName(QStringLiteral("btnNext"));
   FRichEdit1 = new QTextBrowser;
   FRichEdit1->setObjectName(QStringLiteral("RichEdit1"));
   FRichEdit1->setOpenLinks(false);
-  auto* btnReply = new QPushButton(QString::fromUtf8(texts::kReply));
+  auto* btnReply = new QPushButton(T(texts::kReply));
   btnReply->setObjectName(QStringLiteral("btnReply"));
-  auto* btnClose = new QPushButton(AzCaption(texts::kClose));
+  auto* btnClose = new QPushButton(TA(texts::kClose));
   btnClose->setObjectName(QStringLiteral("btnClose"));
 
   auto* waiting = new QHBoxLayout;
@@ -80,7 +80,7 @@ bool TRecvMsgForm::ShowNext() {
 
 void TRecvMsgForm::Show(const TReceivedMessage& message) {
   FShown = message;
-  FLblDateTime->setText(AzCaption(texts::kReceived).arg(ReceivedWhen(FShown.Date)));
+  FLblDateTime->setText(TA(texts::kReceived).arg(ReceivedWhen(FShown.Date)));
   FRichEdit1->setHtml(LinkifiedHtml(FShown.Text));
   ShowWaitingCount();
 }
@@ -88,7 +88,7 @@ void TRecvMsgForm::Show(const TReceivedMessage& message) {
 // Hidden while nothing waits: the window then looks as it always did.
 void TRecvMsgForm::ShowWaitingCount() {
   const bool any = !FWaiting.empty();
-  FLblWaiting->setText(QString::fromUtf8(texts::kWaiting).arg(FWaiting.size()));
+  FLblWaiting->setText(T(texts::kWaiting).arg(FWaiting.size()));
   FLblWaiting->setVisible(any);
   FBtnNext->setVisible(any);
 }

@@ -6,7 +6,8 @@
 
 namespace velmo {
 namespace texts {
-const char* const kNoAnswer = "Server cavab vermədi. Yenidən cəhd edin.";
+const char* const kNoAnswer =
+    QT_TRANSLATE_NOOP("Velmo", "Server cavab vermədi. Yenidən cəhd edin.");
 }  // namespace texts
 
 TRequestProgress::TRequestProgress() : FDeadline(new TReplyDeadline(this)) {

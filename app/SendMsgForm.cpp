@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/SendMsgForm.h"
 
-#include "app/AzCaption.h"
+#include "app/QtText.h"
 
 #include <QVBoxLayout>
 
 namespace velmo {
 namespace texts {
-const char* const kCaption = "Mesaj";
-const char* const kReplyCaption = "%1 (%2) Yaz";
-const char* const kCounter = "Hÿrf(lÿr): %1";
-const char* const kSend = "&Gşndÿr";
-const char* const kClose = "&Baüla";
+const char* const kCaption = QT_TRANSLATE_NOOP("Velmo", "Mesaj");
+const char* const kReplyCaption = QT_TRANSLATE_NOOP("Velmo", "%1 (%2) Yaz");
+const char* const kCounter = QT_TRANSLATE_NOOP("Velmo", "Hÿrf(lÿr): %1");
+const char* const kSend = QT_TRANSLATE_NOOP("Velmo", "&Gşndÿr");
+const char* const kClose = QT_TRANSLATE_NOOP("Velmo", "&Baüla");
 }  // namespace texts
 
 TSendMsgForm::TSendMsgForm(TWindowDirector& windows, const QString& uin, const QString& nick,
@@ -19,8 +19,7 @@ TSendMsgForm::TSendMsgForm(TWindowDirector& windows, const QString& uin, const Q
     : TMessageWindow(windows) {
   setObjectName(QStringLiteral("TSendMsgForm"));
   SetContact(uin, nick);
-  setWindowTitle(replyCaption ? QString::fromUtf8(texts::kReplyCaption).arg(FNick, FUin)
-                              : QString::fromUtf8(texts::kCaption));
+  setWindowTitle(replyCaption ? T(texts::kReplyCaption).arg(FNick, FUin) : T(texts::kCaption));
 
   FLblUIN = new QLabel(FUin);
   FLblUIN->setObjectName(QStringLiteral("lblUIN"));
@@ -28,9 +27,9 @@ TSendMsgForm::TSendMsgForm(TWindowDirector& windows, const QString& uin, const Q
   FRichEdit1->setObjectName(QStringLiteral("RichEdit1"));
   FLabelNoChar = new QLabel;
   FLabelNoChar->setObjectName(QStringLiteral("LabelNoChar"));
-  FBtnSend = new QPushButton(AzCaption(texts::kSend));
+  FBtnSend = new QPushButton(TA(texts::kSend));
   FBtnSend->setObjectName(QStringLiteral("btnSend"));
-  FBtnClose = new QPushButton(AzCaption(texts::kClose));
+  FBtnClose = new QPushButton(TA(texts::kClose));
   FBtnClose->setObjectName(QStringLiteral("btnClose"));
 
   auto* head = MessageHeader({FLblUIN});
@@ -59,7 +58,7 @@ void TSendMsgForm::RichEdit1Change() {
     FRichEdit1->setPlainText(text);
     FRichEdit1->moveCursor(QTextCursor::End);
   }
-  FLabelNoChar->setText(AzCaption(texts::kCounter).arg(text.size()));
+  FLabelNoChar->setText(TA(texts::kCounter).arg(text.size()));
   FBtnSend->setEnabled(!text.isEmpty());
 }
 

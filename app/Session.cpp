@@ -15,6 +15,7 @@
 #include "app/SettingsFile.h"
 #include "app/SideSettings.h"
 #include "app/TextBridge.h"
+#include "app/UiLanguage.h"
 #include "icq/core/CodePage.h"
 
 #include <QCoreApplication>
@@ -40,7 +41,7 @@ TSession::TSession(const QString& dataDir, QObject* parent)
   // Each step of a sign-on may take this long; a server that falls silent
   // must not leave the program connecting for ever.
   FClient->ConnectionTimeout = 30;
-  FClient->SetErrorLanguage(ErrorLanguageOf(QLocale::system()));
+  FClient->SetErrorLanguage(ErrorLanguageFor(CurrentUiLanguage()));
 
   FKeepAliveTimer = new QTimer(this);
   FKeepAliveTimer->setObjectName(QStringLiteral("KeepAliveTimer"));

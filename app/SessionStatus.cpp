@@ -4,6 +4,7 @@
 
 #include "app/ClientBridge.h"
 #include "app/DateTimeText.h"
+#include "app/ErrorLanguage.h"
 #include "app/QtText.h"
 #include "app/Session.h"
 #include "icq/client/ClientEventList.h"
@@ -108,7 +109,7 @@ void TSession::OnConnectionFailed() {
   const TConnectionFailure failure =
       end == icq::SE_LOG_OFF
           ? TConnectionFailure{}
-          : DescribeFailure(end, FLastError, FromUtf8(FClient->UnreachableMsg()));
+          : DescribeFailure(end, FLastError, EngineErrorText(FromUtf8(FClient->UnreachableMsg())));
   FLastError.clear();
   emit ConnectionLost(failure);
   ApplyClientSettings(FSettings);
@@ -136,7 +137,7 @@ void TSession::ReconnectTimerTimer() {
 }
 
 void TSession::OnError(icq::TErrorType type, const std::string& msg) {
-  const QString text = FromUtf8(msg);
+  const QString text = EngineErrorText(FromUtf8(msg));
   qWarning("ICQ error %s: %s", icq::ErrorTypeName(type), qUtf8Printable(text));
   if (!UserMustKnow(type)) return;
   FLastError = text;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/SettingsFile.h"
 
+#include "app/QtText.h"
+
 #include "app/DamagedFile.h"
 #include "app/RecordChecks.h"
 #include "app/SideSettings.h"
@@ -10,9 +12,9 @@
 
 namespace velmo {
 namespace texts {
-const char* const kWrongSize = "olcusu %1 bayt, qeydlere bolunmur";
-const char* const kInRecord = "qeyd %1, %2";
-const char* const kDefaults = "Ilkin xususiyyetler ishlenir.";
+const char* const kWrongSize = QT_TRANSLATE_NOOP("Velmo", "olcusu %1 bayt, qeydlere bolunmur");
+const char* const kInRecord = QT_TRANSLATE_NOOP("Velmo", "qeyd %1, %2");
+const char* const kDefaults = QT_TRANSLATE_NOOP("Velmo", "Ilkin xususiyyetler ishlenir.");
 }  // namespace texts
 
 namespace {
@@ -102,14 +104,12 @@ TFileStatus LoadSettings(const QString& dataDir, TSettingsRec& rec) {
   // Saves replace the file whole, so anything but whole sound records is
   // damage: the file goes aside, unread, and the defaults hold.
   QString fault;
-  if (bytes.size() % TSettingsRec::kSize != 0)
-    fault = QString::fromUtf8(texts::kWrongSize).arg(bytes.size());
+  if (bytes.size() % TSettingsRec::kSize != 0) fault = T(texts::kWrongSize).arg(bytes.size());
   for (qsizetype at = 0; fault.isEmpty() && at < bytes.size(); at += TSettingsRec::kSize) {
     fault = SettingsRecordFault(bytes.constData() + at);
-    if (!fault.isEmpty())
-      fault = QString::fromUtf8(texts::kInRecord).arg(at / TSettingsRec::kSize + 1).arg(fault);
+    if (!fault.isEmpty()) fault = T(texts::kInRecord).arg(at / TSettingsRec::kSize + 1).arg(fault);
   }
-  if (!fault.isEmpty()) return SetAsideDamaged(path, fault, QString::fromUtf8(texts::kDefaults));
+  if (!fault.isEmpty()) return SetAsideDamaged(path, fault, T(texts::kDefaults));
   if (bytes.isEmpty()) return std::nullopt;
   rec = SettingsRecFromBytes(bytes.constData() + bytes.size() - TSettingsRec::kSize);
   TakeWholeTexts(dataDir, rec);

@@ -3,6 +3,7 @@
 
 #include "app/DamagedFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -91,6 +92,14 @@ QString TSideSettings::WireCodePage() const {
 
 void TSideSettings::SetWireCodePage(const QString& codePage) {
   SetValue(QStringLiteral("Network/CodePage"), codePage);
+}
+
+QString TSideSettings::Language() const {
+  return Value(QStringLiteral("General/Language"), QStringLiteral("auto")).toString();
+}
+
+void TSideSettings::SetLanguage(const QString& language) {
+  SetValue(QStringLiteral("General/Language"), language);
 }
 
 bool TSideSettings::NotificationsEnabled() const {
@@ -212,7 +221,8 @@ TFileStatus TSideSettings::Save() {
   bool whole = check.status() == QSettings::NoError && check.allKeys().size() == values.size();
   for (auto it = values.cbegin(); whole && it != values.cend(); ++it)
     whole = check.value(it.key()).toString() == it.value().toString();
-  if (!whole) return TFileError{FPath, QStringLiteral("Cannot write the file")};
+  if (!whole)
+    return TFileError{FPath, QCoreApplication::translate("Velmo", "Cannot write the file")};
   if (TFileStatus error = ReplaceFile(FPath, bytes)) return error;
   FChanges.clear();
   return std::nullopt;

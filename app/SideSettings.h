@@ -43,6 +43,11 @@ class TSideSettings {
   QString WireCodePage() const;
   void SetWireCodePage(const QString& codePage);
 
+  // The language of the windows: "auto" (the desktop's) or one of
+  // UiLanguages() (UiLanguage.h). Read at start-up.
+  QString Language() const;
+  void SetLanguage(const QString& language);
+
   // Desktop notifications for incoming messages and notices.
   bool NotificationsEnabled() const;
   void SetNotificationsEnabled(bool enabled);

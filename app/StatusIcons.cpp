@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/StatusIcons.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
@@ -58,7 +59,8 @@ TFileStatus LoadStatusIcons(const QString& iconFilePath, QList<QIcon>& icons) {
   // A private root keeps these names apart from any other resources.
   const QString root = QStringLiteral("/velmo-status-icons");
   if (!QResource::registerResource(iconFilePath, root))
-    return TFileError{iconFilePath, QStringLiteral("Not a readable icon file")};
+    return TFileError{iconFilePath,
+                      QCoreApplication::translate("Velmo", "Not a readable icon file")};
   QList<QIcon> loaded;
   for (const int number : kStatusIconNumbers) {
     // Pixmaps are copied out, so the file can be released right away.
@@ -68,8 +70,8 @@ TFileStatus LoadStatusIcons(const QString& iconFilePath, QList<QIcon>& icons) {
   }
   QResource::unregisterResource(iconFilePath, root);
   if (loaded.size() != static_cast<qsizetype>(kStatusIconNumbers.size()))
-    return TFileError{iconFilePath,
-                      QStringLiteral("Icon #%1 is missing").arg(kStatusIconNumbers[loaded.size()])};
+    return TFileError{iconFilePath, QCoreApplication::translate("Velmo", "Icon #%1 is missing")
+                                        .arg(kStatusIconNumbers[loaded.size()])};
   icons = std::move(loaded);
   return std::nullopt;
 }

@@ -12,11 +12,11 @@
 
 namespace velmo {
 namespace texts {
-const char* const kCaption = "%1: status mesajı";
-const char* const kPrompt = "Bu statusda gələn mesajlara cavab:";
-const char* const kDontAsk = "Bir daha soruşma";
-const char* const kOk = "OK";
-const char* const kCancel = "Ləğv et";
+const char* const kCaption = QT_TRANSLATE_NOOP("Velmo", "%1: status mesajı");
+const char* const kPrompt = QT_TRANSLATE_NOOP("Velmo", "Bu statusda gələn mesajlara cavab:");
+const char* const kDontAsk = QT_TRANSLATE_NOOP("Velmo", "Bir daha soruşma");
+const char* const kOk = QT_TRANSLATE_NOOP("Velmo", "OK");
+const char* const kCancel = QT_TRANSLATE_NOOP("Velmo", "Ləğv et");
 }  // namespace texts
 
 TStatusMessageForm::TStatusMessageForm(const QString& statusCaption, const QString& message,

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The main window's one-panel status bar: the own status icon and a text.
+// The main window's one-panel status bar: the own status icon and a text,
+// wrapped over as many lines as it needs.
 
 #include <QIcon>
 #include <QWidget>
@@ -19,6 +20,10 @@ class TStatusPanel final : public QWidget {
   QString Text() const { return FText; }
 
   QSize sizeHint() const override;
+  bool hasHeightForWidth() const override;
+  int heightForWidth(int width) const override;
+  // Where the text is drawn, wrapped to the panel's width.
+  QRect TextRect() const;
 
  signals:
   // A mouse button was released over the panel.

@@ -21,7 +21,7 @@ void TTypingLine::Notice(icq::TTypingState state) {
     Clear();
     return;
   }
-  setText(QStringLiteral("%1 yazır...").arg(FNick));
+  setText(tr("%1 yazır...").arg(FNick));
   FHold->start();
 }
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/UrlForms.h"
 
-#include "app/AzCaption.h"
 #include "app/DateTimeText.h"
 #include "app/MessageBox.h"
+#include "app/QtText.h"
 #include "app/Session.h"
 #include "app/TextBridge.h"
 #include "app/WindowDirector.h"
@@ -13,19 +13,19 @@
 
 namespace velmo {
 namespace texts {
-const char* const kSendCaption = "URL Gonder";
-const char* const kUrlLabel = "URL Yaz:";
-const char* const kDescriptionLabel = "Tÿsviri:";
-const char* const kSend = "&Gşndÿr";
-const char* const kClose = "&Baüla";
-const char* const kOffline = "Offline statusda bu emeliyyat alinmir.";
-const char* const kOfflineTitle = "Error";
-const char* const kRecvCaptionWithNick = "URL: %1 (%2)";
-const char* const kRecvCaption = "URL: %1";
-const char* const kRecvUrlLabel = "URL:";
-const char* const kReceived = "Qÿbul Olundu: %1";
-const char* const kOpenUrl = "&URL A÷";
-const char* const kReply = "&Cavabla";
+const char* const kSendCaption = QT_TRANSLATE_NOOP("Velmo", "URL Gonder");
+const char* const kUrlLabel = QT_TRANSLATE_NOOP("Velmo", "URL Yaz:");
+const char* const kDescriptionLabel = QT_TRANSLATE_NOOP("Velmo", "Tÿsviri:");
+const char* const kSend = QT_TRANSLATE_NOOP("Velmo", "&Gşndÿr");
+const char* const kClose = QT_TRANSLATE_NOOP("Velmo", "&Baüla");
+const char* const kOffline = QT_TRANSLATE_NOOP("Velmo", "Offline statusda bu emeliyyat alinmir.");
+const char* const kOfflineTitle = QT_TRANSLATE_NOOP("Velmo", "Error");
+const char* const kRecvCaptionWithNick = QT_TRANSLATE_NOOP("Velmo", "URL: %1 (%2)");
+const char* const kRecvCaption = QT_TRANSLATE_NOOP("Velmo", "URL: %1");
+const char* const kRecvUrlLabel = QT_TRANSLATE_NOOP("Velmo", "URL:");
+const char* const kReceived = QT_TRANSLATE_NOOP("Velmo", "Qÿbul Olundu: %1");
+const char* const kOpenUrl = QT_TRANSLATE_NOOP("Velmo", "&URL A÷");
+const char* const kReply = QT_TRANSLATE_NOOP("Velmo", "&Cavabla");
 }  // namespace texts
 
 void LimitPlainText(QPlainTextEdit* edit, int maxChars) {
@@ -42,7 +42,7 @@ TSendURLForm::TSendURLForm(TWindowDirector& windows, const QString& uin, const Q
     : TMessageWindow(windows) {
   setObjectName(QStringLiteral("TSendURLForm"));
   SetContact(uin, nick);
-  setWindowTitle(QString::fromUtf8(texts::kSendCaption));
+  setWindowTitle(T(texts::kSendCaption));
 
   auto* lblUIN = new QLabel(FUin);
   lblUIN->setObjectName(QStringLiteral("lblUIN"));
@@ -53,17 +53,17 @@ TSendURLForm::TSendURLForm(TWindowDirector& windows, const QString& uin, const Q
   FMemoURLDscrb->setObjectName(QStringLiteral("memoURLDscrb"));
   LimitPlainText(FEditURL, kMaxUrlChars);
   LimitPlainText(FMemoURLDscrb, kMaxDescriptionChars);
-  FBtnSend = new QPushButton(AzCaption(texts::kSend));
+  FBtnSend = new QPushButton(TA(texts::kSend));
   FBtnSend->setObjectName(QStringLiteral("btnSend"));
-  auto* btnCancel = new QPushButton(AzCaption(texts::kClose));
+  auto* btnCancel = new QPushButton(TA(texts::kClose));
   btnCancel->setObjectName(QStringLiteral("btnCancel"));
 
   auto* head = MessageHeader({lblUIN});
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(head);
-  layout->addWidget(new QLabel(QString::fromUtf8(texts::kUrlLabel)));
+  layout->addWidget(new QLabel(T(texts::kUrlLabel)));
   layout->addWidget(FEditURL);
-  layout->addWidget(new QLabel(AzCaption(texts::kDescriptionLabel)));
+  layout->addWidget(new QLabel(TA(texts::kDescriptionLabel)));
   layout->addWidget(FMemoURLDscrb, 1);
   layout->addWidget(new TButtonPairBar(FBtnSend, btnCancel));
 
@@ -81,8 +81,7 @@ TSendURLForm::TSendURLForm(TWindowDirector& windows, const QString& uin, const Q
 void TSendURLForm::btnSendClick() {
   icq::TICQClient& client = FSession.Client();
   if (!client.LoggedIn()) {
-    ShowMessageBox(this, QString::fromUtf8(texts::kOfflineTitle),
-                   QString::fromUtf8(texts::kOffline));
+    ShowMessageBox(this, T(texts::kOfflineTitle), T(texts::kOffline));
     return;
   }
   const QString url = FEditURL->toPlainText();
@@ -98,11 +97,11 @@ TRecvURLForm::TRecvURLForm(TWindowDirector& windows, const QString& uin, const Q
     : TMessageWindow(windows), FUrl(url) {
   setObjectName(QStringLiteral("TRecvURLForm"));
   SetContact(uin, FSession.NickOf(uin));
-  setWindowTitle(FNick != FUin ? QString::fromUtf8(texts::kRecvCaptionWithNick).arg(FNick, FUin)
-                               : QString::fromUtf8(texts::kRecvCaption).arg(FUin));
+  setWindowTitle(FNick != FUin ? T(texts::kRecvCaptionWithNick).arg(FNick, FUin)
+                               : T(texts::kRecvCaption).arg(FUin));
 
   auto* lblUIN = new QLabel(FUin);
-  auto* lblDateTime = new QLabel(AzCaption(texts::kReceived).arg(ReceivedWhen(dateText)));
+  auto* lblDateTime = new QLabel(TA(texts::kReceived).arg(ReceivedWhen(dateText)));
   auto* EditURL = new QPlainTextEdit(url);
   EditURL->setObjectName(QStringLiteral("EditURL"));
   EditURL->setReadOnly(true);
@@ -110,11 +109,11 @@ TRecvURLForm::TRecvURLForm(TWindowDirector& windows, const QString& uin, const Q
   auto* memoURLDscrb = new QPlainTextEdit(description);
   memoURLDscrb->setObjectName(QStringLiteral("memoURLDscrb"));
   memoURLDscrb->setReadOnly(true);
-  auto* btnOpenURL = new QPushButton(AzCaption(texts::kOpenUrl));
+  auto* btnOpenURL = new QPushButton(TA(texts::kOpenUrl));
   btnOpenURL->setObjectName(QStringLiteral("btnOpenURL"));
-  auto* btnReply = new QPushButton(QString::fromUtf8(texts::kReply));
+  auto* btnReply = new QPushButton(T(texts::kReply));
   btnReply->setObjectName(QStringLiteral("btnReply"));
-  auto* btnCancel = new QPushButton(AzCaption(texts::kClose));
+  auto* btnCancel = new QPushButton(TA(texts::kClose));
   btnCancel->setObjectName(QStringLiteral("btnCancel"));
 
   auto* head = MessageHeader({lblUIN, lblDateTime});
@@ -124,9 +123,9 @@ TRecvURLForm::TRecvURLForm(TWindowDirector& windows, const QString& uin, const Q
   buttons->addStretch();
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(head);
-  layout->addWidget(new QLabel(QString::fromUtf8(texts::kRecvUrlLabel)));
+  layout->addWidget(new QLabel(T(texts::kRecvUrlLabel)));
   layout->addWidget(EditURL);
-  layout->addWidget(new QLabel(AzCaption(texts::kDescriptionLabel)));
+  layout->addWidget(new QLabel(TA(texts::kDescriptionLabel)));
   layout->addWidget(memoURLDscrb, 1);
   layout->addLayout(buttons);
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/UserInfoForm.h"
 
-#include "app/AzCaption.h"
 #include "app/ClientBridge.h"
 #include "app/ContactRows.h"
 #include "app/DateTimeText.h"
@@ -31,72 +30,73 @@
 
 namespace velmo {
 namespace texts {
-const char* const kCaption = "Istifadeci Haqda";
-const char* const kCaptionOf = "%1 Istifadeci Haqda";
+const char* const kCaption = QT_TRANSLATE_NOOP("Velmo", "Istifadeci Haqda");
+const char* const kCaptionOf = QT_TRANSLATE_NOOP("Velmo", "%1 Istifadeci Haqda");
 // Pages.
-const char* const kICQPage = "   ICQ   ";
-const char* const kSummaryPage = "   Info  ";
-const char* const kLocationPage = "   Address   ";
-const char* const kWorkPage = "   Ish   ";
-const char* const kPastPage = "Maraq";
-const char* const kAboutPage = "Notlar";
+const char* const kICQPage = QT_TRANSLATE_NOOP("Velmo", "   ICQ   ");
+const char* const kSummaryPage = QT_TRANSLATE_NOOP("Velmo", "   Info  ");
+const char* const kLocationPage = QT_TRANSLATE_NOOP("Velmo", "   Address   ");
+const char* const kWorkPage = QT_TRANSLATE_NOOP("Velmo", "   Ish   ");
+const char* const kPastPage = QT_TRANSLATE_NOOP("Velmo", "Maraq");
+const char* const kAboutPage = QT_TRANSLATE_NOOP("Velmo", "Notlar");
 // ICQ page.
-const char* const kUin = "UIN:";
-const char* const kExtIP = "Xarici IP:";
-const char* const kIntIP = "Daxili IP:";
-const char* const kPort = "Port:";
-const char* const kIcqVer = "ICQ Versiya:";
-const char* const kMiraVer = "Miranda IM Versiya:";
-const char* const kOnlineSince = "Online:";
-const char* const kPing = "Ping:";
-const char* const kIdle = "Boødur:";
-const char* const kMyDetailsURL = "ICQ Website vasitÿsilÿ øÿxsi infomu dÿyiømÿk";
+const char* const kUin = QT_TRANSLATE_NOOP("Velmo", "UIN:");
+const char* const kExtIP = QT_TRANSLATE_NOOP("Velmo", "Xarici IP:");
+const char* const kIntIP = QT_TRANSLATE_NOOP("Velmo", "Daxili IP:");
+const char* const kPort = QT_TRANSLATE_NOOP("Velmo", "Port:");
+const char* const kIcqVer = QT_TRANSLATE_NOOP("Velmo", "ICQ Versiya:");
+const char* const kMiraVer = QT_TRANSLATE_NOOP("Velmo", "Miranda IM Versiya:");
+const char* const kOnlineSince = QT_TRANSLATE_NOOP("Velmo", "Online:");
+const char* const kPing = QT_TRANSLATE_NOOP("Velmo", "Ping:");
+const char* const kIdle = QT_TRANSLATE_NOOP("Velmo", "Boødur:");
+const char* const kMyDetailsURL =
+    QT_TRANSLATE_NOOP("Velmo", "ICQ Website vasitÿsilÿ øÿxsi infomu dÿyiømÿk");
 // Info page.
-const char* const kNick = "Nick:";
-const char* const kFirstName = "Ad:";
-const char* const kLastName = "Soyad:";
-const char* const kEmail = "E-mail:";
-const char* const kAge = "Yash:";
-const char* const kGender = "Cins:";
-const char* const kBirth = "Doghum tarixi:";
-const char* const kCellular = "Mobil:";
-const char* const kHomePage = "Web sahifa:";
+const char* const kNick = QT_TRANSLATE_NOOP("Velmo", "Nick:");
+const char* const kFirstName = QT_TRANSLATE_NOOP("Velmo", "Ad:");
+const char* const kLastName = QT_TRANSLATE_NOOP("Velmo", "Soyad:");
+const char* const kEmail = QT_TRANSLATE_NOOP("Velmo", "E-mail:");
+const char* const kAge = QT_TRANSLATE_NOOP("Velmo", "Yash:");
+const char* const kGender = QT_TRANSLATE_NOOP("Velmo", "Cins:");
+const char* const kBirth = QT_TRANSLATE_NOOP("Velmo", "Doghum tarixi:");
+const char* const kCellular = QT_TRANSLATE_NOOP("Velmo", "Mobil:");
+const char* const kHomePage = QT_TRANSLATE_NOOP("Velmo", "Web sahifa:");
 // Address page.
-const char* const kLanguage1 = "Dil 1:";
-const char* const kLanguage2 = "Dil 2:";
-const char* const kLanguage3 = "Dil 3:";
-const char* const kStreet = "Kuce:";
-const char* const kCity = "Sheher:";
-const char* const kState = "Rayon/Shtat:";
-const char* const kCountry = "Olke:";
-const char* const kZip = "Poct indeksi:";
-const char* const kTimeZone = "Saat qurshagi:";
-const char* const kLocalTime = "Vaxt:";
+const char* const kLanguage1 = QT_TRANSLATE_NOOP("Velmo", "Dil 1:");
+const char* const kLanguage2 = QT_TRANSLATE_NOOP("Velmo", "Dil 2:");
+const char* const kLanguage3 = QT_TRANSLATE_NOOP("Velmo", "Dil 3:");
+const char* const kStreet = QT_TRANSLATE_NOOP("Velmo", "Kuce:");
+const char* const kCity = QT_TRANSLATE_NOOP("Velmo", "Sheher:");
+const char* const kState = QT_TRANSLATE_NOOP("Velmo", "Rayon/Shtat:");
+const char* const kCountry = QT_TRANSLATE_NOOP("Velmo", "Olke:");
+const char* const kZip = QT_TRANSLATE_NOOP("Velmo", "Poct indeksi:");
+const char* const kTimeZone = QT_TRANSLATE_NOOP("Velmo", "Saat qurshagi:");
+const char* const kLocalTime = QT_TRANSLATE_NOOP("Velmo", "Vaxt:");
 // Work page.
-const char* const kWPhone = "Telefon:";
-const char* const kWFax = "Faks:";
-const char* const kWAddress = "Unvan:";
-const char* const kWCompany = "Shirket:";
-const char* const kWDepartment = "Shobe:";
-const char* const kWPosition = "Vezife:";
-const char* const kWOccupation = "Pesha:";
+const char* const kWPhone = QT_TRANSLATE_NOOP("Velmo", "Telefon:");
+const char* const kWFax = QT_TRANSLATE_NOOP("Velmo", "Faks:");
+const char* const kWAddress = QT_TRANSLATE_NOOP("Velmo", "Unvan:");
+const char* const kWCompany = QT_TRANSLATE_NOOP("Velmo", "Shirket:");
+const char* const kWDepartment = QT_TRANSLATE_NOOP("Velmo", "Shobe:");
+const char* const kWPosition = QT_TRANSLATE_NOOP("Velmo", "Vezife:");
+const char* const kWOccupation = QT_TRANSLATE_NOOP("Velmo", "Pesha:");
 // Lists.
-const char* const kPasts = " Pastlar ";
-const char* const kInterests = " Maraq ";
-const char* const kAbout = " Haqqinda ";
-const char* const kAffiliations = " Meyl ";
+const char* const kPasts = QT_TRANSLATE_NOOP("Velmo", " Pastlar ");
+const char* const kInterests = QT_TRANSLATE_NOOP("Velmo", " Maraq ");
+const char* const kAbout = QT_TRANSLATE_NOOP("Velmo", " Haqqinda ");
+const char* const kAffiliations = QT_TRANSLATE_NOOP("Velmo", " Meyl ");
 // Buttons and values.
-const char* const kUpdate = "&Indi Yenilÿ";
-const char* const kClose = "&Baüla";
-const char* const kUpdating = "Yenilÿnir";
-const char* const kNoAnswer = "Server cavab vermədi";
-const char* const kNoPing = "<error>";
-const char* const kPingUnsupported = "<not supported>";
-const char* const kPingMs = "%1 ms";
-const char* const kNoIdle = "00:00";
-const char* const kFemale = "Female";
-const char* const kMale = "Male";
-const char* const kNoLocalTime = "<error>";
+const char* const kUpdate = QT_TRANSLATE_NOOP("Velmo", "&Indi Yenilÿ");
+const char* const kClose = QT_TRANSLATE_NOOP("Velmo", "&Baüla");
+const char* const kUpdating = QT_TRANSLATE_NOOP("Velmo", "Yenilÿnir");
+const char* const kNoAnswer = QT_TRANSLATE_NOOP("Velmo", "Server cavab vermədi");
+const char* const kNoPing = QT_TRANSLATE_NOOP("Velmo", "<error>");
+const char* const kPingUnsupported = QT_TRANSLATE_NOOP("Velmo", "<not supported>");
+const char* const kPingMs = QT_TRANSLATE_NOOP("Velmo", "%1 ms");
+const char* const kNoIdle = QT_TRANSLATE_NOOP("Velmo", "00:00");
+const char* const kFemale = QT_TRANSLATE_NOOP("Velmo", "Female");
+const char* const kMale = QT_TRANSLATE_NOOP("Velmo", "Male");
+const char* const kNoLocalTime = QT_TRANSLATE_NOOP("Velmo", "<error>");
 }  // namespace texts
 
 namespace {
@@ -111,7 +111,7 @@ constexpr int kAnimSteps = 19;
 TInfoLabel* AddRow(QFormLayout* form, const char* name, const char* caption) {
   auto* label = new TInfoLabel;
   label->setObjectName(QString::fromUtf8(name));
-  form->addRow(AzCaption(caption), label);
+  form->addRow(TA(caption), label);
   return label;
 }
 
@@ -171,11 +171,11 @@ TUserInfoForm::TUserInfoForm(TWindowDirector& windows, const QString& uin)
   setWindowTitle(T(texts::kCaption));
   CreatePages();
 
-  FBtnUpdate = new QPushButton(AzCaption(texts::kUpdate));
+  FBtnUpdate = new QPushButton(TA(texts::kUpdate));
   FBtnUpdate->setObjectName(QStringLiteral("btnUpdate"));
-  auto* Button2 = new QPushButton(AzCaption(texts::kClose));
+  auto* Button2 = new QPushButton(TA(texts::kClose));
   Button2->setObjectName(QStringLiteral("Button2"));
-  FLblAnim = new QLabel(AzCaption(texts::kUpdating));
+  FLblAnim = new QLabel(TA(texts::kUpdating));
   FLblAnim->setObjectName(QStringLiteral("lblAnim"));
   FLblAnim->hide();
   auto* buttons = new QHBoxLayout;
@@ -317,13 +317,13 @@ QWidget* TUserInfoForm::CreateICQPage() {
   FStPing = new QLabel(T(texts::kNoPing));
   FStPing->setObjectName(QStringLiteral("stPing"));
   FStPing->setTextFormat(Qt::PlainText);
-  form->addRow(AzCaption(texts::kPing), FStPing);
+  form->addRow(TA(texts::kPing), FStPing);
   FLbIdle = new QLabel(T(texts::kNoIdle));
   FLbIdle->setObjectName(QStringLiteral("lbIdle"));
-  form->addRow(AzCaption(texts::kIdle), FLbIdle);
+  form->addRow(TA(texts::kIdle), FLbIdle);
   FLblMyDetailsURL = new TInfoLabel;
   FLblMyDetailsURL->setObjectName(QStringLiteral("lblMyDetailsURL"));
-  FLblMyDetailsURL->setText(AzCaption(texts::kMyDetailsURL));
+  FLblMyDetailsURL->setText(TA(texts::kMyDetailsURL));
   FLblMyDetailsURL->hide();
   form->addRow(FLblMyDetailsURL);
   return page;
@@ -345,7 +345,7 @@ void TUserInfoForm::ShowContactRow(const QListWidgetItem& row, bool loggedIn) {
 }
 
 void TUserInfoForm::ShowMyDetailsLink() {
-  FLblMyDetailsURL->SetInfo(true, AzCaption(texts::kMyDetailsURL), true);
+  FLblMyDetailsURL->SetInfo(true, TA(texts::kMyDetailsURL), true);
 }
 
 void TUserInfoForm::SetOnline(bool online) {
@@ -379,7 +379,7 @@ void TUserInfoForm::btnUpdateClick() {
 void TUserInfoForm::TimerAnimTimer() {
   FAnimStep = FAnimStep >= kAnimSteps ? 1 : FAnimStep + 1;
   const QString dots = AnimDots(FAnimStep);
-  FLblAnim->setText(dots + AzCaption(texts::kUpdating) + dots);
+  FLblAnim->setText(dots + TA(texts::kUpdating) + dots);
   QPalette p = FLblAnim->palette();
   p.setColor(QPalette::WindowText, AnimColor(palette(), FAnimStep));
   FLblAnim->setPalette(p);

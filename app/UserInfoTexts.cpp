@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/UserInfoTexts.h"
 
+#include "app/DateTimeText.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QLocale>
 #include <QTimeZone>
 #include <cstdlib>
 
@@ -15,7 +20,7 @@ const char* BaseClientName(unsigned protoVer) {
     case 8: return "ICQ2001-2003a";
     case 9: return "ICQ Lite";
     case 10: return "ICQ 2003b";
-    default: return "Unknown";
+    default: return QT_TRANSLATE_NOOP("Velmo", "Unknown");
   }
 }
 
@@ -40,16 +45,13 @@ QString Dotted(unsigned a, unsigned b, unsigned c, unsigned d) {
   return QStringLiteral("%1.%2.%3.%4").arg(a).arg(b).arg(c).arg(d);
 }
 
-const char* const kMonths[] = {"January ",   "February ", "March ",    "April ",
-                               "May ",       "June ",     "July ",     "August ",
-                               "September ", "October ",  "November ", "December "};
-
 }  // namespace
 
 QString ClientNameText(unsigned protoVer, std::uint32_t client) {
   const char* named = NamedClient(client);
   return QStringLiteral("%1: %2").arg(protoVer).arg(
-      QString::fromLatin1(named ? named : BaseClientName(protoVer)));
+      named ? QString::fromLatin1(named)
+            : QCoreApplication::translate("Velmo", BaseClientName(protoVer)));
 }
 
 QString ClientVersionText(std::uint32_t v, std::uint32_t client) {
@@ -70,7 +72,7 @@ QString TimeZoneText(int halfHours) {
   if (halfHours == 0) return QString();
   const int count = std::abs(halfHours);
   // West of UTC counts positive, so the sign turns round.
-  return QStringLiteral("GTM %1%2:%3")
+  return QCoreApplication::translate("Velmo", "GTM %1%2:%3")
       .arg(halfHours > 0 ? QLatin1Char('-') : QLatin1Char('+'))
       .arg(count / 2)
       .arg(count % 2 ? QLatin1String("30") : QLatin1String("00"));
@@ -84,8 +86,11 @@ QDateTime TimeInZone(const QDateTime& utc, int halfHours) {
 
 QString BirthDateText(unsigned year, unsigned month, unsigned day) {
   if (year == 0 && month == 0 && day == 0) return QString();
-  const QString name =
-      month >= 1 && month <= 12 ? QString::fromLatin1(kMonths[month - 1]) : QString();
+  const QLocale locale;
+  const QDate date(static_cast<int>(year), static_cast<int>(month), static_cast<int>(day));
+  if (date.isValid()) return locale.toString(date, DateFormatWithoutWeekday(locale));
+  // A date the calendar lacks is shown as it came.
+  const QString name = month >= 1 && month <= 12 ? locale.monthName(int(month)) + ' ' : QString();
   return QStringLiteral("%1%2, %3").arg(name).arg(day).arg(year);
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/UserRegForm.h"
 
-#include "app/AzCaption.h"
+#include "app/QtText.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -9,19 +9,19 @@
 
 namespace velmo {
 namespace texts {
-const char* const kCaption = "Sistem Mesaj...";
-const char* const kClose = "Baüla";
+const char* const kCaption = QT_TRANSLATE_NOOP("Velmo", "Sistem Mesaj...");
+const char* const kClose = QT_TRANSLATE_NOOP("Velmo", "Baüla");
 }  // namespace texts
 
 TUserRegForm::TUserRegForm(const QString& text) : QWidget(nullptr, Qt::Window), FText(text) {
   setObjectName(QStringLiteral("TUserRegForm"));
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QString::fromUtf8(texts::kCaption));
+  setWindowTitle(T(texts::kCaption));
   auto* Memo1 = new QPlainTextEdit(FText);
   Memo1->setObjectName(QStringLiteral("Memo1"));
   Memo1->setReadOnly(true);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  auto* Button1 = new QPushButton(AzCaption(texts::kClose));
+  auto* Button1 = new QPushButton(TA(texts::kClose));
   Button1->setObjectName(QStringLiteral("Button1"));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Memo1, 1);

@@ -2,10 +2,10 @@
 #include "app/UserSearchForm.h"
 
 #include "app/AddUserForm.h"
-#include "app/AzCaption.h"
 #include "app/ClientBridge.h"
 #include "app/MessageBox.h"
 #include "app/NumberInput.h"
+#include "app/QtText.h"
 #include "app/ReplyDeadline.h"
 #include "app/Session.h"
 #include "app/StatusIcons.h"
@@ -31,33 +31,34 @@
 
 namespace velmo {
 namespace texts {
-const char* const kCaption = "Axtar/Tap...";
-const char* const kByNumber = "ICQ nşìğÿ èëÿ àõòàğûø";
-const char* const kByEmail = "Email ilÿ àõòàğûø";
-const char* const kByName = "Ad ilÿ àõòàğûø";
-const char* const kRandom = "Tÿñàäöôè axtarûø";
-const char* const kNumberGroup = "ICQ";
-const char* const kEmailGroup = "Email";
-const char* const kNameGroup = "Ad";
-const char* const kRandomGroup = "Random";
-const char* const kNick = "Nick:";
-const char* const kFirst = "Ad:";
-const char* const kLast = "Soyad:";
-const char* const kGroup = "Grup:";
-const char* const kResults = " Tapilanlar ";
-const char* const kAdvanced = "Baøãà >>";
-const char* const kSearch = "Axtar";
-const char* const kSearching = "Axtarûr...";
-const char* const kComplete = "Axtarish Tamamlandi.";
-const char* const kNoAnswer = "Server cavab vermədi. Yenidən cəhd edin.";
-const char* const kNotFound = "Tapilmadi.";
-const char* const kRefused = "Axtarishda Sehv Var!";
-const char* const kRefusedTitle = "Axtar";
-const char* const kAddToList = "&Liste Elave Et";
-const char* const kUserInfo = "&Istifadeci Haqda";
-const char* const kAddCaption = "Liste Elave Et (%1)";
-const char* const kYes = "Yes";
-const char* const kNo = "No";
+const char* const kCaption = QT_TRANSLATE_NOOP("Velmo", "Axtar/Tap...");
+const char* const kByNumber = QT_TRANSLATE_NOOP("Velmo", "ICQ nşìğÿ èëÿ àõòàğûø");
+const char* const kByEmail = QT_TRANSLATE_NOOP("Velmo", "Email ilÿ àõòàğûø");
+const char* const kByName = QT_TRANSLATE_NOOP("Velmo", "Ad ilÿ àõòàğûø");
+const char* const kRandom = QT_TRANSLATE_NOOP("Velmo", "Tÿñàäöôè axtarûø");
+const char* const kNumberGroup = QT_TRANSLATE_NOOP("Velmo", "ICQ");
+const char* const kEmailGroup = QT_TRANSLATE_NOOP("Velmo", "Email");
+const char* const kNameGroup = QT_TRANSLATE_NOOP("Velmo", "Ad");
+const char* const kRandomGroup = QT_TRANSLATE_NOOP("Velmo", "Random");
+const char* const kNick = QT_TRANSLATE_NOOP("Velmo", "Nick:");
+const char* const kFirst = QT_TRANSLATE_NOOP("Velmo", "Ad:");
+const char* const kLast = QT_TRANSLATE_NOOP("Velmo", "Soyad:");
+const char* const kGroup = QT_TRANSLATE_NOOP("Velmo", "Grup:");
+const char* const kResults = QT_TRANSLATE_NOOP("Velmo", " Tapilanlar ");
+const char* const kAdvanced = QT_TRANSLATE_NOOP("Velmo", "Baøãà >>");
+const char* const kSearch = QT_TRANSLATE_NOOP("Velmo", "Axtar");
+const char* const kSearching = QT_TRANSLATE_NOOP("Velmo", "Axtarûr...");
+const char* const kComplete = QT_TRANSLATE_NOOP("Velmo", "Axtarish Tamamlandi.");
+const char* const kNoAnswer =
+    QT_TRANSLATE_NOOP("Velmo", "Server cavab vermədi. Yenidən cəhd edin.");
+const char* const kNotFound = QT_TRANSLATE_NOOP("Velmo", "Tapilmadi.");
+const char* const kRefused = QT_TRANSLATE_NOOP("Velmo", "Axtarishda Sehv Var!");
+const char* const kRefusedTitle = QT_TRANSLATE_NOOP("Velmo", "Axtar");
+const char* const kAddToList = QT_TRANSLATE_NOOP("Velmo", "&Liste Elave Et");
+const char* const kUserInfo = QT_TRANSLATE_NOOP("Velmo", "&Istifadeci Haqda");
+const char* const kAddCaption = QT_TRANSLATE_NOOP("Velmo", "Liste Elave Et (%1)");
+const char* const kYes = QT_TRANSLATE_NOOP("Velmo", "Yes");
+const char* const kNo = QT_TRANSLATE_NOOP("Velmo", "No");
 }  // namespace texts
 
 namespace {
@@ -66,9 +67,11 @@ struct TColumnSpec {
   const char* Caption;
   int Width;
 };
-constexpr TColumnSpec kColumns[] = {{"Nick", 90},        {"Ad", 60},  {"Soyad", 80},
-                                    {"Email", 110},      {"UIN", 95}, {"Cins/Yaø", 70},
-                                    {"Avtorizasiya", 90}};
+constexpr TColumnSpec kColumns[] = {
+    {QT_TRANSLATE_NOOP("Velmo", "Nick"), 90},        {QT_TRANSLATE_NOOP("Velmo", "Ad"), 60},
+    {QT_TRANSLATE_NOOP("Velmo", "Soyad"), 80},       {QT_TRANSLATE_NOOP("Velmo", "Email"), 110},
+    {QT_TRANSLATE_NOOP("Velmo", "UIN"), 95},         {QT_TRANSLATE_NOOP("Velmo", "Cins/Yaø"), 70},
+    {QT_TRANSLATE_NOOP("Velmo", "Avtorizasiya"), 90}};
 
 // A NumberEdit wider than a UIN, so that too long a number is refused
 // with a message rather than cut silently.
@@ -81,7 +84,7 @@ QLineEdit* Edit(const char* name) {
 }
 
 QRadioButton* Radio(const char* name, const char* caption) {
-  auto* radio = new QRadioButton(AzCaption(caption));
+  auto* radio = new QRadioButton(TA(caption));
   radio->setObjectName(QString::fromUtf8(name));
   return radio;
 }
@@ -99,7 +102,7 @@ TUserSearchForm::TUserSearchForm(TWindowDirector& windows)
     : QWidget(nullptr, Qt::Window), FWindows(windows), FSession(windows.Session()) {
   setObjectName(QStringLiteral("TUserSearchForm"));
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(AzCaption(texts::kCaption));
+  setWindowTitle(TA(texts::kCaption));
 
   FSearchByNumberRadio = Radio("SearchByNumberRadio", texts::kByNumber);
   FSearchByEmailRadio = Radio("SearchByEmailRadio", texts::kByEmail);
@@ -128,21 +131,21 @@ TUserSearchForm::TUserSearchForm(TWindowDirector& windows)
   FListView1->setAllColumnsShowFocus(true);
   FListView1->setContextMenuPolicy(Qt::CustomContextMenu);
   QStringList captions;
-  for (const TColumnSpec& column : kColumns) captions << AzCaption(column.Caption);
+  for (const TColumnSpec& column : kColumns) captions << TA(column.Caption);
   FListView1->setHeaderLabels(captions);
   for (int i = 0; i < int(std::size(kColumns)); ++i)
     FListView1->header()->resizeSection(i, kColumns[i].Width);
 
   FUserSearchPopup = new QMenu(this);
   FUserSearchPopup->setObjectName(QStringLiteral("UserSearchPopup"));
-  FAddToList1 = FUserSearchPopup->addAction(AzCaption(texts::kAddToList));
+  FAddToList1 = FUserSearchPopup->addAction(TA(texts::kAddToList));
   FAddToList1->setObjectName(QStringLiteral("AddToList1"));
-  FUsersInfo1 = FUserSearchPopup->addAction(AzCaption(texts::kUserInfo));
+  FUsersInfo1 = FUserSearchPopup->addAction(TA(texts::kUserInfo));
   FUsersInfo1->setObjectName(QStringLiteral("UsersInfo1"));
 
-  auto* AdvancedButton = new QPushButton(AzCaption(texts::kAdvanced));
+  auto* AdvancedButton = new QPushButton(TA(texts::kAdvanced));
   AdvancedButton->setObjectName(QStringLiteral("AdvancedButton"));
-  FButton1 = new QPushButton(AzCaption(texts::kSearch));
+  FButton1 = new QPushButton(TA(texts::kSearch));
   FButton1->setObjectName(QStringLiteral("Button1"));
   FButton1->setDefault(true);
   auto* statusBar = new QStatusBar;
@@ -152,7 +155,7 @@ TUserSearchForm::TUserSearchForm(TWindowDirector& windows)
   statusBar->addWidget(FStatusBar1, 1);
 
   const auto group = [](const char* title, QRadioButton* radio, QLayout* fields) {
-    auto* box = new QGroupBox(AzCaption(title));
+    auto* box = new QGroupBox(TA(title));
     auto* layout = new QVBoxLayout(box);
     layout->addWidget(radio);
     layout->addLayout(fields);
@@ -163,18 +166,18 @@ TUserSearchForm::TUserSearchForm(TWindowDirector& windows)
   auto* emailFields = new QVBoxLayout;
   emailFields->addWidget(FEmailEdit);
   auto* nameFields = new QFormLayout;
-  nameFields->addRow(AzCaption(texts::kNick), FNickEdit);
-  nameFields->addRow(AzCaption(texts::kFirst), FFirstEdit);
-  nameFields->addRow(AzCaption(texts::kLast), FLastEdit);
+  nameFields->addRow(TA(texts::kNick), FNickEdit);
+  nameFields->addRow(TA(texts::kFirst), FFirstEdit);
+  nameFields->addRow(TA(texts::kLast), FLastEdit);
   auto* randomFields = new QFormLayout;
-  randomFields->addRow(AzCaption(texts::kGroup), FRandomComboBox);
+  randomFields->addRow(TA(texts::kGroup), FRandomComboBox);
   auto* kinds = new QVBoxLayout;
   kinds->addWidget(group(texts::kNumberGroup, FSearchByNumberRadio, numberFields));
   kinds->addWidget(group(texts::kEmailGroup, FSearchByEmailRadio, emailFields));
   kinds->addWidget(group(texts::kNameGroup, FSearchByNameRadio, nameFields));
   kinds->addWidget(group(texts::kRandomGroup, FRandomSearchRadio, randomFields));
   kinds->addStretch(1);
-  auto* results = new QGroupBox(AzCaption(texts::kResults));
+  auto* results = new QGroupBox(TA(texts::kResults));
   auto* resultsLayout = new QVBoxLayout(results);
   resultsLayout->addWidget(FListView1);
   auto* buttons = new QHBoxLayout;
@@ -232,7 +235,7 @@ QString TUserSearchForm::StatusText() const { return FStatusBar1->text(); }
 void TUserSearchForm::Button1Click() {
   icq::TICQClient& client = FSession.Client();
   const auto refuse = [this] {
-    ShowMessageBox(this, AzCaption(texts::kRefusedTitle), AzCaption(texts::kRefused));
+    ShowMessageBox(this, TA(texts::kRefusedTitle), TA(texts::kRefused));
   };
   const QString number = FNumberEdit->text();
   const bool validNumber = IsValidNumber(number, NK_DWORD);
@@ -257,8 +260,8 @@ void TUserSearchForm::Button1Click() {
     client.SearchRandom(static_cast<std::uint8_t>(FRandomComboBox->currentData().toUInt()));
   FSearching = true;
   FDeadline->Start();
-  FButton1->setText(AzCaption(texts::kSearching));
-  FStatusBar1->setText(AzCaption(texts::kSearching));
+  FButton1->setText(TA(texts::kSearching));
+  FStatusBar1->setText(TA(texts::kSearching));
   FListView1->clear();
 }
 
@@ -272,7 +275,7 @@ void TUserSearchForm::ICQClient1UserFound(const icq::TUserFound& found) {
   row->setText(COL_EMAIL, FromUtf8(found.Email));
   row->setText(COL_UIN, FromUtf8(found.UIN));
   row->setText(COL_GENDER_AGE, GenderAgeText(found.Gender, found.Age));
-  row->setText(COL_AUTH, AzCaption(found.Authorize ? texts::kYes : texts::kNo));
+  row->setText(COL_AUTH, TA(found.Authorize ? texts::kYes : texts::kNo));
   if (found.SearchComplete)
     SearchFinished(texts::kComplete);
   else
@@ -285,15 +288,15 @@ void TUserSearchForm::SearchLost() {
   if (!FSearching) return;
   FSearching = false;
   FDeadline->Stop();
-  FButton1->setText(AzCaption(texts::kSearch));
+  FButton1->setText(TA(texts::kSearch));
   FStatusBar1->clear();
 }
 
 void TUserSearchForm::SearchFinished(const char* status) {
   FSearching = false;
   FDeadline->Stop();
-  FButton1->setText(AzCaption(texts::kSearch));
-  FStatusBar1->setText(AzCaption(status));
+  FButton1->setText(TA(texts::kSearch));
+  FStatusBar1->setText(TA(status));
 }
 
 void TUserSearchForm::UserSearchPopupPopup() {
@@ -307,7 +310,7 @@ void TUserSearchForm::AddToList1Click() {
   if (!row) return;
   const auto uin = static_cast<std::uint32_t>(row->text(COL_UIN).toULongLong());
   auto* add = new TAddUserForm(FSession, uin, row->text(COL_NICK), this);
-  add->setWindowTitle(AzCaption(texts::kAddCaption).arg(uin));
+  add->setWindowTitle(TA(texts::kAddCaption).arg(uin));
   // It belongs to this window and goes with it.
   connect(this, &QObject::destroyed, add, [add] { delete add; });
   setEnabled(false);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/UserSearchWPForm.h"
 
-#include "app/AzCaption.h"
+#include "app/QtText.h"
 #include "app/TextBridge.h"
 #include "app/UserSearchForm.h"
 #include "app/WindowDirector.h"
@@ -17,28 +17,29 @@
 
 namespace velmo {
 namespace texts {
-const char* const kCaption = "Axtar";
-const char* const kOnlineOnly = "Ancaq Onlineäÿ olan istifàäÿ÷èëÿğè tap";
-const char* const kSearch = "Axtar!";
-const char* const kFemale = "Qadûí";
-const char* const kMale = "Kiøi";
+const char* const kCaption = QT_TRANSLATE_NOOP("Velmo", "Axtar");
+const char* const kOnlineOnly =
+    QT_TRANSLATE_NOOP("Velmo", "Ancaq Onlineäÿ olan istifàäÿ÷èëÿğè tap");
+const char* const kSearch = QT_TRANSLATE_NOOP("Velmo", "Axtar!");
+const char* const kFemale = QT_TRANSLATE_NOOP("Velmo", "Qadûí");
+const char* const kMale = QT_TRANSLATE_NOOP("Velmo", "Kiøi");
 // Field labels.
-const char* const kNick = "Nick:";
-const char* const kFirst = "Ad:";
-const char* const kLast = "Soyad:";
-const char* const kEmail = "Email:";
-const char* const kCity = "Sheher:";
-const char* const kAge = "Yash:";
-const char* const kGender = "Cins:";
-const char* const kLanguage = "Dil:";
-const char* const kCountry = "Olke:";
-const char* const kCompany = "Shirket:";
-const char* const kDepartment = "Shobe:";
-const char* const kPosition = "Vezife:";
-const char* const kOccupation = "Sahe:";
-const char* const kOrganization = "Teshkilat:";
-const char* const kPast = "Kecmish:";
-const char* const kKeywords = "Acar sozler:";
+const char* const kNick = QT_TRANSLATE_NOOP("Velmo", "Nick:");
+const char* const kFirst = QT_TRANSLATE_NOOP("Velmo", "Ad:");
+const char* const kLast = QT_TRANSLATE_NOOP("Velmo", "Soyad:");
+const char* const kEmail = QT_TRANSLATE_NOOP("Velmo", "Email:");
+const char* const kCity = QT_TRANSLATE_NOOP("Velmo", "Sheher:");
+const char* const kAge = QT_TRANSLATE_NOOP("Velmo", "Yash:");
+const char* const kGender = QT_TRANSLATE_NOOP("Velmo", "Cins:");
+const char* const kLanguage = QT_TRANSLATE_NOOP("Velmo", "Dil:");
+const char* const kCountry = QT_TRANSLATE_NOOP("Velmo", "Olke:");
+const char* const kCompany = QT_TRANSLATE_NOOP("Velmo", "Shirket:");
+const char* const kDepartment = QT_TRANSLATE_NOOP("Velmo", "Shobe:");
+const char* const kPosition = QT_TRANSLATE_NOOP("Velmo", "Vezife:");
+const char* const kOccupation = QT_TRANSLATE_NOOP("Velmo", "Sahe:");
+const char* const kOrganization = QT_TRANSLATE_NOOP("Velmo", "Teshkilat:");
+const char* const kPast = QT_TRANSLATE_NOOP("Velmo", "Kecmish:");
+const char* const kKeywords = QT_TRANSLATE_NOOP("Velmo", "Acar sozler:");
 }  // namespace texts
 
 namespace {
@@ -47,9 +48,9 @@ struct TAgeRange {
   const char* Text;
   std::uint32_t Min, Max;
 };
-constexpr TAgeRange kAgeRanges[] = {{"18-22", 18, 22}, {"23-29", 23, 29},
-                                    {"30-39", 30, 39}, {"40-49", 40, 49},
-                                    {"50-59", 50, 59}, {"60 and above", 60, 10000}};
+constexpr TAgeRange kAgeRanges[] = {
+    {"18-22", 18, 22}, {"23-29", 23, 29}, {"30-39", 30, 39},
+    {"40-49", 40, 49}, {"50-59", 50, 59}, {QT_TRANSLATE_NOOP("Velmo", "60 and above"), 60, 10000}};
 
 QLineEdit* Edit(const char* name) {
   auto* edit = new QLineEdit;
@@ -82,16 +83,16 @@ std::string Text(const QComboBox* combo) { return ToUtf8(combo->currentText()); 
 TUserSearchWPForm::TUserSearchWPForm(TWindowDirector& windows)
     : QWidget(nullptr, Qt::Window), FWindows(windows) {
   setObjectName(QStringLiteral("TUserSearchWPForm"));
-  setWindowTitle(AzCaption(texts::kCaption));
+  setWindowTitle(TA(texts::kCaption));
   FNickNameEdit = Edit("NickNameEdit");
   FFirstNameEdit = Edit("FirstNameEdit");
   FLastNameEdit = Edit("lastNameEdit");
   FEmailEdit = Edit("EmailEdit");
   FCityEdit = Edit("CityEdit");
   QStringList ages;
-  for (const TAgeRange& range : kAgeRanges) ages << QString::fromUtf8(range.Text);
+  for (const TAgeRange& range : kAgeRanges) ages << T(range.Text);
   FAgeCB = Combo("AgeCB", ages);
-  FGenderCB = Combo("GenderCB", {AzCaption(texts::kFemale), AzCaption(texts::kMale)});
+  FGenderCB = Combo("GenderCB", {TA(texts::kFemale), TA(texts::kMale)});
   FLanguageCB = Combo("LanguageCB", Names(icq::LanguageTable));
   FCountryCB = Combo("CountryCB", Names(icq::CountryTable));
   FCompanyEdit = Edit("CompanyEdit");
@@ -103,13 +104,13 @@ TUserSearchWPForm::TUserSearchWPForm(TWindowDirector& windows)
   FPastAffilCB = Combo("PastAffilCB", Names(icq::PastTable));
   FPastAffilKeyWordsEdit = Edit("PastAffilKeyWordsEdit");
   FKeyWordEdit = Edit("KeyWordEdit");
-  FOnlineCB = new QCheckBox(AzCaption(texts::kOnlineOnly));
+  FOnlineCB = new QCheckBox(TA(texts::kOnlineOnly));
   FOnlineCB->setObjectName(QStringLiteral("OnlineCB"));
-  auto* Button1 = new QPushButton(AzCaption(texts::kSearch));
+  auto* Button1 = new QPushButton(TA(texts::kSearch));
   Button1->setObjectName(QStringLiteral("Button1"));
   Button1->setDefault(true);
 
-  const auto label = [](const char* text) { return AzCaption(text); };
+  const auto label = [](const char* text) { return TA(text); };
   auto* person = new QFormLayout;
   person->addRow(label(texts::kNick), FNickNameEdit);
   person->addRow(label(texts::kFirst), FFirstNameEdit);

@@ -36,9 +36,9 @@
 
 namespace velmo {
 namespace texts {
-const char* const kNoHistory = "Arxiv Boshdur!";
-const char* const kNoHistoryTitle = "Information";
-const char* const kCannotOpen = "Bu unvan acila bilmez: %1";
+const char* const kNoHistory = QT_TRANSLATE_NOOP("Velmo", "Arxiv Boshdur!");
+const char* const kNoHistoryTitle = QT_TRANSLATE_NOOP("Velmo", "Information");
+const char* const kCannotOpen = QT_TRANSLATE_NOOP("Velmo", "Bu unvan acila bilmez: %1");
 }  // namespace texts
 
 TWindowDirector::TWindowDirector(TSession& session, const QList<QIcon>& statusIcons)

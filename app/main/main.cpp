@@ -7,9 +7,11 @@
 #include "app/MainForm.h"
 #include "app/MessageBox.h"
 #include "app/Session.h"
+#include "app/SideSettings.h"
 #include "app/SingleInstance.h"
 #include "app/StatusIcons.h"
 #include "app/TermSignal.h"
+#include "app/UiLanguage.h"
 #include "app/WindowDirector.h"
 
 #include <QApplication>
@@ -56,12 +58,15 @@ int main(int argc, char** argv) {
   velmo::QuitOnTermSignals();
   // The main window may live in the tray while no window is open.
   QApplication::setQuitOnLastWindowClosed(false);
+  // The desktop's language until the data directory tells the chosen one.
+  velmo::ApplyUiLanguage(velmo::LanguageForLocale(QLocale::system()));
 
   const QString exeDir = QCoreApplication::applicationDirPath();
   QList<QIcon> icons;
   if (velmo::LoadStatusIcons(velmo::FindStatusIconFile(exeDir), icons)) {
-    velmo::ShowMessageBox(nullptr, QStringLiteral("Error"),
-                          QStringLiteral("Iconlar yuklenmedi. Proqram ishlemeyecek!"));
+    velmo::ShowMessageBox(
+        nullptr, QCoreApplication::translate("Velmo", "Error"),
+        QCoreApplication::translate("Velmo", "Iconlar yuklenmedi. Proqram ishlemeyecek!"));
     return 1;
   }
   QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("velmo"), icons[velmo::ICON_ONLINE]));
@@ -81,6 +86,8 @@ int main(int argc, char** argv) {
     case velmo::TInstanceStart::First: break;
   }
 
+  velmo::ApplyUiLanguage(
+      velmo::ChosenLanguage(velmo::TSideSettings(dataDir).Language(), QLocale::system()));
   velmo::TSession session(dataDir);
   velmo::TWindowDirector windows(session, icons);
   velmo::TMainForm form(session, windows, icons);

@@ -13,22 +13,13 @@ class TestConnectionFailure : public QObject {
   Q_OBJECT
 
  private slots:
-  void errorLanguageFollowsTheDesktop_data() {
-    QTest::addColumn<QString>("locale");
-    QTest::addColumn<int>("language");
-    QTest::newRow("Russian") << "ru_RU" << int(icq::LANG_RU);
-    QTest::newRow("Hungarian") << "hu_HU" << int(icq::LANG_HU);
-    QTest::newRow("Norwegian Bokmal") << "nb_NO" << int(icq::LANG_NO);
-    QTest::newRow("Norwegian Nynorsk") << "nn_NO" << int(icq::LANG_NO);
-    QTest::newRow("German, Austria") << "de_AT" << int(icq::LANG_DE);
-    QTest::newRow("English") << "en_GB" << int(icq::LANG_EN);
-    QTest::newRow("Azerbaijani: not in the table") << "az_AZ" << int(icq::LANG_EN);
-    QTest::newRow("C") << "C" << int(icq::LANG_EN);
-  }
-  void errorLanguageFollowsTheDesktop() {
-    QFETCH(QString, locale);
-    QFETCH(int, language);
-    QCOMPARE(int(ErrorLanguageOf(QLocale(locale))), language);
+  // The engine has English and Russian; Azerbaijani windows take the
+  // English texts and translate them (tst_ui_language).
+  void errorLanguageFollowsTheWindows() {
+    QCOMPARE(int(ErrorLanguageFor("ru")), int(icq::LANG_RU));
+    QCOMPARE(int(ErrorLanguageFor("en")), int(icq::LANG_EN));
+    QCOMPARE(int(ErrorLanguageFor("az")), int(icq::LANG_EN));
+    QCOMPARE(int(ErrorLanguageFor("")), int(icq::LANG_EN));
   }
 
   void failureReasonNamesTheCause_data() {

@@ -39,7 +39,8 @@ QString Transcript(TConversationForm* window) { return window->Transcript()->toP
 
 // Times of the running clock, which tests cannot fix.
 QString WithoutTimes(QString text) {
-  return text.replace(QRegularExpression("\\w{3} \\w{3} \\d\\d \\d\\d:\\d\\d:\\d\\d \\d{4}"),
+  // A date and time in the windows' locale, between brackets.
+  return text.replace(QRegularExpression("(?<=\\[)[^\\]\\n]*\\d:\\d\\d:\\d\\d[^\\]\\n]*(?=\\])"),
                       "now");
 }
 

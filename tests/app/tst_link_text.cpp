@@ -56,7 +56,6 @@ class TestLinkText : public QObject {
 
   void formatsDayNumbers() {
     // 1 March 2004 12:00 is day 38047.5.
-    QCOMPARE(FormatOnlineTime(38047.5), QString("Mon Mar 01 12:00:00 2004"));
     QCOMPARE(DaysFromDateTime(DateTimeFromDays(38047.25)), 38047.25);
     const QDateTime now(QDate(2004, 3, 9), QTime(8, 32, 6));
     const QString expanded = ExpandAwayText("%time% / %date% / %time%", now);

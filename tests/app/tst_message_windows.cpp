@@ -102,8 +102,7 @@ class TestMessageWindows : public QObject {
     // A live message is kept with the time it arrived.
     QString history = f.HistoryText(uin.toUtf8().constData());
     if (!stored)
-      history.replace(QRegularExpression("\\[\\w{3} \\w{3} \\d\\d \\d\\d:\\d\\d:\\d\\d \\d{4}\\]"),
-                      "[now]");
+      history.replace(QRegularExpression("\\[[^\\]\\n]*\\d:\\d\\d:\\d\\d[^\\]\\n]*\\]"), "[now]");
     const QString date = stored ? FormatOnlineTime(UtcToLocal(sent)) : QString("now");
     QCOMPARE(history, QString("Kimden: %1 (%2) [%3]\r\n").arg(nick, uin, date) + kRule +
                           "\r\nSalam! Bax: www.example.org\r\nsag ol\r\n\r\n");

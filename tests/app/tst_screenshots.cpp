@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the windows for the documentation, taken when
 // VELMO_SCREENSHOT_DIR names a directory (run under Xvfb); skipped otherwise.
+// VELMO_SCREENSHOT_LANGUAGE picks the windows' language (az by default).
 
 #include "InfoReplies.h"
 #include "MainFormFixture.h"
@@ -14,6 +15,7 @@
 #include "app/PktDumpForm.h"
 #include "app/RecvMsgForm.h"
 #include "app/SideSettings.h"
+#include "app/UiLanguage.h"
 #include "app/UnreadMessages.h"
 #include "app/UserInfoForm.h"
 #include "app/UserSearchForm.h"
@@ -33,6 +35,11 @@ class TestScreenshots : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() {
+    const QString language = qEnvironmentVariable("VELMO_SCREENSHOT_LANGUAGE", "az");
+    QVERIFY2(ApplyUiLanguage(language), qPrintable(language));
+  }
+
   void windows() {
     const QString out = qEnvironmentVariable("VELMO_SCREENSHOT_DIR");
     if (out.isEmpty()) QSKIP("VELMO_SCREENSHOT_DIR is not set");

@@ -115,7 +115,7 @@ class TestSession : public QObject {
     QCOMPARE(other.size(), std::size_t(1));
     QCOMPARE(other[0].Nick, QString("2222"));
     QCOMPARE(other[0].Text, QString("Gecdir"));
-    QVERIFY(other[0].Date.endsWith("2004"));
+    QVERIFY2(other[0].Date.contains("2004"), qPrintable(other[0].Date));
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
   }
 

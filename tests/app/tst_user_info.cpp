@@ -448,6 +448,8 @@ class TestUserInfo : public QObject {
   }
 
   void clientAndDateTexts() {
+    // Dates in the windows' locale (tst_ui_language has the others).
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     const std::pair<QString, QString> cases[] = {
         {ClientNameText(4, 0), "4: ICQ98"},
         {ClientNameText(6, 0), "6: ICQ99 / licq"},
