@@ -8,6 +8,8 @@
 #include "app/RosterMerge.h"
 #include "app/ServerListFile.h"
 #include "app/Session.h"
+#include "app/TextBridge.h"
+#include "icq/client/StoredListModel.h"
 
 namespace velmo {
 
@@ -21,6 +23,8 @@ void TSession::OnServerList(const icq::TServerRoster& roster) {
   for (const auto& [uin, nick] : FNicks) local.emplace(uin.toUInt(), nick);
   const bool firstList = FKeptServerList.UIN == 0 || FKeptServerList.UIN != FClient->UIN;
   const TRosterMerge merge = MergeRoster(local, roster, firstList);
+  // The rows that follow go to the server's groups.
+  SetGroups(TContactGroups::FromRoster(roster, QString::fromUtf8(icq::kDefaultGroupName)));
   // The engine has these on its list already; only the rows and the file
   // follow.
   for (const auto& [uin, nick] : merge.Added) emit ContactAdded(uin, nick, true);
@@ -36,10 +40,14 @@ void TSession::OnServerList(const icq::TServerRoster& roster) {
   for (const icq::TRosterContact& contact : roster.Contacts)
     if (const std::uint32_t uin = QString::fromStdString(contact.UIN).toUInt())
       emit ContactAwaiting(uin, contact.AwaitingAuth);
+  // Contacts kept before the server kept a list join it, so that it is
+  // whole there too.
+  for (const auto& [uin, nick] : merge.Upload) FClient->AddContact(uin, ToUtf8(nick), {});
   KeepServerList();
 }
 
 void TSession::OnServerListEdit(const icq::TListEditResult& result) {
+  GroupEditDone(result);
   if (result.Result == icq::LR_OK) {
     if (result.Edit == icq::LE_ADD_AWAITING_AUTH)
       emit ContactAwaiting(QString::fromStdString(result.UIN).toUInt(), true);

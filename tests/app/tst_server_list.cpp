@@ -133,7 +133,7 @@ class TestServerList : public QObject {
     QTRY_COMPARE(f.Nick("1001"), QString("Ann"));
     QCOMPARE(f.Nick("1002"), QString("Bob"));
     QVERIFY(f.Row("1003"));
-    QCOMPARE(f.Form->ContactList().count(), 3);
+    QCOMPARE(f.ContactCount(), 3);
     const std::map<std::uint32_t, std::string> stored = {
         {1001, "Ann"}, {1002, "Bob"}, {1003, "Evvelden"}};
     QCOMPARE(f.StoredContacts(), stored);
@@ -145,7 +145,7 @@ class TestServerList : public QObject {
     f.Login();
     QTRY_COMPARE(rosters.count(), 1);
     QVERIFY(rosters.at(0).at(0).value<icq::TServerRoster>().UpToDate);
-    QCOMPARE(f.Form->ContactList().count(), 3);
+    QCOMPARE(f.ContactCount(), 3);
     QCOMPARE(f.Nick("1001"), QString("Ann"));
     QCOMPARE(f.StoredContacts(), stored);
   }
@@ -228,7 +228,7 @@ class TestServerList : public QObject {
     f.Start();
     f.Login();
     QTRY_VERIFY(f.Session->Client().ServerListOffered());
-    QCOMPARE(f.Form->ContactList().count(), 0);
+    QCOMPARE(f.ContactCount(), 0);
     auto* empty = f.Form->findChild<QMenu*>("popupEmptyListMenu");
     QVERIFY(empty);
     QCOMPARE(empty->actions().value(0)->text(), QString("UIN ilə əlavə et..."));
