@@ -140,6 +140,7 @@ TContactListView::TContactListView(const QList<QIcon>& statusIcons, std::functio
   setAcceptDrops(true);
   setDropIndicatorShown(false);
   setDragDropMode(QAbstractItemView::DragDrop);
+  viewport()->setAcceptDrops(true);
   // Copy, never move: a move would let the view take the dragged row away
   // itself once the drag ends.
   setDefaultDropAction(Qt::CopyAction);

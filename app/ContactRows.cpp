@@ -16,7 +16,11 @@ const QString kNoText;
 
 const QCollator& NickCollator() {
   static const QCollator collator = [] {
-    QCollator c{QLocale()};
+    // The C locale compares code points: capitals before every small
+    // letter, accented letters after z.
+    QLocale locale;
+    if (locale.language() == QLocale::C) locale = QLocale(QLocale::English);
+    QCollator c{locale};
     c.setCaseSensitivity(Qt::CaseInsensitive);
     return c;
   }();

@@ -139,8 +139,7 @@ void TGroupedRows::Place(TContactRow* row) {
   const int at = FList.row(row);
   const auto before = [&](int i) { return ListOrderLess(*FList.item(i), *row); };
   // Most changes leave a row where it is.
-  const bool inPlace =
-      (at == 0 || before(at - 1)) && (at + 1 >= FList.count() || !before(at + 1));
+  const bool inPlace = (at == 0 || before(at - 1)) && (at + 1 >= FList.count() || !before(at + 1));
   if (!inPlace) {
     const bool current = FList.currentItem() == row;
     const bool selected = row->isSelected();

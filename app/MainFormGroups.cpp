@@ -30,8 +30,7 @@ void TMainForm::CreateGroupMenus() {
   FPopupGroupMenu = new QMenu(this);
   FPopupGroupMenu->setObjectName(QStringLiteral("popupGroupMenu"));
   item(FPopupGroupMenu, "NewGroup1", tr("Yeni qrup..."), &TMainForm::NewGroupClick);
-  item(FPopupGroupMenu, "RenameGroup1", tr("Qrupun adını dəyiş..."),
-       &TMainForm::RenameGroupClick);
+  item(FPopupGroupMenu, "RenameGroup1", tr("Qrupun adını dəyiş..."), &TMainForm::RenameGroupClick);
   item(FPopupGroupMenu, "RemoveGroup1", tr("Qrupu sil"), &TMainForm::RemoveGroupClick);
   item(FPopupEmptyListMenu, "NewGroup2", tr("Yeni qrup..."), &TMainForm::NewGroupClick);
 
@@ -130,9 +129,9 @@ void TMainForm::RemoveGroupClick() {
     ShowMessageBox(this, tr("Qrupu sil"), tr("Sonuncu qrup silinə bilməz."));
     return;
   }
-  if (!AskYesNo(this, tr("Qrupu sil"),
-                tr("«%1» qrupu silinsin? İçindəki kontaktlar «%2» qrupuna keçəcək.")
-                    .arg(name, heir)))
+  if (!AskYesNo(
+          this, tr("Qrupu sil"),
+          tr("«%1» qrupu silinsin? İçindəki kontaktlar «%2» qrupuna keçəcək.").arg(name, heir)))
     return;
   if (!FSession.RemoveGroup(name)) GroupEditRefused();
 }

@@ -221,6 +221,8 @@ class TSession final : public QObject, public TAutoAwayTarget {
   void OnServerList(const icq::TServerRoster& roster);
   void OnServerListEdit(const icq::TListEditResult& result);
   void KeepServerList();
+  // Puts FUploads on the server's list once it takes edits.
+  void SendUploads();
   // The groups (SessionGroups.cpp).
   void LoadGroups();
   // Takes `groups`, telling what changed for the listed contacts.
@@ -257,6 +259,9 @@ class TSession final : public QObject, public TAutoAwayTarget {
   // The stored list's copy as serverlist.dat last had it.
   icq::TSsiList FKeptServerList;
   TContactGroups FGroups;
+  // Stored contacts the server's list lacked at its first list, to go up
+  // to it once signed on (the list comes before that), with their nicks.
+  std::map<std::uint32_t, QString> FUploads;
   // Server groups to remove once their contacts moved out, with the UINs
   // whose moves are awaited.
   std::map<QString, std::set<std::uint32_t>> FGroupRemovals;

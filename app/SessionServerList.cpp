@@ -22,7 +22,10 @@ void TSession::OnServerList(const icq::TServerRoster& roster) {
   std::map<std::uint32_t, QString> local;
   for (const auto& [uin, nick] : FNicks) local.emplace(uin.toUInt(), nick);
   const bool firstList = FKeptServerList.UIN == 0 || FKeptServerList.UIN != FClient->UIN;
-  const TRosterMerge merge = MergeRoster(local, roster, firstList);
+  TRosterMerge merge = MergeRoster(local, roster, firstList);
+  // Not gone from the server: not put there yet.
+  std::erase_if(merge.Removed, [this](std::uint32_t uin) { return FUploads.contains(uin); });
+  for (const auto& [uin, nick] : merge.Upload) FUploads[uin] = nick;
   // The rows that follow go to the server's groups.
   SetGroups(TContactGroups::FromRoster(roster, QString::fromUtf8(icq::kDefaultGroupName)));
   // The engine has these on its list already; only the rows and the file
@@ -42,8 +45,14 @@ void TSession::OnServerList(const icq::TServerRoster& roster) {
       emit ContactAwaiting(uin, contact.AwaitingAuth);
   // Contacts kept before the server kept a list join it, so that it is
   // whole there too.
-  for (const auto& [uin, nick] : merge.Upload) FClient->AddContact(uin, ToUtf8(nick), {});
+  SendUploads();
   KeepServerList();
+}
+
+void TSession::SendUploads() {
+  if (!FClient->ServerListOffered()) return;
+  for (const auto& [uin, nick] : std::exchange(FUploads, {}))
+    if (FNicks.contains(QString::number(uin))) FClient->AddContact(uin, ToUtf8(nick), {});
 }
 
 void TSession::OnServerListEdit(const icq::TListEditResult& result) {

@@ -95,6 +95,7 @@ void TSession::OnLogin() {
   // Moves of an earlier session will not be answered in this one.
   FGroupRemovals.clear();
   emit SignedOn();
+  SendUploads();
   FClient->RequestOfflineMessages();
 }
 

@@ -79,16 +79,20 @@ class TestServerList : public QObject {
     QTest::addColumn<QString>("added");
     QTest::addColumn<QString>("renamed");
     QTest::addColumn<QString>("removed");
+    QTest::addColumn<QString>("upload");
     QTest::newRow("whole list") << false << false << "1003="
                                 << "1001=Ann"
-                                << "1004";
+                                << "1004"
+                                << "";
     QTest::newRow("up to date") << true << false << "1003="
                                 << "1001=Ann"
+                                << ""
                                 << "";
-    // Contacts from before the server kept a list are not lost.
+    // Contacts from before the server kept a list are not lost: they go up.
     QTest::newRow("first list of the account") << false << true << "1003="
                                                << "1001=Ann"
-                                               << "";
+                                               << ""
+                                               << "1004=Gone";
   }
   void mergeFollowsTheServer() {
     QFETCH(bool, upToDate);
@@ -115,6 +119,7 @@ class TestServerList : public QObject {
     QTEST(text(merge.Renamed), "renamed");
     QTEST(removed.join(','), "removed");
     QTEST(text(merge.Added), "added");
+    QTEST(text(merge.Upload), "upload");
   }
 
   // The server decides who is listed; a second run's copy is answered up
