@@ -150,16 +150,15 @@ class TestContactGroups : public QObject {
                                  << "A|1:A,2:A,3:A";
     QTest::newRow("add") << names << members << "add D" << true << "A,B:x,C,D|1:A,2:B:x,3:C";
     QTest::newRow("add taken") << names << members << "add C" << false << "A,B:x,C|1:A,2:B:x,3:C";
-    QTest::newRow("rename") << names << members << "rename B:x Y" << true
-                            << "A,Y,C|1:A,2:Y,3:C";
-    QTest::newRow("rename to taken") << names << members << "rename B:x A" << false
-                                     << "A,B:x,C|1:A,2:B:x,3:C";
-    QTest::newRow("remove goes to the first") << names << members << "remove C" << true
-                                              << "A,B:x|1:A,2:B:x,3:A";
-    QTest::newRow("remove the first") << names << members << "remove A" << true
-                                      << "B:x,C|1:B:x,2:B:x,3:C";
-    QTest::newRow("remove the last") << QStringList{"A"} << members << "remove A" << false
-                                     << "A|1:A,2:A,3:A";
+    QTest::newRow("rename") << names << members << "rename B:x Y" << true << "A,Y,C|1:A,2:Y,3:C";
+    QTest::newRow("rename to taken")
+        << names << members << "rename B:x A" << false << "A,B:x,C|1:A,2:B:x,3:C";
+    QTest::newRow("remove goes to the first")
+        << names << members << "remove C" << true << "A,B:x|1:A,2:B:x,3:A";
+    QTest::newRow("remove the first")
+        << names << members << "remove A" << true << "B:x,C|1:B:x,2:B:x,3:C";
+    QTest::newRow("remove the last")
+        << QStringList{"A"} << members << "remove A" << false << "A|1:A,2:A,3:A";
     QTest::newRow("move") << names << members << "move 1 C" << true << "A,B:x,C|1:C,2:B:x,3:C";
     QTest::newRow("move nowhere") << names << members << "move 1 Q" << false
                                   << "A,B:x,C|1:A,2:B:x,3:C";
@@ -201,23 +200,21 @@ class TestContactGroups : public QObject {
     WriteLocalGroups(f.Dir.path(), {"Dostlar", "İş"}, {"7777:İş"});
     f.Start();
     TContactListView& list = f.Form->ContactList();
-    const QStringList offline = {"[Dostlar (0/6)]", "ali", "Aysel", "bob", "Çingiz",
+    const QStringList offline = {"[Dostlar (0/6)]", "ali",  "Aysel",      "bob",  "Çingiz",
                                  "dilarə",          "Zaur", "[İş (0/1)]", "Mələk"};
     QCOMPARE(Shown(list), offline);
     f.Login();
     f.Session->Client().OnStatusChange("5555", icq::S_ONLINE);
     f.Session->Client().OnStatusChange("2222", icq::S_AWAY);
     f.Session->Client().OnStatusChange("7777", icq::S_DND);
-    QCOMPARE(Shown(list),
-             QStringList({"[Dostlar (2/6)]", "Aysel", "Zaur", "ali", "bob", "Çingiz", "dilarə",
-                          "[İş (1/1)]", "Mələk"}));
+    QCOMPARE(Shown(list), QStringList({"[Dostlar (2/6)]", "Aysel", "Zaur", "ali", "bob", "Çingiz",
+                                       "dilarə", "[İş (1/1)]", "Mələk"}));
     // A status between two online ones moves nothing; offline again goes
     // back among the offline ones.
     f.Session->Client().OnStatusChange("2222", icq::S_NA);
     f.Session->Client().OnUserOffline("5555");
-    QCOMPARE(Shown(list),
-             QStringList({"[Dostlar (1/6)]", "Aysel", "ali", "bob", "Çingiz", "dilarə", "Zaur",
-                          "[İş (1/1)]", "Mələk"}));
+    QCOMPARE(Shown(list), QStringList({"[Dostlar (1/6)]", "Aysel", "ali", "bob", "Çingiz", "dilarə",
+                                       "Zaur", "[İş (1/1)]", "Mələk"}));
     // A nick the user gives takes the row to its place.
     f.Select("6666");
     f.Trigger("Rename1");
@@ -226,9 +223,8 @@ class TestContactGroups : public QObject {
     editor->setText("Xəyal");
     QTest::keyClick(editor, Qt::Key_Return);
     QTRY_COMPARE(SubItem(*f.Row("6666"), SI_NICK), QString("Xəyal"));
-    QCOMPARE(Shown(list),
-             QStringList({"[Dostlar (1/6)]", "Aysel", "bob", "Çingiz", "dilarə", "Xəyal", "Zaur",
-                          "[İş (1/1)]", "Mələk"}));
+    QCOMPARE(Shown(list), QStringList({"[Dostlar (1/6)]", "Aysel", "bob", "Çingiz", "dilarə",
+                                       "Xəyal", "Zaur", "[İş (1/1)]", "Mələk"}));
     f.Trigger("Offline2");
     QCOMPARE(Shown(list).first(), QString("[Dostlar (0/6)]"));
   }
@@ -248,7 +244,9 @@ class TestContactGroups : public QObject {
     for (int i = 0; i < 40; ++i) {
       velmo::TContactRec rec;
       // Nicks out of UIN order, in both cases.
-      rec.Nick = QString("%1nick%2").arg(i % 2 ? "" : "N").arg((i * 7) % 40, 2, 10, QChar('0'))
+      rec.Nick = QString("%1nick%2")
+                     .arg(i % 2 ? "" : "N")
+                     .arg((i * 7) % 40, 2, 10, QChar('0'))
                      .toStdString();
       QVERIFY(!velmo::SaveContact(f.Dir.path(), 2000 + i, rec));
       if (i % 3 == 0) members << QString("%1:B").arg(2000 + i);
@@ -372,8 +370,7 @@ class TestContactGroups : public QObject {
     f.Login();
     TContactListView& list = f.Form->ContactList();
     QTRY_VERIFY(f.Row("1003"));
-    QCOMPARE(Shown(list),
-             QStringList({"[Dostlar (0/2)]", "Ann", "Bob", "[İş (0/1)]", "Cavid"}));
+    QCOMPARE(Shown(list), QStringList({"[Dostlar (0/2)]", "Ann", "Bob", "[İş (0/1)]", "Cavid"}));
 
     Drop(list, "1001", list.Grouped().Header("İş"));
     QTRY_COMPARE(ServerGroupOf(f, "1001"), QString("İş"));
@@ -391,8 +388,8 @@ class TestContactGroups : public QObject {
     GroupMenu(f, "İş", "RenameGroup1");
     AnswerName(f, "Ofis");
     QTRY_COMPARE(ServerGroups(f), QStringList({"Dostlar", "Ofis", "Ailə"}));
-    QTRY_COMPARE(Shown(list), QStringList({"[Dostlar (0/0)]", "[Ofis (0/2)]+", "[Ailə (0/1)]",
-                                           "Bob"}));
+    QTRY_COMPARE(Shown(list),
+                 QStringList({"[Dostlar (0/0)]", "[Ofis (0/2)]+", "[Ailə (0/1)]", "Bob"}));
 
     // Its contacts move to the first other group before it goes: none is
     // lost on the server.

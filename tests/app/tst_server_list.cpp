@@ -12,6 +12,7 @@
 #include "app/RosterMerge.h"
 #include "app/ServerListFile.h"
 #include "app/TypingLine.h"
+#include "icq/client/StoredListModel.h"
 
 #include <QSignalSpy>
 
@@ -122,7 +123,7 @@ class TestServerList : public QObject {
     QTEST(text(merge.Upload), "upload");
   }
 
-  // The server decides who is listed; a second run's copy is answered up
+  // The server decides who is listed; a later run's copy is answered up
   // to date and the rows stay.
   void signOnMergesAndKeepsTheCopy() {
     TStoredListFixture f;
@@ -143,16 +144,23 @@ class TestServerList : public QObject {
         {1001, "Ann"}, {1002, "Bob"}, {1003, "Evvelden"}};
     QCOMPARE(f.StoredContacts(), stored);
     QVERIFY(QFile::exists(ServerListFilePath(f.Dir.path())));
+    // 1003 went up to the server's list, and the copy follows.
+    QTRY_VERIFY(f.ServerContacts().contains("1003"));
+    QTRY_VERIFY(icq::FindContact(f.Session->Client().ServerList, 1003));
 
-    f.Start();
-    QSignalSpy rosters(&f.Session->Bridge(), &TClientBridge::ServerList);
-    QVERIFY(f.Session->Client().ServerList.Changed != 0);
-    f.Login();
-    QTRY_COMPARE(rosters.count(), 1);
-    QVERIFY(rosters.at(0).at(0).value<icq::TServerRoster>().UpToDate);
-    QCOMPARE(f.ContactCount(), 3);
-    QCOMPARE(f.Nick("1001"), QString("Ann"));
-    QCOMPARE(f.StoredContacts(), stored);
+    // The upload changed the server's list, so the second run gets it
+    // whole; the third finds its copy up to date.
+    for (const bool upToDate : {false, true}) {
+      f.Start();
+      QSignalSpy rosters(&f.Session->Bridge(), &TClientBridge::ServerList);
+      QVERIFY(f.Session->Client().ServerList.Changed != 0);
+      f.Login();
+      QTRY_COMPARE(rosters.count(), 1);
+      QCOMPARE(rosters.at(0).at(0).value<icq::TServerRoster>().UpToDate, upToDate);
+      QCOMPARE(f.ContactCount(), 3);
+      QCOMPARE(f.Nick("1001"), QString("Ann"));
+      QCOMPARE(f.StoredContacts(), stored);
+    }
   }
 
   // A contact added on the server between runs comes as a new row.
