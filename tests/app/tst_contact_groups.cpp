@@ -34,6 +34,30 @@ QStringList Shown(TContactListView& list) {
   return rows;
 }
 
+// Every contact under its own group's header, online ones first, then by
+// nick: judged by the rows' statuses as they are now.
+bool InListOrder(TContactListView& list) {
+  list.Grouped().Flush();
+  const TGroupRow* header = nullptr;
+  const TContactRow* previous = nullptr;
+  for (int i = 0; i < list.count(); ++i) {
+    if (const TGroupRow* next = AsGroupRow(list.item(i))) {
+      if (header && next->Order() <= header->Order()) return false;
+      header = next;
+      previous = nullptr;
+      continue;
+    }
+    const TContactRow* row = AsContactRow(list.item(i));
+    if (!header || row->Group() != header) return false;
+    if (previous && previous->Online() == row->Online() &&
+        previous->NickKey().compare(row->NickKey()) > 0)
+      return false;
+    if (previous && !previous->Online() && row->Online()) return false;
+    previous = row;
+  }
+  return true;
+}
+
 void WriteLocalGroups(const QString& dir, const QStringList& names, const QStringList& members) {
   TSideSettings side(dir);
   side.SetLocalGroups(names);
@@ -260,10 +284,8 @@ class TestContactGroups : public QObject {
     for (int i = 0; i < changes; ++i)
       f.Session->Client().OnStatusChange(std::to_string(2000 + (i * 11) % 40), icq::S_ONLINE);
     f.Session->Client().OnUserOffline(std::to_string(2000 + (2 * 11) % 40));
-    const QStringList placed = Shown(list);
+    QVERIFY(InListOrder(list));
     QCOMPARE(sorts.count(), changes > 16 ? 1 : 0);
-    list.sortItems();
-    QCOMPARE(placed, Shown(list));
     QCOMPARE(list.Grouped().Header("A")->Online() + list.Grouped().Header("B")->Online(),
              std::min(changes, 40) - 1);
   }
