@@ -3,9 +3,11 @@
 
 #include "app/ContactRows.h"
 #include "app/TypingMarks.h"
+#include "app/GroupRow.h"
 #include "icq/core/Presence.h"
 
 #include <QApplication>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -14,6 +16,9 @@ namespace velmo {
 namespace {
 
 // The icon with the menu colour laid over its opaque pixels.
+// What a dragged contact carries: its UIN text.
+const QString kUinMimeType = QStringLiteral("application/x-velmo-uin");
+
 QPixmap BlendedIcon(const QIcon& icon, int percent) {
   QPixmap pixmap = icon.pixmap(16, 16);
   if (percent == 0) return pixmap;
@@ -28,7 +33,15 @@ QPixmap BlendedIcon(const QIcon& icon, int percent) {
 class TContactRowDelegate final : public QStyledItemDelegate {
  public:
   explicit TContactRowDelegate(TContactListView& view)
-      : QStyledItemDelegate(&view), FView(view), FFont(RowFont()), FMetrics(FFont) {}
+      : QStyledItemDelegate(&view),
+        FView(view),
+        FFont(RowFont()),
+        FHeaderFont([this] {
+          QFont bold = FFont;
+          bold.setBold(true);
+          return bold;
+        }()),
+        FMetrics(FFont) {}
 
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
     return QSize(option.rect.width(), TContactListView::kRowHeight);
@@ -38,6 +51,10 @@ class TContactRowDelegate final : public QStyledItemDelegate {
              const QModelIndex& index) const override {
     const QListWidgetItem* row = FView.item(index.row());
     if (!row) return;
+    if (const TGroupRow* header = AsGroupRow(row)) {
+      PaintHeader(painter, option, *header);
+      return;
+    }
     const QString nick = FView.RowCaption(*row);
 
     const QFontMetrics& metrics = FMetrics;
@@ -71,6 +88,30 @@ class TContactRowDelegate final : public QStyledItemDelegate {
   }
 
  private:
+  // An arrow that shows whether the group is open, and its caption in bold.
+  void PaintHeader(QPainter* painter, const QStyleOptionViewItem& option,
+                   const TGroupRow& header) const {
+    const QRect r = option.rect;
+    const bool selected = option.state & QStyle::State_Selected;
+    painter->save();
+    painter->fillRect(r, selected ? QColor(0, 0, 128) : QColor(232, 232, 240));
+    QStyleOption arrow;
+    arrow.rect = QRect(r.left() + 3, r.top() + (r.height() - 11) / 2, 11, 11);
+    arrow.palette = option.palette;
+    arrow.palette.setColor(QPalette::ButtonText, selected ? Qt::white : Qt::black);
+    arrow.palette.setColor(QPalette::WindowText, selected ? Qt::white : Qt::black);
+    arrow.palette.setColor(QPalette::Text, selected ? Qt::white : Qt::black);
+    arrow.state = QStyle::State_Enabled;
+    FView.style()->drawPrimitive(
+        header.Collapsed() ? QStyle::PE_IndicatorArrowRight : QStyle::PE_IndicatorArrowDown, &arrow,
+        painter, &FView);
+    painter->setFont(FHeaderFont);
+    painter->setPen(selected ? Qt::white : Qt::black);
+    const int textTop = r.top() + (TContactListView::kRowHeight - FMetrics.height()) / 2;
+    painter->drawText(r.left() + 18, textTop + FMetrics.ascent(), header.Caption());
+    painter->restore();
+  }
+
   static QFont RowFont() {
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(11);
@@ -80,6 +121,7 @@ class TContactRowDelegate final : public QStyledItemDelegate {
   TContactListView& FView;
   // Resolved once: a burst repaints many rows.
   const QFont FFont;
+  const QFont FHeaderFont;
   const QFontMetrics FMetrics;
 };
 
@@ -94,6 +136,58 @@ TContactListView::TContactListView(const QList<QIcon>& statusIcons, std::functio
   setMouseTracking(true);
   setContextMenuPolicy(Qt::CustomContextMenu);
   setUniformItemSizes(true);
+  setDragEnabled(true);
+  setAcceptDrops(true);
+  setDropIndicatorShown(false);
+  setDragDropMode(QAbstractItemView::DragDrop);
+  viewport()->setAcceptDrops(true);
+  // Copy, never move: a move would let the view take the dragged row away
+  // itself once the drag ends.
+  setDefaultDropAction(Qt::CopyAction);
+}
+
+QStringList TContactListView::mimeTypes() const { return {kUinMimeType}; }
+
+QMimeData* TContactListView::mimeData(const QList<QListWidgetItem*>& items) const {
+  for (const QListWidgetItem* item : items)
+    if (const TContactRow* row = AsContactRow(item)) {
+      auto* data = new QMimeData;
+      data->setData(kUinMimeType, row->Uin().toUtf8());
+      return data;
+    }
+  return nullptr;
+}
+
+Qt::DropActions TContactListView::supportedDropActions() const { return Qt::CopyAction; }
+
+void TContactListView::dragEnterEvent(QDragEnterEvent* event) {
+  if (event->mimeData()->hasFormat(kUinMimeType))
+    event->acceptProposedAction();
+  else
+    event->ignore();
+}
+
+void TContactListView::dragMoveEvent(QDragMoveEvent* event) {
+  const QListWidgetItem* target = itemAt(event->position().toPoint());
+  if (event->mimeData()->hasFormat(kUinMimeType) && (AsGroupRow(target) || AsContactRow(target))) {
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+void TContactListView::dropEvent(QDropEvent* event) {
+  QListWidgetItem* target = itemAt(event->position().toPoint());
+  const TGroupRow* header = AsGroupRow(target);
+  if (const TContactRow* row = AsContactRow(target)) header = row->Group();
+  if (!header || !event->mimeData()->hasFormat(kUinMimeType)) {
+    event->ignore();
+    return;
+  }
+  event->setDropAction(Qt::CopyAction);
+  event->accept();
+  emit ContactDropped(QString::fromUtf8(event->mimeData()->data(kUinMimeType)), header->Name());
 }
 
 void TContactListView::RepaintRow(const QListWidgetItem* row) {

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The contact list: owner-drawn rows (status icon and nick on their own
-// background), hot tracking under the mouse, the one-shot rename editor and
-// the rows by UIN.
+// background) under group headers, hot tracking under the mouse, the
+// one-shot rename editor, the rows by UIN, and contacts dragged onto
+// another group.
 
 #include "app/ContactRowIndex.h"
+#include "app/GroupedRows.h"
 #include "app/StatusIcons.h"
 
 #include <QIcon>
@@ -30,6 +32,7 @@ class TContactListView final : public QListWidget {
 
   // The first row whose UIN text equals `uinText` exactly, or null.
   TContactRow* FindRow(const QString& uinText) const { return FRowIndex.Find(uinText); }
+  TGroupedRows& Grouped() { return FGrouped; }
   // Redraws one row after its sub-items changed; the rows keep their places.
   void RepaintRow(const QListWidgetItem* row);
 
@@ -50,8 +53,16 @@ class TContactListView final : public QListWidget {
  signals:
   // The editor closed: `accepted` false when it was cancelled.
   void RenameFinished(QListWidgetItem* row, const QString& text, bool accepted);
+  // A contact was dropped on a group's header or on one of its contacts.
+  void ContactDropped(const QString& uinText, const QString& group);
 
  protected:
+  QStringList mimeTypes() const override;
+  QMimeData* mimeData(const QList<QListWidgetItem*>& items) const override;
+  Qt::DropActions supportedDropActions() const override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void leaveEvent(QEvent* event) override;
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
@@ -61,6 +72,7 @@ class TContactListView final : public QListWidget {
 
   // Goes before the list and its model, so it never sees them half gone.
   TContactRowIndex FRowIndex;
+  TGroupedRows FGrouped{*this, [this](const QString& uin) { return FRowIndex.Find(uin); }};
   QList<QIcon> FIcons;
   std::function<bool()> FLoggedIn;
   QListWidgetItem* FHot = nullptr;

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ContactRows.h"
 
+#include "app/GroupRow.h"
 #include "app/TextBridge.h"
 
+#include <QCollator>
 #include <QListWidget>
 
 namespace velmo {
@@ -11,6 +13,19 @@ namespace {
 QString Number(std::uint64_t value) { return QString::number(value); }
 
 const QString kNoText;
+
+const QCollator& NickCollator() {
+  static const QCollator collator = [] {
+    // The C locale compares code points: capitals before every small
+    // letter, accented letters after z.
+    QLocale locale;
+    if (locale.language() == QLocale::C) locale = QLocale(QLocale::English);
+    QCollator c{locale};
+    c.setCaseSensitivity(Qt::CaseInsensitive);
+    return c;
+  }();
+  return collator;
+}
 
 }  // namespace
 
@@ -28,7 +43,22 @@ TContactRow::~TContactRow() {
 bool TContactRow::SetSubItem(TSubItem index, const QString& value) {
   if (FSubItems[index] == value) return false;
   FSubItems[index] = value;
+  if (index == SI_NICK) FNickKey.reset();
   return true;
+}
+
+bool TContactRow::Online() const { return RowStatus(*this) != TContactRec::kOffline; }
+
+const QCollatorSortKey& TContactRow::NickKey() const {
+  if (!FNickKey) {
+    const QString& nick = FSubItems[SI_NICK];
+    FNickKey = NickCollator().sortKey(nick.isEmpty() ? FUin : nick);
+  }
+  return *FNickKey;
+}
+
+bool TContactRow::operator<(const QListWidgetItem& other) const {
+  return ListOrderLess(*this, other);
 }
 
 const TContactRow* AsContactRow(const QListWidgetItem* item) {

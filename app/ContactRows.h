@@ -5,15 +5,19 @@
 
 #include "app/ContactRec.h"
 
+#include <QCollatorSortKey>
 #include <QListWidgetItem>
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 class QListWidget;
 
 namespace velmo {
+
+class TGroupRow;
 
 enum TSubItem {
   SI_STATUS = 0,
@@ -47,9 +51,28 @@ class TContactRow final : public QListWidgetItem {
   // False when the row already held `value`.
   bool SetSubItem(TSubItem index, const QString& value);
 
+  // The header of its group; null while it is in none.
+  TGroupRow* Group() const { return FGroup; }
+  void SetGroup(TGroupRow* group) { FGroup = group; }
+  // Its status is not offline.
+  bool Online() const;
+  // Online() as the row was last put in its place: the list's order goes by
+  // it, so rows whose status changed since keep the list sorted until they
+  // move.
+  bool PlacedOnline() const { return FPlacedOnline; }
+  void SetPlacedOnline(bool online) { FPlacedOnline = online; }
+  // The nick as shown (the UIN text without one), for sorting: made once
+  // per nick, since a sort compares each row many times.
+  const QCollatorSortKey& NickKey() const;
+
+  bool operator<(const QListWidgetItem& other) const override;
+
  private:
   QString FUin;
   std::array<QString, SI_COUNT> FSubItems;
+  TGroupRow* FGroup = nullptr;
+  bool FPlacedOnline = false;
+  mutable std::optional<QCollatorSortKey> FNickKey;
 };
 
 // Sub-items of a stored record; the nick comes out of the engine's code page.

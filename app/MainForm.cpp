@@ -8,6 +8,7 @@
 #include "app/ContactRows.h"
 #include "app/EscapeCloses.h"
 #include "app/FailureNotice.h"
+#include "app/GroupRow.h"
 #include "app/MessageBox.h"
 #include "app/PacketLog.h"
 #include "app/PktDumpForm.h"
@@ -241,7 +242,12 @@ void TMainForm::CreateMenus() {
   FPopupEmptyListMenu = menu("popupEmptyListMenu");
   item(FPopupEmptyListMenu, "AddByUin2", texts::kAddByUin, [this] { AddByUinClick(); });
   connect(FListView1, &QWidget::customContextMenuRequested, this, [this](QPoint pos) {
-    QMenu* menu = FListView1->itemAt(pos) ? FPopupListMenu : FPopupEmptyListMenu;
+    QListWidgetItem* at = FListView1->itemAt(pos);
+    QMenu* menu = AsContactRow(at) ? FPopupListMenu : FPopupEmptyListMenu;
+    if (const TGroupRow* header = AsGroupRow(at)) {
+      FMenuGroup = header->Name();
+      menu = FPopupGroupMenu;
+    }
     menu->popup(FListView1->viewport()->mapToGlobal(pos));
   });
 
@@ -281,6 +287,7 @@ void TMainForm::CreateMenus() {
   key(item(FPopupMenu, "Exit2", texts::kExit, [this] { Exit(); }),
       QKeySequence(Qt::CTRL | Qt::Key_Q));
 
+  CreateGroupMenus();
   FPopupMenu->setTitle(T(texts::kMenuButton));
   FMenuButton->setMenu(FPopupMenu);
 
@@ -579,20 +586,25 @@ void TMainForm::ShowPktDump() {
 void TMainForm::ReloadContacts() {
   FListView1->clear();
   TFileStatus failure;
+  // Sorted once, when the groups are laid out.
   for (const TContactRec& rec : FSession.LoadContacts(&failure))
     AddContactRow(*FListView1, QString::number(rec.UIN), SubItemsOf(rec));
   if (failure) FStartFailures.push_back(*failure);
+  LayOutGroups();
 }
 
 void TMainForm::SetAllOffline() {
+  bool changed = false;
   for (int i = 0; i < FListView1->count(); ++i)
-    SetSubItem(*FListView1->item(i), SI_STATUS, kOfflineStatusText);
+    changed |= SetSubItem(*FListView1->item(i), SI_STATUS, kOfflineStatusText);
+  if (changed) FListView1->Grouped().AllOffline();
   FListView1->viewport()->update();
 }
 
+// Contact rows only: a selected group header is none.
 QListWidgetItem* TMainForm::SelectedRow() const {
   const QList<QListWidgetItem*> selected = FListView1->selectedItems();
-  return selected.isEmpty() ? nullptr : selected.first();
+  return selected.isEmpty() ? nullptr : AsContactRow(selected.first());
 }
 
 void TMainForm::Message1Click() {
@@ -644,6 +656,7 @@ void TMainForm::ListView1Edited(QListWidgetItem* row, const QString& text, bool 
   if (!accepted) return;
   const QString uin = RowUin(*row);
   SetSubItem(*row, SI_NICK, text.isEmpty() ? uin : text);
+  FListView1->Grouped().NickChanged(AsContactRow(row));
   FListView1->RepaintRow(row);
   FSession.RenameContact(uin.toUInt(), ContactRecOf(*row));
 }
@@ -660,7 +673,7 @@ void TMainForm::RemoveContact1Click() {
   const std::uint32_t uin = uinText.toUInt();
   FSession.RemoveContact(uin);
   // The row may have gone meanwhile (a reload while the question was open).
-  if (QListWidgetItem* still = FListView1->FindRow(uinText)) RemoveContactRow(*FListView1, still);
+  if (TContactRow* still = FListView1->FindRow(uinText)) FListView1->Grouped().Remove(still);
 }
 
 void TMainForm::AddByUinClick() {

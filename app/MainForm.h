@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -123,6 +124,23 @@ class TMainForm final : public QWidget {
   void RemoveContact1Click();
   void AddByUinClick();
   void popupListMenuPopup();
+
+  // Groups (MainFormGroups.cpp).
+  void CreateGroupMenus();
+  // Every row under its group as the session has them.
+  void LayOutGroups();
+  void ToggleGroup(QListWidgetItem* item);
+  void NewGroupClick();
+  void RenameGroupClick();
+  void RemoveGroupClick();
+  void HideOfflineClick(bool hide);
+  void FillMoveMenu();
+  void MoveContactTo(const QString& uinText, const QString& group);
+  // Asks for a group's name without blocking; `done` gets it when given.
+  void AskGroupName(const QString& title, const QString& name,
+                    std::function<void(const QString&)> done);
+  // The session could not make a group edit: offline with the server's groups.
+  void GroupEditRefused();
   void ListView1Edited(QListWidgetItem* row, const QString& text, bool accepted);
   void SetMyAuthorization(bool on);
   void HideShow1Click();
@@ -161,6 +179,10 @@ class TMainForm final : public QWidget {
   // The tray tip's text of the last failure, which a planned try extends.
   QString FFailureTipText;
   QMenu* FPopupListMenu = nullptr;
+  QMenu* FPopupGroupMenu = nullptr;
+  QMenu* FMoveMenu = nullptr;
+  // The group whose header the group menu was opened on.
+  QString FMenuGroup;
   QMenu* FPopupEmptyListMenu = nullptr;
   QMenu* FPopupMenu = nullptr;
   QMenu* FPopupTray = nullptr;

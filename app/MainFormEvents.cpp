@@ -61,8 +61,13 @@ void TMainForm::BindSessionEvents() {
   connect(s, &TSession::ContactAdded, this, &TMainForm::ContactAdded);
   connect(s, &TSession::ContactRenamed, this, &TMainForm::ContactRenamed);
   connect(s, &TSession::ContactDropped, this, [this](std::uint32_t uin) {
-    if (QListWidgetItem* row = FListView1->FindRow(QString::number(uin)))
-      RemoveContactRow(*FListView1, row);
+    if (TContactRow* row = FListView1->FindRow(QString::number(uin)))
+      FListView1->Grouped().Remove(row);
+  });
+  connect(s, &TSession::GroupsChanged, this, &TMainForm::LayOutGroups);
+  connect(s, &TSession::ContactMoved, this, [this](std::uint32_t uin, const QString& group) {
+    if (TContactRow* row = FListView1->FindRow(QString::number(uin)))
+      FListView1->Grouped().Move(row, group);
   });
   connect(s, &TSession::ContactAwaiting, this, [this](std::uint32_t uin, bool awaiting) {
     if (QListWidgetItem* row = FListView1->FindRow(QString::number(uin)))
@@ -133,9 +138,14 @@ void TMainForm::ReconnectPlanned(qint64 waitMs) {
 
 // Only the status icon of the one row is redrawn; a burst of notices must
 // not lay out the list again.
+// Coming online or going offline moves the row, within its group only.
 void TMainForm::ShowRowStatus(const std::string& uin, const QString& statusText) {
   TContactRow* row = FListView1->FindRow(QString::fromStdString(uin));
-  if (row && row->SetSubItem(SI_STATUS, statusText)) FListView1->RepaintRow(row);
+  if (!row) return;
+  const bool wasOnline = row->Online();
+  if (!row->SetSubItem(SI_STATUS, statusText)) return;
+  FListView1->Grouped().StatusChanged(row, wasOnline);
+  FListView1->RepaintRow(row);
 }
 
 // None of these sub-items is drawn, so the row needs no repaint.
@@ -159,15 +169,17 @@ void TMainForm::ContactAdded(std::uint32_t uin, const QString& nick, bool stored
   const QString uinText = QString::number(uin);
   QStringList subItems = SubItemsOfUin(uinText);
   if (!nick.isEmpty()) subItems[SI_NICK] = nick;
-  const QListWidgetItem* row = AddContactRow(*FListView1, uinText, subItems);
+  const QListWidgetItem* row =
+      FListView1->Grouped().Add(uinText, subItems, FSession.Groups().GroupOf(uinText));
   if (stored) FSession.SaveContact(uin, ContactRecOf(*row));
 }
 
 // The server-stored list's nick, on the row and in contacts.dat.
 void TMainForm::ContactRenamed(std::uint32_t uin, const QString& nick) {
-  QListWidgetItem* row = FListView1->FindRow(QString::number(uin));
+  TContactRow* row = FListView1->FindRow(QString::number(uin));
   if (!row) return;
   SetSubItem(*row, SI_NICK, nick);
+  FListView1->Grouped().NickChanged(row);
   FListView1->RepaintRow(row);
   FSession.SaveContact(uin, ContactRecOf(*row));
 }

@@ -29,9 +29,13 @@ TRosterMerge MergeRoster(const std::map<std::uint32_t, QString>& local,
     else if (!nick.isEmpty() && nick != found->second)
       merge.Renamed.emplace_back(uin, nick);
   }
-  if (!roster.UpToDate && !firstList)
-    for (const auto& [uin, nick] : local)
-      if (!listed.contains(uin)) merge.Removed.push_back(uin);
+  for (const auto& [uin, nick] : local) {
+    if (listed.contains(uin)) continue;
+    if (firstList)
+      merge.Upload.emplace_back(uin, nick);
+    else if (!roster.UpToDate)
+      merge.Removed.push_back(uin);
+  }
   return merge;
 }
 

@@ -5,7 +5,7 @@
 // stays where it has none. Contacts it no longer lists go only when it sent
 // the whole list, not when it found the client's copy up to date, and never
 // at the first list of an account: contacts kept before the server kept
-// any list are not on it yet.
+// any list are not on it yet: those go up to it instead.
 
 #include "icq/client/StoredListTypes.h"
 
@@ -21,6 +21,8 @@ struct TRosterMerge {
   std::vector<std::pair<std::uint32_t, QString>> Added;    // nick may be empty
   std::vector<std::pair<std::uint32_t, QString>> Renamed;  // the server's nick
   std::vector<std::uint32_t> Removed;
+  // Stored contacts the server's first list lacks, with their nicks.
+  std::vector<std::pair<std::uint32_t, QString>> Upload;
 };
 
 // `local`: the stored contacts' nicks by UIN.

@@ -66,6 +66,7 @@ TSession::TSession(const QString& dataDir, QObject* parent)
                           FSettings.Window.Height);
   ApplyClientSettings(FSettings);
   FKeptServerList = FClient->ServerList = LoadServerList(FDataDir);
+  LoadGroups();
   if (FSettings.Connection.KeepAlive) FKeepAliveTimer->start();
   ReadKeychainPassword();
 }
@@ -171,6 +172,7 @@ void TSession::SaveContact(std::uint32_t uin, const TContactRec& rec) {
 
 void TSession::RemoveContact(std::uint32_t uin) {
   FNicks.erase(QString::number(uin));
+  if (!GroupsOnServer() && FGroups.Forget(QString::number(uin))) StoreLocalGroups();
   Warn(DeleteContact(FDataDir, uin));
   FClient->RemoveContact(uin);
 }

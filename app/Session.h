@@ -9,10 +9,11 @@
 // Split by concern: Session.cpp (files, settings, contacts, history),
 // SessionStatus.cpp (status, sign-on, reconnect), SessionAccount.cpp
 // (account requests and their answers), SessionServerList.cpp (the
-// server-stored list).
+// server-stored list), SessionGroups.cpp (the contact list's groups).
 
 #include "app/AutoAway.h"
 #include "app/ConnectionFailure.h"
+#include "app/ContactGroups.h"
 #include "app/ContactRec.h"
 #include "app/FileError.h"
 #include "app/History.h"
@@ -103,6 +104,22 @@ class TSession final : public QObject, public TAutoAwayTarget {
   void WriteHistory(const QString& uin, const QString& text, THistoryDirection direction,
                     const QString& nick, const QString& dateText);
 
+  // ---- Groups (SessionGroups.cpp) ----
+  // The server-stored list's groups where this account has one, else the
+  // local ones of velmo.ini.
+  const TContactGroups& Groups() const { return FGroups; }
+  bool GroupsOnServer() const;
+  // Edits: at once for local groups, through the server for its groups
+  // (then GroupsChanged or ContactMoved once it took them). False when they
+  // cannot be made now: the server's groups while not signed on, or a name
+  // Groups() refuses.
+  bool AddGroup(const QString& name);
+  bool RenameGroup(const QString& name, const QString& newName);
+  // Its contacts go to Groups().HeirOf(name) first; the group goes only
+  // when they all went.
+  bool RemoveGroup(const QString& name);
+  bool MoveContact(std::uint32_t uin, const QString& group);
+
   // ---- Status (SessionStatus.cpp) ----
   // Goes to a status, signing on first when offline.
   void ApplyStatus(std::uint32_t status) override;
@@ -151,6 +168,10 @@ class TSession final : public QObject, public TAutoAwayTarget {
   void ContactAwaiting(std::uint32_t uin, bool awaiting);
   // The server refused an edit of its stored list; `text` says which and why.
   void ListEditFailed(const QString& text);
+  // The groups' names or order changed (Groups() has them).
+  void GroupsChanged();
+  // A listed contact is in another group now.
+  void ContactMoved(std::uint32_t uin, const QString& group);
 
   // Status display, in the order a sign-on goes.
   void AccountMissing(std::uint32_t status);
@@ -200,6 +221,15 @@ class TSession final : public QObject, public TAutoAwayTarget {
   void OnServerList(const icq::TServerRoster& roster);
   void OnServerListEdit(const icq::TListEditResult& result);
   void KeepServerList();
+  // Puts FUploads on the server's list once it takes edits.
+  void SendUploads();
+  // The groups (SessionGroups.cpp).
+  void LoadGroups();
+  // Takes `groups`, telling what changed for the listed contacts.
+  void SetGroups(TContactGroups groups);
+  void StoreLocalGroups();
+  // A server edit's result for the group removals that wait on moves.
+  void GroupEditDone(const icq::TListEditResult& result);
   void PlanReconnect();
   void ReconnectTimerTimer();
   void OnInfoChanged(icq::TInfoType type, bool changedOk);
@@ -228,6 +258,13 @@ class TSession final : public QObject, public TAutoAwayTarget {
   icq::TReconnectPolicy FReconnect;
   // The stored list's copy as serverlist.dat last had it.
   icq::TSsiList FKeptServerList;
+  TContactGroups FGroups;
+  // Stored contacts the server's list lacked at its first list, to go up
+  // to it once signed on (the list comes before that), with their nicks.
+  std::map<std::uint32_t, QString> FUploads;
+  // Server groups to remove once their contacts moved out, with the UINs
+  // whose moves are awaited.
+  std::map<QString, std::set<std::uint32_t>> FGroupRemovals;
   // The last engine error the user must know, told with a failed connection.
   QString FLastError;
 

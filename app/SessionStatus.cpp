@@ -93,7 +93,10 @@ void TSession::OnLogin() {
   FLastError.clear();
   FReconnect.Reset();
   FReconnectTimer->stop();
+  // Moves of an earlier session will not be answered in this one.
+  FGroupRemovals.clear();
   emit SignedOn();
+  SendUploads();
   FClient->RequestOfflineMessages();
 }
 

@@ -179,6 +179,38 @@ void TSideSettings::SetOnlyListedSenders(bool on) {
   SetValue(QStringLiteral("Messages/OnlyFromContacts"), on);
 }
 
+QStringList TSideSettings::LocalGroups() const {
+  return Value(QStringLiteral("Groups/Names")).toStringList();
+}
+
+void TSideSettings::SetLocalGroups(const QStringList& names) {
+  SetValue(QStringLiteral("Groups/Names"), names);
+}
+
+QStringList TSideSettings::LocalGroupMembers() const {
+  return Value(QStringLiteral("Groups/Members")).toStringList();
+}
+
+void TSideSettings::SetLocalGroupMembers(const QStringList& entries) {
+  SetValue(QStringLiteral("Groups/Members"), entries);
+}
+
+QStringList TSideSettings::CollapsedGroups() const {
+  return Value(QStringLiteral("ContactList/Collapsed")).toStringList();
+}
+
+void TSideSettings::SetCollapsedGroups(const QStringList& names) {
+  SetValue(QStringLiteral("ContactList/Collapsed"), names);
+}
+
+bool TSideSettings::HideOffline() const {
+  return Value(QStringLiteral("ContactList/HideOffline"), false).toBool();
+}
+
+void TSideSettings::SetHideOffline(bool hide) {
+  SetValue(QStringLiteral("ContactList/HideOffline"), hide);
+}
+
 TFileStatus TSideSettings::Save() {
   // The file as it is now, with this instance's changes; a file that could
   // not be read is set aside before anything replaces it.

@@ -8,6 +8,7 @@
 
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <cstdint>
 #include <map>
@@ -94,6 +95,19 @@ class TSideSettings {
   void SetDirectPort(std::uint16_t port);
   static constexpr std::uint16_t kDirectPortFirst = 3000;
   static constexpr std::uint16_t kDirectPortLast = 50000;
+
+  // The contact list's groups where the server keeps no list: their names
+  // in order, and each contact's group as "UIN:name" entries.
+  QStringList LocalGroups() const;
+  void SetLocalGroups(const QStringList& names);
+  QStringList LocalGroupMembers() const;
+  void SetLocalGroupMembers(const QStringList& entries);
+  // Groups shown closed in the contact list, by name.
+  QStringList CollapsedGroups() const;
+  void SetCollapsedGroups(const QStringList& names);
+  // Offline contacts are left out of the contact list.
+  bool HideOffline() const;
+  void SetHideOffline(bool hide);
 
   // Replaces the file whole (FileError.h ReplaceFile), owner-only, in
   // QSettings' INI format. A file that existed but could not be read is

@@ -184,6 +184,14 @@ class TMainFormFixture {
     return std::nullopt;
   }
 
+  // Contact rows only, not group headers.
+  int ContactCount() {
+    int rows = 0;
+    for (int i = 0; i < Form->ContactList().count(); ++i)
+      rows += velmo::AsContactRow(Form->ContactList().item(i)) != nullptr;
+    return rows;
+  }
+
   QListWidgetItem* Row(const char* uin) {
     return Form->ContactList().FindRow(QString::fromUtf8(uin));
   }

@@ -75,7 +75,7 @@ class TestMainForm : public QObject {
     f.Start();
     QCOMPARE(QFileInfo(f.Dir.path() + "/settings.dat").size(), 0);
     QCOMPARE(QFileInfo(f.Dir.path() + "/contacts.dat").size(), 0);
-    QCOMPARE(f.Form->ContactList().count(), 0);
+    QCOMPARE(f.ContactCount(), 0);
     QCOMPARE(f.Form->PanelText(), QString("Offline"));
     QCOMPARE(f.Form->PanelIcon(), int(ICON_OFFLINE));
     QCOMPARE(f.Form->TrayTip(), QString("Velmo - Offline "));
@@ -453,7 +453,7 @@ class TestMainForm : public QObject {
     }
     f.Session->Client().OnStatusChange("9999", icq::S_AWAY);
     QCOMPARE(SubItem(*f.Row("2222"), SI_STATUS), QString("4294967295"));
-    QCOMPARE(list.count(), 2);
+    QCOMPARE(f.ContactCount(), 2);
   }
 
   // Among several rows a notice lands on its own row, also after an earlier
@@ -708,7 +708,7 @@ class TestMainForm : public QObject {
     QCOMPARE(stored.size(), size_t(1));
     QCOMPARE(f.Session->Client().ContactList, std::vector<std::string>{"2222"});
     QVERIFY(!f.Row("1111"));
-    QCOMPARE(f.Form->ContactList().count(), 1);
+    QCOMPARE(f.ContactCount(), 1);
   }
 
   // "Arxiv" reads the history inside the program: one window per contact,

@@ -266,6 +266,43 @@ class TestScreenshots : public QObject {
     QTest::qWait(200);
     QVERIFY(info->grab().save(out + "/user-info.png"));
   }
+
+  // The list in groups, one closed, then with the offline contacts hidden.
+  void contactGroups() {
+    const QString out = qEnvironmentVariable("VELMO_SCREENSHOT_DIR");
+    if (out.isEmpty()) QSKIP("VELMO_SCREENSHOT_DIR is not set");
+    TMainFormFixture f;
+    f.WriteAccount();
+    f.WriteContacts({{1111, "Aysel"},
+                     {2222, "Bob"},
+                     {3333, "Kamran"},
+                     {4444, "Nigar"},
+                     {5555, "Elvin"},
+                     {6666, "Orxan"},
+                     {7777, "Şəbnəm"},
+                     {8888, "Leyla"},
+                     {9999, "Ülvi"}});
+    {
+      TSideSettings side(f.Dir.path());
+      side.SetLocalGroups({"Dostlar", "İş", "Ailə"});
+      side.SetLocalGroupMembers({"3333:İş", "5555:İş", "8888:İş", "7777:Ailə", "9999:Ailə"});
+      side.SetCollapsedGroups({"Ailə"});
+      QVERIFY(!side.Save());
+    }
+    f.Start();
+    f.Form->resize(180, 420);
+    f.Login();
+    const std::pair<const char*, std::uint32_t> statuses[] = {
+        {"1111", icq::S_ONLINE}, {"2222", icq::S_AWAY}, {"3333", icq::S_DND},
+        {"4444", icq::S_FFC},    {"5555", icq::S_NA},   {"7777", icq::S_ONLINE}};
+    for (const auto& [uin, status] : statuses) f.Session->Client().OnStatusChange(uin, status);
+    f.Select("4444");
+    QTest::qWait(200);
+    QVERIFY(f.Form->grab().save(out + "/contact-groups.png"));
+    f.Trigger("HideOffline1");
+    QTest::qWait(200);
+    QVERIFY(f.Form->grab().save(out + "/hidden-offline.png"));
+  }
 };
 
 QTEST_MAIN(TestScreenshots)

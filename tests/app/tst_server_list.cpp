@@ -12,6 +12,7 @@
 #include "app/RosterMerge.h"
 #include "app/ServerListFile.h"
 #include "app/TypingLine.h"
+#include "icq/client/StoredListModel.h"
 
 #include <QSignalSpy>
 
@@ -79,16 +80,20 @@ class TestServerList : public QObject {
     QTest::addColumn<QString>("added");
     QTest::addColumn<QString>("renamed");
     QTest::addColumn<QString>("removed");
+    QTest::addColumn<QString>("upload");
     QTest::newRow("whole list") << false << false << "1003="
                                 << "1001=Ann"
-                                << "1004";
+                                << "1004"
+                                << "";
     QTest::newRow("up to date") << true << false << "1003="
                                 << "1001=Ann"
+                                << ""
                                 << "";
-    // Contacts from before the server kept a list are not lost.
+    // Contacts from before the server kept a list are not lost: they go up.
     QTest::newRow("first list of the account") << false << true << "1003="
                                                << "1001=Ann"
-                                               << "";
+                                               << ""
+                                               << "1004=Gone";
   }
   void mergeFollowsTheServer() {
     QFETCH(bool, upToDate);
@@ -115,9 +120,10 @@ class TestServerList : public QObject {
     QTEST(text(merge.Renamed), "renamed");
     QTEST(removed.join(','), "removed");
     QTEST(text(merge.Added), "added");
+    QTEST(text(merge.Upload), "upload");
   }
 
-  // The server decides who is listed; a second run's copy is answered up
+  // The server decides who is listed; a later run's copy is answered up
   // to date and the rows stay.
   void signOnMergesAndKeepsTheCopy() {
     TStoredListFixture f;
@@ -133,21 +139,28 @@ class TestServerList : public QObject {
     QTRY_COMPARE(f.Nick("1001"), QString("Ann"));
     QCOMPARE(f.Nick("1002"), QString("Bob"));
     QVERIFY(f.Row("1003"));
-    QCOMPARE(f.Form->ContactList().count(), 3);
+    QCOMPARE(f.ContactCount(), 3);
     const std::map<std::uint32_t, std::string> stored = {
         {1001, "Ann"}, {1002, "Bob"}, {1003, "Evvelden"}};
     QCOMPARE(f.StoredContacts(), stored);
     QVERIFY(QFile::exists(ServerListFilePath(f.Dir.path())));
+    // 1003 went up to the server's list, and the copy follows.
+    QTRY_VERIFY(f.ServerContacts().contains("1003"));
+    QTRY_VERIFY(icq::FindContact(f.Session->Client().ServerList, 1003));
 
-    f.Start();
-    QSignalSpy rosters(&f.Session->Bridge(), &TClientBridge::ServerList);
-    QVERIFY(f.Session->Client().ServerList.Changed != 0);
-    f.Login();
-    QTRY_COMPARE(rosters.count(), 1);
-    QVERIFY(rosters.at(0).at(0).value<icq::TServerRoster>().UpToDate);
-    QCOMPARE(f.Form->ContactList().count(), 3);
-    QCOMPARE(f.Nick("1001"), QString("Ann"));
-    QCOMPARE(f.StoredContacts(), stored);
+    // The upload changed the server's list, so the second run gets it
+    // whole; the third finds its copy up to date.
+    for (const bool upToDate : {false, true}) {
+      f.Start();
+      QSignalSpy rosters(&f.Session->Bridge(), &TClientBridge::ServerList);
+      QVERIFY(f.Session->Client().ServerList.Changed != 0);
+      f.Login();
+      QTRY_COMPARE(rosters.count(), 1);
+      QCOMPARE(rosters.at(0).at(0).value<icq::TServerRoster>().UpToDate, upToDate);
+      QCOMPARE(f.ContactCount(), 3);
+      QCOMPARE(f.Nick("1001"), QString("Ann"));
+      QCOMPARE(f.StoredContacts(), stored);
+    }
   }
 
   // A contact added on the server between runs comes as a new row.
@@ -228,7 +241,7 @@ class TestServerList : public QObject {
     f.Start();
     f.Login();
     QTRY_VERIFY(f.Session->Client().ServerListOffered());
-    QCOMPARE(f.Form->ContactList().count(), 0);
+    QCOMPARE(f.ContactCount(), 0);
     auto* empty = f.Form->findChild<QMenu*>("popupEmptyListMenu");
     QVERIFY(empty);
     QCOMPARE(empty->actions().value(0)->text(), QString("UIN ilə əlavə et..."));

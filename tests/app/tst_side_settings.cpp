@@ -27,6 +27,29 @@ class TestSideSettings : public QObject {
     QVERIFY(side.SendTypingNotices());
   }
 
+  // Group names are the user's: commas, quotes, colons and Azerbaijani
+  // letters come back as they went, in the next run.
+  void groupListsReadBack() {
+    QTemporaryDir dir;
+    const QStringList names = {"Dostlar, yaxın", "\"İş\"", "a:b", "Ailə"};
+    const QStringList one = {"Tək, qrup"};
+    {
+      TSideSettings side(dir.path());
+      QVERIFY(side.LocalGroups().isEmpty());
+      QVERIFY(!side.HideOffline());
+      side.SetLocalGroups(names);
+      side.SetLocalGroupMembers({"1001:a:b"});
+      side.SetCollapsedGroups(one);
+      side.SetHideOffline(true);
+      QVERIFY(!side.Save());
+    }
+    const TSideSettings side(dir.path());
+    QCOMPARE(side.LocalGroups(), names);
+    QCOMPARE(side.LocalGroupMembers(), QStringList{"1001:a:b"});
+    QCOMPARE(side.CollapsedGroups(), one);
+    QVERIFY(side.HideOffline());
+  }
+
   // The windows the network may open stay in their range, whatever the
   // file says.
   void messageWindowLimitStaysInRange_data() {

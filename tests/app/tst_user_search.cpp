@@ -510,7 +510,7 @@ class TestUserSearch : public QObject {
     Click(add, "btnAdd");
     QTRY_VERIFY(!TheWindow<TAddUserForm>());
     QVERIFY(f.AwaitFrame(ServerRole::Messaging, FrameMatch::snac(snac::CLI_SENDMSG)));
-    QCOMPARE(f.Form->ContactList().count(), 1);
+    QCOMPARE(f.ContactCount(), 1);
     QCOMPARE(SubItem(*f.Row("3333"), SI_NICK), QString("Kamran"));
     std::vector<TContactRec> stored;
     QVERIFY(!LoadContacts(f.Dir.path(), stored));
