@@ -564,11 +564,12 @@ void TMainForm::StatusBarReleased(Qt::MouseButton button, QPoint globalPos, QPoi
 }
 
 void TMainForm::SetMyAuthorization(bool on) {
-  if (!FSession.LoggedIn()) {
-    ShowMessageBox(this, QStringLiteral("Error"), T(texts::kOfflineRefused));
-    return;
-  }
+  if (!FSession.LoggedIn()) return ShowOfflineRefused();
   FSession.SetAuthorization(on);
+}
+
+void TMainForm::ShowOfflineRefused() {
+  ShowMessageBox(this, QStringLiteral("Error"), T(texts::kOfflineRefused));
 }
 
 TPktDumpForm& TMainForm::PktDump() {

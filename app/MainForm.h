@@ -143,6 +143,7 @@ class TMainForm final : public QWidget {
   void GroupEditRefused();
   void ListView1Edited(QListWidgetItem* row, const QString& text, bool accepted);
   void SetMyAuthorization(bool on);
+  void ShowOfflineRefused();
   void HideShow1Click();
   void IdleTimerTimer();
   void StatusBarReleased(Qt::MouseButton button, QPoint globalPos, QPoint localPos);

@@ -79,9 +79,7 @@ void TMainForm::HideOfflineClick(bool hide) {
 }
 
 void TMainForm::GroupEditRefused() {
-  if (FSession.GroupsOnServer() && !FSession.LoggedIn())
-    ShowMessageBox(this, QStringLiteral("Error"),
-                   QString::fromUtf8("Offline statusda bu emeliyyat alinmir."));
+  if (FSession.GroupsOnServer() && !FSession.LoggedIn()) ShowOfflineRefused();
 }
 
 void TMainForm::AskGroupName(const QString& title, const QString& name,

@@ -1572,12 +1572,68 @@ Mətn: %2</translation>
         <source>UIN:</source>
         <translation>UIN:</translation>
     </message>
+    <message>
+        <source>Ləqəb:</source>
+        <translation>Ləqəb:</translation>
+    </message>
+    <message>
+        <source>Ləqəb kataloqdan soruşulur...</source>
+        <translation>Ləqəb kataloqdan soruşulur...</translation>
+    </message>
 </context>
 <context>
     <name>velmo::TMainForm</name>
     <message>
         <source>F9: status, F10: menyu</source>
         <translation>F9: status, F10: menyu</translation>
+    </message>
+    <message>
+        <source>Qrupa köçür</source>
+        <translation>Qrupa köçür</translation>
+    </message>
+    <message>
+        <source>Yeni qrup...</source>
+        <translation>Yeni qrup...</translation>
+    </message>
+    <message>
+        <source>Qrupun adını dəyiş...</source>
+        <translation>Qrupun adını dəyiş...</translation>
+    </message>
+    <message>
+        <source>Qrupu sil</source>
+        <translation>Qrupu sil</translation>
+    </message>
+    <message>
+        <source>Oflayn kontaktları gizlət</source>
+        <translation>Oflayn kontaktları gizlət</translation>
+    </message>
+    <message>
+        <source>Qrupun adı:</source>
+        <translation>Qrupun adı:</translation>
+    </message>
+    <message>
+        <source>Qrup</source>
+        <translation>Qrup</translation>
+    </message>
+    <message>
+        <source>«%1» adlı qrup artıq var.</source>
+        <translation>«%1» adlı qrup artıq var.</translation>
+    </message>
+    <message>
+        <source>Yeni qrup</source>
+        <translation>Yeni qrup</translation>
+    </message>
+    <message>
+        <source>Qrupun adını dəyiş</source>
+        <translation>Qrupun adını dəyiş</translation>
+    </message>
+    <message>
+        <source>Sonuncu qrup silinə bilməz.</source>
+        <translation>Sonuncu qrup silinə bilməz.</translation>
+    </message>
+    <message>
+        <source>«%1» qrupu silinsin? İçindəki kontaktlar «%2» qrupuna keçəcək.</source>
+        <translation>«%1» qrupu silinsin? İçindəki kontaktlar «%2» qrupuna keçəcək.</translation>
     </message>
 </context>
 <context>
@@ -1594,6 +1650,10 @@ Mətn: %2</translation>
         <source>Dil proqram yenidən açılanda dəyişir.</source>
         <translation>Dil proqram yenidən açılanda dəyişir.</translation>
     </message>
+    <message>
+        <source>Yazdığımı əlaqəyə bildir</source>
+        <translation>Yazdığımı əlaqəyə bildir</translation>
+    </message>
 </context>
 <context>
     <name>velmo::TPktDumpForm</name>
@@ -1603,10 +1663,24 @@ Mətn: %2</translation>
     </message>
 </context>
 <context>
+    <name>velmo::TSession</name>
+    <message>
+        <source>Ümumi</source>
+        <translation>Ümumi</translation>
+    </message>
+</context>
+<context>
     <name>velmo::TTypingLine</name>
     <message>
         <source>%1 yazır...</source>
         <translation>%1 yazır...</translation>
+    </message>
+</context>
+<context>
+    <name>velmo::TTypingMarks</name>
+    <message>
+        <source> yazır...</source>
+        <translation> yazır...</translation>
     </message>
 </context>
 </TS>

@@ -1572,12 +1572,68 @@ Text: %2</translation>
         <source>UIN:</source>
         <translation>UIN:</translation>
     </message>
+    <message>
+        <source>Ləqəb:</source>
+        <translation>Nickname:</translation>
+    </message>
+    <message>
+        <source>Ləqəb kataloqdan soruşulur...</source>
+        <translation>Asking the directory for the nickname...</translation>
+    </message>
 </context>
 <context>
     <name>velmo::TMainForm</name>
     <message>
         <source>F9: status, F10: menyu</source>
         <translation>F9: status, F10: menu</translation>
+    </message>
+    <message>
+        <source>Qrupa köçür</source>
+        <translation>Move to group</translation>
+    </message>
+    <message>
+        <source>Yeni qrup...</source>
+        <translation>New group...</translation>
+    </message>
+    <message>
+        <source>Qrupun adını dəyiş...</source>
+        <translation>Rename group...</translation>
+    </message>
+    <message>
+        <source>Qrupu sil</source>
+        <translation>Delete group</translation>
+    </message>
+    <message>
+        <source>Oflayn kontaktları gizlət</source>
+        <translation>Hide offline contacts</translation>
+    </message>
+    <message>
+        <source>Qrupun adı:</source>
+        <translation>Group name:</translation>
+    </message>
+    <message>
+        <source>Qrup</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>«%1» adlı qrup artıq var.</source>
+        <translation>A group named “%1” already exists.</translation>
+    </message>
+    <message>
+        <source>Yeni qrup</source>
+        <translation>New group</translation>
+    </message>
+    <message>
+        <source>Qrupun adını dəyiş</source>
+        <translation>Rename group</translation>
+    </message>
+    <message>
+        <source>Sonuncu qrup silinə bilməz.</source>
+        <translation>The last group cannot be deleted.</translation>
+    </message>
+    <message>
+        <source>«%1» qrupu silinsin? İçindəki kontaktlar «%2» qrupuna keçəcək.</source>
+        <translation>Delete the group “%1”? Its contacts will move to “%2”.</translation>
     </message>
 </context>
 <context>
@@ -1594,6 +1650,10 @@ Text: %2</translation>
         <source>Dil proqram yenidən açılanda dəyişir.</source>
         <translation>The language changes when the program is started again.</translation>
     </message>
+    <message>
+        <source>Yazdığımı əlaqəyə bildir</source>
+        <translation>Let contacts see when I am typing</translation>
+    </message>
 </context>
 <context>
     <name>velmo::TPktDumpForm</name>
@@ -1603,10 +1663,24 @@ Text: %2</translation>
     </message>
 </context>
 <context>
+    <name>velmo::TSession</name>
+    <message>
+        <source>Ümumi</source>
+        <translation>General</translation>
+    </message>
+</context>
+<context>
     <name>velmo::TTypingLine</name>
     <message>
         <source>%1 yazır...</source>
         <translation>%1 is typing...</translation>
+    </message>
+</context>
+<context>
+    <name>velmo::TTypingMarks</name>
+    <message>
+        <source> yazır...</source>
+        <translation> is typing...</translation>
     </message>
 </context>
 </TS>

@@ -1572,12 +1572,68 @@ Text: %2</source>
         <source>UIN:</source>
         <translation>UIN:</translation>
     </message>
+    <message>
+        <source>Ləqəb:</source>
+        <translation>Ник:</translation>
+    </message>
+    <message>
+        <source>Ləqəb kataloqdan soruşulur...</source>
+        <translation>Запрашиваем ник в каталоге...</translation>
+    </message>
 </context>
 <context>
     <name>velmo::TMainForm</name>
     <message>
         <source>F9: status, F10: menyu</source>
         <translation>F9: статус, F10: меню</translation>
+    </message>
+    <message>
+        <source>Qrupa köçür</source>
+        <translation>Переместить в группу</translation>
+    </message>
+    <message>
+        <source>Yeni qrup...</source>
+        <translation>Новая группа...</translation>
+    </message>
+    <message>
+        <source>Qrupun adını dəyiş...</source>
+        <translation>Переименовать группу...</translation>
+    </message>
+    <message>
+        <source>Qrupu sil</source>
+        <translation>Удалить группу</translation>
+    </message>
+    <message>
+        <source>Oflayn kontaktları gizlət</source>
+        <translation>Скрыть контакты не в сети</translation>
+    </message>
+    <message>
+        <source>Qrupun adı:</source>
+        <translation>Название группы:</translation>
+    </message>
+    <message>
+        <source>Qrup</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>«%1» adlı qrup artıq var.</source>
+        <translation>Группа «%1» уже есть.</translation>
+    </message>
+    <message>
+        <source>Yeni qrup</source>
+        <translation>Новая группа</translation>
+    </message>
+    <message>
+        <source>Qrupun adını dəyiş</source>
+        <translation>Переименовать группу</translation>
+    </message>
+    <message>
+        <source>Sonuncu qrup silinə bilməz.</source>
+        <translation>Последнюю группу удалить нельзя.</translation>
+    </message>
+    <message>
+        <source>«%1» qrupu silinsin? İçindəki kontaktlar «%2» qrupuna keçəcək.</source>
+        <translation>Удалить группу «%1»? Её контакты перейдут в группу «%2».</translation>
     </message>
 </context>
 <context>
@@ -1594,6 +1650,10 @@ Text: %2</source>
         <source>Dil proqram yenidən açılanda dəyişir.</source>
         <translation>Язык сменится при следующем запуске программы.</translation>
     </message>
+    <message>
+        <source>Yazdığımı əlaqəyə bildir</source>
+        <translation>Сообщать собеседнику, что я печатаю</translation>
+    </message>
 </context>
 <context>
     <name>velmo::TPktDumpForm</name>
@@ -1603,10 +1663,24 @@ Text: %2</source>
     </message>
 </context>
 <context>
+    <name>velmo::TSession</name>
+    <message>
+        <source>Ümumi</source>
+        <translation>Общие</translation>
+    </message>
+</context>
+<context>
     <name>velmo::TTypingLine</name>
     <message>
         <source>%1 yazır...</source>
         <translation>%1 печатает...</translation>
+    </message>
+</context>
+<context>
+    <name>velmo::TTypingMarks</name>
+    <message>
+        <source> yazır...</source>
+        <translation> печатает...</translation>
     </message>
 </context>
 </TS>
