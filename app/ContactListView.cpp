@@ -2,8 +2,8 @@
 #include "app/ContactListView.h"
 
 #include "app/ContactRows.h"
-#include "app/TypingMarks.h"
 #include "app/GroupRow.h"
+#include "app/TypingMarks.h"
 #include "icq/core/Presence.h"
 
 #include <QApplication>

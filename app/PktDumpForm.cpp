@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/PktDumpForm.h"
 
-#include "app/QtText.h"
 #include "app/PacketSummary.h"
+#include "app/QtText.h"
 #include "app/StatusIcons.h"
 #include "icq/core/PacketNames.h"
 
