@@ -173,6 +173,9 @@ void TSession::SaveContact(std::uint32_t uin, const TContactRec& rec) {
 void TSession::RemoveContact(std::uint32_t uin) {
   FNicks.erase(QString::number(uin));
   if (!GroupsOnServer() && FGroups.Forget(QString::number(uin))) StoreLocalGroups();
+  FUploads.erase(uin);
+  QStringList notUploaded = Side().NotUploadedContacts();
+  if (notUploaded.removeAll(QString::number(uin))) SetNotUploaded(notUploaded);
   Warn(DeleteContact(FDataDir, uin));
   FClient->RemoveContact(uin);
 }

@@ -223,6 +223,7 @@ class TSession final : public QObject, public TAutoAwayTarget {
   void KeepServerList();
   // Puts FUploads on the server's list once it takes edits.
   void SendUploads();
+  void SetNotUploaded(const QStringList& uins);
   // The groups (SessionGroups.cpp).
   void LoadGroups();
   // Takes `groups`, telling what changed for the listed contacts.

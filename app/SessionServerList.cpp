@@ -8,6 +8,7 @@
 #include "app/RosterMerge.h"
 #include "app/ServerListFile.h"
 #include "app/Session.h"
+#include "app/SideSettings.h"
 #include "app/TextBridge.h"
 #include "icq/client/StoredListModel.h"
 
@@ -23,9 +24,19 @@ void TSession::OnServerList(const icq::TServerRoster& roster) {
   for (const auto& [uin, nick] : FNicks) local.emplace(uin.toUInt(), nick);
   const bool firstList = FKeptServerList.UIN == 0 || FKeptServerList.UIN != FClient->UIN;
   TRosterMerge merge = MergeRoster(local, roster, firstList);
-  // Not gone from the server: not put there yet.
-  std::erase_if(merge.Removed, [this](std::uint32_t uin) { return FUploads.contains(uin); });
-  for (const auto& [uin, nick] : merge.Upload) FUploads[uin] = nick;
+  // Contacts the server has not taken yet (not answered, or refused) are
+  // not gone from it: they are offered again rather than dropped.
+  QStringList notUploaded = Side().NotUploadedContacts();
+  for (const auto& [uin, nick] : merge.Upload) notUploaded.append(QString::number(uin));
+  for (const icq::TRosterContact& contact : roster.Contacts)
+    notUploaded.removeAll(QString::fromStdString(contact.UIN));
+  notUploaded.removeIf([this](const QString& uin) { return !FNicks.contains(uin); });
+  notUploaded.removeDuplicates();
+  std::erase_if(merge.Removed, [&](std::uint32_t uin) {
+    return FUploads.contains(uin) || notUploaded.contains(QString::number(uin));
+  });
+  for (const QString& uin : notUploaded) FUploads[uin.toUInt()] = FNicks[uin];
+  SetNotUploaded(notUploaded);
   // The rows that follow go to the server's groups.
   SetGroups(TContactGroups::FromRoster(roster, QString::fromUtf8(icq::kDefaultGroupName)));
   // The engine has these on its list already; only the rows and the file
@@ -55,8 +66,19 @@ void TSession::SendUploads() {
     if (FNicks.contains(QString::number(uin))) FClient->AddContact(uin, ToUtf8(nick), {});
 }
 
+void TSession::SetNotUploaded(const QStringList& uins) {
+  if (uins == Side().NotUploadedContacts()) return;
+  Side().SetNotUploadedContacts(uins);
+  Warn(Side().Save());
+}
+
 void TSession::OnServerListEdit(const icq::TListEditResult& result) {
   GroupEditDone(result);
+  const bool added = result.Edit == icq::LE_ADD_CONTACT || result.Edit == icq::LE_ADD_AWAITING_AUTH;
+  if (added && result.Result == icq::LR_OK) {
+    QStringList notUploaded = Side().NotUploadedContacts();
+    if (notUploaded.removeAll(QString::fromStdString(result.UIN))) SetNotUploaded(notUploaded);
+  }
   if (result.Result == icq::LR_OK) {
     if (result.Edit == icq::LE_ADD_AWAITING_AUTH)
       emit ContactAwaiting(QString::fromStdString(result.UIN).toUInt(), true);

@@ -203,6 +203,14 @@ void TSideSettings::SetCollapsedGroups(const QStringList& names) {
   SetValue(QStringLiteral("ContactList/Collapsed"), names);
 }
 
+QStringList TSideSettings::NotUploadedContacts() const {
+  return Value(QStringLiteral("ServerList/NotUploaded")).toStringList();
+}
+
+void TSideSettings::SetNotUploadedContacts(const QStringList& uins) {
+  SetValue(QStringLiteral("ServerList/NotUploaded"), uins);
+}
+
 bool TSideSettings::HideOffline() const {
   return Value(QStringLiteral("ContactList/HideOffline"), false).toBool();
 }

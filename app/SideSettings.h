@@ -105,6 +105,10 @@ class TSideSettings {
   // Groups shown closed in the contact list, by name.
   QStringList CollapsedGroups() const;
   void SetCollapsedGroups(const QStringList& names);
+  // Contacts kept before the server kept a list that it has not taken yet
+  // (not answered, or refused): never dropped for missing from its list.
+  QStringList NotUploadedContacts() const;
+  void SetNotUploadedContacts(const QStringList& uins);
   // Offline contacts are left out of the contact list.
   bool HideOffline() const;
   void SetHideOffline(bool hide);

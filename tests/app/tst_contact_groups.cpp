@@ -451,6 +451,33 @@ class TestContactGroups : public QObject {
     QCOMPARE(f.ContactCount(), 3);
     QCOMPARE(f.StoredContacts().size(), std::size_t(3));
   }
+
+  // A contact the server refuses (its list is full) stays, is offered
+  // again at each sign-on, and goes up once the server has room.
+  void refusedUploadsStayAndAreOfferedAgain() {
+    TStoredListFixture f;
+    f.Server->setStoredContactLimit(1);
+    f.Server->storeItem(f.kOwnUin, StoredGroup("", 0, {1}));
+    f.Server->storeItem(f.kOwnUin, StoredGroup("Dostlar", 1, {7}));
+    f.Server->storeItem(f.kOwnUin, StoredContact("1001", 1, 7, "Ann"));
+    f.WriteContacts({{1001, "Ann"}, {1003, "Evvelden"}});
+    f.Start();
+    f.Login();
+    QTest::qWait(500);  // the upload and its refusal
+    QCOMPARE(ServerGroupOf(f, "1003"), QString());
+    QCOMPARE(f.ContactCount(), 2);
+    f.Stop();
+
+    // The list changed meanwhile, so it comes whole, without 1003: 1003
+    // stays and is offered again.
+    f.Server->setStoredContactLimit(10);
+    f.Server->storeItem(f.kOwnUin, StoredContact("1002", 1, 7, "Bob"));
+    f.Start();
+    f.Login();
+    QTRY_COMPARE(ServerGroupOf(f, "1003"), QString("Dostlar"));
+    QCOMPARE(f.ContactCount(), 3);
+    QCOMPARE(f.StoredContacts().size(), std::size_t(3));
+  }
 };
 
 QTEST_MAIN(TestContactGroups)
