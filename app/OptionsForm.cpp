@@ -15,6 +15,8 @@
 #include "app/WebPages.h"
 #include "icq/core/CodePage.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -242,6 +244,10 @@ TOptionsForm::TOptionsForm(TSession& session) : QWidget(nullptr, Qt::Window), FS
   cbAwayMsgsChange();
 
   FTreeView->expandAll();
+  // Wide enough for the longest page name of the language shown.
+  FTreeView->resizeColumnToContents(0);
+  FTreeView->setFixedWidth(
+      std::max(150, FTreeView->columnWidth(0) + 2 * FTreeView->frameWidth() + 8));
   FTreeView->setCurrentItem(FTreeView->topLevelItem(1)->child(0));
   FLblICQChange->hide();
   resize(560, 360);
