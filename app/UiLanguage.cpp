@@ -80,7 +80,9 @@ QString LanguageName(const QString& language) {
   // Each in its own language, the same in every translation.
   if (language == u"az") return QCoreApplication::translate("Velmo", "Azərbaycanca");
   if (language == u"ru") return QCoreApplication::translate("Velmo", "Русский");
-  return QCoreApplication::translate("Velmo", "English");
+  // Told apart from the directory's language of the same name, which is
+  // translated.
+  return QCoreApplication::translate("Velmo", "English", "language's own name");
 }
 
 }  // namespace velmo

@@ -7,6 +7,7 @@
 #include "app/InfoLabel.h"
 #include "app/QtMainThread.h"
 #include "app/QtText.h"
+#include "app/ReferenceTexts.h"
 #include "app/ReplyDeadline.h"
 #include "app/Session.h"
 #include "app/TextBridge.h"
@@ -146,7 +147,7 @@ void FillNameValues(QTreeWidget* list, const std::vector<std::string>& lines) {
   list->clear();
   for (const std::string& line : lines)
     if (const auto pair = NameValue(Q(line)))
-      new QTreeWidgetItem(list, QStringList{pair->first, pair->second});
+      new QTreeWidgetItem(list, QStringList{ReferenceText(ToUtf8(pair->first)), pair->second});
 }
 
 // The refresh label's dots: step mod 10 of them, ten for a multiple of 10.
@@ -461,7 +462,7 @@ void TUserInfoForm::UserGeneralInfo(const icq::TUserGeneralInfo& info) {
   FStreetLabel->SetValue(Q(info.Street));
   FCityLabel->SetValue(Q(info.City));
   FStateLabel->SetValue(Q(info.State));
-  FCountryLabel->SetValue(Q(info.Country));
+  FCountryLabel->SetValue(ReferenceText(info.Country));
   FZipLabel->SetValue(Q(info.Zip));
   FCellularLabel->SetValue(Q(info.Cellular));
   const int zone = TimeZoneHalfHours(info.TimeZone);
@@ -478,9 +479,9 @@ void TUserInfoForm::UserInfoMore(const icq::TUserInfoMore& info) {
                                             : QString());
   FHomePageLabel->SetValue(Q(info.HomePage), true);
   FDayOfBirthLabel->SetValue(BirthDateText(info.BirthYear, info.BirthMonth, info.BirthDay));
-  FLanguage1Label->SetValue(Q(info.Lang1));
-  FLanguage2Label->SetValue(Q(info.Lang2));
-  FLanguage3Label->SetValue(Q(info.Lang3));
+  FLanguage1Label->SetValue(ReferenceText(info.Lang1));
+  FLanguage2Label->SetValue(ReferenceText(info.Lang2));
+  FLanguage3Label->SetValue(ReferenceText(info.Lang3));
   CountReply();
 }
 
@@ -498,11 +499,11 @@ void TUserInfoForm::UserWorkInfo(const icq::TUserWorkInfo& info) {
   FWFaxLabel->SetValue(Q(info.WFax));
   FWAddressLabel->SetValue(Q(info.WAddress));
   FWZipLabel->SetValue(Q(info.WZip));
-  FWCountryLabel->SetValue(Q(info.WCountry));
+  FWCountryLabel->SetValue(ReferenceText(info.WCountry));
   FWCompanyLabel->SetValue(Q(info.WCompany));
   FWDepartmentLabel->SetValue(Q(info.WDepartment));
   FWPositionLabel->SetValue(Q(info.WPosition));
-  FWOccupationLabel->SetValue(Q(info.WOccupation));
+  FWOccupationLabel->SetValue(ReferenceText(info.WOccupation));
   FWHomePageLabel->SetValue(Q(info.WHomePage), true);
   CountReply();
 }

@@ -6,6 +6,7 @@
 #include "app/MessageBox.h"
 #include "app/NumberInput.h"
 #include "app/QtText.h"
+#include "app/ReferenceTexts.h"
 #include "app/ReplyDeadline.h"
 #include "app/Session.h"
 #include "app/StatusIcons.h"
@@ -122,7 +123,7 @@ TUserSearchForm::TUserSearchForm(TWindowDirector& windows)
   FRandomComboBox = new QComboBox;
   FRandomComboBox->setObjectName(QStringLiteral("RandomComboBox"));
   for (const icq::TCodeName& group : icq::ChatGroupTable)
-    FRandomComboBox->addItem(QString::fromUtf8(group.Name), group.Code);
+    FRandomComboBox->addItem(ReferenceText(group.Name), group.Code);
   FRandomComboBox->setCurrentIndex(0);
 
   FListView1 = new QTreeWidget;

@@ -2,6 +2,7 @@
 #include "app/UserSearchWPForm.h"
 
 #include "app/QtText.h"
+#include "app/ReferenceTexts.h"
 #include "app/TextBridge.h"
 #include "app/UserSearchForm.h"
 #include "app/WindowDirector.h"
@@ -68,15 +69,19 @@ QComboBox* Combo(const char* name, const QStringList& entries) {
   return combo;
 }
 
+// A table's names, shown translated; each item carries the engine's name,
+// which the search sends.
 template <std::size_t N>
-QStringList Names(const std::array<icq::TCodeName, N>& table) {
-  QStringList names;
-  for (const icq::TCodeName& entry : table) names << QString::fromUtf8(entry.Name);
-  return names;
+QComboBox* TableCombo(const char* name, const std::array<icq::TCodeName, N>& table) {
+  QComboBox* combo = Combo(name, {});
+  for (const icq::TCodeName& entry : table)
+    combo->addItem(ReferenceText(entry.Name), QString::fromUtf8(entry.Name));
+  return combo;
 }
 
 std::string Text(const QLineEdit* edit) { return ToUtf8(edit->text()); }
-std::string Text(const QComboBox* combo) { return ToUtf8(combo->currentText()); }
+// The empty "no choice" entry carries nothing.
+std::string Text(const QComboBox* combo) { return ToUtf8(combo->currentData().toString()); }
 
 }  // namespace
 
@@ -93,15 +98,15 @@ TUserSearchWPForm::TUserSearchWPForm(TWindowDirector& windows)
   for (const TAgeRange& range : kAgeRanges) ages << T(range.Text);
   FAgeCB = Combo("AgeCB", ages);
   FGenderCB = Combo("GenderCB", {TA(texts::kFemale), TA(texts::kMale)});
-  FLanguageCB = Combo("LanguageCB", Names(icq::LanguageTable));
-  FCountryCB = Combo("CountryCB", Names(icq::CountryTable));
+  FLanguageCB = TableCombo("LanguageCB", icq::LanguageTable);
+  FCountryCB = TableCombo("CountryCB", icq::CountryTable);
   FCompanyEdit = Edit("CompanyEdit");
   FDepartmentEdit = Edit("DepartmentEdit");
   FPositionEdit = Edit("PositionEdit");
-  FOccupationCB = Combo("OccupationCB", Names(icq::OccupationTable));
-  FOrganizationCB = Combo("OrganizationCB", Names(icq::AffiliationTable));
+  FOccupationCB = TableCombo("OccupationCB", icq::OccupationTable);
+  FOrganizationCB = TableCombo("OrganizationCB", icq::AffiliationTable);
   FOrganizationKeyWordsEdit = Edit("OrganizationKeyWordsEdit");
-  FPastAffilCB = Combo("PastAffilCB", Names(icq::PastTable));
+  FPastAffilCB = TableCombo("PastAffilCB", icq::PastTable);
   FPastAffilKeyWordsEdit = Edit("PastAffilKeyWordsEdit");
   FKeyWordEdit = Edit("KeyWordEdit");
   FOnlineCB = new QCheckBox(TA(texts::kOnlineOnly));

@@ -1515,7 +1515,7 @@ Mətn: %2</translation>
     </message>
     <message>
         <source>English</source>
-        <translation>English</translation>
+        <translation>İngilis</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -1552,6 +1552,1667 @@ Mətn: %2</translation>
     <message>
         <source>Iconlar yuklenmedi. Proqram ishlemeyecek!</source>
         <translation>İkonlar yüklənmədi. Proqram işləməyəcək!</translation>
+    </message>
+    <message>
+        <source>USA</source>
+        <translation>ABŞ</translation>
+    </message>
+    <message>
+        <source>Russia</source>
+        <translation>Rusiya</translation>
+    </message>
+    <message>
+        <source>Egypt</source>
+        <translation>Misir</translation>
+    </message>
+    <message>
+        <source>South Africa</source>
+        <translation>Cənubi Afrika</translation>
+    </message>
+    <message>
+        <source>Greece</source>
+        <translation>Yunanıstan</translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <translation>Niderland</translation>
+    </message>
+    <message>
+        <source>Belgium</source>
+        <translation>Belçika</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>Fransa</translation>
+    </message>
+    <message>
+        <source>Spain</source>
+        <translation>İspaniya</translation>
+    </message>
+    <message>
+        <source>Hungary</source>
+        <translation>Macarıstan</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <translation>İtaliya</translation>
+    </message>
+    <message>
+        <source>Romania</source>
+        <translation>Rumıniya</translation>
+    </message>
+    <message>
+        <source>Switzerland</source>
+        <translation>İsveçrə</translation>
+    </message>
+    <message>
+        <source>Czech Republic</source>
+        <translation>Çexiya</translation>
+    </message>
+    <message>
+        <source>Austria</source>
+        <translation>Avstriya</translation>
+    </message>
+    <message>
+        <source>United Kingdom</source>
+        <translation>Böyük Britaniya</translation>
+    </message>
+    <message>
+        <source>Denmark</source>
+        <translation>Danimarka</translation>
+    </message>
+    <message>
+        <source>Sweden</source>
+        <translation>İsveç</translation>
+    </message>
+    <message>
+        <source>Norway</source>
+        <translation>Norveç</translation>
+    </message>
+    <message>
+        <source>Poland</source>
+        <translation>Polşa</translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <translation>Almaniya</translation>
+    </message>
+    <message>
+        <source>Peru</source>
+        <translation>Peru</translation>
+    </message>
+    <message>
+        <source>Mexico</source>
+        <translation>Meksika</translation>
+    </message>
+    <message>
+        <source>Cuba</source>
+        <translation>Kuba</translation>
+    </message>
+    <message>
+        <source>Argentina</source>
+        <translation>Argentina</translation>
+    </message>
+    <message>
+        <source>Brazil</source>
+        <translation>Braziliya</translation>
+    </message>
+    <message>
+        <source>Chile</source>
+        <translation>Çili</translation>
+    </message>
+    <message>
+        <source>Colombia</source>
+        <translation>Kolumbiya</translation>
+    </message>
+    <message>
+        <source>Venezuela</source>
+        <translation>Venesuela</translation>
+    </message>
+    <message>
+        <source>Malaysia</source>
+        <translation>Malayziya</translation>
+    </message>
+    <message>
+        <source>Australia</source>
+        <translation>Avstraliya</translation>
+    </message>
+    <message>
+        <source>Indonesia</source>
+        <translation>İndoneziya</translation>
+    </message>
+    <message>
+        <source>Philippines</source>
+        <translation>Filippin</translation>
+    </message>
+    <message>
+        <source>New Zealand</source>
+        <translation>Yeni Zelandiya</translation>
+    </message>
+    <message>
+        <source>Singapore</source>
+        <translation>Sinqapur</translation>
+    </message>
+    <message>
+        <source>Thailand</source>
+        <translation>Tailand</translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <translation>Yaponiya</translation>
+    </message>
+    <message>
+        <source>Korea (Republic of)</source>
+        <translation>Koreya Respublikası</translation>
+    </message>
+    <message>
+        <source>Vietnam</source>
+        <translation>Vyetnam</translation>
+    </message>
+    <message>
+        <source>China</source>
+        <translation>Çin</translation>
+    </message>
+    <message>
+        <source>Turkey</source>
+        <translation>Türkiyə</translation>
+    </message>
+    <message>
+        <source>India</source>
+        <translation>Hindistan</translation>
+    </message>
+    <message>
+        <source>Pakistan</source>
+        <translation>Pakistan</translation>
+    </message>
+    <message>
+        <source>Afghanistan</source>
+        <translation>Əfqanıstan</translation>
+    </message>
+    <message>
+        <source>Sri Lanka</source>
+        <translation>Şri-Lanka</translation>
+    </message>
+    <message>
+        <source>Myanmar</source>
+        <translation>Myanma</translation>
+    </message>
+    <message>
+        <source>Iran</source>
+        <translation>İran</translation>
+    </message>
+    <message>
+        <source>Anguilla</source>
+        <translation>Angilya</translation>
+    </message>
+    <message>
+        <source>Antigua</source>
+        <translation>Antiqua</translation>
+    </message>
+    <message>
+        <source>Bahamas</source>
+        <translation>Baham adaları</translation>
+    </message>
+    <message>
+        <source>Barbados</source>
+        <translation>Barbados</translation>
+    </message>
+    <message>
+        <source>Bermuda</source>
+        <translation>Bermud adaları</translation>
+    </message>
+    <message>
+        <source>British Virgin Islands</source>
+        <translation>Britaniya Virgin adaları</translation>
+    </message>
+    <message>
+        <source>Canada</source>
+        <translation>Kanada</translation>
+    </message>
+    <message>
+        <source>Cayman Islands</source>
+        <translation>Kayman adaları</translation>
+    </message>
+    <message>
+        <source>Dominica</source>
+        <translation>Dominika</translation>
+    </message>
+    <message>
+        <source>Dominican Republic</source>
+        <translation>Dominikan Respublikası</translation>
+    </message>
+    <message>
+        <source>Grenada</source>
+        <translation>Qrenada</translation>
+    </message>
+    <message>
+        <source>Jamaica</source>
+        <translation>Yamayka</translation>
+    </message>
+    <message>
+        <source>Montserrat</source>
+        <translation>Montserrat</translation>
+    </message>
+    <message>
+        <source>Nevis</source>
+        <translation>Nevis</translation>
+    </message>
+    <message>
+        <source>St. Kitts</source>
+        <translation>Sent-Kits</translation>
+    </message>
+    <message>
+        <source>St. Vincent and the Grenadines</source>
+        <translation>Sent-Vinsent və Qrenadinlər</translation>
+    </message>
+    <message>
+        <source>Trinidad and Tobago</source>
+        <translation>Trinidad və Tobaqo</translation>
+    </message>
+    <message>
+        <source>Turks and Caicos Islands</source>
+        <translation>Törks və Kaykos adaları</translation>
+    </message>
+    <message>
+        <source>Barbuda</source>
+        <translation>Barbuda</translation>
+    </message>
+    <message>
+        <source>Puerto Rico</source>
+        <translation>Puerto-Riko</translation>
+    </message>
+    <message>
+        <source>Saint Lucia</source>
+        <translation>Sent-Lusiya</translation>
+    </message>
+    <message>
+        <source>United States Virgin Islands</source>
+        <translation>ABŞ Virgin adaları</translation>
+    </message>
+    <message>
+        <source>Morocco</source>
+        <translation>Mərakeş</translation>
+    </message>
+    <message>
+        <source>Algeria</source>
+        <translation>Əlcəzair</translation>
+    </message>
+    <message>
+        <source>Tunisia</source>
+        <translation>Tunis</translation>
+    </message>
+    <message>
+        <source>Libya</source>
+        <translation>Liviya</translation>
+    </message>
+    <message>
+        <source>Gambia</source>
+        <translation>Qambiya</translation>
+    </message>
+    <message>
+        <source>Senegal Republic</source>
+        <translation>Seneqal Respublikası</translation>
+    </message>
+    <message>
+        <source>Mauritania</source>
+        <translation>Mavritaniya</translation>
+    </message>
+    <message>
+        <source>Mali</source>
+        <translation>Mali</translation>
+    </message>
+    <message>
+        <source>Guinea</source>
+        <translation>Qvineya</translation>
+    </message>
+    <message>
+        <source>Ivory Coast</source>
+        <translation>Kot-d&apos;İvuar</translation>
+    </message>
+    <message>
+        <source>Burkina Faso</source>
+        <translation>Burkina-Faso</translation>
+    </message>
+    <message>
+        <source>Niger</source>
+        <translation>Niger</translation>
+    </message>
+    <message>
+        <source>Togo</source>
+        <translation>Toqo</translation>
+    </message>
+    <message>
+        <source>Benin</source>
+        <translation>Benin</translation>
+    </message>
+    <message>
+        <source>Mauritius</source>
+        <translation>Mavriki</translation>
+    </message>
+    <message>
+        <source>Liberia</source>
+        <translation>Liberiya</translation>
+    </message>
+    <message>
+        <source>Sierra Leone</source>
+        <translation>Syerra-Leone</translation>
+    </message>
+    <message>
+        <source>Ghana</source>
+        <translation>Qana</translation>
+    </message>
+    <message>
+        <source>Nigeria</source>
+        <translation>Nigeriya</translation>
+    </message>
+    <message>
+        <source>Chad</source>
+        <translation>Çad</translation>
+    </message>
+    <message>
+        <source>Central African Republic</source>
+        <translation>Mərkəzi Afrika Respublikası</translation>
+    </message>
+    <message>
+        <source>Cameroon</source>
+        <translation>Kamerun</translation>
+    </message>
+    <message>
+        <source>Cape Verde Islands</source>
+        <translation>Kabo-Verde adaları</translation>
+    </message>
+    <message>
+        <source>Sao Tome and Principe</source>
+        <translation>San-Tome və Prinsipi</translation>
+    </message>
+    <message>
+        <source>Equatorial Guinea</source>
+        <translation>Ekvatorial Qvineya</translation>
+    </message>
+    <message>
+        <source>Gabon</source>
+        <translation>Qabon</translation>
+    </message>
+    <message>
+        <source>Congo</source>
+        <translation>Konqo</translation>
+    </message>
+    <message>
+        <source>Dem. Rep. of the Congo</source>
+        <translation>Konqo Demokratik Respublikası</translation>
+    </message>
+    <message>
+        <source>Angola</source>
+        <translation>Anqola</translation>
+    </message>
+    <message>
+        <source>Guinea-Bissau</source>
+        <translation>Qvineya-Bisau</translation>
+    </message>
+    <message>
+        <source>Diego Garcia</source>
+        <translation>Dieqo-Qarsiya</translation>
+    </message>
+    <message>
+        <source>Ascension Island</source>
+        <translation>Askenson adası</translation>
+    </message>
+    <message>
+        <source>Seychelle Islands</source>
+        <translation>Seyşel adaları</translation>
+    </message>
+    <message>
+        <source>Sudan</source>
+        <translation>Sudan</translation>
+    </message>
+    <message>
+        <source>Rwanda</source>
+        <translation>Ruanda</translation>
+    </message>
+    <message>
+        <source>Ethiopia</source>
+        <translation>Efiopiya</translation>
+    </message>
+    <message>
+        <source>Somalia</source>
+        <translation>Somali</translation>
+    </message>
+    <message>
+        <source>Djibouti</source>
+        <translation>Cibuti</translation>
+    </message>
+    <message>
+        <source>Kenya</source>
+        <translation>Keniya</translation>
+    </message>
+    <message>
+        <source>Tanzania</source>
+        <translation>Tanzaniya</translation>
+    </message>
+    <message>
+        <source>Uganda</source>
+        <translation>Uqanda</translation>
+    </message>
+    <message>
+        <source>Burundi</source>
+        <translation>Burundi</translation>
+    </message>
+    <message>
+        <source>Mozambique</source>
+        <translation>Mozambik</translation>
+    </message>
+    <message>
+        <source>Zambia</source>
+        <translation>Zambiya</translation>
+    </message>
+    <message>
+        <source>Madagascar</source>
+        <translation>Madaqaskar</translation>
+    </message>
+    <message>
+        <source>Reunion Island</source>
+        <translation>Reyunyon adası</translation>
+    </message>
+    <message>
+        <source>Zimbabwe</source>
+        <translation>Zimbabve</translation>
+    </message>
+    <message>
+        <source>Namibia</source>
+        <translation>Namibiya</translation>
+    </message>
+    <message>
+        <source>Malawi</source>
+        <translation>Malavi</translation>
+    </message>
+    <message>
+        <source>Lesotho</source>
+        <translation>Lesoto</translation>
+    </message>
+    <message>
+        <source>Botswana</source>
+        <translation>Botsvana</translation>
+    </message>
+    <message>
+        <source>Swaziland</source>
+        <translation>Svazilend</translation>
+    </message>
+    <message>
+        <source>Mayotte Island</source>
+        <translation>Mayotta adası</translation>
+    </message>
+    <message>
+        <source>St. Helena</source>
+        <translation>Müqəddəs Yelena adası</translation>
+    </message>
+    <message>
+        <source>Eritrea</source>
+        <translation>Eritreya</translation>
+    </message>
+    <message>
+        <source>Aruba</source>
+        <translation>Aruba</translation>
+    </message>
+    <message>
+        <source>Faeroe Islands</source>
+        <translation>Farer adaları</translation>
+    </message>
+    <message>
+        <source>Greenland</source>
+        <translation>Qrenlandiya</translation>
+    </message>
+    <message>
+        <source>Gibraltar</source>
+        <translation>Cəbəllütariq</translation>
+    </message>
+    <message>
+        <source>Portugal</source>
+        <translation>Portuqaliya</translation>
+    </message>
+    <message>
+        <source>Luxembourg</source>
+        <translation>Lüksemburq</translation>
+    </message>
+    <message>
+        <source>Ireland</source>
+        <translation>İrlandiya</translation>
+    </message>
+    <message>
+        <source>Iceland</source>
+        <translation>İslandiya</translation>
+    </message>
+    <message>
+        <source>Albania</source>
+        <translation>Albaniya</translation>
+    </message>
+    <message>
+        <source>Malta</source>
+        <translation>Malta</translation>
+    </message>
+    <message>
+        <source>Cyprus</source>
+        <translation>Kipr</translation>
+    </message>
+    <message>
+        <source>Finland</source>
+        <translation>Finlandiya</translation>
+    </message>
+    <message>
+        <source>Bulgaria</source>
+        <translation>Bolqarıstan</translation>
+    </message>
+    <message>
+        <source>Lithuania</source>
+        <translation>Litva</translation>
+    </message>
+    <message>
+        <source>Latvia</source>
+        <translation>Latviya</translation>
+    </message>
+    <message>
+        <source>Estonia</source>
+        <translation>Estoniya</translation>
+    </message>
+    <message>
+        <source>Moldova</source>
+        <translation>Moldova</translation>
+    </message>
+    <message>
+        <source>Armenia</source>
+        <translation>Ermənistan</translation>
+    </message>
+    <message>
+        <source>Belarus</source>
+        <translation>Belarus</translation>
+    </message>
+    <message>
+        <source>Andorra</source>
+        <translation>Andorra</translation>
+    </message>
+    <message>
+        <source>Monaco</source>
+        <translation>Monako</translation>
+    </message>
+    <message>
+        <source>San Marino</source>
+        <translation>San-Marino</translation>
+    </message>
+    <message>
+        <source>Vatican City</source>
+        <translation>Vatikan</translation>
+    </message>
+    <message>
+        <source>Ukraine</source>
+        <translation>Ukrayna</translation>
+    </message>
+    <message>
+        <source>Yugoslavia</source>
+        <translation>Yuqoslaviya</translation>
+    </message>
+    <message>
+        <source>Croatia</source>
+        <translation>Xorvatiya</translation>
+    </message>
+    <message>
+        <source>Slovenia</source>
+        <translation>Sloveniya</translation>
+    </message>
+    <message>
+        <source>Bosnia and Herzegovina</source>
+        <translation>Bosniya və Herseqovina</translation>
+    </message>
+    <message>
+        <source>F.Y.R.O.M. (Former Yugoslav Republic of Macedonia)</source>
+        <translation>Makedoniya (keçmiş Yuqoslaviya Respublikası)</translation>
+    </message>
+    <message>
+        <source>Falkland Islands</source>
+        <translation>Folklend adaları</translation>
+    </message>
+    <message>
+        <source>Belize</source>
+        <translation>Beliz</translation>
+    </message>
+    <message>
+        <source>Guatemala</source>
+        <translation>Qvatemala</translation>
+    </message>
+    <message>
+        <source>El Salvador</source>
+        <translation>Salvador</translation>
+    </message>
+    <message>
+        <source>Honduras</source>
+        <translation>Honduras</translation>
+    </message>
+    <message>
+        <source>Nicaragua</source>
+        <translation>Nikaraqua</translation>
+    </message>
+    <message>
+        <source>Costa Rica</source>
+        <translation>Kosta-Rika</translation>
+    </message>
+    <message>
+        <source>Panama</source>
+        <translation>Panama</translation>
+    </message>
+    <message>
+        <source>St. Pierre and Miquelon</source>
+        <translation>Sen-Pyer və Mikelon</translation>
+    </message>
+    <message>
+        <source>Haiti</source>
+        <translation>Haiti</translation>
+    </message>
+    <message>
+        <source>Guadeloupe</source>
+        <translation>Qvadelupa</translation>
+    </message>
+    <message>
+        <source>Bolivia</source>
+        <translation>Boliviya</translation>
+    </message>
+    <message>
+        <source>Guyana</source>
+        <translation>Qayana</translation>
+    </message>
+    <message>
+        <source>Ecuador</source>
+        <translation>Ekvador</translation>
+    </message>
+    <message>
+        <source>French Guiana</source>
+        <translation>Fransa Qvianası</translation>
+    </message>
+    <message>
+        <source>Paraguay</source>
+        <translation>Paraqvay</translation>
+    </message>
+    <message>
+        <source>Martinique</source>
+        <translation>Martinika</translation>
+    </message>
+    <message>
+        <source>Suriname</source>
+        <translation>Surinam</translation>
+    </message>
+    <message>
+        <source>Uruguay</source>
+        <translation>Uruqvay</translation>
+    </message>
+    <message>
+        <source>Netherlands Antilles</source>
+        <translation>Niderland Antil adaları</translation>
+    </message>
+    <message>
+        <source>Saipan Island</source>
+        <translation>Saypan adası</translation>
+    </message>
+    <message>
+        <source>Guam</source>
+        <translation>Quam</translation>
+    </message>
+    <message>
+        <source>Christmas Island</source>
+        <translation>Milad adası</translation>
+    </message>
+    <message>
+        <source>Brunei</source>
+        <translation>Bruney</translation>
+    </message>
+    <message>
+        <source>Nauru</source>
+        <translation>Nauru</translation>
+    </message>
+    <message>
+        <source>Papua New Guinea</source>
+        <translation>Papua-Yeni Qvineya</translation>
+    </message>
+    <message>
+        <source>Tonga</source>
+        <translation>Tonqa</translation>
+    </message>
+    <message>
+        <source>Solomon Islands</source>
+        <translation>Solomon adaları</translation>
+    </message>
+    <message>
+        <source>Vanuatu</source>
+        <translation>Vanuatu</translation>
+    </message>
+    <message>
+        <source>Fiji Islands</source>
+        <translation>Fici adaları</translation>
+    </message>
+    <message>
+        <source>Palau</source>
+        <translation>Palau</translation>
+    </message>
+    <message>
+        <source>Wallis and Futuna Islands</source>
+        <translation>Uollis və Futuna adaları</translation>
+    </message>
+    <message>
+        <source>Cook Islands</source>
+        <translation>Kuk adaları</translation>
+    </message>
+    <message>
+        <source>Niue</source>
+        <translation>Niue</translation>
+    </message>
+    <message>
+        <source>American Samoa</source>
+        <translation>Amerika Samoası</translation>
+    </message>
+    <message>
+        <source>Western Samoa</source>
+        <translation>Qərbi Samoa</translation>
+    </message>
+    <message>
+        <source>Kiribati Republic</source>
+        <translation>Kiribati Respublikası</translation>
+    </message>
+    <message>
+        <source>New Caledonia</source>
+        <translation>Yeni Kaledoniya</translation>
+    </message>
+    <message>
+        <source>Tuvalu</source>
+        <translation>Tuvalu</translation>
+    </message>
+    <message>
+        <source>French Polynesia</source>
+        <translation>Fransa Polineziyası</translation>
+    </message>
+    <message>
+        <source>Tokelau</source>
+        <translation>Tokelau</translation>
+    </message>
+    <message>
+        <source>Micronesia, Federated States of</source>
+        <translation>Mikroneziya Federativ Ştatları</translation>
+    </message>
+    <message>
+        <source>Marshall Islands</source>
+        <translation>Marşall adaları</translation>
+    </message>
+    <message>
+        <source>Kazakhstan</source>
+        <translation>Qazaxıstan</translation>
+    </message>
+    <message>
+        <source>Kyrgyz Republic</source>
+        <translation>Qırğız Respublikası</translation>
+    </message>
+    <message>
+        <source>Tajikistan</source>
+        <translation>Tacikistan</translation>
+    </message>
+    <message>
+        <source>Turkmenistan</source>
+        <translation>Türkmənistan</translation>
+    </message>
+    <message>
+        <source>Uzbekistan</source>
+        <translation>Özbəkistan</translation>
+    </message>
+    <message>
+        <source>International Freephone Service</source>
+        <translation>Beynəlxalq pulsuz zəng xidməti</translation>
+    </message>
+    <message>
+        <source>Korea (North)</source>
+        <translation>Koreya (Şimali)</translation>
+    </message>
+    <message>
+        <source>Hong Kong</source>
+        <translation>Honkonq</translation>
+    </message>
+    <message>
+        <source>Macau</source>
+        <translation>Makao</translation>
+    </message>
+    <message>
+        <source>Cambodia</source>
+        <translation>Kamboca</translation>
+    </message>
+    <message>
+        <source>Laos</source>
+        <translation>Laos</translation>
+    </message>
+    <message>
+        <source>INMARSAT</source>
+        <translation>INMARSAT</translation>
+    </message>
+    <message>
+        <source>INMARSAT (Atlantic-East)</source>
+        <translation>INMARSAT (Atlantik okeanı, şərq)</translation>
+    </message>
+    <message>
+        <source>INMARSAT (Pacific)</source>
+        <translation>INMARSAT (Sakit okean)</translation>
+    </message>
+    <message>
+        <source>INMARSAT (Indian)</source>
+        <translation>INMARSAT (Hind okeanı)</translation>
+    </message>
+    <message>
+        <source>INMARSAT (Atlantic-West)</source>
+        <translation>INMARSAT (Atlantik okeanı, qərb)</translation>
+    </message>
+    <message>
+        <source>Bangladesh</source>
+        <translation>Banqladeş</translation>
+    </message>
+    <message>
+        <source>Taiwan, Republic of China</source>
+        <translation>Tayvan, Çin Respublikası</translation>
+    </message>
+    <message>
+        <source>Maldives</source>
+        <translation>Maldiv adaları</translation>
+    </message>
+    <message>
+        <source>Lebanon</source>
+        <translation>Livan</translation>
+    </message>
+    <message>
+        <source>Jordan</source>
+        <translation>İordaniya</translation>
+    </message>
+    <message>
+        <source>Syria</source>
+        <translation>Suriya</translation>
+    </message>
+    <message>
+        <source>Iraq</source>
+        <translation>İraq</translation>
+    </message>
+    <message>
+        <source>Kuwait</source>
+        <translation>Küveyt</translation>
+    </message>
+    <message>
+        <source>Saudi Arabia</source>
+        <translation>Səudiyyə Ərəbistanı</translation>
+    </message>
+    <message>
+        <source>Yemen</source>
+        <translation>Yəmən</translation>
+    </message>
+    <message>
+        <source>Oman</source>
+        <translation>Oman</translation>
+    </message>
+    <message>
+        <source>United Arab Emirates</source>
+        <translation>Birləşmiş Ərəb Əmirlikləri</translation>
+    </message>
+    <message>
+        <source>Israel</source>
+        <translation>İsrail</translation>
+    </message>
+    <message>
+        <source>Bahrain</source>
+        <translation>Bəhreyn</translation>
+    </message>
+    <message>
+        <source>Qatar</source>
+        <translation>Qətər</translation>
+    </message>
+    <message>
+        <source>Bhutan</source>
+        <translation>Butan</translation>
+    </message>
+    <message>
+        <source>Mongolia</source>
+        <translation>Monqolustan</translation>
+    </message>
+    <message>
+        <source>Nepal</source>
+        <translation>Nepal</translation>
+    </message>
+    <message>
+        <source>Azerbaijan</source>
+        <translation>Azərbaycan</translation>
+    </message>
+    <message>
+        <source>Georgia</source>
+        <translation>Gürcüstan</translation>
+    </message>
+    <message>
+        <source>Comoros</source>
+        <translation>Komor adaları</translation>
+    </message>
+    <message>
+        <source>Liechtenstein</source>
+        <translation>Lixtenşteyn</translation>
+    </message>
+    <message>
+        <source>Slovak Republic</source>
+        <translation>Slovakiya</translation>
+    </message>
+    <message>
+        <source>Guantanamo Bay</source>
+        <translation>Quantanamo körfəzi</translation>
+    </message>
+    <message>
+        <source>French Antilles</source>
+        <translation>Fransa Antil adaları</translation>
+    </message>
+    <message>
+        <source>Cocos-Keeling Islands</source>
+        <translation>Kokos (Kilinq) adaları</translation>
+    </message>
+    <message>
+        <source>Rota Island</source>
+        <translation>Rota adası</translation>
+    </message>
+    <message>
+        <source>Tinian Island</source>
+        <translation>Tinian adası</translation>
+    </message>
+    <message>
+        <source>Australian Antarctic Territory</source>
+        <translation>Avstraliya Antarktika ərazisi</translation>
+    </message>
+    <message>
+        <source>Norfolk Island</source>
+        <translation>Norfolk adası</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Ərəb</translation>
+    </message>
+    <message>
+        <source>Bhojpuri</source>
+        <translation>Bxocpuri</translation>
+    </message>
+    <message>
+        <source>Bulgarian</source>
+        <translation>Bolqar</translation>
+    </message>
+    <message>
+        <source>Burmese</source>
+        <translation>Birma</translation>
+    </message>
+    <message>
+        <source>Cantonese</source>
+        <translation>Kanton</translation>
+    </message>
+    <message>
+        <source>Catalan</source>
+        <translation>Katalan</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Çin</translation>
+    </message>
+    <message>
+        <source>Croatian</source>
+        <translation>Xorvat</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>Çex</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>Danimarka</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Niderland</translation>
+    </message>
+    <message>
+        <source>Esperanto</source>
+        <translation>Esperanto</translation>
+    </message>
+    <message>
+        <source>Estonian</source>
+        <translation>Eston</translation>
+    </message>
+    <message>
+        <source>Farci</source>
+        <translation>Farsi</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Fransız</translation>
+    </message>
+    <message>
+        <source>Gaelic</source>
+        <translation>Qael</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Alman</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Yunan</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>İvrit</translation>
+    </message>
+    <message>
+        <source>Hindi</source>
+        <translation>Hind</translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation>Macar</translation>
+    </message>
+    <message>
+        <source>Icelandic</source>
+        <translation>İsland</translation>
+    </message>
+    <message>
+        <source>Indonesian</source>
+        <translation>İndoneziya</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>İtalyan</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Yapon</translation>
+    </message>
+    <message>
+        <source>Khmer</source>
+        <translation>Kxmer</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Koreya</translation>
+    </message>
+    <message>
+        <source>Lao</source>
+        <translation>Lao</translation>
+    </message>
+    <message>
+        <source>Latvian</source>
+        <translation>Latış</translation>
+    </message>
+    <message>
+        <source>Lithuanian</source>
+        <translation>Litva</translation>
+    </message>
+    <message>
+        <source>Malay</source>
+        <translation>Malay</translation>
+    </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>Norveç</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Polyak</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portuqal</translation>
+    </message>
+    <message>
+        <source>Romanian</source>
+        <translation>Rumın</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Rus</translation>
+    </message>
+    <message>
+        <source>Serbo-Croatian</source>
+        <translation>Serb-xorvat</translation>
+    </message>
+    <message>
+        <source>Slovak</source>
+        <translation>Slovak</translation>
+    </message>
+    <message>
+        <source>Slovenian</source>
+        <translation>Sloven</translation>
+    </message>
+    <message>
+        <source>Somali</source>
+        <translation>Somali</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>İspan</translation>
+    </message>
+    <message>
+        <source>Swahili</source>
+        <translation>Suahili</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>İsveç</translation>
+    </message>
+    <message>
+        <source>Tagalog</source>
+        <translation>Taqaloq</translation>
+    </message>
+    <message>
+        <source>Tatar</source>
+        <translation>Tatar</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>Tay</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Türk</translation>
+    </message>
+    <message>
+        <source>Ukrainian</source>
+        <translation>Ukrayna</translation>
+    </message>
+    <message>
+        <source>Urdu</source>
+        <translation>Urdu</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>Vyetnam</translation>
+    </message>
+    <message>
+        <source>Yiddish</source>
+        <translation>İdiş</translation>
+    </message>
+    <message>
+        <source>Yoruba</source>
+        <translation>Yoruba</translation>
+    </message>
+    <message>
+        <source>Afrikaans</source>
+        <translation>Afrikaans</translation>
+    </message>
+    <message>
+        <source>Bosnian</source>
+        <translation>Bosniya</translation>
+    </message>
+    <message>
+        <source>Persian</source>
+        <translation>Fars</translation>
+    </message>
+    <message>
+        <source>Albanian</source>
+        <translation>Alban</translation>
+    </message>
+    <message>
+        <source>Armenian</source>
+        <translation>Erməni</translation>
+    </message>
+    <message>
+        <source>Punjabi</source>
+        <translation>Pəncabi</translation>
+    </message>
+    <message>
+        <source>Chamorro</source>
+        <translation>Çamorro</translation>
+    </message>
+    <message>
+        <source>Mongolian</source>
+        <translation>Monqol</translation>
+    </message>
+    <message>
+        <source>Mandarin</source>
+        <translation>Mandarin</translation>
+    </message>
+    <message>
+        <source>Taiwanese</source>
+        <translation>Tayvan</translation>
+    </message>
+    <message>
+        <source>Macedonian</source>
+        <translation>Makedon</translation>
+    </message>
+    <message>
+        <source>Sindhi</source>
+        <translation>Sindhi</translation>
+    </message>
+    <message>
+        <source>Welsh</source>
+        <translation>Uels</translation>
+    </message>
+    <message>
+        <source>Azerbaijani</source>
+        <translation>Azərbaycan</translation>
+    </message>
+    <message>
+        <source>Kurdish</source>
+        <translation>Kürd</translation>
+    </message>
+    <message>
+        <source>Gujarati</source>
+        <translation>Qucarati</translation>
+    </message>
+    <message>
+        <source>Tamil</source>
+        <translation>Tamil</translation>
+    </message>
+    <message>
+        <source>Belorussian</source>
+        <translation>Belarus</translation>
+    </message>
+    <message>
+        <source>Academic</source>
+        <translation>Akademik sahə</translation>
+    </message>
+    <message>
+        <source>Administrative</source>
+        <translation>İnzibati iş</translation>
+    </message>
+    <message>
+        <source>Art/Entertainment</source>
+        <translation>İncəsənət/Əyləncə</translation>
+    </message>
+    <message>
+        <source>College Student</source>
+        <translation>Kollec tələbəsi</translation>
+    </message>
+    <message>
+        <source>Computers</source>
+        <translation>Kompüterlər</translation>
+    </message>
+    <message>
+        <source>Community &amp; Social</source>
+        <translation>İctimai və sosial sahə</translation>
+    </message>
+    <message>
+        <source>Education</source>
+        <translation>Təhsil</translation>
+    </message>
+    <message>
+        <source>Engineering</source>
+        <translation>Mühəndislik</translation>
+    </message>
+    <message>
+        <source>Financial Services</source>
+        <translation>Maliyyə xidmətləri</translation>
+    </message>
+    <message>
+        <source>Government</source>
+        <translation>Dövlət idarəçiliyi</translation>
+    </message>
+    <message>
+        <source>High School Student</source>
+        <translation>Orta məktəb şagirdi</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Ev təsərrüfatı</translation>
+    </message>
+    <message>
+        <source>ICQ - Providing Help</source>
+        <translation>ICQ - yardım göstərilməsi</translation>
+    </message>
+    <message>
+        <source>Law</source>
+        <translation>Hüquq</translation>
+    </message>
+    <message>
+        <source>Managerial</source>
+        <translation>Rəhbər vəzifə</translation>
+    </message>
+    <message>
+        <source>Manufacturing</source>
+        <translation>İstehsalat</translation>
+    </message>
+    <message>
+        <source>Medical/Health</source>
+        <translation>Tibb/Səhiyyə</translation>
+    </message>
+    <message>
+        <source>Art</source>
+        <translation>İncəsənət</translation>
+    </message>
+    <message>
+        <source>Cars</source>
+        <translation>Avtomobillər</translation>
+    </message>
+    <message>
+        <source>Celebrity Fans</source>
+        <translation>Məşhurların pərəstişkarları</translation>
+    </message>
+    <message>
+        <source>Collections</source>
+        <translation>Kolleksiyalar</translation>
+    </message>
+    <message>
+        <source>Culture &amp; Literature</source>
+        <translation>Mədəniyyət və ədəbiyyat</translation>
+    </message>
+    <message>
+        <source>Fitness</source>
+        <translation>Fitnes</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Oyunlar</translation>
+    </message>
+    <message>
+        <source>Hobbies</source>
+        <translation>Hobbilər</translation>
+    </message>
+    <message>
+        <source>Internet</source>
+        <translation>İnternet</translation>
+    </message>
+    <message>
+        <source>Lifestyle</source>
+        <translation>Həyat tərzi</translation>
+    </message>
+    <message>
+        <source>Movies/TV</source>
+        <translation>Kino/Televiziya</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musiqi</translation>
+    </message>
+    <message>
+        <source>Outdoor Activities</source>
+        <translation>Açıq havada istirahət</translation>
+    </message>
+    <message>
+        <source>Parenting</source>
+        <translation>Uşaq tərbiyəsi</translation>
+    </message>
+    <message>
+        <source>Pets/Animals</source>
+        <translation>Ev heyvanları/Heyvanlar</translation>
+    </message>
+    <message>
+        <source>Religion</source>
+        <translation>Din</translation>
+    </message>
+    <message>
+        <source>Science/Technology</source>
+        <translation>Elm/Texnologiya</translation>
+    </message>
+    <message>
+        <source>Skills</source>
+        <translation>Bacarıqlar</translation>
+    </message>
+    <message>
+        <source>Sports</source>
+        <translation>İdman</translation>
+    </message>
+    <message>
+        <source>Web Design</source>
+        <translation>Veb-dizayn</translation>
+    </message>
+    <message>
+        <source>Nature and Environment</source>
+        <translation>Təbiət və ətraf mühit</translation>
+    </message>
+    <message>
+        <source>News &amp; Media</source>
+        <translation>Xəbərlər və media</translation>
+    </message>
+    <message>
+        <source>Business &amp; Economy</source>
+        <translation>Biznes və iqtisadiyyat</translation>
+    </message>
+    <message>
+        <source>Mystics</source>
+        <translation>Mistika</translation>
+    </message>
+    <message>
+        <source>Travel</source>
+        <translation>Səyahət</translation>
+    </message>
+    <message>
+        <source>Astronomy</source>
+        <translation>Astronomiya</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Kosmos</translation>
+    </message>
+    <message>
+        <source>Clothing</source>
+        <translation>Geyim</translation>
+    </message>
+    <message>
+        <source>Parties</source>
+        <translation>Əyləncə məclisləri</translation>
+    </message>
+    <message>
+        <source>Women</source>
+        <translation>Qadınlar</translation>
+    </message>
+    <message>
+        <source>Social science</source>
+        <translation>İctimai elmlər</translation>
+    </message>
+    <message>
+        <source>60&apos;s</source>
+        <translation>60-cı illər</translation>
+    </message>
+    <message>
+        <source>70&apos;s</source>
+        <translation>70-ci illər</translation>
+    </message>
+    <message>
+        <source>80&apos;s</source>
+        <translation>80-ci illər</translation>
+    </message>
+    <message>
+        <source>50&apos;s</source>
+        <translation>50-ci illər</translation>
+    </message>
+    <message>
+        <source>Finance and corporate</source>
+        <translation>Maliyyə və korporativ sahə</translation>
+    </message>
+    <message>
+        <source>Entertainment</source>
+        <translation>Əyləncə</translation>
+    </message>
+    <message>
+        <source>Consumer electronics</source>
+        <translation>Məişət elektronikası</translation>
+    </message>
+    <message>
+        <source>Retail stores</source>
+        <translation>Pərakəndə mağazalar</translation>
+    </message>
+    <message>
+        <source>Health and beauty</source>
+        <translation>Sağlamlıq və gözəllik</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Household products</source>
+        <translation>Məişət malları</translation>
+    </message>
+    <message>
+        <source>Mail order catalog</source>
+        <translation>Poçtla sifariş kataloqları</translation>
+    </message>
+    <message>
+        <source>Business services</source>
+        <translation>Biznes xidmətləri</translation>
+    </message>
+    <message>
+        <source>Audio and visual</source>
+        <translation>Audio və video</translation>
+    </message>
+    <message>
+        <source>Sporting and athletic</source>
+        <translation>İdman və atletika</translation>
+    </message>
+    <message>
+        <source>Publishing</source>
+        <translation>Nəşriyyat</translation>
+    </message>
+    <message>
+        <source>Home automation</source>
+        <translation>Ev avtomatlaşdırması</translation>
+    </message>
+    <message>
+        <source>Elementary School</source>
+        <translation>İbtidai məktəb</translation>
+    </message>
+    <message>
+        <source>High School</source>
+        <translation>Orta məktəb</translation>
+    </message>
+    <message>
+        <source>College</source>
+        <translation>Kollec</translation>
+    </message>
+    <message>
+        <source>University</source>
+        <translation>Universitet</translation>
+    </message>
+    <message>
+        <source>Military</source>
+        <translation>Hərbi xidmət</translation>
+    </message>
+    <message>
+        <source>Past Work Place</source>
+        <translation>Keçmiş iş yeri</translation>
+    </message>
+    <message>
+        <source>Past Organization</source>
+        <translation>Keçmiş təşkilat</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Digər</translation>
+    </message>
+    <message>
+        <source>Alumni Org.</source>
+        <translation>Məzunlar təşkilatı</translation>
+    </message>
+    <message>
+        <source>Charity Org.</source>
+        <translation>Xeyriyyə təşkilatı</translation>
+    </message>
+    <message>
+        <source>Club/Social Org.</source>
+        <translation>Klub/İctimai təşkilat</translation>
+    </message>
+    <message>
+        <source>Community Org.</source>
+        <translation>İcma təşkilatı</translation>
+    </message>
+    <message>
+        <source>Cultural Org.</source>
+        <translation>Mədəniyyət təşkilatı</translation>
+    </message>
+    <message>
+        <source>Fan Clubs</source>
+        <translation>Fan-klublar</translation>
+    </message>
+    <message>
+        <source>Fraternity/Sorority</source>
+        <translation>Tələbə qardaşlığı/bacılığı</translation>
+    </message>
+    <message>
+        <source>Hobbyists Org.</source>
+        <translation>Həvəskarlar təşkilatı</translation>
+    </message>
+    <message>
+        <source>International Org.</source>
+        <translation>Beynəlxalq təşkilat</translation>
+    </message>
+    <message>
+        <source>Nature and Environment Org.</source>
+        <translation>Təbiəti mühafizə təşkilatı</translation>
+    </message>
+    <message>
+        <source>Professional Org.</source>
+        <translation>Peşəkar təşkilat</translation>
+    </message>
+    <message>
+        <source>Scientific/Technical Org.</source>
+        <translation>Elmi/Texniki təşkilat</translation>
+    </message>
+    <message>
+        <source>Self Improvement Group</source>
+        <translation>Özünütəkmilləşdirmə qrupu</translation>
+    </message>
+    <message>
+        <source>Spiritual/Religious Org.</source>
+        <translation>Mənəvi/Dini təşkilat</translation>
+    </message>
+    <message>
+        <source>Sports Org.</source>
+        <translation>İdman təşkilatı</translation>
+    </message>
+    <message>
+        <source>Support Org.</source>
+        <translation>Dəstək təşkilatı</translation>
+    </message>
+    <message>
+        <source>Trade and Business Org.</source>
+        <translation>Ticarət və biznes təşkilatı</translation>
+    </message>
+    <message>
+        <source>Union</source>
+        <translation>Həmkarlar ittifaqı</translation>
+    </message>
+    <message>
+        <source>Volunteer Org.</source>
+        <translation>Könüllülər təşkilatı</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Ümumi</translation>
+    </message>
+    <message>
+        <source>Romance</source>
+        <translation>Romantika</translation>
+    </message>
+    <message>
+        <source>Students</source>
+        <translation>Tələbələr</translation>
+    </message>
+    <message>
+        <source>20 something</source>
+        <translation>20-29 yaş</translation>
+    </message>
+    <message>
+        <source>30 something</source>
+        <translation>30-39 yaş</translation>
+    </message>
+    <message>
+        <source>40 something</source>
+        <translation>40-49 yaş</translation>
+    </message>
+    <message>
+        <source>50+</source>
+        <translation>50+</translation>
+    </message>
+    <message>
+        <source>Man requesting woman</source>
+        <translation>Kişi qadın axtarır</translation>
+    </message>
+    <message>
+        <source>Woman requesting man</source>
+        <translation>Qadın kişi axtarır</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <comment>language&apos;s own name</comment>
+        <translation>English</translation>
     </message>
 </context>
 <context>

@@ -1515,7 +1515,7 @@ Text: %2</source>
     </message>
     <message>
         <source>English</source>
-        <translation>English</translation>
+        <translation>Английский</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -1552,6 +1552,1667 @@ Text: %2</source>
     <message>
         <source>Iconlar yuklenmedi. Proqram ishlemeyecek!</source>
         <translation>Не удалось загрузить значки. Программа не может работать!</translation>
+    </message>
+    <message>
+        <source>USA</source>
+        <translation>США</translation>
+    </message>
+    <message>
+        <source>Russia</source>
+        <translation>Россия</translation>
+    </message>
+    <message>
+        <source>Egypt</source>
+        <translation>Египет</translation>
+    </message>
+    <message>
+        <source>South Africa</source>
+        <translation>Южная Африка</translation>
+    </message>
+    <message>
+        <source>Greece</source>
+        <translation>Греция</translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <translation>Нидерланды</translation>
+    </message>
+    <message>
+        <source>Belgium</source>
+        <translation>Бельгия</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>Франция</translation>
+    </message>
+    <message>
+        <source>Spain</source>
+        <translation>Испания</translation>
+    </message>
+    <message>
+        <source>Hungary</source>
+        <translation>Венгрия</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <translation>Италия</translation>
+    </message>
+    <message>
+        <source>Romania</source>
+        <translation>Румыния</translation>
+    </message>
+    <message>
+        <source>Switzerland</source>
+        <translation>Швейцария</translation>
+    </message>
+    <message>
+        <source>Czech Republic</source>
+        <translation>Чехия</translation>
+    </message>
+    <message>
+        <source>Austria</source>
+        <translation>Австрия</translation>
+    </message>
+    <message>
+        <source>United Kingdom</source>
+        <translation>Великобритания</translation>
+    </message>
+    <message>
+        <source>Denmark</source>
+        <translation>Дания</translation>
+    </message>
+    <message>
+        <source>Sweden</source>
+        <translation>Швеция</translation>
+    </message>
+    <message>
+        <source>Norway</source>
+        <translation>Норвегия</translation>
+    </message>
+    <message>
+        <source>Poland</source>
+        <translation>Польша</translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <translation>Германия</translation>
+    </message>
+    <message>
+        <source>Peru</source>
+        <translation>Перу</translation>
+    </message>
+    <message>
+        <source>Mexico</source>
+        <translation>Мексика</translation>
+    </message>
+    <message>
+        <source>Cuba</source>
+        <translation>Куба</translation>
+    </message>
+    <message>
+        <source>Argentina</source>
+        <translation>Аргентина</translation>
+    </message>
+    <message>
+        <source>Brazil</source>
+        <translation>Бразилия</translation>
+    </message>
+    <message>
+        <source>Chile</source>
+        <translation>Чили</translation>
+    </message>
+    <message>
+        <source>Colombia</source>
+        <translation>Колумбия</translation>
+    </message>
+    <message>
+        <source>Venezuela</source>
+        <translation>Венесуэла</translation>
+    </message>
+    <message>
+        <source>Malaysia</source>
+        <translation>Малайзия</translation>
+    </message>
+    <message>
+        <source>Australia</source>
+        <translation>Австралия</translation>
+    </message>
+    <message>
+        <source>Indonesia</source>
+        <translation>Индонезия</translation>
+    </message>
+    <message>
+        <source>Philippines</source>
+        <translation>Филиппины</translation>
+    </message>
+    <message>
+        <source>New Zealand</source>
+        <translation>Новая Зеландия</translation>
+    </message>
+    <message>
+        <source>Singapore</source>
+        <translation>Сингапур</translation>
+    </message>
+    <message>
+        <source>Thailand</source>
+        <translation>Таиланд</translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <translation>Япония</translation>
+    </message>
+    <message>
+        <source>Korea (Republic of)</source>
+        <translation>Республика Корея</translation>
+    </message>
+    <message>
+        <source>Vietnam</source>
+        <translation>Вьетнам</translation>
+    </message>
+    <message>
+        <source>China</source>
+        <translation>Китай</translation>
+    </message>
+    <message>
+        <source>Turkey</source>
+        <translation>Турция</translation>
+    </message>
+    <message>
+        <source>India</source>
+        <translation>Индия</translation>
+    </message>
+    <message>
+        <source>Pakistan</source>
+        <translation>Пакистан</translation>
+    </message>
+    <message>
+        <source>Afghanistan</source>
+        <translation>Афганистан</translation>
+    </message>
+    <message>
+        <source>Sri Lanka</source>
+        <translation>Шри-Ланка</translation>
+    </message>
+    <message>
+        <source>Myanmar</source>
+        <translation>Мьянма</translation>
+    </message>
+    <message>
+        <source>Iran</source>
+        <translation>Иран</translation>
+    </message>
+    <message>
+        <source>Anguilla</source>
+        <translation>Ангилья</translation>
+    </message>
+    <message>
+        <source>Antigua</source>
+        <translation>Антигуа</translation>
+    </message>
+    <message>
+        <source>Bahamas</source>
+        <translation>Багамские Острова</translation>
+    </message>
+    <message>
+        <source>Barbados</source>
+        <translation>Барбадос</translation>
+    </message>
+    <message>
+        <source>Bermuda</source>
+        <translation>Бермудские Острова</translation>
+    </message>
+    <message>
+        <source>British Virgin Islands</source>
+        <translation>Британские Виргинские острова</translation>
+    </message>
+    <message>
+        <source>Canada</source>
+        <translation>Канада</translation>
+    </message>
+    <message>
+        <source>Cayman Islands</source>
+        <translation>Каймановы острова</translation>
+    </message>
+    <message>
+        <source>Dominica</source>
+        <translation>Доминика</translation>
+    </message>
+    <message>
+        <source>Dominican Republic</source>
+        <translation>Доминиканская Республика</translation>
+    </message>
+    <message>
+        <source>Grenada</source>
+        <translation>Гренада</translation>
+    </message>
+    <message>
+        <source>Jamaica</source>
+        <translation>Ямайка</translation>
+    </message>
+    <message>
+        <source>Montserrat</source>
+        <translation>Монтсеррат</translation>
+    </message>
+    <message>
+        <source>Nevis</source>
+        <translation>Невис</translation>
+    </message>
+    <message>
+        <source>St. Kitts</source>
+        <translation>Сент-Китс</translation>
+    </message>
+    <message>
+        <source>St. Vincent and the Grenadines</source>
+        <translation>Сент-Винсент и Гренадины</translation>
+    </message>
+    <message>
+        <source>Trinidad and Tobago</source>
+        <translation>Тринидад и Тобаго</translation>
+    </message>
+    <message>
+        <source>Turks and Caicos Islands</source>
+        <translation>Острова Теркс и Кайкос</translation>
+    </message>
+    <message>
+        <source>Barbuda</source>
+        <translation>Барбуда</translation>
+    </message>
+    <message>
+        <source>Puerto Rico</source>
+        <translation>Пуэрто-Рико</translation>
+    </message>
+    <message>
+        <source>Saint Lucia</source>
+        <translation>Сент-Люсия</translation>
+    </message>
+    <message>
+        <source>United States Virgin Islands</source>
+        <translation>Виргинские острова (США)</translation>
+    </message>
+    <message>
+        <source>Morocco</source>
+        <translation>Марокко</translation>
+    </message>
+    <message>
+        <source>Algeria</source>
+        <translation>Алжир</translation>
+    </message>
+    <message>
+        <source>Tunisia</source>
+        <translation>Тунис</translation>
+    </message>
+    <message>
+        <source>Libya</source>
+        <translation>Ливия</translation>
+    </message>
+    <message>
+        <source>Gambia</source>
+        <translation>Гамбия</translation>
+    </message>
+    <message>
+        <source>Senegal Republic</source>
+        <translation>Республика Сенегал</translation>
+    </message>
+    <message>
+        <source>Mauritania</source>
+        <translation>Мавритания</translation>
+    </message>
+    <message>
+        <source>Mali</source>
+        <translation>Мали</translation>
+    </message>
+    <message>
+        <source>Guinea</source>
+        <translation>Гвинея</translation>
+    </message>
+    <message>
+        <source>Ivory Coast</source>
+        <translation>Кот-д’Ивуар</translation>
+    </message>
+    <message>
+        <source>Burkina Faso</source>
+        <translation>Буркина-Фасо</translation>
+    </message>
+    <message>
+        <source>Niger</source>
+        <translation>Нигер</translation>
+    </message>
+    <message>
+        <source>Togo</source>
+        <translation>Того</translation>
+    </message>
+    <message>
+        <source>Benin</source>
+        <translation>Бенин</translation>
+    </message>
+    <message>
+        <source>Mauritius</source>
+        <translation>Маврикий</translation>
+    </message>
+    <message>
+        <source>Liberia</source>
+        <translation>Либерия</translation>
+    </message>
+    <message>
+        <source>Sierra Leone</source>
+        <translation>Сьерра-Леоне</translation>
+    </message>
+    <message>
+        <source>Ghana</source>
+        <translation>Гана</translation>
+    </message>
+    <message>
+        <source>Nigeria</source>
+        <translation>Нигерия</translation>
+    </message>
+    <message>
+        <source>Chad</source>
+        <translation>Чад</translation>
+    </message>
+    <message>
+        <source>Central African Republic</source>
+        <translation>Центральноафриканская Республика</translation>
+    </message>
+    <message>
+        <source>Cameroon</source>
+        <translation>Камерун</translation>
+    </message>
+    <message>
+        <source>Cape Verde Islands</source>
+        <translation>Острова Зелёного Мыса</translation>
+    </message>
+    <message>
+        <source>Sao Tome and Principe</source>
+        <translation>Сан-Томе и Принсипи</translation>
+    </message>
+    <message>
+        <source>Equatorial Guinea</source>
+        <translation>Экваториальная Гвинея</translation>
+    </message>
+    <message>
+        <source>Gabon</source>
+        <translation>Габон</translation>
+    </message>
+    <message>
+        <source>Congo</source>
+        <translation>Конго</translation>
+    </message>
+    <message>
+        <source>Dem. Rep. of the Congo</source>
+        <translation>Демократическая Республика Конго</translation>
+    </message>
+    <message>
+        <source>Angola</source>
+        <translation>Ангола</translation>
+    </message>
+    <message>
+        <source>Guinea-Bissau</source>
+        <translation>Гвинея-Бисау</translation>
+    </message>
+    <message>
+        <source>Diego Garcia</source>
+        <translation>Диего-Гарсия</translation>
+    </message>
+    <message>
+        <source>Ascension Island</source>
+        <translation>Остров Вознесения</translation>
+    </message>
+    <message>
+        <source>Seychelle Islands</source>
+        <translation>Сейшельские Острова</translation>
+    </message>
+    <message>
+        <source>Sudan</source>
+        <translation>Судан</translation>
+    </message>
+    <message>
+        <source>Rwanda</source>
+        <translation>Руанда</translation>
+    </message>
+    <message>
+        <source>Ethiopia</source>
+        <translation>Эфиопия</translation>
+    </message>
+    <message>
+        <source>Somalia</source>
+        <translation>Сомали</translation>
+    </message>
+    <message>
+        <source>Djibouti</source>
+        <translation>Джибути</translation>
+    </message>
+    <message>
+        <source>Kenya</source>
+        <translation>Кения</translation>
+    </message>
+    <message>
+        <source>Tanzania</source>
+        <translation>Танзания</translation>
+    </message>
+    <message>
+        <source>Uganda</source>
+        <translation>Уганда</translation>
+    </message>
+    <message>
+        <source>Burundi</source>
+        <translation>Бурунди</translation>
+    </message>
+    <message>
+        <source>Mozambique</source>
+        <translation>Мозамбик</translation>
+    </message>
+    <message>
+        <source>Zambia</source>
+        <translation>Замбия</translation>
+    </message>
+    <message>
+        <source>Madagascar</source>
+        <translation>Мадагаскар</translation>
+    </message>
+    <message>
+        <source>Reunion Island</source>
+        <translation>Реюньон</translation>
+    </message>
+    <message>
+        <source>Zimbabwe</source>
+        <translation>Зимбабве</translation>
+    </message>
+    <message>
+        <source>Namibia</source>
+        <translation>Намибия</translation>
+    </message>
+    <message>
+        <source>Malawi</source>
+        <translation>Малави</translation>
+    </message>
+    <message>
+        <source>Lesotho</source>
+        <translation>Лесото</translation>
+    </message>
+    <message>
+        <source>Botswana</source>
+        <translation>Ботсвана</translation>
+    </message>
+    <message>
+        <source>Swaziland</source>
+        <translation>Свазиленд</translation>
+    </message>
+    <message>
+        <source>Mayotte Island</source>
+        <translation>Майотта</translation>
+    </message>
+    <message>
+        <source>St. Helena</source>
+        <translation>Остров Святой Елены</translation>
+    </message>
+    <message>
+        <source>Eritrea</source>
+        <translation>Эритрея</translation>
+    </message>
+    <message>
+        <source>Aruba</source>
+        <translation>Аруба</translation>
+    </message>
+    <message>
+        <source>Faeroe Islands</source>
+        <translation>Фарерские острова</translation>
+    </message>
+    <message>
+        <source>Greenland</source>
+        <translation>Гренландия</translation>
+    </message>
+    <message>
+        <source>Gibraltar</source>
+        <translation>Гибралтар</translation>
+    </message>
+    <message>
+        <source>Portugal</source>
+        <translation>Португалия</translation>
+    </message>
+    <message>
+        <source>Luxembourg</source>
+        <translation>Люксембург</translation>
+    </message>
+    <message>
+        <source>Ireland</source>
+        <translation>Ирландия</translation>
+    </message>
+    <message>
+        <source>Iceland</source>
+        <translation>Исландия</translation>
+    </message>
+    <message>
+        <source>Albania</source>
+        <translation>Албания</translation>
+    </message>
+    <message>
+        <source>Malta</source>
+        <translation>Мальта</translation>
+    </message>
+    <message>
+        <source>Cyprus</source>
+        <translation>Кипр</translation>
+    </message>
+    <message>
+        <source>Finland</source>
+        <translation>Финляндия</translation>
+    </message>
+    <message>
+        <source>Bulgaria</source>
+        <translation>Болгария</translation>
+    </message>
+    <message>
+        <source>Lithuania</source>
+        <translation>Литва</translation>
+    </message>
+    <message>
+        <source>Latvia</source>
+        <translation>Латвия</translation>
+    </message>
+    <message>
+        <source>Estonia</source>
+        <translation>Эстония</translation>
+    </message>
+    <message>
+        <source>Moldova</source>
+        <translation>Молдова</translation>
+    </message>
+    <message>
+        <source>Armenia</source>
+        <translation>Армения</translation>
+    </message>
+    <message>
+        <source>Belarus</source>
+        <translation>Белоруссия</translation>
+    </message>
+    <message>
+        <source>Andorra</source>
+        <translation>Андорра</translation>
+    </message>
+    <message>
+        <source>Monaco</source>
+        <translation>Монако</translation>
+    </message>
+    <message>
+        <source>San Marino</source>
+        <translation>Сан-Марино</translation>
+    </message>
+    <message>
+        <source>Vatican City</source>
+        <translation>Ватикан</translation>
+    </message>
+    <message>
+        <source>Ukraine</source>
+        <translation>Украина</translation>
+    </message>
+    <message>
+        <source>Yugoslavia</source>
+        <translation>Югославия</translation>
+    </message>
+    <message>
+        <source>Croatia</source>
+        <translation>Хорватия</translation>
+    </message>
+    <message>
+        <source>Slovenia</source>
+        <translation>Словения</translation>
+    </message>
+    <message>
+        <source>Bosnia and Herzegovina</source>
+        <translation>Босния и Герцеговина</translation>
+    </message>
+    <message>
+        <source>F.Y.R.O.M. (Former Yugoslav Republic of Macedonia)</source>
+        <translation>Македония (бывшая югославская республика)</translation>
+    </message>
+    <message>
+        <source>Falkland Islands</source>
+        <translation>Фолклендские острова</translation>
+    </message>
+    <message>
+        <source>Belize</source>
+        <translation>Белиз</translation>
+    </message>
+    <message>
+        <source>Guatemala</source>
+        <translation>Гватемала</translation>
+    </message>
+    <message>
+        <source>El Salvador</source>
+        <translation>Сальвадор</translation>
+    </message>
+    <message>
+        <source>Honduras</source>
+        <translation>Гондурас</translation>
+    </message>
+    <message>
+        <source>Nicaragua</source>
+        <translation>Никарагуа</translation>
+    </message>
+    <message>
+        <source>Costa Rica</source>
+        <translation>Коста-Рика</translation>
+    </message>
+    <message>
+        <source>Panama</source>
+        <translation>Панама</translation>
+    </message>
+    <message>
+        <source>St. Pierre and Miquelon</source>
+        <translation>Сен-Пьер и Микелон</translation>
+    </message>
+    <message>
+        <source>Haiti</source>
+        <translation>Гаити</translation>
+    </message>
+    <message>
+        <source>Guadeloupe</source>
+        <translation>Гваделупа</translation>
+    </message>
+    <message>
+        <source>Bolivia</source>
+        <translation>Боливия</translation>
+    </message>
+    <message>
+        <source>Guyana</source>
+        <translation>Гайана</translation>
+    </message>
+    <message>
+        <source>Ecuador</source>
+        <translation>Эквадор</translation>
+    </message>
+    <message>
+        <source>French Guiana</source>
+        <translation>Французская Гвиана</translation>
+    </message>
+    <message>
+        <source>Paraguay</source>
+        <translation>Парагвай</translation>
+    </message>
+    <message>
+        <source>Martinique</source>
+        <translation>Мартиника</translation>
+    </message>
+    <message>
+        <source>Suriname</source>
+        <translation>Суринам</translation>
+    </message>
+    <message>
+        <source>Uruguay</source>
+        <translation>Уругвай</translation>
+    </message>
+    <message>
+        <source>Netherlands Antilles</source>
+        <translation>Нидерландские Антильские острова</translation>
+    </message>
+    <message>
+        <source>Saipan Island</source>
+        <translation>Остров Сайпан</translation>
+    </message>
+    <message>
+        <source>Guam</source>
+        <translation>Гуам</translation>
+    </message>
+    <message>
+        <source>Christmas Island</source>
+        <translation>Остров Рождества</translation>
+    </message>
+    <message>
+        <source>Brunei</source>
+        <translation>Бруней</translation>
+    </message>
+    <message>
+        <source>Nauru</source>
+        <translation>Науру</translation>
+    </message>
+    <message>
+        <source>Papua New Guinea</source>
+        <translation>Папуа — Новая Гвинея</translation>
+    </message>
+    <message>
+        <source>Tonga</source>
+        <translation>Тонга</translation>
+    </message>
+    <message>
+        <source>Solomon Islands</source>
+        <translation>Соломоновы Острова</translation>
+    </message>
+    <message>
+        <source>Vanuatu</source>
+        <translation>Вануату</translation>
+    </message>
+    <message>
+        <source>Fiji Islands</source>
+        <translation>Острова Фиджи</translation>
+    </message>
+    <message>
+        <source>Palau</source>
+        <translation>Палау</translation>
+    </message>
+    <message>
+        <source>Wallis and Futuna Islands</source>
+        <translation>Острова Уоллис и Футуна</translation>
+    </message>
+    <message>
+        <source>Cook Islands</source>
+        <translation>Острова Кука</translation>
+    </message>
+    <message>
+        <source>Niue</source>
+        <translation>Ниуэ</translation>
+    </message>
+    <message>
+        <source>American Samoa</source>
+        <translation>Американское Самоа</translation>
+    </message>
+    <message>
+        <source>Western Samoa</source>
+        <translation>Западное Самоа</translation>
+    </message>
+    <message>
+        <source>Kiribati Republic</source>
+        <translation>Республика Кирибати</translation>
+    </message>
+    <message>
+        <source>New Caledonia</source>
+        <translation>Новая Каледония</translation>
+    </message>
+    <message>
+        <source>Tuvalu</source>
+        <translation>Тувалу</translation>
+    </message>
+    <message>
+        <source>French Polynesia</source>
+        <translation>Французская Полинезия</translation>
+    </message>
+    <message>
+        <source>Tokelau</source>
+        <translation>Токелау</translation>
+    </message>
+    <message>
+        <source>Micronesia, Federated States of</source>
+        <translation>Федеративные Штаты Микронезии</translation>
+    </message>
+    <message>
+        <source>Marshall Islands</source>
+        <translation>Маршалловы Острова</translation>
+    </message>
+    <message>
+        <source>Kazakhstan</source>
+        <translation>Казахстан</translation>
+    </message>
+    <message>
+        <source>Kyrgyz Republic</source>
+        <translation>Киргизская Республика</translation>
+    </message>
+    <message>
+        <source>Tajikistan</source>
+        <translation>Таджикистан</translation>
+    </message>
+    <message>
+        <source>Turkmenistan</source>
+        <translation>Туркменистан</translation>
+    </message>
+    <message>
+        <source>Uzbekistan</source>
+        <translation>Узбекистан</translation>
+    </message>
+    <message>
+        <source>International Freephone Service</source>
+        <translation>Международная служба бесплатных звонков</translation>
+    </message>
+    <message>
+        <source>Korea (North)</source>
+        <translation>Корея (Северная)</translation>
+    </message>
+    <message>
+        <source>Hong Kong</source>
+        <translation>Гонконг</translation>
+    </message>
+    <message>
+        <source>Macau</source>
+        <translation>Макао</translation>
+    </message>
+    <message>
+        <source>Cambodia</source>
+        <translation>Камбоджа</translation>
+    </message>
+    <message>
+        <source>Laos</source>
+        <translation>Лаос</translation>
+    </message>
+    <message>
+        <source>INMARSAT</source>
+        <translation>INMARSAT</translation>
+    </message>
+    <message>
+        <source>INMARSAT (Atlantic-East)</source>
+        <translation>INMARSAT (Атлантика, восток)</translation>
+    </message>
+    <message>
+        <source>INMARSAT (Pacific)</source>
+        <translation>INMARSAT (Тихий океан)</translation>
+    </message>
+    <message>
+        <source>INMARSAT (Indian)</source>
+        <translation>INMARSAT (Индийский океан)</translation>
+    </message>
+    <message>
+        <source>INMARSAT (Atlantic-West)</source>
+        <translation>INMARSAT (Атлантика, запад)</translation>
+    </message>
+    <message>
+        <source>Bangladesh</source>
+        <translation>Бангладеш</translation>
+    </message>
+    <message>
+        <source>Taiwan, Republic of China</source>
+        <translation>Тайвань, Китайская Республика</translation>
+    </message>
+    <message>
+        <source>Maldives</source>
+        <translation>Мальдивы</translation>
+    </message>
+    <message>
+        <source>Lebanon</source>
+        <translation>Ливан</translation>
+    </message>
+    <message>
+        <source>Jordan</source>
+        <translation>Иордания</translation>
+    </message>
+    <message>
+        <source>Syria</source>
+        <translation>Сирия</translation>
+    </message>
+    <message>
+        <source>Iraq</source>
+        <translation>Ирак</translation>
+    </message>
+    <message>
+        <source>Kuwait</source>
+        <translation>Кувейт</translation>
+    </message>
+    <message>
+        <source>Saudi Arabia</source>
+        <translation>Саудовская Аравия</translation>
+    </message>
+    <message>
+        <source>Yemen</source>
+        <translation>Йемен</translation>
+    </message>
+    <message>
+        <source>Oman</source>
+        <translation>Оман</translation>
+    </message>
+    <message>
+        <source>United Arab Emirates</source>
+        <translation>Объединённые Арабские Эмираты</translation>
+    </message>
+    <message>
+        <source>Israel</source>
+        <translation>Израиль</translation>
+    </message>
+    <message>
+        <source>Bahrain</source>
+        <translation>Бахрейн</translation>
+    </message>
+    <message>
+        <source>Qatar</source>
+        <translation>Катар</translation>
+    </message>
+    <message>
+        <source>Bhutan</source>
+        <translation>Бутан</translation>
+    </message>
+    <message>
+        <source>Mongolia</source>
+        <translation>Монголия</translation>
+    </message>
+    <message>
+        <source>Nepal</source>
+        <translation>Непал</translation>
+    </message>
+    <message>
+        <source>Azerbaijan</source>
+        <translation>Азербайджан</translation>
+    </message>
+    <message>
+        <source>Georgia</source>
+        <translation>Грузия</translation>
+    </message>
+    <message>
+        <source>Comoros</source>
+        <translation>Коморские Острова</translation>
+    </message>
+    <message>
+        <source>Liechtenstein</source>
+        <translation>Лихтенштейн</translation>
+    </message>
+    <message>
+        <source>Slovak Republic</source>
+        <translation>Словакия</translation>
+    </message>
+    <message>
+        <source>Guantanamo Bay</source>
+        <translation>Гуантанамо</translation>
+    </message>
+    <message>
+        <source>French Antilles</source>
+        <translation>Французские Антильские острова</translation>
+    </message>
+    <message>
+        <source>Cocos-Keeling Islands</source>
+        <translation>Кокосовые (Килинг) острова</translation>
+    </message>
+    <message>
+        <source>Rota Island</source>
+        <translation>Остров Рота</translation>
+    </message>
+    <message>
+        <source>Tinian Island</source>
+        <translation>Остров Тиниан</translation>
+    </message>
+    <message>
+        <source>Australian Antarctic Territory</source>
+        <translation>Австралийская антарктическая территория</translation>
+    </message>
+    <message>
+        <source>Norfolk Island</source>
+        <translation>Остров Норфолк</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Арабский</translation>
+    </message>
+    <message>
+        <source>Bhojpuri</source>
+        <translation>Бходжпури</translation>
+    </message>
+    <message>
+        <source>Bulgarian</source>
+        <translation>Болгарский</translation>
+    </message>
+    <message>
+        <source>Burmese</source>
+        <translation>Бирманский</translation>
+    </message>
+    <message>
+        <source>Cantonese</source>
+        <translation>Кантонский</translation>
+    </message>
+    <message>
+        <source>Catalan</source>
+        <translation>Каталанский</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Китайский</translation>
+    </message>
+    <message>
+        <source>Croatian</source>
+        <translation>Хорватский</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>Чешский</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>Датский</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Нидерландский</translation>
+    </message>
+    <message>
+        <source>Esperanto</source>
+        <translation>Эсперанто</translation>
+    </message>
+    <message>
+        <source>Estonian</source>
+        <translation>Эстонский</translation>
+    </message>
+    <message>
+        <source>Farci</source>
+        <translation>Фарси</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>Финский</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Французский</translation>
+    </message>
+    <message>
+        <source>Gaelic</source>
+        <translation>Гэльский</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Немецкий</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Греческий</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>Иврит</translation>
+    </message>
+    <message>
+        <source>Hindi</source>
+        <translation>Хинди</translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation>Венгерский</translation>
+    </message>
+    <message>
+        <source>Icelandic</source>
+        <translation>Исландский</translation>
+    </message>
+    <message>
+        <source>Indonesian</source>
+        <translation>Индонезийский</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Итальянский</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Японский</translation>
+    </message>
+    <message>
+        <source>Khmer</source>
+        <translation>Кхмерский</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Корейский</translation>
+    </message>
+    <message>
+        <source>Lao</source>
+        <translation>Лаосский</translation>
+    </message>
+    <message>
+        <source>Latvian</source>
+        <translation>Латышский</translation>
+    </message>
+    <message>
+        <source>Lithuanian</source>
+        <translation>Литовский</translation>
+    </message>
+    <message>
+        <source>Malay</source>
+        <translation>Малайский</translation>
+    </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>Норвежский</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Польский</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Португальский</translation>
+    </message>
+    <message>
+        <source>Romanian</source>
+        <translation>Румынский</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Русский</translation>
+    </message>
+    <message>
+        <source>Serbo-Croatian</source>
+        <translation>Сербохорватский</translation>
+    </message>
+    <message>
+        <source>Slovak</source>
+        <translation>Словацкий</translation>
+    </message>
+    <message>
+        <source>Slovenian</source>
+        <translation>Словенский</translation>
+    </message>
+    <message>
+        <source>Somali</source>
+        <translation>Сомалийский</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Испанский</translation>
+    </message>
+    <message>
+        <source>Swahili</source>
+        <translation>Суахили</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Шведский</translation>
+    </message>
+    <message>
+        <source>Tagalog</source>
+        <translation>Тагальский</translation>
+    </message>
+    <message>
+        <source>Tatar</source>
+        <translation>Татарский</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>Тайский</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Турецкий</translation>
+    </message>
+    <message>
+        <source>Ukrainian</source>
+        <translation>Украинский</translation>
+    </message>
+    <message>
+        <source>Urdu</source>
+        <translation>Урду</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>Вьетнамский</translation>
+    </message>
+    <message>
+        <source>Yiddish</source>
+        <translation>Идиш</translation>
+    </message>
+    <message>
+        <source>Yoruba</source>
+        <translation>Йоруба</translation>
+    </message>
+    <message>
+        <source>Afrikaans</source>
+        <translation>Африкаанс</translation>
+    </message>
+    <message>
+        <source>Bosnian</source>
+        <translation>Боснийский</translation>
+    </message>
+    <message>
+        <source>Persian</source>
+        <translation>Персидский</translation>
+    </message>
+    <message>
+        <source>Albanian</source>
+        <translation>Албанский</translation>
+    </message>
+    <message>
+        <source>Armenian</source>
+        <translation>Армянский</translation>
+    </message>
+    <message>
+        <source>Punjabi</source>
+        <translation>Панджаби</translation>
+    </message>
+    <message>
+        <source>Chamorro</source>
+        <translation>Чаморро</translation>
+    </message>
+    <message>
+        <source>Mongolian</source>
+        <translation>Монгольский</translation>
+    </message>
+    <message>
+        <source>Mandarin</source>
+        <translation>Мандаринский</translation>
+    </message>
+    <message>
+        <source>Taiwanese</source>
+        <translation>Тайваньский</translation>
+    </message>
+    <message>
+        <source>Macedonian</source>
+        <translation>Македонский</translation>
+    </message>
+    <message>
+        <source>Sindhi</source>
+        <translation>Синдхи</translation>
+    </message>
+    <message>
+        <source>Welsh</source>
+        <translation>Валлийский</translation>
+    </message>
+    <message>
+        <source>Azerbaijani</source>
+        <translation>Азербайджанский</translation>
+    </message>
+    <message>
+        <source>Kurdish</source>
+        <translation>Курдский</translation>
+    </message>
+    <message>
+        <source>Gujarati</source>
+        <translation>Гуджарати</translation>
+    </message>
+    <message>
+        <source>Tamil</source>
+        <translation>Тамильский</translation>
+    </message>
+    <message>
+        <source>Belorussian</source>
+        <translation>Белорусский</translation>
+    </message>
+    <message>
+        <source>Academic</source>
+        <translation>Академическая сфера</translation>
+    </message>
+    <message>
+        <source>Administrative</source>
+        <translation>Административная работа</translation>
+    </message>
+    <message>
+        <source>Art/Entertainment</source>
+        <translation>Искусство/развлечения</translation>
+    </message>
+    <message>
+        <source>College Student</source>
+        <translation>Студент колледжа</translation>
+    </message>
+    <message>
+        <source>Computers</source>
+        <translation>Компьютеры</translation>
+    </message>
+    <message>
+        <source>Community &amp; Social</source>
+        <translation>Общественная и социальная сфера</translation>
+    </message>
+    <message>
+        <source>Education</source>
+        <translation>Образование</translation>
+    </message>
+    <message>
+        <source>Engineering</source>
+        <translation>Инженерное дело</translation>
+    </message>
+    <message>
+        <source>Financial Services</source>
+        <translation>Финансовые услуги</translation>
+    </message>
+    <message>
+        <source>Government</source>
+        <translation>Государственное управление</translation>
+    </message>
+    <message>
+        <source>High School Student</source>
+        <translation>Школьник</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Домашнее хозяйство</translation>
+    </message>
+    <message>
+        <source>ICQ - Providing Help</source>
+        <translation>ICQ - помощь пользователям</translation>
+    </message>
+    <message>
+        <source>Law</source>
+        <translation>Право</translation>
+    </message>
+    <message>
+        <source>Managerial</source>
+        <translation>Руководящая должность</translation>
+    </message>
+    <message>
+        <source>Manufacturing</source>
+        <translation>Производство</translation>
+    </message>
+    <message>
+        <source>Medical/Health</source>
+        <translation>Медицина/здравоохранение</translation>
+    </message>
+    <message>
+        <source>Art</source>
+        <translation>Искусство</translation>
+    </message>
+    <message>
+        <source>Cars</source>
+        <translation>Автомобили</translation>
+    </message>
+    <message>
+        <source>Celebrity Fans</source>
+        <translation>Поклонники знаменитостей</translation>
+    </message>
+    <message>
+        <source>Collections</source>
+        <translation>Коллекционирование</translation>
+    </message>
+    <message>
+        <source>Culture &amp; Literature</source>
+        <translation>Культура и литература</translation>
+    </message>
+    <message>
+        <source>Fitness</source>
+        <translation>Фитнес</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Игры</translation>
+    </message>
+    <message>
+        <source>Hobbies</source>
+        <translation>Хобби</translation>
+    </message>
+    <message>
+        <source>Internet</source>
+        <translation>Интернет</translation>
+    </message>
+    <message>
+        <source>Lifestyle</source>
+        <translation>Образ жизни</translation>
+    </message>
+    <message>
+        <source>Movies/TV</source>
+        <translation>Кино/ТВ</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Музыка</translation>
+    </message>
+    <message>
+        <source>Outdoor Activities</source>
+        <translation>Активный отдых</translation>
+    </message>
+    <message>
+        <source>Parenting</source>
+        <translation>Воспитание детей</translation>
+    </message>
+    <message>
+        <source>Pets/Animals</source>
+        <translation>Домашние питомцы/животные</translation>
+    </message>
+    <message>
+        <source>Religion</source>
+        <translation>Религия</translation>
+    </message>
+    <message>
+        <source>Science/Technology</source>
+        <translation>Наука/техника</translation>
+    </message>
+    <message>
+        <source>Skills</source>
+        <translation>Навыки</translation>
+    </message>
+    <message>
+        <source>Sports</source>
+        <translation>Спорт</translation>
+    </message>
+    <message>
+        <source>Web Design</source>
+        <translation>Веб-дизайн</translation>
+    </message>
+    <message>
+        <source>Nature and Environment</source>
+        <translation>Природа и окружающая среда</translation>
+    </message>
+    <message>
+        <source>News &amp; Media</source>
+        <translation>Новости и СМИ</translation>
+    </message>
+    <message>
+        <source>Business &amp; Economy</source>
+        <translation>Бизнес и экономика</translation>
+    </message>
+    <message>
+        <source>Mystics</source>
+        <translation>Мистика</translation>
+    </message>
+    <message>
+        <source>Travel</source>
+        <translation>Путешествия</translation>
+    </message>
+    <message>
+        <source>Astronomy</source>
+        <translation>Астрономия</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Космос</translation>
+    </message>
+    <message>
+        <source>Clothing</source>
+        <translation>Одежда</translation>
+    </message>
+    <message>
+        <source>Parties</source>
+        <translation>Вечеринки</translation>
+    </message>
+    <message>
+        <source>Women</source>
+        <translation>Женщины</translation>
+    </message>
+    <message>
+        <source>Social science</source>
+        <translation>Общественные науки</translation>
+    </message>
+    <message>
+        <source>60&apos;s</source>
+        <translation>60-е годы</translation>
+    </message>
+    <message>
+        <source>70&apos;s</source>
+        <translation>70-е годы</translation>
+    </message>
+    <message>
+        <source>80&apos;s</source>
+        <translation>80-е годы</translation>
+    </message>
+    <message>
+        <source>50&apos;s</source>
+        <translation>50-е годы</translation>
+    </message>
+    <message>
+        <source>Finance and corporate</source>
+        <translation>Финансы и корпорации</translation>
+    </message>
+    <message>
+        <source>Entertainment</source>
+        <translation>Развлечения</translation>
+    </message>
+    <message>
+        <source>Consumer electronics</source>
+        <translation>Бытовая электроника</translation>
+    </message>
+    <message>
+        <source>Retail stores</source>
+        <translation>Розничные магазины</translation>
+    </message>
+    <message>
+        <source>Health and beauty</source>
+        <translation>Здоровье и красота</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>СМИ</translation>
+    </message>
+    <message>
+        <source>Household products</source>
+        <translation>Товары для дома</translation>
+    </message>
+    <message>
+        <source>Mail order catalog</source>
+        <translation>Каталоги товаров по почте</translation>
+    </message>
+    <message>
+        <source>Business services</source>
+        <translation>Деловые услуги</translation>
+    </message>
+    <message>
+        <source>Audio and visual</source>
+        <translation>Аудио и видео</translation>
+    </message>
+    <message>
+        <source>Sporting and athletic</source>
+        <translation>Спорт и атлетика</translation>
+    </message>
+    <message>
+        <source>Publishing</source>
+        <translation>Издательское дело</translation>
+    </message>
+    <message>
+        <source>Home automation</source>
+        <translation>Домашняя автоматизация</translation>
+    </message>
+    <message>
+        <source>Elementary School</source>
+        <translation>Начальная школа</translation>
+    </message>
+    <message>
+        <source>High School</source>
+        <translation>Средняя школа</translation>
+    </message>
+    <message>
+        <source>College</source>
+        <translation>Колледж</translation>
+    </message>
+    <message>
+        <source>University</source>
+        <translation>Университет</translation>
+    </message>
+    <message>
+        <source>Military</source>
+        <translation>Военная служба</translation>
+    </message>
+    <message>
+        <source>Past Work Place</source>
+        <translation>Прежнее место работы</translation>
+    </message>
+    <message>
+        <source>Past Organization</source>
+        <translation>Прежняя организация</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Другое</translation>
+    </message>
+    <message>
+        <source>Alumni Org.</source>
+        <translation>Организация выпускников</translation>
+    </message>
+    <message>
+        <source>Charity Org.</source>
+        <translation>Благотворительная организация</translation>
+    </message>
+    <message>
+        <source>Club/Social Org.</source>
+        <translation>Клуб/общественная организация</translation>
+    </message>
+    <message>
+        <source>Community Org.</source>
+        <translation>Местная общественная организация</translation>
+    </message>
+    <message>
+        <source>Cultural Org.</source>
+        <translation>Культурная организация</translation>
+    </message>
+    <message>
+        <source>Fan Clubs</source>
+        <translation>Фан-клубы</translation>
+    </message>
+    <message>
+        <source>Fraternity/Sorority</source>
+        <translation>Студенческое братство/сестринство</translation>
+    </message>
+    <message>
+        <source>Hobbyists Org.</source>
+        <translation>Клуб по интересам</translation>
+    </message>
+    <message>
+        <source>International Org.</source>
+        <translation>Международная организация</translation>
+    </message>
+    <message>
+        <source>Nature and Environment Org.</source>
+        <translation>Природоохранная организация</translation>
+    </message>
+    <message>
+        <source>Professional Org.</source>
+        <translation>Профессиональная организация</translation>
+    </message>
+    <message>
+        <source>Scientific/Technical Org.</source>
+        <translation>Научно-техническая организация</translation>
+    </message>
+    <message>
+        <source>Self Improvement Group</source>
+        <translation>Группа самосовершенствования</translation>
+    </message>
+    <message>
+        <source>Spiritual/Religious Org.</source>
+        <translation>Духовная/религиозная организация</translation>
+    </message>
+    <message>
+        <source>Sports Org.</source>
+        <translation>Спортивная организация</translation>
+    </message>
+    <message>
+        <source>Support Org.</source>
+        <translation>Организация поддержки</translation>
+    </message>
+    <message>
+        <source>Trade and Business Org.</source>
+        <translation>Торгово-деловая организация</translation>
+    </message>
+    <message>
+        <source>Union</source>
+        <translation>Профсоюз</translation>
+    </message>
+    <message>
+        <source>Volunteer Org.</source>
+        <translation>Волонтёрская организация</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Общие темы</translation>
+    </message>
+    <message>
+        <source>Romance</source>
+        <translation>Романтика</translation>
+    </message>
+    <message>
+        <source>Students</source>
+        <translation>Студенты</translation>
+    </message>
+    <message>
+        <source>20 something</source>
+        <translation>20–29 лет</translation>
+    </message>
+    <message>
+        <source>30 something</source>
+        <translation>30–39 лет</translation>
+    </message>
+    <message>
+        <source>40 something</source>
+        <translation>40–49 лет</translation>
+    </message>
+    <message>
+        <source>50+</source>
+        <translation>50+</translation>
+    </message>
+    <message>
+        <source>Man requesting woman</source>
+        <translation>Мужчина ищет женщину</translation>
+    </message>
+    <message>
+        <source>Woman requesting man</source>
+        <translation>Женщина ищет мужчину</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <comment>language&apos;s own name</comment>
+        <translation>English</translation>
     </message>
 </context>
 <context>

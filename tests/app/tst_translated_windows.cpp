@@ -13,7 +13,6 @@
 #include "app/ErrorLanguage.h"
 #include "app/UiLanguage.h"
 #include "icq/core/CodePage.h"
-#include "icq/core/ReferenceTables.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -67,7 +66,7 @@ class TTranslationCover {
   // What of `text` no translation explains; empty when all is.
   QString Unexplained(const QString& text, const QStringList& values) const {
     QString rest = WithoutMnemonic(text);
-    // Values first: a translation must not eat a word of a country's name.
+    // Values first: a translation must not eat a word of one.
     for (const QString& value : values)
       rest.replace(
           QRegularExpression("(?<!\\p{L})" + QRegularExpression::escape(WithoutMnemonic(value)) +
@@ -131,25 +130,11 @@ QList<TShownText> ShownTexts(const QSet<QWidget*>& before) {
   return shown;
 }
 
-// The names the engine's reference tables give to the directory's combos:
-// data of the ICQ directory, not translated yet; and the code pages' names.
-QStringList ReferenceNames() {
+// The code pages' names, which are no translated texts.
+QStringList CodePageNames() {
   QStringList names;
-  const auto take = [&names](const auto& table) {
-    for (const icq::TCodeName& entry : table) names << QString::fromUtf8(entry.Name);
-  };
-  take(icq::CountryTable);
-  take(icq::LanguageTable);
-  take(icq::OccupationTable);
-  take(icq::InterestTable);
-  take(icq::PastTable);
-  take(icq::AffiliationTable);
-  take(icq::ChatGroupTable);
   for (const icq::TWireCodePage& page : icq::WireCodePages())
     names << QString::fromUtf8(page.Caption.data(), page.Caption.size());
-  // Longer first: "Guinea" must not cut "Equatorial Guinea" in two.
-  std::sort(names.begin(), names.end(),
-            [](const QString& a, const QString& b) { return a.size() > b.size(); });
   return names;
 }
 
@@ -186,7 +171,7 @@ class TestTranslatedWindows : public QObject {
     QVERIFY2(ts.Error.isEmpty(), qPrintable(ts.Error));
     QVERIFY(ApplyUiLanguage(language));
     const TTranslationCover cover(ts);
-    QStringList values = ReferenceNames();
+    QStringList values = CodePageNames();
     values << "Aysel"
            << "Velmo"
            << "Salam";  // the test's own

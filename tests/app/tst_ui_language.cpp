@@ -9,10 +9,12 @@
 #include "app/DateTimeText.h"
 #include "app/ErrorLanguage.h"
 #include "app/QtText.h"
+#include "app/ReferenceTexts.h"
 #include "app/SideSettings.h"
 #include "app/StatusPanel.h"
 #include "app/UiLanguage.h"
 #include "app/UserInfoTexts.h"
+#include "icq/core/ReferenceTables.h"
 #include "icq/net/ErrorText.h"
 
 #include <QLabel>
@@ -116,6 +118,42 @@ class TestUiLanguage : public QObject {
       }
       if (firstSources.isEmpty()) firstSources = sources;
       QVERIFY2(sources == firstSources, qPrintable(language + " has other texts"));
+    }
+  }
+
+  // The windows' list of the directory's names is the engine's tables, name
+  // for name, so none of them is left out of the translations.
+  void tableNamesAreMarkedForTranslation() {
+    QSet<QString> engine;
+    const auto take = [&engine](const auto& table) {
+      for (const icq::TCodeName& entry : table) engine.insert(QString::fromUtf8(entry.Name));
+    };
+    take(icq::CountryTable);
+    take(icq::LanguageTable);
+    take(icq::OccupationTable);
+    take(icq::InterestTable);
+    take(icq::PastTable);
+    take(icq::AffiliationTable);
+    take(icq::ChatGroupTable);
+    QSet<QString> marked;
+    for (const char* name : ReferenceTexts()) {
+      QVERIFY2(!marked.contains(QString::fromUtf8(name)), name);  // each once
+      marked.insert(QString::fromUtf8(name));
+    }
+    QStringList missing, extra;
+    for (const QString& name : engine)
+      if (!marked.contains(name)) missing << name;
+    for (const QString& name : marked)
+      if (!engine.contains(name)) extra << name;
+    QVERIFY2(missing.isEmpty(), qPrintable("not marked: " + missing.join(", ")));
+    QVERIFY2(extra.isEmpty(), qPrintable("in no table: " + extra.join(", ")));
+    for (const QString& language : UiLanguages()) {
+      const TTsFile ts = ReadTsFile(TsPath(language));
+      QSet<QString> sources;
+      for (const TTsMessage& m : ts.Messages)
+        if (m.Context == QLatin1String(kTextContext)) sources.insert(m.Source);
+      for (const QString& name : engine)
+        QVERIFY2(sources.contains(name), qPrintable(language + " lacks " + name));
     }
   }
 

@@ -4,6 +4,7 @@
 // details and their write-back, links, the refresh, and the ping.
 
 #include "InfoReplies.h"
+#include "LanguageScope.h"
 #include "MainFormFixture.h"
 #include "app/DateTimeText.h"
 #include "app/InfoLabel.h"
@@ -162,6 +163,45 @@ class TestUserInfo : public QObject {
     // name or a value, is left out.
     f.Session->Client().OnUserInfoInterests("2222", {"Music=a=b", "Travel", "=x", "Art="});
     QCOMPARE(Rows(Widget<QTreeWidget>(window, "InterestsView")), QStringList{"Music|a=b"});
+  }
+
+  // The names the engine gives from its tables, in the language of the
+  // windows; what the user typed stays as it came.
+  void tableNamesShowInTheWindowsLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>(
+        "labels");                           // country, languages 1 and 2, work country, occupation
+    QTest::addColumn<QStringList>("lists");  // interests, pasts, affiliations
+    QTest::newRow("ru") << "ru"
+                        << QStringList{"Азербайджан", "Азербайджанский", "Английский", "Турция",
+                                       "Компьютеры"}
+                        << QStringList{"Музыка|jazz, mugam", "Университет|ADA",
+                                       "Профессиональная организация|IEEE"};
+    QTest::newRow("az") << "az"
+                        << QStringList{"Azərbaycan", "Azərbaycan", "İngilis", "Türkiyə",
+                                       "Kompüterlər"}
+                        << QStringList{"Musiqi|jazz, mugam", "Universitet|ADA",
+                                       "Peşəkar təşkilat|IEEE"};
+  }
+  void tableNamesShowInTheWindowsLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QStringList, labels);
+    QFETCH(QStringList, lists);
+    const TLanguageScope scope(language);
+    QVERIFY(scope.Loaded);
+    TInfoFixture f;
+    f.Prepare();
+    TUserInfoForm* window = f.Open("2222");
+    QVERIFY(window);
+    QTRY_VERIFY(!window->Refreshing());
+    const char* const names[] = {"CountryLabel", "Language1Label", "Language2Label",
+                                 "WCountryLabel", "WOccupationLabel"};
+    for (int i = 0; i < int(std::size(names)); ++i)
+      QCOMPARE(Label(window, names[i])->text(), labels[i]);
+    QCOMPARE(Label(window, "CityLabel")->text(), QString("Baku"));
+    const char* const views[] = {"InterestsView", "PastsListView", "AffiliationsListView"};
+    for (int i = 0; i < int(std::size(views)); ++i)
+      QCOMPARE(Rows(Widget<QTreeWidget>(window, views[i])), QStringList{lists[i]});
   }
 
   void timeZoneAndLocalTime() {

@@ -3,6 +3,7 @@
 // its request, the replies fill the results, and a found user is put on the
 // contact list from there.
 
+#include "LanguageScope.h"
 #include "MainFormFixture.h"
 #include "app/AddUserForm.h"
 #include "app/ReplyDeadline.h"
@@ -200,6 +201,48 @@ class TestUserSearch : public QObject {
       QCOMPARE(combo->itemText(count - 1), QString::fromUtf8(last));
     }
     QCOMPARE(Widget<QComboBox>(&wp, "CountryCB")->itemText(1), QString("USA"));
+  }
+
+  // The tables' names show in the language of the windows; the search still
+  // gets the engine's English names, which it turns into codes.
+  void whitePagesShowTranslatedNamesAndSendTheEngines_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("shown");  // country, language, occupation, past, organization
+    QTest::newRow("ru") << "ru"
+                        << QStringList{"Азербайджан", "Английский", "Компьютеры", "Университет",
+                                       "Профсоюз"};
+    QTest::newRow("az") << "az"
+                        << QStringList{"Azərbaycan", "İngilis", "Kompüterlər", "Universitet",
+                                       "Həmkarlar ittifaqı"};
+  }
+  void whitePagesShowTranslatedNamesAndSendTheEngines() {
+    QFETCH(QString, language);
+    QFETCH(QStringList, shown);
+    const TLanguageScope scope(language);
+    QVERIFY(scope.Loaded);
+    TSearchFixture f;
+    f.Open(false);
+    auto* groups = Widget<QComboBox>(f.Search, "RandomComboBox");
+    QVERIFY(groups->itemText(10) != QString("Woman requesting man"));
+    QCOMPARE(groups->itemData(10).toUInt(), 11u);
+    Click(f.Search, "AdvancedButton");
+    TUserSearchWPForm& wp = f.Windows->UserSearchWP();
+    const char* const combos[] = {"CountryCB", "LanguageCB", "OccupationCB", "PastAffilCB",
+                                  "OrganizationCB"};
+    for (int i = 0; i < int(std::size(combos)); ++i) {
+      auto* combo = Widget<QComboBox>(&wp, combos[i]);
+      combo->setCurrentText(shown[i]);
+      QVERIFY2(combo->currentIndex() > 0, combos[i]);
+    }
+    const icq::TICQClient::TWhitePagesQuery q = wp.Query();
+    QCOMPARE(q.Country, std::string("Azerbaijan"));
+    QCOMPARE(q.Language, std::string("English"));
+    QCOMPARE(q.Occupation, std::string("Computers"));
+    QCOMPARE(q.PastAffiliation, std::string("University"));
+    QCOMPARE(q.Organization, std::string("Union"));
+    // The empty entry sends nothing.
+    Widget<QComboBox>(&wp, "CountryCB")->setCurrentIndex(0);
+    QCOMPARE(wp.Query().Country, std::string());
   }
 
   // Each kind of search, one after another in the same window: its request,
