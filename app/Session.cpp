@@ -23,7 +23,6 @@
 #include <QLocale>
 #include <QTimer>
 #include <algorithm>
-#include <unordered_set>
 
 namespace velmo {
 
@@ -148,20 +147,13 @@ std::vector<TContactRec> TSession::LoadContacts(TFileStatus* failure) {
   else
     Warn(status);
   FNicks.clear();
-  // The client checks each UIN it is given against its whole list, which
-  // for a long list at start costs more than the rest of the start: signed
-  // off, the list is filled here in one pass, each UIN once.
-  const bool signedOff = !FClient->LoggedIn();
-  std::unordered_set<std::string> listed;
-  if (signedOff) listed.insert(FClient->ContactList.begin(), FClient->ContactList.end());
+  std::vector<std::uint32_t> uins;
+  uins.reserve(records.size());
   for (const TContactRec& rec : records) {
-    if (!signedOff) {
-      FClient->AddContact(rec.UIN);
-    } else if (std::string uin = std::to_string(rec.UIN); listed.insert(uin).second) {
-      FClient->ContactList.push_back(std::move(uin));
-    }
+    uins.push_back(rec.UIN);
     FNicks[QString::number(rec.UIN)] = FromUtf8(rec.Nick);
   }
+  FClient->AddContacts(uins);
   return records;
 }
 

@@ -11,6 +11,7 @@
 #include "icq/packets/incoming/PresenceParsers.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace icq {
 
@@ -80,6 +81,17 @@ bool TICQClient::AddContact(uint32_t UIN) {
     FImpl->SendFrame(pkt);
   }
   return true;
+}
+
+void TICQClient::AddContacts(const std::vector<uint32_t>& UINs) {
+  if (FImpl->FLoggedIn) {
+    for (const uint32_t uin : UINs) AddContact(uin);
+    return;
+  }
+  std::unordered_set<std::string> listed(ContactList.begin(), ContactList.end());
+  for (const uint32_t uin : UINs)
+    if (std::string text = std::to_string(uin); listed.insert(text).second)
+      ContactList.push_back(std::move(text));
 }
 
 void TICQClient::RemoveContact(uint32_t UIN) {

@@ -219,6 +219,9 @@ class TICQClient {
   // "General" made when there is none) and RemoveContact removes from it;
   // otherwise both change ContactList and tell the server as before.
   bool AddContact(uint32_t UIN);
+  // AddContact for each, in one pass over ContactList however long it is
+  // (a list loaded at start).
+  void AddContacts(const std::vector<uint32_t>& UINs);
   void RemoveContact(uint32_t UIN);
   void RequestContactList();
 

@@ -194,6 +194,12 @@ TEST_F(OnlineClient, ListAndAuthorisationFramesOnTheWire) {
             Events{"2a 02 __ __ 00 0f 00 03 00 05 00 00 00 00 00 00 04 33 33 33 33"})
       << "removal is sent even for a UIN not in the list";
   EXPECT_EQ(h.Client.ContactList, (std::vector<std::string>{"1111", "2222"}));
+  EXPECT_EQ(SentBy([&] {
+              h.Client.AddContacts({2222, 4444, 4444});
+            }),
+            Events{"2a 02 __ __ 00 0f 00 03 00 04 00 00 00 00 00 00 04 34 34 34 34"})
+      << "many at once: each new one sent once";
+  EXPECT_EQ(h.Client.ContactList, (std::vector<std::string>{"1111", "2222", "4444"}));
   EXPECT_EQ(SentBy([&] { h.Client.RequestContactList(); }),
             Events{"2a 02 __ __ 00 0a 00 13 00 04 00 00 00 01 00 04"});
   EXPECT_EQ(SentBy([&] { h.Client.RequestAuthorization(5555, "Привет"); }),
@@ -205,6 +211,14 @@ TEST_F(OnlineClient, ListAndAuthorisationFramesOnTheWire) {
   EXPECT_EQ(SentBy([&] { h.Client.SendAuthResponse(5555, false, "no"); }),
             Events{"2a 02 __ __ 00 16 00 13 00 1a 00 00 00 00 00 1a 04 35 35 35 35 00 00 02 6e 6f"
                    " 00 00"});
+}
+
+TEST(SignedOffClient, AddContactsListsEachUinOnceInOrder) {
+  icq::TEventLoop loop;
+  icq::TICQClient client{loop};
+  client.ContactList = {"2222"};
+  client.AddContacts({1111, 2222, 3333, 1111});
+  EXPECT_EQ(client.ContactList, (std::vector<std::string>{"2222", "1111", "3333"}));
 }
 
 }  // namespace
