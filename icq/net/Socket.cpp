@@ -29,9 +29,6 @@ constexpr size_t kKeptSendRoom = 1 << 20;
 // Read but not yet taken by the main thread: beyond this the worker stops
 // reading and the peer is held back by TCP itself.
 constexpr size_t kInboxLimit = 1 << 20;
-// How long a worker that found its queue empty still takes frames without a
-// wake-up.
-constexpr int kBatchLingerMs = 1;
 
 void SetNonBlocking(int Fd) { fcntl(Fd, F_SETFL, fcntl(Fd, F_GETFL) | O_NONBLOCK); }
 
@@ -314,9 +311,8 @@ void TCustomSocket::RunWorker(TCore& Core, TCustomSocket* Owner) {
         Notify(Core, Owner, TNote{TNote::Error, ETX_RECEIVE, err});
       return;
     }
-    if (!PumpQueue(Core, Owner, room, readable)) return;
+    if (!PumpQueue(Core, Owner)) return;
     if (worker.Terminated()) return;
-    if (readable) continue;
     // Without room only a wake-up helps: the main thread's taking the inbox
     // or queueing data.
     if (room)
@@ -388,39 +384,20 @@ void TCustomSocket::DeliverInbox() {
 // Sends the queue in batches, all that has queued up at a time in one send
 // call where the socket takes it, in order; notifies once when it runs
 // empty. False when the worker must end.
-bool TCustomSocket::PumpQueue(TCore& Core, TCustomSocket* Owner, bool ReadRoom, bool& Readable) {
+bool TCustomSocket::PumpQueue(TCore& Core, TCustomSocket* Owner) {
   TWorker& worker = Core.Worker;
-  bool lingered = false;
   for (;;) {
     bool drained = false;
-    bool linger = false;
     {
       // The batch leaves the queue now: should the send fail, the
       // connection ends with it anyway.
       std::lock_guard lock(Core.OutLock);
       Core.Sending.clear();
       Core.Sending.swap(Core.OutQueue);
-      // A caller sending frame after frame would otherwise find the worker
-      // idle each time and pay a wake-up per frame: the worker stays
-      // "woken" a moment longer, and what is queued meanwhile leaves as one
-      // batch.
-      linger = Core.Sending.empty() && Core.WakePending && !lingered;
-      if (Core.Sending.empty() && !linger) Core.WakePending = false;
+      if (Core.Sending.empty()) Core.WakePending = false;
       // Marked before the hand-over so that data queued by the handler
       // itself is announced again once it has left.
-      if (Core.Sending.empty() && !linger && !Core.DataSentNotified)
-        Core.DataSentNotified = drained = true;
-    }
-    if (linger) {
-      lingered = true;
-      const TWorker::TWait wait = worker.Wait(ReadRoom ? Core.Fd : -1, POLLIN, kBatchLingerMs);
-      if (worker.Terminated()) return false;
-      // Read first; the queue is looked at again on the way back.
-      if (wait == TWorker::TWait::Ready) {
-        Readable = true;
-        return true;
-      }
-      continue;
+      if (Core.Sending.empty() && !Core.DataSentNotified) Core.DataSentNotified = drained = true;
     }
     const std::vector<uint8_t>& batch = Core.Sending;
     if (batch.empty()) {
