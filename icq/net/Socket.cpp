@@ -29,6 +29,9 @@ constexpr size_t kKeptSendRoom = 1 << 20;
 // Read but not yet taken by the main thread: beyond this the worker stops
 // reading and the peer is held back by TCP itself.
 constexpr size_t kInboxLimit = 1 << 20;
+// How long a worker that found its queue empty still takes frames without a
+// wake-up.
+constexpr int kBatchLingerMs = 1;
 
 void SetNonBlocking(int Fd) { fcntl(Fd, F_SETFL, fcntl(Fd, F_GETFL) | O_NONBLOCK); }
 
@@ -305,14 +308,19 @@ void TCustomSocket::RunWorker(TCore& Core, TCustomSocket* Owner) {
       if (n < 0 && (err == EAGAIN || err == EWOULDBLOCK || err == EINTR)) continue;
       // The owner has all the data before it hears of the end.
       if (!AwaitDelivered(Core)) return;
+      // A peer that only shut its sending side (a server after its last
+      // answer) still reads: what the owner queued, answers to that data
+      // among it, leaves before the end is announced.
+      if (n == 0 && !SendRemaining(Core)) return;
       if (n == 0 || err == ECONNRESET || err == ECONNABORTED)
         Notify(Core, Owner, TNote{TNote::Disconnect, 0, n == 0 ? 0 : err});
       else
         Notify(Core, Owner, TNote{TNote::Error, ETX_RECEIVE, err});
       return;
     }
-    if (!PumpQueue(Core, Owner)) return;
+    if (!PumpQueue(Core, Owner, room, readable)) return;
     if (worker.Terminated()) return;
+    if (readable) continue;
     // Without room only a wake-up helps: the main thread's taking the inbox
     // or queueing data.
     if (room)
@@ -384,20 +392,39 @@ void TCustomSocket::DeliverInbox() {
 // Sends the queue in batches, all that has queued up at a time in one send
 // call where the socket takes it, in order; notifies once when it runs
 // empty. False when the worker must end.
-bool TCustomSocket::PumpQueue(TCore& Core, TCustomSocket* Owner) {
+bool TCustomSocket::PumpQueue(TCore& Core, TCustomSocket* Owner, bool ReadRoom, bool& Readable) {
   TWorker& worker = Core.Worker;
+  bool lingered = false;
   for (;;) {
     bool drained = false;
+    bool linger = false;
     {
       // The batch leaves the queue now: should the send fail, the
       // connection ends with it anyway.
       std::lock_guard lock(Core.OutLock);
       Core.Sending.clear();
       Core.Sending.swap(Core.OutQueue);
-      if (Core.Sending.empty()) Core.WakePending = false;
+      // A caller sending frame after frame would otherwise find the worker
+      // idle each time and pay a wake-up per frame: the worker stays
+      // "woken" a moment longer, and what is queued meanwhile leaves as one
+      // batch.
+      linger = Core.Sending.empty() && Core.WakePending && !lingered;
+      if (Core.Sending.empty() && !linger) Core.WakePending = false;
       // Marked before the hand-over so that data queued by the handler
       // itself is announced again once it has left.
-      if (Core.Sending.empty() && !Core.DataSentNotified) Core.DataSentNotified = drained = true;
+      if (Core.Sending.empty() && !linger && !Core.DataSentNotified)
+        Core.DataSentNotified = drained = true;
+    }
+    if (linger) {
+      lingered = true;
+      const TWorker::TWait wait = worker.Wait(ReadRoom ? Core.Fd : -1, POLLIN, kBatchLingerMs);
+      if (worker.Terminated()) return false;
+      // Read first; the queue is looked at again on the way back.
+      if (wait == TWorker::TWait::Ready) {
+        Readable = true;
+        return true;
+      }
+      continue;
     }
     const std::vector<uint8_t>& batch = Core.Sending;
     if (batch.empty()) {
@@ -406,27 +433,50 @@ bool TCustomSocket::PumpQueue(TCore& Core, TCustomSocket* Owner) {
       if (drained) Core.Worker.Announce([Owner] { Owner->Deliver(TNote{TNote::DataSent}); });
       return true;
     }
-    size_t sent = 0;
-    while (sent < batch.size()) {
-      ssize_t n =
-          send(Core.Fd, batch.data() + sent, batch.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
-      if (n > 0) {
-        sent += static_cast<size_t>(n);
-        continue;
-      }
-      int err = errno;
-      if (n < 0 && err == EINTR) continue;
-      if (n < 0 && (err == EAGAIN || err == EWOULDBLOCK)) {
-        worker.Wait(Core.Fd, POLLOUT, -1);
-        if (worker.Terminated()) return false;
-        continue;
-      }
+    const int err = SendBatch(Core);
+    if (err != 0) {
       if (!worker.Terminated()) Notify(Core, Owner, TNote{TNote::Error, ETX_SEND, err});
       return false;
     }
     // A rare burst does not keep its room for the rest of the connection.
     if (Core.Sending.capacity() > kKeptSendRoom) Core.Sending = {};
   }
+}
+
+// Sends Core.Sending whole: 0 once sent, otherwise the send's errno, or -1
+// when the worker must end.
+int TCustomSocket::SendBatch(TCore& Core) {
+  const std::vector<uint8_t>& batch = Core.Sending;
+  size_t sent = 0;
+  while (sent < batch.size()) {
+    ssize_t n =
+        send(Core.Fd, batch.data() + sent, batch.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (n > 0) {
+      sent += static_cast<size_t>(n);
+      continue;
+    }
+    const int err = errno;
+    if (n < 0 && err == EINTR) continue;
+    if (n < 0 && (err == EAGAIN || err == EWOULDBLOCK)) {
+      Core.Worker.Wait(Core.Fd, POLLOUT, -1);
+      if (Core.Worker.Terminated()) return -1;
+      continue;
+    }
+    return err;
+  }
+  return 0;
+}
+
+// The peer has ended its side: all still queued is sent once; a peer gone
+// for good is no error of its own, the end is announced anyway. False when
+// the worker must end.
+bool TCustomSocket::SendRemaining(TCore& Core) {
+  {
+    std::lock_guard lock(Core.OutLock);
+    Core.Sending.clear();
+    Core.Sending.swap(Core.OutQueue);
+  }
+  return SendBatch(Core) >= 0 && !Core.Worker.Terminated();
 }
 
 // --- TEventSocket ---------------------------------------------------------

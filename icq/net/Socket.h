@@ -110,7 +110,9 @@ class TCustomSocket {
 
   void Start(int Fd, bool IsOutgoing);
   static void RunWorker(TCore& Core, TCustomSocket* Owner);
-  static bool PumpQueue(TCore& Core, TCustomSocket* Owner);
+  static bool PumpQueue(TCore& Core, TCustomSocket* Owner, bool ReadRoom, bool& Readable);
+  static int SendBatch(TCore& Core);
+  static bool SendRemaining(TCore& Core);
   static bool InboxHasRoom(TCore& Core);
   static bool AwaitDelivered(TCore& Core);
   static void HandIn(TCore& Core, TCustomSocket* Owner, const uint8_t* Data, size_t Length);

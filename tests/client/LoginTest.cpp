@@ -150,6 +150,9 @@ TEST(Login, LongListsReachTheServerWhole) {
   EXPECT_EQ(uinsIn(snac::CLI_ADDCONTACT), contacts);
   EXPECT_EQ(uinsIn(snac::CLI_ADDVISIBLE), visible);
   EXPECT_TRUE(h.Events == std::vector<std::string>{"OnLogin"}) << testing::PrintToString(h.Events);
+  // The goodbye leaves from the login connection, which keeps its own pace.
+  const int loginId = server.connections().front().id;
+  ASSERT_TRUE(h.WaitUntil([&] { return server.waitForClose(loginId, 0ms); }));
   ExpectConsecutiveSequence(server.connections());
 }
 

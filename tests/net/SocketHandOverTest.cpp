@@ -82,6 +82,27 @@ TEST(SocketHandOver, ANestedLoopInsideADeliveryKeepsTheBytesInOrder) {
             (std::vector<std::string>{"begin 1", "end 1", "begin 2", "end 2", "disconnect"}));
 }
 
+// A server half-closes after its last answer and still reads: the reply to
+// that answer leaves before the end is announced, as a goodbye must.
+TEST(SocketHandOver, AReplyToThePeersLastWordsLeavesBeforeTheEnd) {
+  TConnected c;
+  ASSERT_GE(c.Peer, 0);
+  bool ended = false;
+  c.Socket->OnDisconnect = [&](TEventSocket* s) {
+    ended = true;
+    s->Close();
+  };
+  c.Socket->OnDataReceived = [&](TEventSocket* s, const uint8_t*, uint32_t) {
+    s->SendText("goodbye");
+  };
+  WriteAll(c.Peer, "redirect");
+  shutdown(c.Peer, SHUT_WR);
+  // The worker has read both the data and the end before the owner runs.
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  ASSERT_TRUE(c.Loop.RunUntil([&] { return ended; }, kWait));
+  EXPECT_EQ(ReadExactly(c.Peer, 7, 5000), "goodbye");
+}
+
 TEST(SocketHandOver, AnOwnerFarBehindHoldsThePeerBackAndLosesNothing) {
   TConnected c;
   ASSERT_GE(c.Peer, 0);
