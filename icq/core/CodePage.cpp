@@ -182,11 +182,16 @@ bool SameNameIgnoringCase(std::string_view A, std::string_view B) {
 }  // namespace
 
 size_t AsciiRunEnd(std::string_view Text, size_t From) {
-  size_t Pos = From;
-  for (; Pos + 8 <= Text.size(); Pos += 8) {
+  const auto AsciiWordAt = [&](size_t At) {
     uint64_t Word;
-    std::memcpy(&Word, Text.data() + Pos, 8);
-    if (Word & 0x8080808080808080ull) break;
+    std::memcpy(&Word, Text.data() + At, 8);
+    return (Word & 0x8080808080808080ull) == 0;
+  };
+  size_t Pos = From;
+  if (Pos <= Text.size() && Text.size() - Pos >= 8) {
+    while (Pos + 8 <= Text.size() && AsciiWordAt(Pos)) Pos += 8;
+    // The tail as the last eight bytes, overlapping what was seen.
+    if (Pos + 8 > Text.size() && AsciiWordAt(Text.size() - 8)) return Text.size();
   }
   while (Pos < Text.size() && static_cast<unsigned char>(Text[Pos]) < 0x80) ++Pos;
   return Pos;

@@ -15,11 +15,16 @@ constexpr size_t kMaxUinDigits = 10;
 
 bool TWireReader::IsUin(std::string_view Text) {
   if (Text.empty() || Text.size() > kMaxUinDigits) return false;
-  uint64_t Value = 0;
+  bool AllZero = true;
   for (char C : Text) {
-    if (C < '0' || C > '9') return false;
-    Value = Value * 10 + static_cast<uint64_t>(C - '0');
+    const unsigned Digit = static_cast<unsigned char>(C) - unsigned{'0'};
+    if (Digit > 9) return false;
+    AllZero = AllZero && Digit == 0;
   }
+  // Only the longest can pass 32 bits: its value is worked out.
+  if (Text.size() < kMaxUinDigits) return !AllZero;
+  uint64_t Value = 0;
+  for (char C : Text) Value = Value * 10 + static_cast<uint64_t>(C - '0');
   return Value != 0 && Value <= 0xFFFFFFFFu;
 }
 
