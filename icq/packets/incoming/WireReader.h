@@ -32,11 +32,11 @@ class TWireReader {
   // within 32 bits. Anything else is read all the same but makes the packet
   // malformed, so that a forged sender never reaches an event.
   std::string UinText();
-  // Whether Text is such a UIN.
-  static bool IsUin(std::string_view Text);
   // The same into Out, reusing its room (a message stream reads one per
   // message).
   void UinText(std::string& Out);
+  // Whether Text is such a UIN.
+  static bool IsUin(std::string_view Text);
   std::string WordLenText() { return TakeWordLenText(FPkt); }
   std::string DwordLenTextLE() { return TakeDwordLenTextLE(FPkt); }
   // A ZText. An empty one written as two zero bytes at the very end of the
