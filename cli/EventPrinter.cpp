@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/EventPrinter.h"
 
+#include <array>
 #include <memory>
+#include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <vector>
 
@@ -98,13 +101,11 @@ void AppendValue(std::string& out, const T& record) {
 class TLineBuilder {
  public:
   explicit TLineBuilder(TLineSink sink) : FSink(std::move(sink)) {}
+  // Head: the line's start up to its first member, from EventHead.
   template <class TFill>
-  void Emit(const char* event, const TFill& fill) {
-    FLine.clear();
-    FLine += "{\"event\":";
-    AppendJsonString(FLine, event);
-    TMembers members(FLine, false);
-    fill(members);
+  void Emit(std::string_view head, const TFill& fill) {
+    FLine.assign(head);
+    fill(FLine);
     FLine += '}';
     FSink(FLine);
   }
@@ -114,6 +115,28 @@ class TLineBuilder {
   std::string FLine;
 };
 
+// What every line of an event starts with, and the JSON of its parameters'
+// names with their separators: the same for each line, so built once.
+std::string EventHead(const char* event) {
+  std::string head = "{\"event\":";
+  AppendJsonString(head, event);
+  return head;
+}
+template <size_t N>
+std::array<std::string, N> MemberKeys(const std::array<const char*, N>& names) {
+  std::array<std::string, N> keys;
+  for (size_t i = 0; i < N; ++i) {
+    keys[i] = ",";
+    AppendJsonString(keys[i], names[i]);
+    keys[i] += ':';
+  }
+  return keys;
+}
+
+// A byte view has no JSON form; the dump events print it on their own.
+template <class T>
+inline constexpr bool kPrinted = !std::is_pointer_v<std::decay_t<T>>;
+
 }  // namespace
 
 void BindEventPrinter(icq::TICQClient& c, bool dump, TLineSink sink) {
@@ -122,16 +145,29 @@ void BindEventPrinter(icq::TICQClient& c, bool dump, TLineSink sink) {
   icq::ForEachEvent(c, [&](const char* name, auto& event, const auto& names) {
     using TEvent = std::remove_reference_t<decltype(event)>;
     if constexpr (!icq::kAsksHandler<TEvent>) {
-      event = [builder, name, names](const auto&... args) {
-        builder->Emit(name, [&](TMembers& members) {
-          icq::ForEachEventField(
-              names,
-              [&](const char* field, const auto& value) {
-                // A byte view has no JSON form; the dump events print it below.
-                if constexpr (!std::is_pointer_v<std::decay_t<decltype(value)>>)
-                  members.Add(field, value);
-              },
-              args...);
+      event = [builder, head = EventHead(name), keys = MemberKeys(names),
+               names](const auto&... args) {
+        builder->Emit(head, [&](std::string& out) {
+          if constexpr (std::tuple_size_v<std::decay_t<decltype(names)>> == 0) {
+            // One record: its fields are the members.
+            TMembers members(out, false);
+            icq::ForEachEventField(
+                names,
+                [&](const char* field, const auto& value) {
+                  if constexpr (kPrinted<decltype(value)>) members.Add(field, value);
+                },
+                args...);
+          } else {
+            size_t i = 0;
+            const auto add = [&](const auto& value) {
+              if constexpr (kPrinted<decltype(value)>) {
+                out += keys[i];
+                AppendValue(out, value);
+              }
+              ++i;
+            };
+            (add(args), ...);
+          }
         });
       };
     }
@@ -140,16 +176,19 @@ void BindEventPrinter(icq::TICQClient& c, bool dump, TLineSink sink) {
   // Frames are printed only with Dump, as hex.
   c.OnPktParse = nullptr;
   if (dump)
-    c.OnPktParse = [builder](const uint8_t* buf, uint32_t len, bool incoming) {
-      builder->Emit("OnPktParse", [&](TMembers& members) {
+    c.OnPktParse = [builder, head = EventHead("OnPktParse")](const uint8_t* buf, uint32_t len,
+                                                             bool incoming) {
+      builder->Emit(head, [&](std::string& out) {
+        TMembers members(out, false);
         members.Add("Incoming", incoming);
         members.Add("Hex", Hex(buf, len));
       });
     };
-  c.OnPktDirectParse = [builder, dump](const uint8_t* buf, uint32_t len, bool incoming,
-                                       uint32_t uin) {
+  c.OnPktDirectParse = [builder, dump, head = EventHead("OnPktDirectParse")](
+                           const uint8_t* buf, uint32_t len, bool incoming, uint32_t uin) {
     if (!dump) return;
-    builder->Emit("OnPktDirectParse", [&](TMembers& members) {
+    builder->Emit(head, [&](std::string& out) {
+      TMembers members(out, false);
       members.Add("Incoming", incoming);
       members.Add("UIN", uin);
       members.Add("Hex", Hex(buf, len));

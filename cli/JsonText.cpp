@@ -2,6 +2,7 @@
 #include "cli/JsonText.h"
 
 #include <charconv>
+#include <cstring>
 
 #include <nlohmann/json.hpp>
 
@@ -15,6 +16,35 @@ using TJson = nlohmann::json;
 
 bool NeedsEscape(unsigned char c) { return c < 0x20 || c == '"' || c == '\\'; }
 bool IsPlain(unsigned char c) { return c < 0x80 && !NeedsEscape(c); }
+
+// Whether any of the eight bytes in Word is not plain: a control byte, a
+// quote, a backslash or a byte above ASCII (the usual zero-byte tests, one
+// per kind).
+bool AnyNotPlain(uint64_t word) {
+  constexpr uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+  const auto anyZero = [](uint64_t v) { return (v - kOnes) & ~v & kHighs; };
+  const uint64_t below20 = (word - kOnes * 0x20) & ~word & kHighs;
+  return (below20 | anyZero(word ^ (kOnes * '"')) | anyZero(word ^ (kOnes * '\\')) |
+          (word & kHighs)) != 0;
+}
+
+bool AnyNotPlainAt(std::string_view text, size_t at) {
+  uint64_t word;
+  std::memcpy(&word, text.data() + at, 8);
+  return AnyNotPlain(word);
+}
+
+// Length of the plain run at the start of Text.
+size_t PlainPrefix(std::string_view text) {
+  size_t plain = 0;
+  if (text.size() >= 8) {
+    while (plain + 8 <= text.size() && !AnyNotPlainAt(text, plain)) plain += 8;
+    // The tail as the last eight bytes, overlapping words already seen.
+    if (plain + 8 > text.size() && !AnyNotPlainAt(text, text.size() - 8)) return text.size();
+  }
+  while (plain < text.size() && IsPlain(static_cast<unsigned char>(text[plain]))) ++plain;
+  return plain;
+}
 
 void AppendEscaped(std::string& out, unsigned char c) {
   static const char digits[] = "0123456789abcdef";
@@ -37,8 +67,7 @@ void AppendEscaped(std::string& out, unsigned char c) {
 
 void AppendJsonString(std::string& out, std::string_view text) {
   // Most texts hold nothing to escape and no byte above ASCII: one append.
-  size_t plain = 0;
-  while (plain < text.size() && IsPlain(static_cast<unsigned char>(text[plain]))) ++plain;
+  const size_t plain = PlainPrefix(text);
   if (plain == text.size()) {
     out += '"';
     out += text;

@@ -103,8 +103,13 @@ bool TICQClient::TImpl::DispatchSnac(TWireReader& reader) {
   if (snac.Flags & kSnacExtraBlock) reader.Skip(reader.IntBE(2));
   if (reader.Overrun()) return false;  // not even a whole SNAC header
   FSnacFlags = snac.Flags;
-  for (const auto& route : kSnacRoutes)
-    if (route.Id == TSnacId{snac.Family, snac.SubType}) return (this->*route.Handler)(reader);
+  const TSnacId id{snac.Family, snac.SubType};
+  if (FLastRoute && FLastRoute->Id == id) return (this->*FLastRoute->Handler)(reader);
+  for (const auto& route : kSnacRoutes) {
+    if (route.Id != id) continue;
+    FLastRoute = &route;
+    return (this->*route.Handler)(reader);
+  }
   return true;
 }
 

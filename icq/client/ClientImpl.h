@@ -177,6 +177,7 @@ class TICQClient::TImpl {
 
   // Messaging (ClientMessaging.cpp).
   bool HandleRecvMsg(TWireReader& r);
+  void HandleRecvMsg(const TRecvMsg& msg);
   bool HandleClientAck(TWireReader& r);
   bool HandleServerAck(TWireReader& r);
   bool HandleOfflineMsg(TWireReader& r, const TMetaHeader& header);
@@ -248,6 +249,13 @@ class TICQClient::TImpl {
 
   // Flags of the SNAC being handled.
   uint16_t FSnacFlags = 0;
+  // The route taken last: a burst of one kind (messages, presence) skips
+  // the search.
+  const TSnacRoute* FLastRoute = nullptr;
+  // The last message parsed, kept for the room of its texts; taken while a
+  // message is being handled (an event handler that runs a nested loop gets
+  // a fresh one).
+  std::unique_ptr<TRecvMsg> FRecvScratch;
   // Server-stored list of this session: offered in SRV_FAMILIES; the list
   // (or its up-to-date answer) and SRV_REPLYBOS both needed to finish the
   // sign-on; a list arriving in several SNACs gathered in FListParts.

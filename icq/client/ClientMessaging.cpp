@@ -97,18 +97,27 @@ void TICQClient::RequestOfflineMessages() {
 // ---- SRV_RECVMSG ----
 
 bool TICQClient::TImpl::HandleRecvMsg(TWireReader& r) {
-  const auto msg = ParseRecvMsg(r);
-  if (!msg) return false;
-  if (const auto* plain = std::get_if<TPlainMsg>(&msg->Body)) {
-    const std::string converted = ConvertToPlaintext ? RtfToText(plain->Text) : std::string();
-    const std::string& text = ConvertToPlaintext ? converted : plain->Text;
-    if (!text.empty() && Self.OnMessageRecv) Self.OnMessageRecv(text, msg->UIN);
-  } else if (const auto* advanced = std::get_if<TAdvancedMsg>(&msg->Body)) {
-    HandleAdvancedMsg(*msg, *advanced);
-  } else if (const auto* oldStyle = std::get_if<TOldStyleMsg>(&msg->Body)) {
-    HandleOldStyleMsg(*msg, *oldStyle);
+  std::unique_ptr<TRecvMsg> msg =
+      FRecvScratch ? std::move(FRecvScratch) : std::make_unique<TRecvMsg>();
+  const bool parsed = ParseRecvMsgInto(r, *msg);
+  if (parsed) HandleRecvMsg(*msg);
+  FRecvScratch = std::move(msg);
+  return parsed;
+}
+
+void TICQClient::TImpl::HandleRecvMsg(const TRecvMsg& msg) {
+  if (const auto* plain = std::get_if<TPlainMsg>(&msg.Body)) {
+    if (ConvertToPlaintext) {
+      const std::string text = RtfToText(plain->Text);
+      if (!text.empty() && Self.OnMessageRecv) Self.OnMessageRecv(text, msg.UIN);
+    } else if (!plain->Text.empty() && Self.OnMessageRecv) {
+      Self.OnMessageRecv(plain->Text, msg.UIN);
+    }
+  } else if (const auto* advanced = std::get_if<TAdvancedMsg>(&msg.Body)) {
+    HandleAdvancedMsg(msg, *advanced);
+  } else if (const auto* oldStyle = std::get_if<TOldStyleMsg>(&msg.Body)) {
+    HandleOldStyleMsg(msg, *oldStyle);
   }
-  return true;
 }
 
 // The acknowledgement follows the event for auto-messages and plug-ins and

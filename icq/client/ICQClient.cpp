@@ -13,6 +13,7 @@
 #include "icq/net/TCPServer.h"
 #include "icq/net/ThreadTimer.h"
 #include "icq/packets/LoginPackets.h"
+#include "icq/packets/incoming/MessageParsers.h"
 
 namespace icq {
 
@@ -38,9 +39,10 @@ TICQClient::TImpl::TImpl(TICQClient& client, TMainThread& mainThread)
   FNet = std::make_unique<TICQNet>(mainThread);
   FNet->OnError = [this](TErrorType type, const std::string& msg) { NetError(type, msg); };
   FNet->OnHandlePkt = [this](const TFlapHeader& header, const uint8_t* data) {
-    FrameReceived();
     HandlePacket(header, data);
   };
+  // One clock reading per read rather than per frame.
+  FNet->OnFramesHandled = [this] { FrameReceived(); };
   FNet->OnDisconnect = [this] { NetDisconnect(); };
   FNet->OnConnectError = [this] { NetConnectError(); };
   FNet->OnPktDump = [this](const uint8_t* buffer, uint32_t len, bool incoming) {
@@ -63,6 +65,7 @@ TICQClient::TImpl::~TImpl() {
   FNet->OnDisconnect = nullptr;
   FNet->OnConnectError = nullptr;
   FNet->OnHandlePkt = nullptr;
+  FNet->OnFramesHandled = nullptr;
   FNet->OnPktDump = nullptr;
   FNet.reset();
   FTimer->SetOnTimer(nullptr);

@@ -120,19 +120,29 @@ std::shared_ptr<const TCodePageMap> NamedMap(const std::string& Name) {
   return Slot;
 }
 
-std::string DecodeAnsi(const TCodePageMap& Map, std::string_view Text) {
+// Replaces Out with the conversion of Text.
+void DecodeAnsi(const TCodePageMap& Map, std::string_view Text, std::string& Out) {
   // Every map keeps ASCII as it is (BuildMap refuses others): runs of it are
   // copied whole, and an ASCII text is its own conversion.
-  if (AsciiRunEnd(Text, 0) == Text.size()) return std::string(Text);
-  std::string Out;
+  size_t Run = AsciiRunEnd(Text, 0);
+  if (Run == Text.size()) {
+    Out.assign(Text);
+    return;
+  }
+  Out.clear();
   Out.reserve(Text.size() * 2);
-  for (size_t Pos = 0; Pos < Text.size(); ++Pos) {
-    const size_t Run = AsciiRunEnd(Text, Pos);
+  for (size_t Pos = 0;; ++Pos) {
     Out.append(Text, Pos, Run - Pos);
     if (Run == Text.size()) break;
     Pos = Run;
     AppendUtf8(Out, Map.ToUnicode[static_cast<unsigned char>(Text[Pos])]);
+    Run = AsciiRunEnd(Text, Pos + 1);
   }
+}
+
+std::string DecodeAnsi(const TCodePageMap& Map, std::string_view Text) {
+  std::string Out;
+  DecodeAnsi(Map, Text, Out);
   return Out;
 }
 
@@ -172,11 +182,16 @@ bool SameNameIgnoringCase(std::string_view A, std::string_view B) {
 }  // namespace
 
 size_t AsciiRunEnd(std::string_view Text, size_t From) {
-  size_t Pos = From;
-  for (; Pos + 8 <= Text.size(); Pos += 8) {
+  const auto AsciiWordAt = [&](size_t At) {
     uint64_t Word;
-    std::memcpy(&Word, Text.data() + Pos, 8);
-    if (Word & 0x8080808080808080ull) break;
+    std::memcpy(&Word, Text.data() + At, 8);
+    return (Word & 0x8080808080808080ull) == 0;
+  };
+  size_t Pos = From;
+  if (Pos <= Text.size() && Text.size() - Pos >= 8) {
+    while (Pos + 8 <= Text.size() && AsciiWordAt(Pos)) Pos += 8;
+    // The tail as the last eight bytes, overlapping what was seen.
+    if (Pos + 8 > Text.size() && AsciiWordAt(Text.size() - 8)) return Text.size();
   }
   while (Pos < Text.size() && static_cast<unsigned char>(Text[Pos]) < 0x80) ++Pos;
   return Pos;
@@ -254,13 +269,27 @@ std::string Utf8ToFreeText(std::string_view Text) {
 }
 
 std::string CharSetTextToUtf8(uint16_t CharSet, std::string_view Text) {
+  std::string Out;
+  CharSetTextToUtf8(CharSet, Text, Out);
+  return Out;
+}
+
+void CharSetTextToUtf8(uint16_t CharSet, std::string_view Text, std::string& Out) {
+  // ASCII reads the same in every set but UCS-2, and needs no map.
+  if (CharSet != kCharSetUcs2Be && AsciiRunEnd(Text) == Text.size()) {
+    Out.assign(Text);
+    return;
+  }
   switch (CharSet) {
     case kCharSetAscii:
-    case kCharSetLocal: return AnsiTextToUtf8(Text);
-    case kCharSetUcs2Be: return Ucs2BeTextToUtf8(Text);
+    case kCharSetLocal: DecodeAnsi(CurrentMap(), Text, Out); return;
+    case kCharSetUcs2Be: Out = Ucs2BeTextToUtf8(Text); return;
     default:
       // Unnamed sets: some clients put UTF-8 here, others their code page.
-      return FreeTextToUtf8(Text);
+      if (IsValidUtf8(Text))
+        Out.assign(Text);
+      else
+        DecodeAnsi(CurrentMap(), Text, Out);
   }
 }
 

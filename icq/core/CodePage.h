@@ -68,6 +68,9 @@ constexpr uint16_t kCharSetLocal = 3;  // the sender's code page
 // A received fragment to UTF-8. Sets other than these three carry UTF-8 when
 // the bytes are UTF-8 and the code page otherwise.
 std::string CharSetTextToUtf8(uint16_t CharSet, std::string_view Text);
+// The same into Out (replacing what it held), reusing its room: for a
+// stream of messages, one allocation rather than one per message.
+void CharSetTextToUtf8(uint16_t CharSet, std::string_view Text, std::string& Out);
 struct TCharSetText {
   uint16_t CharSet = kCharSetAscii;
   std::string Bytes;

@@ -11,56 +11,37 @@ void TFlapReassembler::Reset() {
   FHeaderParsed = false;
 }
 
-TFlapReassembler::TResult TFlapReassembler::Feed(const uint8_t* data, size_t len,
-                                                 const TFrameFn& onFrame) {
-  size_t pos = 0;
-  while (pos < len) {
-    // A frame that lies whole in the read is handed on where it lies.
-    if (FCount == 0 && len - pos >= kFlapHeaderSize) {
-      const uint8_t* frame = data + pos;
-      const size_t dataLen = static_cast<size_t>(frame[4] << 8 | frame[5]);
-      if (dataLen > kMaxFlapDataLen) return TResult::TooLong;
-      if (len - pos >= kFlapHeaderSize + dataLen) {
-        if (frame[0] != kFlapMarker) return TResult::Malformed;
-        const TFlapHeader header{frame[0], frame[1],
-                                 static_cast<uint16_t>(frame[2] << 8 | frame[3]),
-                                 static_cast<uint16_t>(dataLen)};
-        pos += kFlapHeaderSize + dataLen;
-        if (!onFrame(header, frame, kFlapHeaderSize + dataLen)) return TResult::Stopped;
-        continue;
-      }
-    }
-    // Take what the header or the announced data still needs, not more.
-    const size_t want =
-        FHeaderParsed ? kFlapHeaderSize + FHeader.Len - FCount : kFlapHeaderSize - FCount;
-    const size_t take = std::min(want, len - pos);
-    std::memcpy(FBuffer.data() + FCount, data + pos, take);
-    FCount += take;
-    pos += take;
+TFlapReassembler::TResult TFlapReassembler::Buffer(const uint8_t* data, size_t len, size_t& pos,
+                                                   TFlapHeader& header, size_t& frameLen) {
+  // Take what the header or the announced data still needs, not more.
+  const size_t want =
+      FHeaderParsed ? kFlapHeaderSize + FHeader.Len - FCount : kFlapHeaderSize - FCount;
+  const size_t take = std::min(want, len - pos);
+  std::memcpy(FBuffer.data() + FCount, data + pos, take);
+  FCount += take;
+  pos += take;
 
-    if (!FHeaderParsed && FCount == kFlapHeaderSize) {
-      FHeaderParsed = true;
-      FHeader.Marker = FBuffer[0];
-      FHeader.Channel = FBuffer[1];
-      FHeader.Seq = static_cast<uint16_t>(FBuffer[2] << 8 | FBuffer[3]);
-      const size_t dataLen = static_cast<size_t>(FBuffer[4] << 8 | FBuffer[5]);
-      if (dataLen > kMaxFlapDataLen) {
-        Reset();
-        return TResult::TooLong;
-      }
-      FHeader.Len = static_cast<uint16_t>(dataLen);
-    }
-    if (FHeaderParsed && FCount == kFlapHeaderSize + size_t{FHeader.Len}) {
-      // The marker is judged only once the whole frame is in.
-      if (FHeader.Marker != kFlapMarker) {
-        Reset();
-        return TResult::Malformed;
-      }
-      const TFlapHeader header = FHeader;
-      const size_t frameLen = FCount;
+  if (!FHeaderParsed && FCount == kFlapHeaderSize) {
+    FHeaderParsed = true;
+    FHeader.Marker = FBuffer[0];
+    FHeader.Channel = FBuffer[1];
+    FHeader.Seq = static_cast<uint16_t>(FBuffer[2] << 8 | FBuffer[3]);
+    const size_t dataLen = static_cast<size_t>(FBuffer[4] << 8 | FBuffer[5]);
+    if (dataLen > kMaxFlapDataLen) {
       Reset();
-      if (!onFrame(header, FBuffer.data(), frameLen)) return TResult::Stopped;
+      return TResult::TooLong;
     }
+    FHeader.Len = static_cast<uint16_t>(dataLen);
+  }
+  if (FHeaderParsed && FCount == kFlapHeaderSize + size_t{FHeader.Len}) {
+    // The marker is judged only once the whole frame is in.
+    if (FHeader.Marker != kFlapMarker) {
+      Reset();
+      return TResult::Malformed;
+    }
+    header = FHeader;
+    frameLen = FCount;
+    Reset();
   }
   return TResult::Ok;
 }

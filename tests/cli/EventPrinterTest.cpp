@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "cli/EventPrinter.h"
+#include "cli/JsonText.h"
 #include "icq/client/ICQClient.h"
 #include "icq/net/EventLoop.h"
 
@@ -125,3 +128,20 @@ TEST_F(EventPrinter, LeavesTheDataRequestToOthers) {
 }
 
 }  // namespace
+
+// Texts are scanned eight bytes at a time: a byte that needs escaping or is
+// above ASCII is caught at every place in a word and in the tail after the
+// last whole word, as the library writes it.
+TEST(JsonText, EscapesWhereverTheByteStands) {
+  const char kOdd[] = {'"', '\\', '\n', '\x01', '\x1F', '\x7F', '\x80', '\xFF'};
+  for (const char odd : kOdd)
+    for (size_t at = 0; at < 19; ++at) {
+      std::string text(19, ' ');
+      text[at] = odd;
+      std::string line;
+      velmo::cli::AppendJsonString(line, text);
+      EXPECT_EQ(line,
+                nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace))
+          << "byte " << +static_cast<unsigned char>(odd) << " at " << at;
+    }
+}

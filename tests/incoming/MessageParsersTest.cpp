@@ -200,6 +200,72 @@ TEST(RecvMsgCuts, AreMalformedOrTheWholeMessage) {
   }
 }
 
+// Every field of a record, the echoed cookie bytes and where the reader
+// stopped included; "malformed" when the parse failed.
+std::string Described(bool parsed, const TRecvMsg& msg, const TWireReader& reader) {
+  if (!parsed) return kMalformed;
+  std::ostringstream out;
+  PrintTo(msg, &out);
+  out << " | " << oscartest::toHex(Bytes(msg.CookieAndChannel.begin(), msg.CookieAndChannel.end()))
+      << " id " << msg.ID1 << "/" << msg.ID2 << " at " << reader.Pos();
+  return out.str();
+}
+
+// The in-place read of channel-1 messages gives what the general reader
+// gives, on whole, cut and altered messages alike, into a record that held
+// another message before.
+TEST(RecvMsgInPlace, AgreesWithTheGeneralReader) {
+  Bytes longInfo;
+  for (int i = 0; i < 40; ++i) longInfo.insert(longInfo.end(), {0x00, 0x06, 0x00, 0x01, 0x07});
+  const Bytes samples[] = {
+      PlainMessage(0, oscartest::textBytes("message number 000001")),
+      PlainMessage(0, hexBytes("48 c0 e1")),
+      PlainMessage(2, hexBytes("00 48 04 10 04 31")),
+      PlainMessage(3, hexBytes("48 c0 e1")),
+      PlainMessage(0xFFFF, hexBytes("48 d0 90 d0 b1")),
+      PlainMessage(0, oscartest::textBytes("hi"), longInfo, 40),
+      PlainMessage(0, oscartest::textBytes("x"), {}, 1),
+  };
+  const Bytes previous = AdvancedMessage(9, 1, 0, ZText("before"));
+  const auto compare = [&](const Bytes& data, const std::string& what) {
+    TRecvMsg reused;
+    TWireReader before(previous.data(), previous.size());
+    ASSERT_TRUE(ParseRecvMsgInto(before, reused));
+    TWireReader general(data.data(), data.size()), inPlace(data.data(), data.size());
+    TRecvMsg fresh;
+    const bool generalOk = ParseRecvMsgGeneral(general, fresh);
+    const bool inPlaceOk = ParseRecvMsgInto(inPlace, reused);
+    ASSERT_EQ(Described(inPlaceOk, reused, inPlace), Described(generalOk, fresh, general))
+        << what << " [" << oscartest::toHex(data) << "]";
+  };
+  for (const Bytes& sample : samples) {
+    for (size_t length = 0; length <= sample.size(); ++length)
+      compare(Bytes(sample.begin(), sample.begin() + static_cast<std::ptrdiff_t>(length)),
+              "cut to " + std::to_string(length));
+    for (size_t at = 0; at < sample.size(); ++at)
+      for (const uint8_t value : {0x00, 0x01, 0x02, 0x30, 0x7F, 0xFF}) {
+        Bytes altered = sample;
+        altered[at] = value;
+        compare(altered, "byte " + std::to_string(at) + " = " + std::to_string(value));
+      }
+  }
+}
+
+// A message read into the record of an earlier one keeps nothing of it.
+TEST(RecvMsgInPlace, ReusedRecordTakesTheNewMessageWhole) {
+  TRecvMsg msg;
+  const Bytes first = PlainMessage(0, oscartest::textBytes("a much longer first text"));
+  TWireReader r1(first.data(), first.size());
+  ASSERT_TRUE(ParseRecvMsgInto(r1, msg));
+  Bytes second = PlainMessage(3, oscartest::textBytes("short"));
+  second[12] = '2';  // another sender: "1211"
+  TWireReader r2(second.data(), second.size());
+  ASSERT_TRUE(ParseRecvMsgInto(r2, msg));
+  std::ostringstream out;
+  PrintTo(msg, &out);
+  EXPECT_EQ(out.str(), "ch1 from 1211: set 3 'short'");
+}
+
 const TParserCase kClientAckCases[] = {
     {"StatusZeroReadsNoText", RelayedAck(1, 0, ZText("unread")),
      "2222 id 21862 type 1 status 0 ''"},

@@ -87,9 +87,11 @@ const TUinPacket kPackets[] = {
 };
 
 TEST(SenderUin, OnlyDecimalDigitsWithin32BitsPass) {
-  const std::string good[] = {"1", "1234", "4294967295"};
+  const std::string good[] = {"1", "1234", "0001", "0000000001", "4294967295"};
   const std::string bad[] = {"",
                              "0",
+                             "000",
+                             "0000000000",
                              "12a4",
                              "-123",
                              "+123",

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "icq/packets/incoming/MessageParsers.h"
 
+#include <cstring>
+#include <span>
+
 #include "icq/core/CodePage.h"
 #include "icq/core/TextFormat.h"
 
@@ -43,19 +46,19 @@ void SkipUserInfo(TWireReader& r) {
   }
 }
 
-std::optional<TPlainMsg> ParsePlainMsg(TWireReader& r) {
+// False without the message TLV.
+bool ParsePlainMsg(TWireReader& r, TPlainMsg& msg) {
   r.IntBE(2);  // warning level
   SkipUserInfo(r);
-  if (r.IntBE(2) != kTlvMessage) return std::nullopt;
+  if (r.IntBE(2) != kTlvMessage) return false;
   r.Skip(2 + 2);     // TLV length, capabilities fragment id
   r.SkipTlvValue();  // capabilities
   r.Skip(2);         // message fragment id
   const int length = static_cast<int>(r.IntBE(2));
-  TPlainMsg msg;
   msg.CharSet = static_cast<uint16_t>(r.IntBE(2));
   r.IntBE(2);  // character subset
-  msg.Text = CharSetTextToUtf8(msg.CharSet, r.Bytes(length - 4));
-  return msg;
+  CharSetTextToUtf8(msg.CharSet, r.Bytes(length - 4), msg.Text);
+  return true;
 }
 
 void ParsePlugin(TWireReader& r, TAdvancedMsg& msg) {
@@ -178,28 +181,129 @@ std::optional<TOldStyleMsg> ParseOldStyleMsg(TWireReader& r) {
   return msg;
 }
 
+// Reads over bytes that must all be there: any read past the end fails the
+// whole cursor, and the caller falls back to the general reader.
+class TInPlace {
+ public:
+  explicit TInPlace(std::span<const uint8_t> bytes)
+      : FAt(bytes.data()), FStart(bytes.data()), FEnd(bytes.data() + bytes.size()) {}
+  bool Ok() const { return FOk; }
+  size_t Consumed() const { return static_cast<size_t>(FAt - FStart); }
+  const uint8_t* Take(size_t count) {
+    if (!FOk || count > static_cast<size_t>(FEnd - FAt)) {
+      FOk = false;
+      return nullptr;
+    }
+    const uint8_t* at = FAt;
+    FAt += count;
+    return at;
+  }
+  uint32_t Word() {
+    const uint8_t* at = Take(2);
+    return at ? static_cast<uint32_t>(at[0] << 8 | at[1]) : 0;
+  }
+  uint32_t Dword() {
+    const uint8_t* at = Take(4);
+    return at ? static_cast<uint32_t>(at[0]) << 24 | static_cast<uint32_t>(at[1]) << 16 |
+                    static_cast<uint32_t>(at[2]) << 8 | at[3]
+              : 0;
+  }
+  std::string_view Text(size_t count) {
+    const uint8_t* at = Take(count);
+    return at ? std::string_view(reinterpret_cast<const char*>(at), count) : std::string_view();
+  }
+
+ private:
+  const uint8_t* FAt;
+  const uint8_t* FStart;
+  const uint8_t* FEnd;
+  bool FOk = true;
+};
+
+// The common case of a channel-1 message read straight off the bytes: every
+// field within the data, a valid sender, the message TLV in its place and a
+// text. False for anything else, with Msg's fields then unspecified and R
+// untouched, and the general reader parses it as ever (the result is the
+// same, as the tests compare).
+bool ParsePlainRecvMsgInPlace(TWireReader& r, TRecvMsg& msg) {
+  const std::span<const uint8_t> bytes = r.Rest();
+  TInPlace in(bytes);
+  const uint8_t* cookie = in.Take(msg.CookieAndChannel.size());
+  if (!cookie) return false;
+  std::memcpy(msg.CookieAndChannel.data(), cookie, msg.CookieAndChannel.size());
+  msg.ID1 = static_cast<uint32_t>(cookie[0]) << 24 | static_cast<uint32_t>(cookie[1]) << 16 |
+            static_cast<uint32_t>(cookie[2]) << 8 | cookie[3];
+  msg.ID2 = static_cast<uint16_t>(cookie[4] << 8 | cookie[5]);
+  msg.Channel = static_cast<uint16_t>(cookie[8] << 8 | cookie[9]);
+  if (msg.Channel != kChannelPlain) return false;
+  const uint8_t* uinLen = in.Take(1);
+  const std::string_view uin = in.Text(uinLen ? *uinLen : 0);
+  if (!in.Ok() || !TWireReader::IsUin(uin)) return false;
+  in.Word();  // warning level
+  const uint32_t infoCount = in.Word();
+  for (uint32_t i = 0; i < infoCount && in.Ok(); ++i) {
+    in.Word();
+    in.Take(in.Word());
+  }
+  if (in.Word() != kTlvMessage) return false;
+  in.Take(2 + 2);      // TLV length, capabilities fragment id
+  in.Take(in.Word());  // capabilities
+  in.Take(2);          // message fragment id
+  const uint32_t length = in.Word();
+  const uint16_t charSet = static_cast<uint16_t>(in.Word());
+  in.Word();  // character subset
+  if (length <= 4) return false;
+  const std::string_view text = in.Text(length - 4);
+  if (!in.Ok()) return false;
+  // A burst mostly comes from one sender: its UIN is in place already.
+  if (msg.UIN != uin) msg.UIN.assign(uin);
+  auto* plain = std::get_if<TPlainMsg>(&msg.Body);
+  if (!plain) plain = &msg.Body.emplace<TPlainMsg>();
+  plain->CharSet = charSet;
+  CharSetTextToUtf8(charSet, text, plain->Text);
+  r.Skip(static_cast<uint32_t>(in.Consumed()));
+  return true;
+}
+
 template <class TBody>
 void SetBody(TRecvMsg& msg, std::optional<TBody> body) {
-  if (body) msg.Body = std::move(*body);
+  if (body)
+    msg.Body = std::move(*body);
+  else
+    msg.Body = std::monostate{};
 }
 
 }  // namespace
 
-std::optional<TRecvMsg> ParseRecvMsg(TWireReader& r) {
-  TRecvMsg msg;
+bool ParseRecvMsgInto(TWireReader& r, TRecvMsg& msg) {
+  return ParsePlainRecvMsgInPlace(r, msg) || ParseRecvMsgGeneral(r, msg);
+}
+
+bool ParseRecvMsgGeneral(TWireReader& r, TRecvMsg& msg) {
   r.Peek(msg.CookieAndChannel.data(), msg.CookieAndChannel.size());
   msg.ID1 = r.IntBE(4);
   msg.ID2 = static_cast<uint16_t>(r.IntBE(2));
   r.IntBE(2);
   msg.Channel = static_cast<uint16_t>(r.IntBE(2));
-  msg.UIN = r.UinText();
+  r.UinText(msg.UIN);
   switch (msg.Channel) {
-    case kChannelPlain: SetBody(msg, ParsePlainMsg(r)); break;
+    case kChannelPlain: {
+      // The text of the last one is kept for its room.
+      auto* plain = std::get_if<TPlainMsg>(&msg.Body);
+      if (!plain) plain = &msg.Body.emplace<TPlainMsg>();
+      if (!ParsePlainMsg(r, *plain)) msg.Body = std::monostate{};
+      break;
+    }
     case kChannelAdvanced: SetBody(msg, ParseAdvancedMsg(r)); break;
     case kChannelOldStyle: SetBody(msg, ParseOldStyleMsg(r)); break;
-    default: break;
+    default: msg.Body = std::monostate{}; break;
   }
-  if (r.Malformed()) return std::nullopt;
+  return !r.Malformed();
+}
+
+std::optional<TRecvMsg> ParseRecvMsg(TWireReader& r) {
+  TRecvMsg msg;
+  if (!ParseRecvMsgInto(r, msg)) return std::nullopt;
   return msg;
 }
 

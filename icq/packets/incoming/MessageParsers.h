@@ -81,6 +81,14 @@ struct TRecvMsg {
   std::variant<std::monostate, TPlainMsg, TAdvancedMsg, TOldStyleMsg> Body;
 };
 std::optional<TRecvMsg> ParseRecvMsg(TWireReader& R);
+// The same into Out, reusing the room of its texts (a channel-1 message's
+// text and sender take none of their own once Out has held one); false when
+// malformed, Out then unspecified.
+bool ParseRecvMsgInto(TWireReader& R, TRecvMsg& Out);
+// The general reader alone, without the in-place read of the common
+// channel-1 layout that ParseRecvMsgInto tries first; the tests hold the two
+// to the same results.
+bool ParseRecvMsgGeneral(TWireReader& R, TRecvMsg& Out);
 
 // CLI_ACKMSG relayed from the other client.
 struct TClientAck {

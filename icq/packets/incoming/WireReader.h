@@ -32,6 +32,11 @@ class TWireReader {
   // within 32 bits. Anything else is read all the same but makes the packet
   // malformed, so that a forged sender never reaches an event.
   std::string UinText();
+  // The same into Out, reusing its room (a message stream reads one per
+  // message).
+  void UinText(std::string& Out);
+  // Whether Text is such a UIN.
+  static bool IsUin(std::string_view Text);
   std::string WordLenText() { return TakeWordLenText(FPkt); }
   std::string DwordLenTextLE() { return TakeDwordLenTextLE(FPkt); }
   // A ZText. An empty one written as two zero bytes at the very end of the
@@ -45,6 +50,14 @@ class TWireReader {
   void SkipTlvValue() { Skip(IntBE(2)); }
   // Count bytes at the cursor without moving it; zeros past the data.
   void Peek(uint8_t* Out, size_t Count) const;
+
+  // The bytes from the cursor to the end of the data, for a parser that
+  // reads a common layout straight off them; empty past the read guard,
+  // where reads follow rules of their own.
+  std::span<const uint8_t> Rest() const {
+    if (Malformed() || FEnd > kReadGuard) return {};
+    return {FPkt.Data + FPkt.Len, FEnd - FPkt.Len};
+  }
 
   uint16_t Pos() const { return FPkt.Len; }
   size_t End() const { return FEnd; }
