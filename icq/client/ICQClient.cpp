@@ -42,7 +42,7 @@ TICQClient::TImpl::TImpl(TICQClient& client, TMainThread& mainThread)
     HandlePacket(header, data);
   };
   // One clock reading per read rather than per frame.
-  FNet->OnFramesHandled = [this] { FrameReceived(); };
+  FNet->OnServerBytes = [this] { FrameReceived(); };
   FNet->OnDisconnect = [this] { NetDisconnect(); };
   FNet->OnConnectError = [this] { NetConnectError(); };
   FNet->OnPktDump = [this](const uint8_t* buffer, uint32_t len, bool incoming) {
@@ -65,7 +65,7 @@ TICQClient::TImpl::~TImpl() {
   FNet->OnDisconnect = nullptr;
   FNet->OnConnectError = nullptr;
   FNet->OnHandlePkt = nullptr;
-  FNet->OnFramesHandled = nullptr;
+  FNet->OnServerBytes = nullptr;
   FNet->OnPktDump = nullptr;
   FNet.reset();
   FTimer->SetOnTimer(nullptr);

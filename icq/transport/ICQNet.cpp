@@ -268,16 +268,14 @@ void TICQNet::SocketData(TEventSocket* sender, const uint8_t* data, uint32_t len
 // ---- Frames ----
 
 bool TICQNet::ParseFlapStream(const uint8_t* data, size_t len) {
+  if (len != 0 && OnServerBytes) OnServerBytes();
   const uint64_t generation = FGeneration;
-  bool handled = false;
   const auto result = FReassembler.Feed(
       data, len, [&](const TFlapHeader& header, const uint8_t* frame, size_t frameLen) {
-        handled = true;
         if (OnPktDump) OnPktDump(frame, static_cast<uint32_t>(frameLen), true);
         if (OnHandlePkt) OnHandlePkt(header, frame + kFlapHeaderSize);
         return generation == FGeneration;
       });
-  if (handled && generation == FGeneration && OnFramesHandled) OnFramesHandled();
   switch (result) {
     case TFlapReassembler::TResult::Ok: return true;
     case TFlapReassembler::TResult::Stopped: return false;

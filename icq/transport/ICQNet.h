@@ -52,10 +52,10 @@ class TICQNet {
   std::function<void(TErrorType ErrorType, const std::string& ErrorMsg)> OnError;
   // One complete frame; Data (header.Len bytes) is valid during the call only.
   std::function<void(const TFlapHeader& Header, const uint8_t* Data)> OnHandlePkt;
-  // Once per read that completed frames, after they were handled (unless
-  // the connection ended or was replaced meanwhile): what needs to know only
-  // that frames arrive, not each of them.
-  std::function<void()> OnFramesHandled;
+  // Once per read of frame bytes, before any of its frames is handled (a
+  // handler may run a nested loop for long): what needs to know only that
+  // the server is sending, not each frame.
+  std::function<void()> OnServerBytes;
   std::function<void()> OnDisconnect;
   std::function<void()> OnConnectError;
   std::function<void(const uint8_t* Buffer, uint32_t BufLen, bool Incoming)> OnPktDump;

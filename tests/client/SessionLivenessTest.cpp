@@ -136,6 +136,26 @@ TEST_F(Liveness, AnyFrameCountsAsLife) {
   EXPECT_EQ(h.Count("OnConnectionFailed"), 0u);
 }
 
+// A handler's nested loop (a modal dialog, say) holds later frames back:
+// the frame it handles is life from its arrival, not from the loop's end.
+TEST_F(Liveness, AFrameHandledInANestedLoopCountsFromItsArrival) {
+  server.silence(ServerRole::Messaging, FrameMatch::snac(snac::CLI_REQINFO));
+  bool nested = false;
+  h.Client.OnUserOffline = [&](const std::string&) {
+    if (nested) return;
+    nested = true;
+    h.Settle(400ms);
+  };
+  h.Settle(150ms);
+  server.push(
+      ServerRole::Messaging,
+      {ServerAction::snac(snac::SRV_USEROFFLINE, oscartest::hexBytes("04 37 37 37 37 00 00"))});
+  ASSERT_TRUE(h.WaitUntil([&] { return nested; }));
+  h.Settle(50ms);
+  EXPECT_TRUE(h.Client.LoggedIn());
+  EXPECT_EQ(h.Count("OnConnectionFailed"), 0u);
+}
+
 TEST_F(Liveness, EndsWithTheSession) {
   h.Client.LogOff();
   h.Settle(800ms);
