@@ -9,16 +9,15 @@
 
 #include "app/PasswordStore.h"
 
+#include "app/SecretServiceJob.h"
+
 #include <QDBusArgument>
-#include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
-#include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusVariant>
 #include <QMap>
-#include <QPointer>
 #include <QTimer>
 #include <memory>
 #include <utility>
@@ -29,15 +28,9 @@ namespace {
 constexpr char kService[] = "velmo";
 constexpr int kReadTimeoutMs = 5000;
 
-const QString kBusName = QStringLiteral("org.freedesktop.secrets");
-const QString kServicePath = QStringLiteral("/org/freedesktop/secrets");
 const QString kDefaultCollection = QStringLiteral("/org/freedesktop/secrets/aliases/default");
-const QString kServiceInterface = QStringLiteral("org.freedesktop.Secret.Service");
 const QString kCollectionInterface = QStringLiteral("org.freedesktop.Secret.Collection");
 const QString kItemInterface = QStringLiteral("org.freedesktop.Secret.Item");
-const QString kPromptInterface = QStringLiteral("org.freedesktop.Secret.Prompt");
-const QString kSessionInterface = QStringLiteral("org.freedesktop.Secret.Session");
-const QString kNoPrompt = QStringLiteral("/");
 
 using TAttributes = QMap<QString, QString>;
 
@@ -95,107 +88,9 @@ TAttributes StoredAttributes(std::uint32_t uin) {
   return attributes;
 }
 
-// One read or write: a chain of calls, each answered on the event loop.
-// Owns itself and goes when it ends; the caller's handler is cut off when
-// the store goes first.
-class TSecretJob final : public QObject {
-  Q_OBJECT
-
- public:
-  using TFail = std::function<void(const QString& why)>;
-
-  TSecretJob(QObject* owner, TFail fail)
-      : FOwner(owner), FBus(QDBusConnection::sessionBus()), FFail(std::move(fail)) {}
-
-  bool OwnerGone() const { return FOwner.isNull(); }
-
-  // Calls `method` and hands the reply to `then`; an error ends the job.
-  void Call(const QString& path, const QString& interface, const QString& method,
-            const QList<QVariant>& args, std::function<void(const QDBusMessage&)> then) {
-    // Answered on the event loop even so, as the service would.
-    if (!FBus.isConnected())
-      return QTimer::singleShot(0, this, [this] { Fail(QStringLiteral("no session bus")); });
-    QDBusMessage call = QDBusMessage::createMethodCall(kBusName, path, interface, method);
-    call.setArguments(args);
-    auto* watcher = new QDBusPendingCallWatcher(FBus.asyncCall(call), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this, then = std::move(then)](QDBusPendingCallWatcher* w) {
-              w->deleteLater();
-              const QDBusMessage reply = w->reply();
-              if (reply.type() == QDBusMessage::ErrorMessage) return Fail(reply.errorMessage());
-              if (OwnerGone()) return Finish();
-              then(reply);
-            });
-  }
-
-  // Opens a "plain" session; `then` gets its path.
-  void OpenSession(std::function<void()> then) {
-    Call(kServicePath, kServiceInterface, QStringLiteral("OpenSession"),
-         {QStringLiteral("plain"), QVariant::fromValue(QDBusVariant(QString()))},
-         [this, then = std::move(then)](const QDBusMessage& reply) {
-           FSession = reply.arguments().value(1).value<QDBusObjectPath>();
-           then();
-         });
-  }
-
-  // Shows the service's prompt (an unlock dialog) unless `prompt` is "/";
-  // `then` learns whether it was dismissed.
-  void RunPrompt(const QDBusObjectPath& prompt, std::function<void(bool dismissed)> then) {
-    if (prompt.path() == kNoPrompt || prompt.path().isEmpty()) return then(false);
-    FPromptDone = std::move(then);
-    FBus.connect(kBusName, prompt.path(), kPromptInterface, QStringLiteral("Completed"), this,
-                 SLOT(PromptCompleted(bool, QDBusVariant)));
-    Call(prompt.path(), kPromptInterface, QStringLiteral("Prompt"), {QString()},
-         [](const QDBusMessage&) {});
-  }
-
-  // Unlocks `objects` (items or a collection); `then` gets those unlocked.
-  void Unlock(const QList<QDBusObjectPath>& objects,
-              std::function<void(QList<QDBusObjectPath>)> then) {
-    Call(kServicePath, kServiceInterface, QStringLiteral("Unlock"), {QVariant::fromValue(objects)},
-         [this, objects, then = std::move(then)](const QDBusMessage& reply) {
-           const auto unlocked = qdbus_cast<QList<QDBusObjectPath>>(reply.arguments().value(0));
-           const auto prompt = reply.arguments().value(1).value<QDBusObjectPath>();
-           RunPrompt(prompt, [objects, unlocked, then](bool dismissed) {
-             then(dismissed ? QList<QDBusObjectPath>() : (unlocked.isEmpty() ? objects : unlocked));
-           });
-         });
-  }
-
-  void Fail(const QString& why) {
-    if (!OwnerGone() && FFail) FFail(why);
-    Finish();
-  }
-
-  void Finish() {
-    FFail = nullptr;
-    if (!FSession.path().isEmpty() && FSession.path() != kNoPrompt && FBus.isConnected())
-      FBus.asyncCall(QDBusMessage::createMethodCall(kBusName, FSession.path(), kSessionInterface,
-                                                    QStringLiteral("Close")));
-    FSession = {};
-    deleteLater();
-  }
-
-  TSecret SecretOf(const QString& text) const {
-    return {FSession, {}, text.toUtf8(), QStringLiteral("text/plain")};
-  }
-  const QDBusObjectPath& Session() const { return FSession; }
-
- private slots:
-  void PromptCompleted(bool dismissed, const QDBusVariant&) {
-    if (auto done = std::exchange(FPromptDone, nullptr)) {
-      if (OwnerGone()) return Finish();
-      done(dismissed);
-    }
-  }
-
- private:
-  QPointer<QObject> FOwner;
-  QDBusConnection FBus;
-  TFail FFail;
-  QDBusObjectPath FSession;
-  std::function<void(bool)> FPromptDone;
-};
+TSecret SecretOf(const TSecretJob& job, const QString& text) {
+  return {job.Session(), {}, text.toUtf8(), QStringLiteral("text/plain")};
+}
 
 void ReadSecret(TSecretJob* job, const QDBusObjectPath& item,
                 const std::function<void(std::optional<QString>)>& done) {
@@ -231,7 +126,7 @@ void TPasswordStore::Read(std::uint32_t uin, TReadDone done) {
   auto found = [answer](std::optional<QString> password) { answer(std::move(password), true); };
   job->OpenSession([job, uin, found] {
     job->Call(
-        kServicePath, kServiceInterface, QStringLiteral("SearchItems"),
+        TSecretJob::kServicePath, TSecretJob::kServiceInterface, QStringLiteral("SearchItems"),
         {QVariant::fromValue(LookupAttributes(uin))}, [job, found](const QDBusMessage& reply) {
           const auto unlocked = qdbus_cast<QList<QDBusObjectPath>>(reply.arguments().value(0));
           const auto locked = qdbus_cast<QList<QDBusObjectPath>>(reply.arguments().value(1));
@@ -264,7 +159,7 @@ void TPasswordStore::Write(std::uint32_t uin, const QString& password, TWriteDon
           {QStringLiteral("org.freedesktop.Secret.Item.Attributes"),
            QVariant::fromValue(StoredAttributes(uin))}};
       job->Call(open.first().path(), kCollectionInterface, QStringLiteral("CreateItem"),
-                {properties, QVariant::fromValue(job->SecretOf(password)), true},
+                {properties, QVariant::fromValue(SecretOf(*job, password)), true},
                 [job, done](const QDBusMessage& reply) {
                   const auto prompt = reply.arguments().value(1).value<QDBusObjectPath>();
                   job->RunPrompt(prompt, [job, done](bool dismissed) {
@@ -278,5 +173,3 @@ void TPasswordStore::Write(std::uint32_t uin, const QString& password, TWriteDon
 }
 
 }  // namespace velmo
-
-#include "PasswordStore.moc"
