@@ -93,9 +93,8 @@ set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/FixDebugPackages.cmake)
 
 set(CPACK_DEBIAN_APP_PACKAGE_NAME velmo)
 # Qt finds no display without its platform plugins, which the libraries
-# do not pull in; the keychain library loads libsecret only at run time.
-set(CPACK_DEBIAN_APP_PACKAGE_DEPENDS
-    "velmo-cli (= ${VELMO_DEB_VERSION}), qt6-qpa-plugins, libsecret-1-0")
+# do not pull in.
+set(CPACK_DEBIAN_APP_PACKAGE_DEPENDS "velmo-cli (= ${VELMO_DEB_VERSION}), qt6-qpa-plugins")
 set(CPACK_DEBIAN_APP_DESCRIPTION
     "instant messenger for the ICQ (OSCAR) network\n"
     "Velmo is a desktop instant messenger for the ICQ network: a contact list\n"

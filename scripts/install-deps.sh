@@ -12,7 +12,7 @@ packages=(
   libx11-dev libxss-dev libxdamage-dev
   nlohmann-json3-dev
   xvfb xauth dbus dbus-daemon desktop-file-utils openbox
-  qtkeychain-qt6-dev libsecret-1-0 gnome-keyring
+  gnome-keyring
   dpkg-dev lintian appstream qt6-qpa-plugins
   dante-server microsocks tinyproxy
   clang libclang-rt-14-dev clang-format clang-tidy

@@ -15,9 +15,13 @@
 #include "app/WindowDirector.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QTimer>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -46,6 +50,29 @@ std::optional<int> AnswerInfoOption(int argc, char** argv) {
   return std::nullopt;
 }
 
+// Runs `work` once `window` has been painted for the first time, so that
+// what the first look does not need waits until after it.
+class TAfterFirstPaint final : public QObject {
+ public:
+  TAfterFirstPaint(QWidget& window, std::function<void()> work)
+      : QObject(&window), FWork(std::move(work)) {
+    window.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && FWork) {
+      watched->removeEventFilter(this);
+      // After this paint has reached the screen.
+      QTimer::singleShot(0, this, std::exchange(FWork, nullptr));
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> FWork;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -69,7 +96,9 @@ int main(int argc, char** argv) {
         QCoreApplication::translate("Velmo", "Iconlar yuklenmedi. Proqram ishlemeyecek!"));
     return 1;
   }
-  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("velmo"), icons[velmo::ICON_ONLINE]));
+  // The icon theme's larger sizes come after the first paint: looking an
+  // icon up reads the theme's whole index.
+  QApplication::setWindowIcon(icons[velmo::ICON_ONLINE]);
   // VELMO_DATA_DIR lets tests and screenshots keep their files apart.
   QString dataDir = qEnvironmentVariable("VELMO_DATA_DIR");
   if (dataDir.isEmpty()) {
@@ -96,6 +125,10 @@ int main(int argc, char** argv) {
                    [&form](const QStringList&, const velmo::TLaunchFeedback& feedback) {
                      velmo::BringToFrontForLaunch(form, feedback);
                    });
+  new TAfterFirstPaint(form, [] {
+    const QIcon themed = QIcon::fromTheme(QStringLiteral("velmo"));
+    if (!themed.isNull()) QApplication::setWindowIcon(themed);
+  });
   form.show();
   return app.exec();
 }

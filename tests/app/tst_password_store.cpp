@@ -7,6 +7,10 @@
 #include "app/OptionsForm.h"
 #include "app/PasswordStore.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QtTest>
@@ -29,6 +33,19 @@ QString PlaceShown(TSession& session) {
   return Widget<QLabel>(&options, "lblPasswordPlace")->text();
 }
 
+// The service's items whose attributes include all of `attributes`.
+int ItemsWith(const QMap<QString, QString>& attributes) {
+  qDBusRegisterMetaType<QMap<QString, QString>>();
+  QDBusMessage call =
+      QDBusMessage::createMethodCall("org.freedesktop.secrets", "/org/freedesktop/secrets",
+                                     "org.freedesktop.Secret.Service", "SearchItems");
+  call << QVariant::fromValue(attributes);
+  const QDBusMessage reply = QDBusConnection::sessionBus().call(call);
+  if (reply.type() != QDBusMessage::ReplyMessage) return -1;
+  return int(qdbus_cast<QList<QDBusObjectPath>>(reply.arguments().value(0)).size() +
+             qdbus_cast<QList<QDBusObjectPath>>(reply.arguments().value(1)).size());
+}
+
 }  // namespace
 
 class TestPasswordStore : public QObject {
@@ -47,6 +64,12 @@ class TestPasswordStore : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(f.Session->PasswordInKeychain(), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(StoredPasswordLength(f.Dir.path()), 0, 10000);
     QCOMPARE(PlaceShown(*f.Session), QString("Şifrə sistemin açar dəstəsində saxlanılır"));
+    // Stored as earlier versions stored it, so each finds the other's item.
+    QCOMPARE(ItemsWith({{"user", "1000"},
+                        {"server", "velmo"},
+                        {"type", "plaintext"},
+                        {"xdg:schema", "org.qt.keychain"}}),
+             1);
 
     f.StartSession();
     QCOMPARE(f.Session->Client().Password, std::string());
@@ -71,6 +94,28 @@ class TestPasswordStore : public QObject {
     });
     QTRY_VERIFY_WITH_TIMEOUT(done, 10000);
     QCOMPARE(read, QString("yeni"));
+    // Replaced, not added beside the first.
+    QCOMPARE(ItemsWith({{"user", "1000"}, {"server", "velmo"}}), 1);
+
+    // A password beyond Latin-1 comes back as written; an unknown UIN has none.
+    bool stored = false;
+    store.Write(1001, QString("şifrə-пароль"), [&](bool ok) { stored = ok; });
+    QTRY_VERIFY_WITH_TIMEOUT(stored, 10000);
+    std::optional<QString> other;
+    done = false;
+    store.Read(1001, [&](std::optional<QString> password, bool runs) {
+      other = password;
+      done = runs;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(done, 10000);
+    QCOMPARE(other.value_or(QString()), QString("şifrə-пароль"));
+    done = false;
+    store.Read(1002, [&](std::optional<QString> password, bool runs) {
+      other = password;
+      done = runs;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(done, 10000);
+    QVERIFY(!other);
   }
 
   // Without a secret service the password stays in the file, scrambled as
