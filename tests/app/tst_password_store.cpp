@@ -23,6 +23,8 @@ using namespace velmo;
 namespace {
 
 bool UnderKeyring() { return qEnvironmentVariableIsSet("VELMO_TEST_KEYRING"); }
+// A session bus on which no secret service runs or can be started.
+bool OnBareBus() { return qEnvironmentVariableIsSet("VELMO_TEST_BARE_BUS"); }
 
 // The password field of settings.dat as stored: its length byte.
 int StoredPasswordLength(const QString& dir) {
@@ -353,10 +355,39 @@ class TestPasswordStore : public QObject {
     }
   }
 
+  // KDE without a secret service: the wallet alone keeps the password. The
+  // file's password moves there; the next start signs on with it.
+  void walletWithoutASecretService() {
+    if (!OnBareBus()) QSKIP("needs the bare bus of the .wallet run");
+    TDesktopScope kde("KDE");
+    TWalletOnBus bus(kWallet6, kPath6);
+    QVERIFY(bus.Registered);
+    TMainFormFixture f;
+    f.WriteAccount(1000);
+    f.StartSession();
+    QTRY_VERIFY_WITH_TIMEOUT(f.Session->PasswordInKeychain(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(StoredPasswordLength(f.Dir.path()), 0, 10000);
+    QCOMPARE(bus.Wallet.Folders["velmo"]["1000"], QString("secret"));
+
+    f.StartSession();
+    QCOMPARE(f.Session->Client().Password, std::string());
+    f.Session->ApplyStatus(0);
+    QTRY_VERIFY_WITH_TIMEOUT(f.Session->Client().LoggedIn(), 10000);
+    QCOMPARE(f.Session->Client().Password, std::string("secret"));
+    QVERIFY(f.Session->PasswordInKeychain());
+
+    // An unknown UIN: nothing, though the wallet runs.
+    TPasswordStore store;
+    const TReadResult read = ReadNow(store, 1001);
+    QVERIFY(read.Done);
+    QVERIFY(read.Runs);
+    QVERIFY(!read.Password);
+  }
+
   // Without a secret service the password stays in the file, scrambled as
   // ever, and the settings window says so.
   void fileHoldsThePasswordWithoutAService() {
-    if (UnderKeyring()) QSKIP("runs without a session bus");
+    if (UnderKeyring() || OnBareBus()) QSKIP("runs without a session bus");
     TMainFormFixture f;
     f.WriteAccount(1000);
     f.StartSession();
