@@ -5,10 +5,13 @@
 // Items keep the attributes earlier versions wrote ("user" the UIN,
 // "server" the service, "type" and "xdg:schema" beside them), so a stored
 // password is found by either. Secrets travel in the "plain" session: the
-// session bus is the user's own.
+// session bus is the user's own. On KDE desktops earlier versions kept it
+// in kwalletd's network wallet instead (folder the service, key the UIN),
+// so there the wallet comes first.
 
 #include "app/PasswordStore.h"
 
+#include "app/KWalletJob.h"
 #include "app/SecretServiceJob.h"
 
 #include <QDBusArgument>
@@ -103,23 +106,10 @@ void ReadSecret(TSecretJob* job, const QDBusObjectPath& item,
             });
 }
 
-}  // namespace
+using TAnswer = std::function<void(std::optional<QString> password, bool serviceRuns)>;
 
-void TPasswordStore::Read(std::uint32_t uin, TReadDone done) {
-  RegisterTypes();
-  // A service that waits for an unlock nobody can give must not hold the
-  // sign-on: after kReadTimeoutMs it counts as none; its late answer is
-  // dropped.
-  auto answered = std::make_shared<bool>(false);
-  auto answer = [done = std::move(done), answered](std::optional<QString> password, bool runs) {
-    if (!std::exchange(*answered, true)) done(std::move(password), runs);
-  };
-  QTimer::singleShot(kReadTimeoutMs, this, [answer, answered] {
-    if (*answered) return;
-    qWarning("Secret service: no answer");
-    answer(std::nullopt, false);
-  });
-  auto* job = new TSecretJob(this, [answer](const QString& why) {
+void ReadSecretService(QObject* owner, std::uint32_t uin, const TAnswer& answer) {
+  auto* job = new TSecretJob(owner, [answer](const QString& why) {
     qWarning("Secret service: %s", qUtf8Printable(why));
     answer(std::nullopt, false);
   });
@@ -143,9 +133,9 @@ void TPasswordStore::Read(std::uint32_t uin, TReadDone done) {
   });
 }
 
-void TPasswordStore::Write(std::uint32_t uin, const QString& password, TWriteDone done) {
-  RegisterTypes();
-  auto* job = new TSecretJob(this, [done](const QString& why) {
+void WriteSecretService(QObject* owner, std::uint32_t uin, const QString& password,
+                        const TPasswordStore::TWriteDone& done) {
+  auto* job = new TSecretJob(owner, [done](const QString& why) {
     qWarning("Secret service: %s", qUtf8Printable(why));
     done(false);
   });
@@ -169,6 +159,94 @@ void TPasswordStore::Write(std::uint32_t uin, const QString& password, TWriteDon
                   });
                 });
     });
+  });
+}
+
+TWalletJob* NewWalletJob(QObject* owner, std::function<void()> failed) {
+  return new TWalletJob(owner, [failed = std::move(failed)](const QString& why) {
+    qWarning("Wallet: %s", qUtf8Printable(why));
+    failed();
+  });
+}
+
+const QString& Folder() {
+  static const QString kFolder = QString::fromLatin1(kService);
+  return kFolder;
+}
+
+}  // namespace
+
+void TPasswordStore::Read(std::uint32_t uin, TReadDone done) {
+  RegisterTypes();
+  // A service that waits for an unlock nobody can give must not hold the
+  // sign-on: after kReadTimeoutMs it counts as none; its late answer is
+  // dropped.
+  auto answered = std::make_shared<bool>(false);
+  TAnswer answer = [done = std::move(done), answered](std::optional<QString> password, bool runs) {
+    if (!std::exchange(*answered, true)) done(std::move(password), runs);
+  };
+  QTimer::singleShot(kReadTimeoutMs, this, [answer, answered] {
+    if (*answered) return;
+    qWarning("Secret service: no answer");
+    answer(std::nullopt, false);
+  });
+  if (!TWalletJob::OnKde()) return ReadSecretService(this, uin, answer);
+  auto* wallet = NewWalletJob(this, [answer] { answer(std::nullopt, false); });
+  // Not in the wallet: perhaps in the secret service, which a missing
+  // entry there does not make the wallet's absence.
+  auto elsewhere = [this, wallet, uin, answer] {
+    wallet->Finish();
+    ReadSecretService(this, uin, [answer](std::optional<QString> password, bool) {
+      answer(std::move(password), true);
+    });
+  };
+  wallet->Open([this, wallet, uin, answer, elsewhere](bool found) {
+    if (!found) {
+      wallet->Finish();
+      return ReadSecretService(this, uin, answer);
+    }
+    wallet->CallWallet(QStringLiteral("hasFolder"), {Folder()},
+                       [wallet, uin, answer, elsewhere](const QDBusMessage& reply) {
+                         if (!reply.arguments().value(0).toBool()) return elsewhere();
+                         wallet->CallWallet(QStringLiteral("readPassword"), {Folder(), KeyOf(uin)},
+                                            [wallet, answer, elsewhere](const QDBusMessage& read) {
+                                              const QString password =
+                                                  read.arguments().value(0).toString();
+                                              if (password.isEmpty()) return elsewhere();
+                                              answer(password, true);
+                                              wallet->Finish();
+                                            });
+                       });
+  });
+}
+
+void TPasswordStore::Write(std::uint32_t uin, const QString& password, TWriteDone done) {
+  RegisterTypes();
+  if (!TWalletJob::OnKde()) return WriteSecretService(this, uin, password, done);
+  auto* wallet = NewWalletJob(this, [done] { done(false); });
+  auto store = [wallet, uin, password, done] {
+    wallet->CallWallet(QStringLiteral("writePassword"), {Folder(), KeyOf(uin), password},
+                       [wallet, done](const QDBusMessage& reply) {
+                         if (reply.arguments().value(0).toInt() != 0)
+                           return wallet->Fail(QStringLiteral("the wallet refused the password"));
+                         done(true);
+                         wallet->Finish();
+                       });
+  };
+  wallet->Open([this, wallet, uin, password, done, store](bool found) {
+    if (!found) {
+      wallet->Finish();
+      return WriteSecretService(this, uin, password, done);
+    }
+    wallet->CallWallet(
+        QStringLiteral("hasFolder"), {Folder()}, [wallet, store](const QDBusMessage& reply) {
+          if (reply.arguments().value(0).toBool()) return store();
+          wallet->CallWallet(QStringLiteral("createFolder"), {Folder()},
+                             [wallet, store](const QDBusMessage& created) {
+                               if (created.arguments().value(0).toBool()) return store();
+                               wallet->Fail(QStringLiteral("the wallet refused the folder"));
+                             });
+        });
   });
 }
 

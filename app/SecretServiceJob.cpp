@@ -3,8 +3,7 @@
 
 #include <QDBusArgument>
 #include <QDBusMessage>
-#include <QDBusPendingCallWatcher>
-#include <QTimer>
+#include <QDBusPendingCall>
 #include <utility>
 
 namespace velmo {
@@ -19,26 +18,7 @@ const QString kPromptInterface = QStringLiteral("org.freedesktop.Secret.Prompt")
 const QString kSessionInterface = QStringLiteral("org.freedesktop.Secret.Session");
 }  // namespace
 
-TSecretJob::TSecretJob(QObject* owner, TFail fail)
-    : FOwner(owner), FBus(QDBusConnection::sessionBus()), FFail(std::move(fail)) {}
-
-void TSecretJob::Call(const QString& path, const QString& interface, const QString& method,
-                      const QList<QVariant>& args, std::function<void(const QDBusMessage&)> then) {
-  // Answered on the event loop even so, as the service would.
-  if (!FBus.isConnected())
-    return QTimer::singleShot(0, this, [this] { Fail(QStringLiteral("no session bus")); });
-  QDBusMessage call = QDBusMessage::createMethodCall(kBusName, path, interface, method);
-  call.setArguments(args);
-  auto* watcher = new QDBusPendingCallWatcher(FBus.asyncCall(call), this);
-  connect(watcher, &QDBusPendingCallWatcher::finished, this,
-          [this, then = std::move(then)](QDBusPendingCallWatcher* w) {
-            w->deleteLater();
-            const QDBusMessage reply = w->reply();
-            if (reply.type() == QDBusMessage::ErrorMessage) return Fail(reply.errorMessage());
-            if (OwnerGone()) return Finish();
-            then(reply);
-          });
-}
+TSecretJob::TSecretJob(QObject* owner, TFail fail) : TBusJob(owner, kBusName, std::move(fail)) {}
 
 void TSecretJob::OpenSession(std::function<void()> then) {
   Call(kServicePath, kServiceInterface, QStringLiteral("OpenSession"),
@@ -52,8 +32,8 @@ void TSecretJob::OpenSession(std::function<void()> then) {
 void TSecretJob::RunPrompt(const QDBusObjectPath& prompt, std::function<void(bool)> then) {
   if (prompt.path() == kNoPath || prompt.path().isEmpty()) return then(false);
   FPromptDone = std::move(then);
-  FBus.connect(kBusName, prompt.path(), kPromptInterface, QStringLiteral("Completed"), this,
-               SLOT(PromptCompleted(bool, QDBusVariant)));
+  Bus().connect(kBusName, prompt.path(), kPromptInterface, QStringLiteral("Completed"), this,
+                SLOT(PromptCompleted(bool, QDBusVariant)));
   Call(prompt.path(), kPromptInterface, QStringLiteral("Prompt"), {QString()},
        [](const QDBusMessage&) {});
 }
@@ -70,18 +50,11 @@ void TSecretJob::Unlock(const QList<QDBusObjectPath>& objects,
        });
 }
 
-void TSecretJob::Fail(const QString& why) {
-  if (!OwnerGone() && FFail) FFail(why);
-  Finish();
-}
-
-void TSecretJob::Finish() {
-  FFail = nullptr;
-  if (!FSession.path().isEmpty() && FSession.path() != kNoPath && FBus.isConnected())
-    FBus.asyncCall(QDBusMessage::createMethodCall(kBusName, FSession.path(), kSessionInterface,
-                                                  QStringLiteral("Close")));
+void TSecretJob::Release() {
+  if (!FSession.path().isEmpty() && FSession.path() != kNoPath)
+    Bus().asyncCall(QDBusMessage::createMethodCall(kBusName, FSession.path(), kSessionInterface,
+                                                   QStringLiteral("Close")));
   FSession = {};
-  deleteLater();
 }
 
 void TSecretJob::PromptCompleted(bool dismissed, const QDBusVariant&) {
