@@ -433,7 +433,7 @@ bool TCustomSocket::PumpQueue(TCore& Core, TCustomSocket* Owner, bool ReadRoom, 
       if (drained) Core.Worker.Announce([Owner] { Owner->Deliver(TNote{TNote::DataSent}); });
       return true;
     }
-    const int err = SendBatch(Core);
+    const int err = SendBatch(Core, true);
     if (err != 0) {
       if (!worker.Terminated()) Notify(Core, Owner, TNote{TNote::Error, ETX_SEND, err});
       return false;
@@ -444,8 +444,9 @@ bool TCustomSocket::PumpQueue(TCore& Core, TCustomSocket* Owner, bool ReadRoom, 
 }
 
 // Sends Core.Sending whole: 0 once sent, otherwise the send's errno, or -1
-// when the worker must end.
-int TCustomSocket::SendBatch(TCore& Core) {
+// when the worker must end. Without WaitForRoom it stops (EAGAIN) where the
+// socket takes no more.
+int TCustomSocket::SendBatch(TCore& Core, bool WaitForRoom) {
   const std::vector<uint8_t>& batch = Core.Sending;
   size_t sent = 0;
   while (sent < batch.size()) {
@@ -458,6 +459,7 @@ int TCustomSocket::SendBatch(TCore& Core) {
     const int err = errno;
     if (n < 0 && err == EINTR) continue;
     if (n < 0 && (err == EAGAIN || err == EWOULDBLOCK)) {
+      if (!WaitForRoom) return err;
       Core.Worker.Wait(Core.Fd, POLLOUT, -1);
       if (Core.Worker.Terminated()) return -1;
       continue;
@@ -467,16 +469,17 @@ int TCustomSocket::SendBatch(TCore& Core) {
   return 0;
 }
 
-// The peer has ended its side: all still queued is sent once; a peer gone
-// for good is no error of its own, the end is announced anyway. False when
-// the worker must end.
+// The peer has ended its side: what is still queued goes as far as the
+// socket takes it at once. A peer that neither reads nor closes must not
+// keep its end from being announced, and one gone for good is no error of
+// its own. False when the worker must end.
 bool TCustomSocket::SendRemaining(TCore& Core) {
   {
     std::lock_guard lock(Core.OutLock);
     Core.Sending.clear();
     Core.Sending.swap(Core.OutQueue);
   }
-  return SendBatch(Core) >= 0 && !Core.Worker.Terminated();
+  return SendBatch(Core, false) >= 0 && !Core.Worker.Terminated();
 }
 
 // --- TEventSocket ---------------------------------------------------------

@@ -111,7 +111,7 @@ class TCustomSocket {
   void Start(int Fd, bool IsOutgoing);
   static void RunWorker(TCore& Core, TCustomSocket* Owner);
   static bool PumpQueue(TCore& Core, TCustomSocket* Owner, bool ReadRoom, bool& Readable);
-  static int SendBatch(TCore& Core);
+  static int SendBatch(TCore& Core, bool WaitForRoom);
   static bool SendRemaining(TCore& Core);
   static bool InboxHasRoom(TCore& Core);
   static bool AwaitDelivered(TCore& Core);

@@ -103,6 +103,24 @@ TEST(SocketHandOver, AReplyToThePeersLastWordsLeavesBeforeTheEnd) {
   EXPECT_EQ(ReadExactly(c.Peer, 7, 5000), "goodbye");
 }
 
+// A peer that half-closed and reads no more must not keep its end from
+// being heard: what the socket cannot take at once is given up.
+TEST(SocketHandOver, APeerThatStoppedReadingStillEnds) {
+  TConnected c;
+  ASSERT_GE(c.Peer, 0);
+  bool ended = false;
+  c.Socket->OnDisconnect = [&](TEventSocket* s) {
+    ended = true;
+    s->Close();
+  };
+  c.Socket->OnDataReceived = [&](TEventSocket* s, const uint8_t*, uint32_t) {
+    s->SendText(std::string(32u << 20, 'x'));
+  };
+  WriteAll(c.Peer, "last words");
+  shutdown(c.Peer, SHUT_WR);
+  EXPECT_TRUE(c.Loop.RunUntil([&] { return ended; }, kWait));
+}
+
 TEST(SocketHandOver, AnOwnerFarBehindHoldsThePeerBackAndLosesNothing) {
   TConnected c;
   ASSERT_GE(c.Peer, 0);
