@@ -4,9 +4,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 #include <QResource>
+#include <utility>
 
 namespace velmo {
 
@@ -50,6 +52,21 @@ QString FindStatusIconFile(const QString& executableDir) {
   return QFileInfo::exists(installed) ? QDir::cleanPath(installed) : beside;
 }
 
+namespace {
+
+// PNG first, as the icons are drawn: a guess at the format, also one told
+// which to expect, loads every image plugin installed to ask it. An icon
+// file of another format still loads, by its content.
+QPixmap ReadIcon(const QString& path) {
+  QImageReader png(path, "png");
+  png.setAutoDetectImageFormat(false);
+  QImage image = png.read();
+  if (image.isNull()) image = QImageReader(path).read();
+  return QPixmap::fromImage(std::move(image));
+}
+
+}  // namespace
+
 bool StatusIconsBesideExecutable(const QString& executableDir) {
   return QFileInfo::exists(StatusIconFilePath(executableDir));
 }
@@ -64,7 +81,7 @@ TFileStatus LoadStatusIcons(const QString& iconFilePath, QList<QIcon>& icons) {
   QList<QIcon> loaded;
   for (const int number : kStatusIconNumbers) {
     // Pixmaps are copied out, so the file can be released right away.
-    const QPixmap pixmap(QStringLiteral(":%1/%2").arg(root).arg(number));
+    const QPixmap pixmap = ReadIcon(QStringLiteral(":%1/%2").arg(root).arg(number));
     if (pixmap.isNull()) break;
     loaded.append(QIcon(pixmap));
   }

@@ -117,9 +117,9 @@ inline long long CpuTicks(qint64 pid) {
   return f.size() > 12 ? f[11].toLongLong() + f[12].toLongLong() : -1;
 }
 
-// Waits until the process has used no CPU for half a second (at most
+// Waits until the process has used no CPU for `quietMs` (at most
 // `seconds`): the work it was handed is done.
-inline bool WaitQuiet(qint64 pid, int seconds) {
+inline bool WaitQuiet(qint64 pid, int seconds, int quietMs = 500) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
   long long last = CpuTicks(pid);
   int still = 0;
@@ -129,7 +129,7 @@ inline bool WaitQuiet(qint64 pid, int seconds) {
     if (now < 0) return false;
     still = now == last ? still + 1 : 0;
     last = now;
-    if (still >= 5) return true;
+    if (still * 100 >= quietMs) return true;
   }
   return false;
 }

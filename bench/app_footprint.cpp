@@ -97,9 +97,10 @@ class TShownProgram {
   double MappedMs() const { return FMappedMs; }
   double UsableMs() const { return FUsableMs; }
   qint64 Pid() const { return FProcess.processId(); }
-  // Resident memory in MB once nothing is left to do.
+  // Resident memory in MB once nothing is left to do: quiet for 3 s, as a
+  // program left alone is (the heap is trimmed after 2 s of quiet).
   double QuietResidentMb() {
-    bench::WaitQuiet(Pid(), 30);
+    bench::WaitQuiet(Pid(), 30, 3000);
     return bench::StatusKilobytes(Pid(), "VmRSS") / 1024.0;
   }
 

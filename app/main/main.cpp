@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Velmo: the ICQ messenger's start-up.
 
+#include "app/ClientBridge.h"
 #include "app/DataDirectory.h"
 #include "app/DesktopNotifier.h"
+#include "app/HeapTrim.h"
 #include "app/LaunchFeedback.h"
 #include "app/MainForm.h"
 #include "app/MessageBox.h"
@@ -73,6 +75,20 @@ class TAfterFirstPaint final : public QObject {
   std::function<void()> FWork;
 };
 
+// What leaves much memory freed behind it: the roster and presence bursts
+// of a sign-on, a flood of messages, the end of a session.
+void TrimAfterBursts(velmo::TClientBridge& bridge, velmo::THeapTrim& trim) {
+  using TBridge = velmo::TClientBridge;
+  const auto request = [&trim] { trim.Request(); };
+  for (const auto signal : {&TBridge::Login, &TBridge::LogOff, &TBridge::ConnectionFailed})
+    QObject::connect(&bridge, signal, &trim, request);
+  QObject::connect(&bridge, &TBridge::StatusChange, &trim, request);
+  QObject::connect(&bridge, &TBridge::UserOffline, &trim, request);
+  QObject::connect(&bridge, &TBridge::ServerListRecv, &trim, request);
+  QObject::connect(&bridge, &TBridge::MessageRecv, &trim, request);
+  QObject::connect(&bridge, &TBridge::OfflineMsgRecv, &trim, request);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -125,9 +141,12 @@ int main(int argc, char** argv) {
                    [&form](const QStringList&, const velmo::TLaunchFeedback& feedback) {
                      velmo::BringToFrontForLaunch(form, feedback);
                    });
-  new TAfterFirstPaint(form, [] {
+  velmo::THeapTrim heapTrim;
+  TrimAfterBursts(session.Bridge(), heapTrim);
+  new TAfterFirstPaint(form, [&heapTrim] {
     const QIcon themed = QIcon::fromTheme(QStringLiteral("velmo"));
     if (!themed.isNull()) QApplication::setWindowIcon(themed);
+    heapTrim.Request();
   });
   form.show();
   return app.exec();

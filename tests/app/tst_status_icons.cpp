@@ -3,7 +3,9 @@
 #include "app/StatusIcons.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -46,6 +48,32 @@ class TestStatusIcons : public QObject {
       QVERIFY(!images.contains(image));
       images.append(image);
     }
+    // Read as the PNG files they are: guessing the format would have loaded
+    // every image plugin installed, each resident from then on.
+    QFile maps("/proc/self/maps");
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    QVERIFY2(!maps.readAll().contains("/imageformats/"), "an image plugin was loaded");
+  }
+
+  // An icon file of the user's own in another format still loads.
+  void loadsIconsOfAnotherFormat() {
+    QTemporaryDir dir;
+    QString qrc = "<RCC><qresource prefix=\"/\">";
+    for (const int number : kStatusIconNumbers) {
+      QImage image(16, 16, QImage::Format_RGB32);
+      image.fill(QColor::fromRgb(number, 0, 255 - number));
+      QVERIFY(image.save(dir.filePath(QString("%1.bmp").arg(number)), "BMP"));
+      qrc += QString("<file alias=\"%1\">%1.bmp</file>").arg(number);
+    }
+    QVERIFY(fixtures::WriteAll(dir.filePath("icons.qrc"), (qrc + "</qresource></RCC>").toUtf8()));
+    const QString rcc = dir.filePath("icons.rcc");
+    QCOMPARE(QProcess::execute(VELMO_RCC, {"-binary", dir.filePath("icons.qrc"), "-o", rcc}), 0);
+
+    QList<QIcon> icons;
+    const TFileStatus status = LoadStatusIcons(rcc, icons);
+    QVERIFY2(!status, status ? qPrintable(status->Text()) : "");
+    QCOMPARE(icons.size(), 8);
+    QCOMPARE(icons[0].pixmap(16, 16).toImage().pixelColor(3, 3), QColor::fromRgb(104, 0, 151));
   }
 
   // Beside the executable wins; an installed copy finds share/velmo; with
