@@ -49,6 +49,7 @@ QString VelmoPath() {
   return other.isEmpty() ? bench::OwnDirectory() + QStringLiteral("/../app/velmo") : other;
 }
 QString EmptyWindowPath() { return bench::OwnDirectory() + QStringLiteral("/bench_empty_window"); }
+QString ListWindowPath() { return bench::OwnDirectory() + QStringLiteral("/bench_list_window"); }
 
 // A data directory with `contacts` contacts; `status` -1 starts offline.
 bool WriteDataDir(const QString& dir, int contacts, int32_t status, uint16_t port) {
@@ -234,6 +235,38 @@ void BM_Memory(benchmark::State& state) {
       Median(full) <= target ? "met" : "NOT met", Median(none) / Median(empty));
 }
 BENCHMARK(BM_Memory)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+// What any Qt Widgets program pays for a shown list of 1,000 text rows
+// (fonts, text shaping, the item views), measured like the program: the
+// part of the goals that is the toolkit's, not ours.
+void BM_ListWindowFloor(benchmark::State& state) {
+  if (!Desktop().Ready()) return state.SkipWithError("no Xvfb or dbus-daemon");
+  std::vector<double> emptyMs, listMs, emptyMb, listMb;
+  for (auto _ : state) {
+    // The first pair fills the cache and is not counted.
+    for (int run = -1; run < kRuns; ++run) {
+      for (const bool isList : {false, true}) {
+        TShownProgram window(isList ? ListWindowPath() : EmptyWindowPath(), {});
+        if (!window.Shown()) return state.SkipWithError("a window did not show");
+        if (run < 0) continue;
+        (isList ? listMs : emptyMs).push_back(window.UsableMs());
+        (isList ? listMb : emptyMb).push_back(window.QuietResidentMb());
+      }
+    }
+    state.SetIterationTime(Median(listMs) / 1000);
+  }
+  state.counters["start_ratio"] = Median(listMs) / Median(emptyMs);
+  state.counters["memory_ratio"] = Median(listMb) / Median(emptyMb);
+  state.counters["list_mb"] = Median(listMb);
+  std::printf(
+      "a bare Qt list window with 1000 rows: start-up %.2f x the empty window warm, "
+      "memory %.2f x (%.1f MB)\n",
+      Median(listMs) / Median(emptyMs), Median(listMb) / Median(emptyMb), Median(listMb));
+}
+BENCHMARK(BM_ListWindowFloor)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The floor under bench_app_footprint's goals: the least a Qt Widgets
+// program showing a list of 1,000 text rows and a line of text below costs,
+// with nothing of a messenger behind it.
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QVBoxLayout>
+#include <QWidget>
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QWidget window;
+  auto* list = new QListWidget;
+  for (int i = 0; i < 1000; ++i) list->addItem(QStringLiteral("Contact %1").arg(i));
+  auto* layout = new QVBoxLayout(&window);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(list, 1);
+  layout->addWidget(new QLabel(QStringLiteral("Online")));
+  window.resize(160, 600);
+  window.show();
+  return app.exec();
+}
