@@ -35,12 +35,8 @@ class TContactRowDelegate final : public QStyledItemDelegate {
   explicit TContactRowDelegate(TContactListView& view)
       : QStyledItemDelegate(&view),
         FView(view),
-        FFont(RowFont()),
-        FHeaderFont([this] {
-          QFont bold = FFont;
-          bold.setBold(true);
-          return bold;
-        }()),
+        FFont(TContactListView::RowFont()),
+        FHeaderFont(TContactListView::HeaderFont()),
         FMetrics(FFont) {}
 
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
@@ -112,12 +108,6 @@ class TContactRowDelegate final : public QStyledItemDelegate {
     painter->restore();
   }
 
-  static QFont RowFont() {
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(11);
-    return font;
-  }
-
   TContactListView& FView;
   // Resolved once: a burst repaints many rows.
   const QFont FFont;
@@ -126,6 +116,18 @@ class TContactRowDelegate final : public QStyledItemDelegate {
 };
 
 }  // namespace
+
+QFont TContactListView::RowFont() {
+  QFont font(QStringLiteral("Tahoma"));
+  font.setPixelSize(11);
+  return font;
+}
+
+QFont TContactListView::HeaderFont() {
+  QFont bold = RowFont();
+  bold.setBold(true);
+  return bold;
+}
 
 TContactListView::TContactListView(const QList<QIcon>& statusIcons, std::function<bool()> loggedIn,
                                    QWidget* parent)

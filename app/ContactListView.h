@@ -9,6 +9,7 @@
 #include "app/GroupedRows.h"
 #include "app/StatusIcons.h"
 
+#include <QFont>
 #include <QIcon>
 #include <QList>
 #include <QListWidget>
@@ -24,6 +25,9 @@ class TContactListView final : public QListWidget {
 
  public:
   static constexpr int kRowHeight = 17;
+  // The fonts rows and group headers are drawn with.
+  static QFont RowFont();
+  static QFont HeaderFont();
 
   // `loggedIn` tells whether rows may show their status; offline they all
   // show the offline icon.

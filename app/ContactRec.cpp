@@ -55,6 +55,8 @@ TContactRec ContactRecFromBytes(const char* bytes) {
   return rec;
 }
 
+std::uint32_t ContactRecUin(const char* bytes) { return TRecordReader(bytes).GetU32(kUIN); }
+
 std::optional<int> ContactRecBadField(const char* bytes) {
   TFieldChecker checker(bytes);
   const TContactRec unused;

@@ -34,6 +34,8 @@ struct TContactRec {
 QByteArray ContactRecToBytes(const TContactRec& rec);
 // `bytes` holds at least TContactRec::kSize bytes.
 TContactRec ContactRecFromBytes(const char* bytes);
+// The UIN alone, without reading the rest.
+std::uint32_t ContactRecUin(const char* bytes);
 // The offset of the first text whose length byte passes its field; none
 // when every field could be ours.
 std::optional<int> ContactRecBadField(const char* bytes);

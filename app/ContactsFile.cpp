@@ -56,7 +56,7 @@ TFileStatus ReadSoundRecords(const QString& path, QByteArray& bytes, TFileStatus
     const QString recordFault = ContactRecordFault(stored.constData() + at);
     if (recordFault.isEmpty()) {
       bytes += stored.mid(at, TContactRec::kSize);
-      if (ContactRecFromBytes(stored.constData() + at).UIN != 0) ++kept;
+      if (ContactRecUin(stored.constData() + at) != 0) ++kept;
     } else if (fault.isEmpty()) {
       fault = T(texts::kInRecord).arg(at / TContactRec::kSize + 1).arg(recordFault);
     }
@@ -76,7 +76,7 @@ TFileStatus ReadSoundRecords(const QString& path, QByteArray& bytes, TFileStatus
 // The slot holding `uin`, or -1.
 qsizetype FindSlot(const QByteArray& bytes, std::uint32_t uin) {
   for (qsizetype at = 0; at + TContactRec::kSize <= bytes.size(); at += TContactRec::kSize)
-    if (ContactRecFromBytes(bytes.constData() + at).UIN == uin) return at / TContactRec::kSize;
+    if (ContactRecUin(bytes.constData() + at) == uin) return at / TContactRec::kSize;
   return -1;
 }
 
@@ -138,9 +138,10 @@ TFileStatus LoadContacts(const QString& dataDir, std::vector<TContactRec>& conta
   QByteArray bytes;
   TFileStatus damage;
   if (TFileStatus error = ReadSoundRecords(path, bytes, damage)) return error;
+  contacts.reserve(bytes.size() / TContactRec::kSize);
   for (qsizetype at = 0; at + TContactRec::kSize <= bytes.size(); at += TContactRec::kSize) {
-    TContactRec rec = ContactRecFromBytes(bytes.constData() + at);
-    if (rec.UIN != 0) contacts.push_back(std::move(rec));
+    if (ContactRecUin(bytes.constData() + at) != 0)
+      contacts.push_back(ContactRecFromBytes(bytes.constData() + at));
   }
   TakeWholeNicks(dataDir, contacts);
   return damage;

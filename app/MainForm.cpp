@@ -137,10 +137,14 @@ TMainForm::~TMainForm() {
   FPktDump.reset();
 }
 
-void TMainForm::CreateComponents() {
+QFont TMainForm::WindowFont() {
   QFont font(QStringLiteral("RedeRov"));
   font.setPixelSize(11);
-  setFont(font);
+  return font;
+}
+
+void TMainForm::CreateComponents() {
+  setFont(WindowFont());
 
   FListView1 = new TContactListView(FIcons, [this] { return FSession.LoggedIn(); });
   FListView1->setObjectName(QStringLiteral("ListView1"));

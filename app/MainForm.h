@@ -15,6 +15,7 @@
 #include "app/SteadyClock.h"
 #include "app/X11IdleSource.h"
 
+#include <QFont>
 #include <QIcon>
 #include <QList>
 #include <QPointer>
@@ -55,6 +56,8 @@ class TMainForm final : public QWidget {
   // `windows`; both must outlive it.
   TMainForm(TSession& session, TWindowDirector& windows, const QList<QIcon>& statusIcons);
   ~TMainForm() override;
+  // The font of the window's own texts (its rows have theirs).
+  static QFont WindowFont();
 
   // A status menu choice: code, or -1 for "Offline".
   void StatusClick(std::int32_t code);

@@ -14,6 +14,11 @@ const std::string kRecordCodePage = "CP1251";
 }
 
 std::string RecordTextToUtf8(std::string_view bytes) {
+  // Most texts are ASCII, the same in both; the code page's table is looked
+  // up by name, which costs more than the text when a file is read whole.
+  if (std::all_of(bytes.begin(), bytes.end(),
+                  [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    return std::string(bytes);
   return icq::CodePageTextToUtf8(kRecordCodePage, bytes);
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/X11IdleSource.h"
 
+#include <utility>
+
 // Xlib's macros (Status, Bool, None) collide with other headers: keep them
 // in this file only, after everything else.
 #include <X11/Xlib.h>
@@ -8,7 +10,10 @@
 
 namespace velmo {
 
-TX11IdleSource::TX11IdleSource(TClock& clock) : FClock(clock) {
+TX11IdleSource::TX11IdleSource(TClock& clock) : FClock(clock) {}
+
+void TX11IdleSource::Open() const {
+  if (std::exchange(FOpened, true)) return;
   Display* display = XOpenDisplay(nullptr);
   if (!display) return;
   int eventBase = 0;
@@ -26,8 +31,13 @@ TX11IdleSource::~TX11IdleSource() {
   if (FDisplay) XCloseDisplay(static_cast<Display*>(FDisplay));
 }
 
+bool TX11IdleSource::Available() const {
+  Open();
+  return FInfo != nullptr;
+}
+
 std::optional<std::uint64_t> TX11IdleSource::LastInputMs() {
-  if (!FInfo) return std::nullopt;
+  if (!Available()) return std::nullopt;
   auto* display = static_cast<Display*>(FDisplay);
   auto* info = static_cast<XScreenSaverInfo*>(FInfo);
   if (!XScreenSaverQueryInfo(display, DefaultRootWindow(display), info)) return std::nullopt;

@@ -2,8 +2,10 @@
 // Velmo: the ICQ messenger's start-up.
 
 #include "app/ClientBridge.h"
+#include "app/ContactListView.h"
 #include "app/DataDirectory.h"
 #include "app/DesktopNotifier.h"
+#include "app/FontWarmUp.h"
 #include "app/HeapTrim.h"
 #include "app/LaunchFeedback.h"
 #include "app/MainForm.h"
@@ -18,6 +20,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QScopeGuard>
 #include <QTimer>
 #include <cstdio>
 #include <functional>
@@ -95,7 +98,12 @@ int main(int argc, char** argv) {
   if (const std::optional<int> answered = AnswerInfoOption(argc, argv)) return *answered;
   // Read before the platform plugin takes them out of the environment.
   const velmo::TLaunchFeedback launch = velmo::LaunchFeedbackFromEnvironment();
+  velmo::TFontWarmUp fontWarmUp;
   QApplication app(argc, argv);
+  fontWarmUp.Continue({velmo::TMainForm::WindowFont(), velmo::TContactListView::RowFont(),
+                       velmo::TContactListView::HeaderFont()});
+  // The thread uses Qt: it ends before the application object does.
+  const auto fontsDone = qScopeGuard([&fontWarmUp] { fontWarmUp.Finish(); });
   QApplication::setApplicationName(QStringLiteral("Velmo"));
   QGuiApplication::setDesktopFileName(QStringLiteral("velmo"));
   velmo::QuitOnTermSignals();
