@@ -3,6 +3,7 @@
 
 #include <QVarLengthArray>
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <string_view>
 
@@ -22,6 +23,7 @@ constexpr char16_t kDigit = 0x0010;
 constexpr char16_t kBand = 0x1000;
 constexpr char16_t kBandOther = kBand - 1;
 constexpr char16_t kOtherScript = 0x7000;
+enum TBandIndex { kLatinBand, kGreekBand, kCyrillicBand };
 
 constexpr char16_t kNoAccent = 1;
 
@@ -31,10 +33,11 @@ constexpr char16_t kCapital = 2;
 constexpr char16_t kSmallVariant = 3;
 constexpr char16_t kCapitalVariant = 4;
 
-constexpr std::u16string_view kLatin = u"abcdđðeəfghħiıjklłmnŋoøœpqrstuvwxyzþ";
-constexpr std::u16string_view kLatinAz = u"abcçdđðeəfgğhħxıijkqlłmnŋoøœöprsştuüvyzwþ";
-constexpr std::u16string_view kGreek = u"αβγδεζηθικλμνξοπρστυφχψω";
-constexpr std::u16string_view kCyrillic = u"аәбвгғґдђеєжзѕиійјкқҝлљмнњоөпрстћуүұфхһцчҹџшщъыьэюя";
+constexpr std::u16string_view kLatinLetters = u"abcdđðeəfghħiıjklłmnŋoøœpqrstuvwxyzþ";
+constexpr std::u16string_view kLatinAzLetters = u"abcçdđðeəfgğhħxıijkqlłmnŋoøœöprsştuüvyzwþ";
+constexpr std::u16string_view kGreekLetters = u"αβγδεζηθικλμνξοπρστυφχψω";
+constexpr std::u16string_view kCyrillicLetters =
+    u"аәбвгғґдђеєжзѕиійјкқҝлљмнњоөпрстћуүұфхһцчҹџшщъыьэюя";
 
 constexpr char32_t kAcute = 0x0301, kBreve = 0x0306, kDiaeresis = 0x0308, kDotAbove = 0x0307,
                    kCedilla = 0x0327;
@@ -125,7 +128,7 @@ void AddLetter(TLevels& levels, TMarks& marks, char32_t cp, QChar::Script script
   char16_t caseWeight = capital ? kCapital : kSmall;
   std::u16string_view alphabet;
   if (script == QChar::Script_Latin) {
-    alphabet = azerbaijani ? kLatinAz : kLatin;
+    alphabet = azerbaijani ? kLatinAzLetters : kLatinLetters;
     if (azerbaijani) {
       // I and ı, İ and i are the case pairs; ç ğ ö ş ü are letters.
       if (cp == U'I')
@@ -149,13 +152,13 @@ void AddLetter(TLevels& levels, TMarks& marks, char32_t cp, QChar::Script script
       return;
     }
   } else if (script == QChar::Script_Greek) {
-    alphabet = kGreek;
+    alphabet = kGreekLetters;
     if (small == U'ς') {
       small = U'σ';
       caseWeight = kSmallVariant;
     }
   } else {
-    alphabet = kCyrillic;
+    alphabet = kCyrillicLetters;
     if (small == U'и' && marks.Take(kBreve)) small = U'й';
   }
   const std::size_t index =
@@ -166,27 +169,64 @@ void AddLetter(TLevels& levels, TMarks& marks, char32_t cp, QChar::Script script
     levels.Add(static_cast<char16_t>(band + 1 + index), caseWeight);
 }
 
+// One letter, digit, space or symbol with the marks after it.
+void AddBase(TLevels& levels, TMarks& marks, char32_t cp, bool azerbaijani,
+             const std::array<char16_t, 3>& bands) {
+  const QChar::Category category = QChar::category(cp);
+  const QChar::Script script = QChar::script(cp);
+  if (QChar::isSpace(cp)) {
+    levels.Add(kSpace, kSmall);
+  } else if (category == QChar::Number_DecimalDigit) {
+    levels.Add(static_cast<char16_t>(kDigit + QChar::digitValue(cp)), kSmall);
+  } else if (category == QChar::Other_Control || category == QChar::Other_Format) {
+    // Invisible: only the code points tell such nicks apart.
+  } else if (QChar::isLetter(cp) && script == QChar::Script_Latin) {
+    AddLetter(levels, marks, cp, script, azerbaijani, bands[kLatinBand]);
+  } else if (QChar::isLetter(cp) && script == QChar::Script_Greek) {
+    AddLetter(levels, marks, cp, script, azerbaijani, bands[kGreekBand]);
+  } else if (QChar::isLetter(cp) && script == QChar::Script_Cyrillic) {
+    AddLetter(levels, marks, cp, script, azerbaijani, bands[kCyrillicBand]);
+  } else if (QChar::isLetter(cp)) {
+    // Other scripts by code point, their marks included.
+    levels.AddCodePoint(kOtherScript, cp);
+    for (qsizetype m = 0; m < marks.Count; ++m) {
+      levels.AddCodePoint(kOtherScript, marks.Points[m]);
+      marks.Taken[m] = true;
+    }
+  } else {
+    levels.AddCodePoint(kSymbol, cp);
+  }
+}
+
 }  // namespace
 
 TNickOrder::TNickOrder(const QLocale& locale) {
   switch (locale.language()) {
     case QLocale::Azerbaijani:
       FAzerbaijani = true;
-      FLatinBand = kBand;
-      FCyrillicBand = 2 * kBand;
-      FGreekBand = 3 * kBand;
+      FBands[kLatinBand] = kBand;
+      FBands[kCyrillicBand] = 2 * kBand;
+      FBands[kGreekBand] = 3 * kBand;
       break;
     case QLocale::Russian:
       // Readers of Cyrillic look for their own names first.
-      FCyrillicBand = kBand;
-      FLatinBand = 2 * kBand;
-      FGreekBand = 3 * kBand;
+      FBands[kCyrillicBand] = kBand;
+      FBands[kLatinBand] = 2 * kBand;
+      FBands[kGreekBand] = 3 * kBand;
       break;
     default:
-      FLatinBand = kBand;
-      FGreekBand = 2 * kBand;
-      FCyrillicBand = 3 * kBand;
+      FBands[kLatinBand] = kBand;
+      FBands[kGreekBand] = 2 * kBand;
+      FBands[kCyrillicBand] = 3 * kBand;
       break;
+  }
+  // Most nicks are plain ASCII: their letters, digits and spaces weigh one
+  // step each, looked up here.
+  for (char32_t cp = 0; cp < FAscii.size(); ++cp) {
+    TLevels levels;
+    TMarks marks{nullptr, 0, {}};
+    AddBase(levels, marks, cp, FAzerbaijani, FBands);
+    FAscii[cp] = levels.Letters.size() == 1 ? levels.Letters[0] : char16_t{0};
   }
 }
 
@@ -223,34 +263,16 @@ TNickKey TNickOrder::Key(const QString& nick) const {
     }
     qsizetype end = i + 1;
     while (end < points.size() && IsMark(points[end])) ++end;
+    if (cp < FAscii.size() && FAscii[cp] && end == i + 1) {
+      levels.Add(FAscii[cp], cp >= U'A' && cp <= U'Z' ? kCapital : kSmall);
+      ++i;
+      continue;
+    }
     TMarks marks{points.data() + i + 1, end - i - 1, {}};
     marks.Taken.resize(marks.Count);
     std::fill(marks.Taken.begin(), marks.Taken.end(), false);
 
-    const QChar::Category category = QChar::category(cp);
-    const QChar::Script script = QChar::script(cp);
-    if (QChar::isSpace(cp)) {
-      levels.Add(kSpace, kSmall);
-    } else if (category == QChar::Number_DecimalDigit) {
-      levels.Add(static_cast<char16_t>(kDigit + QChar::digitValue(cp)), kSmall);
-    } else if (category == QChar::Other_Control || category == QChar::Other_Format) {
-      // Invisible: only the code points tell such nicks apart.
-    } else if (QChar::isLetter(cp) && script == QChar::Script_Latin) {
-      AddLetter(levels, marks, cp, script, FAzerbaijani, FLatinBand);
-    } else if (QChar::isLetter(cp) && script == QChar::Script_Greek) {
-      AddLetter(levels, marks, cp, script, FAzerbaijani, FGreekBand);
-    } else if (QChar::isLetter(cp) && script == QChar::Script_Cyrillic) {
-      AddLetter(levels, marks, cp, script, FAzerbaijani, FCyrillicBand);
-    } else if (QChar::isLetter(cp)) {
-      // Other scripts by code point, their marks included.
-      levels.AddCodePoint(kOtherScript, cp);
-      for (qsizetype m = 0; m < marks.Count; ++m) {
-        levels.AddCodePoint(kOtherScript, marks.Points[m]);
-        marks.Taken[m] = true;
-      }
-    } else {
-      levels.AddCodePoint(kSymbol, cp);
-    }
+    AddBase(levels, marks, cp, FAzerbaijani, FBands);
     for (qsizetype m = 0; m < marks.Count; ++m)
       if (!marks.Taken[m]) levels.Accents << AccentWeight(marks.Points[m]);
     i = end;

@@ -6,6 +6,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <array>
 #include <string>
 
 namespace velmo {
@@ -43,9 +44,10 @@ class TNickOrder {
 
  private:
   bool FAzerbaijani = false;
-  char16_t FLatinBand = 0;
-  char16_t FGreekBand = 0;
-  char16_t FCyrillicBand = 0;
+  // Where the Latin, Greek and Cyrillic letters start.
+  std::array<char16_t, 3> FBands{};
+  // The letter weight of each ASCII character; 0 where it takes more.
+  std::array<char16_t, 128> FAscii{};
 };
 
 }  // namespace velmo
