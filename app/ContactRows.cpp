@@ -2,9 +2,9 @@
 #include "app/ContactRows.h"
 
 #include "app/GroupRow.h"
+#include "app/NickOrder.h"
 #include "app/TextBridge.h"
 
-#include <QCollator>
 #include <QListWidget>
 
 namespace velmo {
@@ -13,19 +13,6 @@ namespace {
 QString Number(std::uint64_t value) { return QString::number(value); }
 
 const QString kNoText;
-
-const QCollator& NickCollator() {
-  static const QCollator collator = [] {
-    // The C locale compares code points: capitals before every small
-    // letter, accented letters after z.
-    QLocale locale;
-    if (locale.language() == QLocale::C) locale = QLocale(QLocale::English);
-    QCollator c{locale};
-    c.setCaseSensitivity(Qt::CaseInsensitive);
-    return c;
-  }();
-  return collator;
-}
 
 }  // namespace
 
@@ -43,18 +30,18 @@ TContactRow::~TContactRow() {
 bool TContactRow::SetSubItem(TSubItem index, const QString& value) {
   if (FSubItems[index] == value) return false;
   FSubItems[index] = value;
-  if (index == SI_NICK) FNickKey.reset();
+  if (index == SI_NICK) FNickKey = {};
   return true;
 }
 
 bool TContactRow::Online() const { return RowStatus(*this) != TContactRec::kOffline; }
 
-const QCollatorSortKey& TContactRow::NickKey() const {
-  if (!FNickKey) {
+const TNickKey& TContactRow::NickKey() const {
+  if (FNickKey.IsNull()) {
     const QString& nick = FSubItems[SI_NICK];
-    FNickKey = NickCollator().sortKey(nick.isEmpty() ? FUin : nick);
+    FNickKey = TNickOrder::ForWindows().Key(nick.isEmpty() ? FUin : nick);
   }
-  return *FNickKey;
+  return FNickKey;
 }
 
 bool TContactRow::operator<(const QListWidgetItem& other) const {

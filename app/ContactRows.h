@@ -4,14 +4,13 @@
 // sub-items (status, addresses, client details, nick, idle minutes).
 
 #include "app/ContactRec.h"
+#include "app/NickOrder.h"
 
-#include <QCollatorSortKey>
 #include <QListWidgetItem>
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <cstdint>
-#include <optional>
 
 class QListWidget;
 
@@ -63,7 +62,7 @@ class TContactRow final : public QListWidgetItem {
   void SetPlacedOnline(bool online) { FPlacedOnline = online; }
   // The nick as shown (the UIN text without one), for sorting: made once
   // per nick, since a sort compares each row many times.
-  const QCollatorSortKey& NickKey() const;
+  const TNickKey& NickKey() const;
 
   bool operator<(const QListWidgetItem& other) const override;
 
@@ -72,7 +71,7 @@ class TContactRow final : public QListWidgetItem {
   std::array<QString, SI_COUNT> FSubItems;
   TGroupRow* FGroup = nullptr;
   bool FPlacedOnline = false;
-  mutable std::optional<QCollatorSortKey> FNickKey;
+  mutable TNickKey FNickKey;
 };
 
 // Sub-items of a stored record; the nick comes out of the engine's code page.

@@ -50,7 +50,7 @@ bool ListOrderLess(const QListWidgetItem& a, const QListWidgetItem& b) {
   if (!contactA || !contactB) return !contactA && contactB;
   const bool onlineA = contactA->PlacedOnline(), onlineB = contactB->PlacedOnline();
   if (onlineA != onlineB) return onlineA;
-  if (const int byNick = contactA->NickKey().compare(contactB->NickKey())) return byNick < 0;
+  if (const int byNick = contactA->NickKey().Compare(contactB->NickKey())) return byNick < 0;
   return contactA->Uin() < contactB->Uin();
 }
 

@@ -42,7 +42,7 @@ TGroupRow* AsGroupRow(QListWidgetItem* item);
 
 // The contact list's order: groups in their order, each header before its
 // contacts, online contacts before offline ones, then by nick as the
-// user's language sorts it, ignoring case.
+// user's language sorts it (case only breaking ties).
 bool ListOrderLess(const QListWidgetItem& a, const QListWidgetItem& b);
 
 }  // namespace velmo

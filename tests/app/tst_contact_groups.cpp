@@ -50,7 +50,7 @@ bool InListOrder(TContactListView& list) {
     const TContactRow* row = AsContactRow(list.item(i));
     if (!header || row->Group() != header) return false;
     if (previous && previous->Online() == row->Online() &&
-        previous->NickKey().compare(row->NickKey()) > 0)
+        previous->NickKey().Compare(row->NickKey()) > 0)
       return false;
     if (previous && !previous->Online() && row->Online()) return false;
     previous = row;
