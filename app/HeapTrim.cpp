@@ -18,6 +18,7 @@ void THeapTrim::Request() {
 }
 
 void THeapTrim::Trim() {
+  if (BeforeTrim) BeforeTrim();
 #if defined(__GLIBC__)
   malloc_trim(0);
 #endif

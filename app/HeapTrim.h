@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QTimer>
+#include <functional>
 
 namespace velmo {
 
@@ -19,6 +20,10 @@ class THeapTrim final : public QObject {
   // Some work freed or may free memory: trim kQuietMs after the first such
   // call, whatever follows in between (a steady stream still trims).
   void Request();
+
+  // Runs just before the trim: whoever keeps spare room for the next burst
+  // gives it back, so that the trim finds it free.
+  std::function<void()> BeforeTrim;
 
  private:
   void Trim();

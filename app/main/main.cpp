@@ -150,6 +150,7 @@ int main(int argc, char** argv) {
                      velmo::BringToFrontForLaunch(form, feedback);
                    });
   velmo::THeapTrim heapTrim;
+  heapTrim.BeforeTrim = [&session] { session.Client().ReleaseSpareMemory(); };
   TrimAfterBursts(session.Bridge(), heapTrim);
   new TAfterFirstPaint(form, [&heapTrim] {
     const QIcon themed = QIcon::fromTheme(QStringLiteral("velmo"));

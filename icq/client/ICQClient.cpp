@@ -94,6 +94,16 @@ bool TICQClient::Connecting() const { return FImpl->FConnecting; }
 uint32_t TICQClient::CurrentStatus() const { return FImpl->FCurrentStatus; }
 const TDirectControl* TICQClient::DirectControl() const { return FImpl->FDirect.get(); }
 TSessionEnd TICQClient::SessionEnd() const { return FImpl->FSessionEnd; }
+void TICQClient::ReleaseSpareMemory() {
+  if (FImpl->FNet) FImpl->FNet->ReleaseSpareMemory();
+  if (FImpl->FDirect) FImpl->FDirect->ReleaseSpareMemory();
+}
+
+size_t TICQClient::KeptBufferBytes() const {
+  return (FImpl->FNet ? FImpl->FNet->KeptBufferBytes() : 0) +
+         (FImpl->FDirect ? FImpl->FDirect->KeptBufferBytes() : 0);
+}
+
 uint32_t TICQClient::MalformedFrames() const { return FImpl->FMalformedFrames; }
 uint32_t TICQClient::MalformedPeerPackets() const { return FImpl->FMalformedPeerPackets; }
 void TICQClient::SetWatchdogMs(uint32_t milliseconds) { FImpl->FWatchdogMs = milliseconds; }

@@ -106,6 +106,13 @@ class TICQClient {
   // empty when the server was reached. Read from OnConnectionFailed on.
   std::string UnreachableMsg() const;
 
+  // Main thread, when the program is idle (not while data streams in): the
+  // connections give back the room their empty buffers keep for the next
+  // burst. Safe inside any event handler.
+  void ReleaseSpareMemory();
+  // Room the connections' buffers hold now, in bytes.
+  size_t KeptBufferBytes() const;
+
   // ---- Diagnostics ----
   // Received frames that were cut or claimed more than they held, since the
   // client was created; they raised nothing.

@@ -193,6 +193,18 @@ void TicqDCM::SweepWhileConnected() {
   if (FTimer) FTimer->SetEnabled(!FConnections.empty());  // none once shutting down
 }
 
+void TicqDCM::ReleaseSpareMemory() {
+  for (const auto* list : {&FConnections, &FLingering})
+    for (const auto& connection : *list) connection->Socket().ReleaseSpareMemory();
+}
+
+size_t TicqDCM::KeptBufferBytes() const {
+  size_t kept = 0;
+  for (const auto* list : {&FConnections, &FLingering})
+    for (const auto& connection : *list) kept += connection->Socket().KeptBufferBytes();
+  return kept;
+}
+
 void TicqDCM::SweepIdle() {
   const uint64_t now = Now();
   // A copy: closing changes the list. Connections that never identified

@@ -47,6 +47,10 @@ class TicqDCM {
   bool ConnectToUser(uint32_t UIN);
   // Closes message connections without traffic for kIdleLimitMs.
   void SweepIdle();
+  // The program is idle: every peer socket gives back the room its empty
+  // buffers keep.
+  void ReleaseSpareMemory();
+  size_t KeptBufferBytes() const;
 
   const std::vector<std::unique_ptr<TUserRecord>>& Users() const { return FUsers; }
   const std::vector<std::shared_ptr<TicqBaseDC>>& Connections() const { return FConnections; }

@@ -28,6 +28,8 @@ class TMySocket {
   // Ends the connection, also one still being made; no event follows.
   void Close();
   void SendData(const void* Buffer, size_t Length);
+  void ReleaseSpareMemory() { FSocket->ReleaseSpareMemory(); }
+  size_t KeptBufferBytes() const { return FSocket->KeptBufferBytes(); }
 
   // Closes now and destroys from the main loop later: how an owner frees the
   // object from inside one of its events.

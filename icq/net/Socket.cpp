@@ -10,6 +10,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <mutex>
 #include <optional>
@@ -78,9 +79,13 @@ struct TCustomSocket::TCore {
   // Bytes queued for sending, appended to one area whose room is kept from
   // batch to batch: no allocation per frame.
   std::mutex OutLock;
-  std::vector<uint8_t> OutQueue;  // guarded by OutLock
-  std::vector<uint8_t> Sending;   // worker only: the batch leaving now
-  bool DataSentNotified = false;  // guarded by OutLock
+  std::vector<uint8_t> OutQueue;       // guarded by OutLock
+  std::vector<uint8_t> Sending;        // worker only: the batch leaving now
+  std::atomic<size_t> SendingRoom{0};  // Sending's capacity, for the main thread
+  bool DataSentNotified = false;       // guarded by OutLock
+  // The main thread asked for the send room back: the worker drops it once
+  // nothing is left to send. Guarded by OutLock.
+  bool ShedSendRoom = false;
   // The worker has been woken for data and has not yet found the queue
   // empty: further data needs no wake-up of its own. Guarded by the lock.
   bool WakePending = false;
@@ -183,6 +188,36 @@ void TCustomSocket::SendData(const void* Buffer, size_t Length) {
 }
 
 void TCustomSocket::SendText(const std::string& Text) { SendData(Text.data(), Text.size()); }
+
+void TCustomSocket::ReleaseSpareMemory() {
+  TCore& core = *FCore;
+  {
+    // The worker may be appending.
+    std::lock_guard lock(core.InLock);
+    if (core.Inbox.empty()) std::vector<uint8_t>().swap(core.Inbox);
+  }
+  // Holds the bytes of a delivery while one runs, also when a handler's
+  // nested loop brought us here.
+  if (core.Delivering.empty()) std::vector<uint8_t>().swap(core.Delivering);
+  {
+    std::lock_guard lock(core.OutLock);
+    if (core.OutQueue.empty()) std::vector<uint8_t>().swap(core.OutQueue);
+    core.ShedSendRoom = core.SendingRoom.load() != 0;
+    if (!core.ShedSendRoom) return;
+  }
+  if (core.Worker.Started() && !core.Worker.Terminated()) core.Worker.Wake();
+}
+
+size_t TCustomSocket::KeptBufferBytes() const {
+  TCore& core = *FCore;
+  size_t kept = core.Delivering.capacity() + core.SendingRoom.load();
+  {
+    std::lock_guard lock(core.InLock);
+    kept += core.Inbox.capacity();
+  }
+  std::lock_guard lock(core.OutLock);
+  return kept + core.OutQueue.capacity();
+}
 
 void TCustomSocket::DeleteLater(std::unique_ptr<TCustomSocket> Socket) {
   if (!Socket) return;
@@ -322,10 +357,11 @@ void TCustomSocket::RunWorker(TCore& Core, TCustomSocket* Owner) {
     if (worker.Terminated()) return;
     if (readable) continue;
     // Without room only a wake-up helps: the main thread's taking the inbox
-    // or queueing data.
+    // or queueing data. The batch's linger may have used up the wake-up of a
+    // taking meanwhile, so the inbox is looked at again before sleeping.
     if (room)
       readable = worker.Wait(Core.Fd, POLLIN, -1) == TWorker::TWait::Ready;
-    else
+    else if (!InboxHasRoom(Core))
       worker.Wait(-1, 0, -1);
   }
 }
@@ -386,7 +422,7 @@ void TCustomSocket::DeliverInbox() {
     core->Delivering.clear();
     if (core->Worker.Terminated()) return;
   }
-  if (core->Delivering.capacity() > kInboxLimit) core->Delivering = {};
+  if (core->Delivering.capacity() > kInboxLimit) std::vector<uint8_t>().swap(core->Delivering);
 }
 
 // Sends the queue in batches, all that has queued up at a time in one send
@@ -404,6 +440,12 @@ bool TCustomSocket::PumpQueue(TCore& Core, TCustomSocket* Owner, bool ReadRoom, 
       std::lock_guard lock(Core.OutLock);
       Core.Sending.clear();
       Core.Sending.swap(Core.OutQueue);
+      if (Core.Sending.empty() && Core.ShedSendRoom) {
+        std::vector<uint8_t>().swap(Core.Sending);
+        std::vector<uint8_t>().swap(Core.OutQueue);
+        Core.ShedSendRoom = false;
+      }
+      Core.SendingRoom.store(Core.Sending.capacity(), std::memory_order_relaxed);
       // A caller sending frame after frame would otherwise find the worker
       // idle each time and pay a wake-up per frame: the worker stays
       // "woken" a moment longer, and what is queued meanwhile leaves as one
@@ -439,7 +481,10 @@ bool TCustomSocket::PumpQueue(TCore& Core, TCustomSocket* Owner, bool ReadRoom, 
       return false;
     }
     // A rare burst does not keep its room for the rest of the connection.
-    if (Core.Sending.capacity() > kKeptSendRoom) Core.Sending = {};
+    if (Core.Sending.capacity() > kKeptSendRoom) {
+      std::vector<uint8_t>().swap(Core.Sending);
+      Core.SendingRoom.store(0, std::memory_order_relaxed);
+    }
   }
 }
 
@@ -478,6 +523,7 @@ bool TCustomSocket::SendRemaining(TCore& Core) {
     std::lock_guard lock(Core.OutLock);
     Core.Sending.clear();
     Core.Sending.swap(Core.OutQueue);
+    Core.SendingRoom.store(Core.Sending.capacity(), std::memory_order_relaxed);
   }
   return SendBatch(Core, false) >= 0 && !Core.Worker.Terminated();
 }

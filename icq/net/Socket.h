@@ -49,6 +49,13 @@ class TCustomSocket {
   // Queues bytes for the worker to send, in order.
   void SendData(const void* Buffer, size_t Length);
   void SendText(const std::string& Text);
+  // Gives back the room the receive and send buffers keep for the next
+  // burst, where they hold no data: for a program that knows it is idle.
+  // Bytes being delivered stay, also when this runs inside a delivery. The
+  // worker gives back its send room at its next turn.
+  void ReleaseSpareMemory();
+  // Room the receive and send buffers hold now, in bytes.
+  size_t KeptBufferBytes() const;
 
   // Closes the socket now and destroys it from the main loop later: the way
   // for an owner to free a socket from inside one of its notifications.

@@ -113,6 +113,20 @@ void TICQNet::CloseSockets() {
   ++FGeneration;
 }
 
+void TICQNet::ReleaseSpareMemory() {
+  for (auto* socket : {FMainSocket.get(), FSendSocket.get()})
+    if (socket) socket->ReleaseSpareMemory();
+  for (auto& lingering : FLingering) lingering.Socket->ReleaseSpareMemory();
+}
+
+size_t TICQNet::KeptBufferBytes() const {
+  size_t kept = 0;
+  for (const auto* socket : {FMainSocket.get(), FSendSocket.get()})
+    if (socket) kept += socket->KeptBufferBytes();
+  for (const auto& lingering : FLingering) kept += lingering.Socket->KeptBufferBytes();
+  return kept;
+}
+
 void TICQNet::Connect() {
   UnreachableMsg.clear();
   DisconnectMsg.clear();

@@ -73,6 +73,11 @@ class TICQNet {
   void SendAndDisconnect(const uint8_t* Buffer, size_t Length);
   // Drops the connection without any report.
   void CloseSockets();
+  // The program is idle: every socket gives back the room its empty
+  // buffers keep.
+  void ReleaseSpareMemory();
+  // Room the sockets' buffers hold now, in bytes.
+  size_t KeptBufferBytes() const;
 
  private:
   enum class TSlot { Main, Send };

@@ -100,6 +100,24 @@ TEST_F(OnlineClient, AwayMessageRequestFollowsTheContactsLastStatus) {
   EXPECT_FALSE(h.Client.RequestAwayMessage(1234)) << "gone offline";
 }
 
+// An idle program takes back the room a sign-on burst left in the
+// connection's buffers; the connection then reads and writes as before.
+TEST_F(OnlineClient, RoomLeftByABurstIsGivenBackAndTheConnectionGoesOn) {
+  const std::string notice = "04 31 32 33 34 00 00 00 01 00 06 00 04 00 00 00 01";
+  std::vector<oscartest::Bytes> burst;
+  for (int i = 0; i < 1000; ++i) burst.push_back(Snac(snac::SRV_USERONLINE, notice));
+  EXPECT_EQ(Feed(burst).size(), 2000u);
+  ASSERT_GT(h.Client.KeptBufferBytes(), 0u);
+  h.Client.ReleaseSpareMemory();
+  // The worker gives its send room back at its next turn.
+  EXPECT_TRUE(h.WaitFor([&] { return h.Client.KeptBufferBytes() == 0; }));
+  const Events after = Feed({Snac(snac::SRV_USERONLINE, notice)});
+  ASSERT_FALSE(after.empty());
+  EXPECT_EQ(after.front(), "OnStatusChange UIN=1234 Status=1");
+  h.Client.SendKeepAlive();
+  EXPECT_TRUE(Next(FrameMatch::channel(5)));
+}
+
 TEST_F(OnlineClient, UserOfflineCarriesTheUin) {
   EXPECT_EQ(Feed({Snac(snac::SRV_USEROFFLINE, "05 31 32 33 34 35 00 00")}),
             Events{"OnUserOffline UIN=12345"});
