@@ -26,7 +26,6 @@ namespace {
 // A burst travels in few large reads. The stack area is touched only as far
 // as a read fills it.
 constexpr size_t kAreaSize = 262144;
-constexpr size_t kKeptSendRoom = 1 << 20;
 // Read but not yet taken by the main thread: beyond this the worker stops
 // reading and the peer is held back by TCP itself.
 constexpr size_t kInboxLimit = 1 << 20;
@@ -422,7 +421,6 @@ void TCustomSocket::DeliverInbox() {
     core->Delivering.clear();
     if (core->Worker.Terminated()) return;
   }
-  if (core->Delivering.capacity() > kInboxLimit) std::vector<uint8_t>().swap(core->Delivering);
 }
 
 // Sends the queue in batches, all that has queued up at a time in one send
@@ -479,11 +477,6 @@ bool TCustomSocket::PumpQueue(TCore& Core, TCustomSocket* Owner, bool ReadRoom, 
     if (err != 0) {
       if (!worker.Terminated()) Notify(Core, Owner, TNote{TNote::Error, ETX_SEND, err});
       return false;
-    }
-    // A rare burst does not keep its room for the rest of the connection.
-    if (Core.Sending.capacity() > kKeptSendRoom) {
-      std::vector<uint8_t>().swap(Core.Sending);
-      Core.SendingRoom.store(0, std::memory_order_relaxed);
     }
   }
 }
