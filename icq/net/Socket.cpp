@@ -7,6 +7,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/mman.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -43,6 +44,15 @@ void SetKeepAlive(int Fd, const TCustomSocket::TKeepAlive& KeepAlive) {
   setsockopt(Fd, IPPROTO_TCP, TCP_KEEPINTVL, &KeepAlive.IntervalSeconds,
              sizeof KeepAlive.IntervalSeconds);
   setsockopt(Fd, IPPROTO_TCP, TCP_KEEPCNT, &KeepAlive.Probes, sizeof KeepAlive.Probes);
+}
+
+// The stack pages a burst's reads touched go back to the system; the next
+// read faults fresh ones in. Only whole pages inside the area are given up.
+void ForgetPages(uint8_t* Area, size_t Size) {
+  const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+  const uintptr_t from = (reinterpret_cast<uintptr_t>(Area) + page - 1) & ~(page - 1);
+  const uintptr_t to = (reinterpret_cast<uintptr_t>(Area) + Size) & ~(page - 1);
+  if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
 }
 
 }  // namespace
@@ -85,6 +95,9 @@ struct TCustomSocket::TCore {
   // The main thread asked for the send room back: the worker drops it once
   // nothing is left to send. Guarded by OutLock.
   bool ShedSendRoom = false;
+  // Asked for the read area's pages back: the worker gives them up between
+  // reads.
+  std::atomic<bool> ShedReadArea{false};
   // The worker has been woken for data and has not yet found the queue
   // empty: further data needs no wake-up of its own. Guarded by the lock.
   bool WakePending = false;
@@ -202,8 +215,8 @@ void TCustomSocket::ReleaseSpareMemory() {
     std::lock_guard lock(core.OutLock);
     if (core.OutQueue.empty()) std::vector<uint8_t>().swap(core.OutQueue);
     core.ShedSendRoom = core.SendingRoom.load() != 0;
-    if (!core.ShedSendRoom) return;
   }
+  core.ShedReadArea.store(true, std::memory_order_relaxed);
   if (core.Worker.Started() && !core.Worker.Terminated()) core.Worker.Wake();
 }
 
@@ -354,6 +367,8 @@ void TCustomSocket::RunWorker(TCore& Core, TCustomSocket* Owner) {
     }
     if (!PumpQueue(Core, Owner, room, readable)) return;
     if (worker.Terminated()) return;
+    if (Core.ShedReadArea.exchange(false, std::memory_order_relaxed))
+      ForgetPages(area, sizeof area);
     if (readable) continue;
     // Without room only a wake-up helps: the main thread's taking the inbox
     // or queueing data. The batch's linger may have used up the wake-up of a
