@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 class QListWidget;
 
@@ -35,20 +36,26 @@ enum TSubItem {
 
 inline const QString kOfflineStatusText = QStringLiteral("4294967295");
 
-// The sub-items are plain fields: a presence notice changes one string in
-// place rather than round-tripping the whole row through a QVariant.
+// A thousand rows are resident all the time, so the numeric sub-items are
+// kept as numbers and shown as text only when asked; a text that is not a
+// number's own form (rare: a hand-edited file, a test) is kept as given.
 class TContactRow final : public QListWidgetItem {
  public:
   static constexpr int kType = QListWidgetItem::UserType + 1;
 
   // Missing sub-items are empty.
   TContactRow(const QString& uinText, const QStringList& subItems);
+  TContactRow(const QString& uinText, const TContactRec& rec);
   ~TContactRow() override;
 
   const QString& Uin() const { return FUin; }
-  const QString& SubItem(TSubItem index) const { return FSubItems[index]; }
+  QString SubItem(TSubItem index) const;
   // False when the row already held `value`.
   bool SetSubItem(TSubItem index, const QString& value);
+  // The same as setting the number's text, without making it.
+  bool SetNumber(TSubItem index, std::uint32_t value);
+  // Offline when the status text is not a number.
+  std::uint32_t Status() const;
 
   // The header of its group; null while it is in none.
   TGroupRow* Group() const { return FGroup; }
@@ -66,16 +73,36 @@ class TContactRow final : public QListWidgetItem {
 
   bool operator<(const QListWidgetItem& other) const override;
 
+  // The record to store: offline status, strings cut by the file.
+  TContactRec Record() const;
+
  private:
+  using TMask = std::uint16_t;
+  static TMask Bit(TSubItem index) { return static_cast<TMask>(1u << index); }
+  bool Blank(TSubItem index) const { return FBlank & Bit(index); }
+  bool Odd(TSubItem index) const { return FOddMask & Bit(index); }
+  // The number a sub-item's text reads as, the way the file stores it.
+  std::uint32_t UInt(TSubItem index) const;
+  bool SetValue(TSubItem index, std::uint32_t value);
+  bool SetOnlineSince(double value);
+  bool SetOdd(TSubItem index, const QString& text);
+  bool SetBlank(TSubItem index);
+  void DropOdd(TSubItem index);
+
   QString FUin;
-  std::array<QString, SI_COUNT> FSubItems;
+  QString FNick;
+  // Texts that are no number's own form, by sub-item; made on first need.
+  std::unique_ptr<std::array<QString, SI_COUNT>> FOdd;
   TGroupRow* FGroup = nullptr;
-  bool FPlacedOnline = false;
   mutable TNickKey FNickKey;
+  double FOnlineSince = 0;
+  // By sub-item; an address packs its four parts, first part highest.
+  std::array<std::uint32_t, SI_COUNT> FNumbers{};
+  TMask FBlank = 0;  // the text is empty
+  TMask FOddMask = 0;
+  bool FPlacedOnline = false;
 };
 
-// Sub-items of a stored record; the nick comes out of the engine's code page.
-QStringList SubItemsOf(const TContactRec& rec);
 // A row of a contact known only by its UIN: offline, nick = UIN text.
 QStringList SubItemsOfUin(const QString& uinText);
 
@@ -84,8 +111,10 @@ const TContactRow* AsContactRow(const QListWidgetItem* item);
 TContactRow* AsContactRow(QListWidgetItem* item);
 
 TContactRow* AddContactRow(QListWidget& list, const QString& uinText, const QStringList& subItems);
+// A stored record's row; the nick comes out of the engine's code page.
+TContactRow* AddContactRow(QListWidget& list, const TContactRec& rec);
 // Empty for an item that is not a contact row.
-const QString& SubItem(const QListWidgetItem& row, TSubItem index);
+QString SubItem(const QListWidgetItem& row, TSubItem index);
 // False when nothing changed (or the item is not a contact row).
 bool SetSubItem(QListWidgetItem& row, TSubItem index, const QString& value);
 // The UIN text of a row, also while its caption shows the nick for renaming.

@@ -592,16 +592,17 @@ void TMainForm::ReloadContacts() {
   FListView1->clear();
   TFileStatus failure;
   // Sorted once, when the groups are laid out.
-  for (const TContactRec& rec : FSession.LoadContacts(&failure))
-    AddContactRow(*FListView1, QString::number(rec.UIN), SubItemsOf(rec));
+  for (const TContactRec& rec : FSession.LoadContacts(&failure)) AddContactRow(*FListView1, rec);
   if (failure) FStartFailures.push_back(*failure);
   LayOutGroups();
 }
 
 void TMainForm::SetAllOffline() {
   bool changed = false;
-  for (int i = 0; i < FListView1->count(); ++i)
-    changed |= SetSubItem(*FListView1->item(i), SI_STATUS, kOfflineStatusText);
+  for (int i = 0; i < FListView1->count(); ++i) {
+    if (TContactRow* row = AsContactRow(FListView1->item(i)))
+      changed |= row->SetNumber(SI_STATUS, TContactRec::kOffline);
+  }
   if (changed) FListView1->Grouped().AllOffline();
   FListView1->viewport()->update();
 }

@@ -113,7 +113,7 @@ class TMainForm final : public QWidget {
   // Ends the program from any state, whatever hide-on-close says.
   void Exit();
   void PopupAtStatusBar(QMenu* menu);
-  void ShowRowStatus(const std::string& uin, const QString& statusText);
+  void ShowRowStatus(const std::string& uin, std::uint32_t status);
 
   // Menu actions on the selected row.
   QListWidgetItem* SelectedRow() const;

@@ -80,11 +80,9 @@ void TMainForm::BindSessionEvents() {
 
   TClientBridge* b = &FSession.Bridge();
   connect(b, &TClientBridge::StatusChange, this,
-          [this](const std::string& uin, std::uint32_t status) {
-            ShowRowStatus(uin, QString::number(status));
-          });
+          [this](const std::string& uin, std::uint32_t status) { ShowRowStatus(uin, status); });
   connect(b, &TClientBridge::UserOffline, this,
-          [this](const std::string& uin) { ShowRowStatus(uin, kOfflineStatusText); });
+          [this](const std::string& uin) { ShowRowStatus(uin, TContactRec::kOffline); });
   connect(b, &TClientBridge::OnlineInfo, this, &TMainForm::ICQClient1OnlineInfo);
 }
 
@@ -139,11 +137,11 @@ void TMainForm::ReconnectPlanned(qint64 waitMs) {
 // Only the status icon of the one row is redrawn; a burst of notices must
 // not lay out the list again.
 // Coming online or going offline moves the row, within its group only.
-void TMainForm::ShowRowStatus(const std::string& uin, const QString& statusText) {
+void TMainForm::ShowRowStatus(const std::string& uin, std::uint32_t status) {
   TContactRow* row = FListView1->FindRow(QString::fromStdString(uin));
   if (!row) return;
   const bool wasOnline = row->Online();
-  if (!row->SetSubItem(SI_STATUS, statusText)) return;
+  if (!row->SetNumber(SI_STATUS, status)) return;
   FListView1->Grouped().StatusChanged(row, wasOnline);
   FListView1->RepaintRow(row);
 }
@@ -154,13 +152,13 @@ void TMainForm::ICQClient1OnlineInfo(const icq::TOnlineInfo& info) {
   if (!row) return;
   row->SetSubItem(SI_INTERNAL_IP, Ip(info.InternalIP));
   row->SetSubItem(SI_EXTERNAL_IP, Ip(info.ExternalIP));
-  row->SetSubItem(SI_PORT, QString::number(info.Port));
-  row->SetSubItem(SI_PROTO_VER, QString::number(info.ProtoVer));
-  row->SetSubItem(SI_USER_CAPS, QString::number(info.UserCaps));
+  row->SetNumber(SI_PORT, info.Port);
+  row->SetNumber(SI_PROTO_VER, info.ProtoVer);
+  row->SetNumber(SI_USER_CAPS, info.UserCaps);
   row->SetSubItem(SI_ONLINE_SINCE, QString::number(UtcToLocal(info.OnlineTime), 'g', 15));
-  row->SetSubItem(SI_CLIENT, QString::number(info.ICQVersion));
-  row->SetSubItem(SI_MIRANDA_VERSION, QString::number(info.MirandaVersion));
-  row->SetSubItem(SI_IDLE, QString::number(info.Idle));
+  row->SetNumber(SI_CLIENT, info.ICQVersion);
+  row->SetNumber(SI_MIRANDA_VERSION, info.MirandaVersion);
+  row->SetNumber(SI_IDLE, info.Idle);
 }
 
 // A row for a contact the session put on the list; one the user added is

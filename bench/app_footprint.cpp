@@ -263,10 +263,7 @@ void BM_ListWindowFloor(benchmark::State& state) {
       "memory %.2f x (%.1f MB)\n",
       Median(listMs) / Median(emptyMs), Median(listMb) / Median(emptyMb), Median(listMb));
 }
-BENCHMARK(BM_ListWindowFloor)
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListWindowFloor)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
