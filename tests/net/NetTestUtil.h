@@ -13,6 +13,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -198,6 +199,27 @@ struct TRecorder {
   }
   std::vector<std::string> Events;
   std::string Data;
+};
+
+// An event socket connected to a listener of the test's own, with the
+// accepted end at hand as a plain descriptor.
+struct TConnected {
+  icq::TEventLoop Loop;
+  TListener Server;
+  std::unique_ptr<icq::TEventSocket> Socket = std::make_unique<icq::TEventSocket>(Loop);
+  int Peer = -1;
+
+  TConnected() {
+    Socket->Host = "127.0.0.1";
+    Socket->Port = Server.Port;
+    Socket->Ready = true;
+    Socket->Connect();
+    Peer = Server.Accept();
+  }
+  ~TConnected() {
+    Socket.reset();
+    if (Peer >= 0) close(Peer);
+  }
 };
 
 }  // namespace nettest

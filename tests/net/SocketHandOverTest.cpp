@@ -13,29 +13,6 @@
 using namespace icq;
 using namespace nettest;
 
-namespace {
-
-struct TConnected {
-  TEventLoop Loop;
-  TListener Server;
-  std::unique_ptr<TEventSocket> Socket = std::make_unique<TEventSocket>(Loop);
-  int Peer = -1;
-
-  TConnected() {
-    Socket->Host = "127.0.0.1";
-    Socket->Port = Server.Port;
-    Socket->Ready = true;
-    Socket->Connect();
-    Peer = Server.Accept();
-  }
-  ~TConnected() {
-    Socket.reset();
-    if (Peer >= 0) close(Peer);
-  }
-};
-
-}  // namespace
-
 TEST(SocketHandOver, TheWorkerReadsAndSendsWhileTheOwnerIsBusy) {
   TConnected c;
   ASSERT_GE(c.Peer, 0);

@@ -15,25 +15,6 @@ using namespace nettest;
 
 namespace {
 
-struct TConnected {
-  TEventLoop Loop;
-  TListener Server;
-  std::unique_ptr<TEventSocket> Socket = std::make_unique<TEventSocket>(Loop);
-  int Peer = -1;
-
-  TConnected() {
-    Socket->Host = "127.0.0.1";
-    Socket->Port = Server.Port;
-    Socket->Ready = true;
-    Socket->Connect();
-    Peer = Server.Accept();
-  }
-  ~TConnected() {
-    Socket.reset();
-    if (Peer >= 0) close(Peer);
-  }
-};
-
 std::string Pattern(size_t Size, int Seed) {
   std::string bytes(Size, '\0');
   for (size_t i = 0; i < Size; ++i) bytes[i] = static_cast<char>((i + Seed) % 251);
