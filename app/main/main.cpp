@@ -18,6 +18,7 @@
 #include "app/UiLanguage.h"
 #include "app/WindowDirector.h"
 
+#include <malloc.h>
 #include <QApplication>
 #include <QEvent>
 #include <QScopeGuard>
@@ -96,12 +97,17 @@ void TrimAfterBursts(velmo::TClientBridge& bridge, velmo::THeapTrim& trim) {
 
 int main(int argc, char** argv) {
   if (const std::optional<int> answered = AnswerInfoOption(argc, argv)) return *answered;
+  // Before any thread starts: one heap for all threads. Ours allocate
+  // little, and an arena per thread kept what the font set-up freed (half
+  // a megabyte) out of reach of the main thread's reuse.
+  mallopt(M_ARENA_MAX, 1);
   // Read before the platform plugin takes them out of the environment.
   const velmo::TLaunchFeedback launch = velmo::LaunchFeedbackFromEnvironment();
   velmo::TFontWarmUp fontWarmUp;
   QApplication app(argc, argv);
-  fontWarmUp.Continue({velmo::TMainForm::WindowFont(), velmo::TContactListView::RowFont(),
-                       velmo::TContactListView::HeaderFont()});
+  // Not the group headers' bold face: many lists have no groups, and a
+  // face once loaded stays mapped.
+  fontWarmUp.Continue({velmo::TMainForm::WindowFont(), velmo::TContactListView::RowFont()});
   // The thread uses Qt: it ends before the application object does.
   const auto fontsDone = qScopeGuard([&fontWarmUp] { fontWarmUp.Finish(); });
   QApplication::setApplicationName(QStringLiteral("Velmo"));
