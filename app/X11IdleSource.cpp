@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/X11IdleSource.h"
 
+#include <xcb/screensaver.h>
+#include <xcb/xcb.h>
+#include <QGuiApplication>
+#include <cstdlib>
 #include <utility>
-
-// Xlib's macros (Status, Bool, None) collide with other headers: keep them
-// in this file only, after everything else.
-#include <X11/Xlib.h>
-#include <X11/extensions/scrnsaver.h>
 
 namespace velmo {
 
@@ -14,35 +13,36 @@ TX11IdleSource::TX11IdleSource(TClock& clock) : FClock(clock) {}
 
 void TX11IdleSource::Open() const {
   if (std::exchange(FOpened, true)) return;
-  Display* display = XOpenDisplay(nullptr);
-  if (!display) return;
-  int eventBase = 0;
-  int errorBase = 0;
-  if (!XScreenSaverQueryExtension(display, &eventBase, &errorBase)) {
-    XCloseDisplay(display);
-    return;
-  }
-  FDisplay = display;
-  FInfo = XScreenSaverAllocInfo();
-}
-
-TX11IdleSource::~TX11IdleSource() {
-  if (FInfo) XFree(FInfo);
-  if (FDisplay) XCloseDisplay(static_cast<Display*>(FDisplay));
+  // Null without a GUI application and on any platform but xcb.
+  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+  if (!connection) return;
+  const xcb_query_extension_reply_t* extension =
+      xcb_get_extension_data(connection, &xcb_screensaver_id);
+  if (!extension || !extension->present) return;
+  const xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+  if (!screens.rem) return;
+  FConnection = connection;
+  // The idle time is the server's, the same on every screen.
+  FRoot = screens.data->root;
 }
 
 bool TX11IdleSource::Available() const {
   Open();
-  return FInfo != nullptr;
+  return FConnection != nullptr;
 }
 
 std::optional<std::uint64_t> TX11IdleSource::LastInputMs() {
   if (!Available()) return std::nullopt;
-  auto* display = static_cast<Display*>(FDisplay);
-  auto* info = static_cast<XScreenSaverInfo*>(FInfo);
-  if (!XScreenSaverQueryInfo(display, DefaultRootWindow(display), info)) return std::nullopt;
+  auto* connection = static_cast<xcb_connection_t*>(FConnection);
+  xcb_generic_error_t* error = nullptr;
+  xcb_screensaver_query_info_reply_t* info = xcb_screensaver_query_info_reply(
+      connection, xcb_screensaver_query_info(connection, FRoot), &error);
+  std::free(error);
+  if (!info) return std::nullopt;
+  const std::uint64_t idle = info->ms_since_user_input;
+  std::free(info);
   const std::uint64_t now = FClock.NowMs();
-  const std::uint64_t idle = info->idle;
   return idle >= now ? 0 : now - idle;
 }
 

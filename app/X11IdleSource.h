@@ -10,11 +10,11 @@ namespace velmo {
 
 class TX11IdleSource final : public TIdleSource {
  public:
-  // Opens its own connection to the display named by $DISPLAY when first
-  // asked: the auto-away tick needs it only once signed on, and opening it
-  // costs the start round trips to the X server.
+  // Asks over the X connection the GUI already holds, so that no second
+  // connection (and no Xlib display of its own) is opened for it. The
+  // extension is looked up when first asked: the auto-away tick needs it
+  // only once signed on.
   explicit TX11IdleSource(TClock& clock);
-  ~TX11IdleSource() override;
   TX11IdleSource(const TX11IdleSource&) = delete;
   TX11IdleSource& operator=(const TX11IdleSource&) = delete;
 
@@ -26,8 +26,8 @@ class TX11IdleSource final : public TIdleSource {
 
   TClock& FClock;
   mutable bool FOpened = false;
-  mutable void* FDisplay = nullptr;  // Display*, kept out of this header's includes
-  mutable void* FInfo = nullptr;     // XScreenSaverInfo*
+  mutable void* FConnection = nullptr;  // xcb_connection_t*, owned by the GUI
+  mutable std::uint32_t FRoot = 0;
 };
 
 }  // namespace velmo

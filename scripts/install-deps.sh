@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libqt6dbus6 libgl-dev
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
-  libx11-dev libxss-dev libxdamage-dev libfontconfig-dev
+  libx11-dev libxcb1-dev libxcb-screensaver0-dev libxdamage-dev libfontconfig-dev
   nlohmann-json3-dev
   xvfb xauth dbus dbus-daemon desktop-file-utils openbox
   gnome-keyring

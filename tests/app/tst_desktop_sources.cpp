@@ -88,7 +88,9 @@ class TestDesktopSources : public QObject {
   Q_OBJECT
 
  private slots:
-  void idleTimeFromTheXServer() {
+  // The idle time comes only over the GUI's own X connection: a reachable
+  // display is not opened a second time when there is no GUI.
+  void noGuiMeansNoIdleTime() {
     QProcess xvfb;
     const QString display = StartAndReadLine(
         xvfb, "Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "320x240x24"});
@@ -97,22 +99,10 @@ class TestDesktopSources : public QObject {
     {
       FixedClock clock;
       TX11IdleSource idle(clock);
-      QVERIFY(idle.Available());
-      const std::optional<std::uint64_t> last = idle.LastInputMs();
-      QVERIFY(last.has_value());
-      // No input ever reached this server: idle since it started.
-      QVERIFY(*last <= clock.nowMs);
-      QVERIFY(clock.nowMs - *last < 60'000);
+      QVERIFY(!idle.Available());
+      QVERIFY(!idle.LastInputMs().has_value());
     }
     Stop(xvfb);
-  }
-
-  void noDisplayMeansNoIdleTime() {
-    qputenv("DISPLAY", ":65000");
-    FixedClock clock;
-    TX11IdleSource idle(clock);
-    QVERIFY(!idle.Available());
-    QVERIFY(!idle.LastInputMs().has_value());
   }
 
   void screenSaverStateOverTheSessionBus() {
