@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSet>
@@ -105,6 +106,25 @@ inline double StatusKilobytes(qint64 pid, const char* field) {
   for (const QByteArray& line : file.readAll().split('\n'))
     if (line.startsWith(prefix)) return line.mid(prefix.size()).trimmed().split(' ')[0].toDouble();
   return -1;
+}
+
+// Resident kilobytes of the process's mappings of one file (its own
+// executable, say): code and data pages, shared or not.
+inline double MappedFileKilobytes(qint64 pid, const QString& path) {
+  QFile file(QStringLiteral("/proc/%1/smaps").arg(pid));
+  if (!file.open(QIODevice::ReadOnly)) return -1;
+  const QByteArray wanted = QFile::encodeName(QFileInfo(path).canonicalFilePath());
+  bool inFile = false;
+  double kilobytes = 0;
+  for (const QByteArray& line : file.readAll().split('\n')) {
+    const QList<QByteArray> fields = line.simplified().split(' ');
+    // A mapping's header: "start-end perms offset dev inode [path]".
+    if (fields.size() >= 5 && fields[0].contains('-') && !fields[0].endsWith(':'))
+      inFile = fields.size() >= 6 && fields[5] == wanted;
+    else if (inFile && fields.size() >= 2 && fields[0] == "Rss:")
+      kilobytes += fields[1].toDouble();
+  }
+  return kilobytes;
 }
 
 // User and system CPU ticks of a process so far.

@@ -185,7 +185,8 @@ BENCHMARK(BM_StartUp)
     ->Unit(benchmark::kMillisecond);
 
 // The program signed on with `contacts` contacts, each pushed online.
-double SignedOnResidentMb(int contacts) {
+// `codeMb`, when given, gets what of it is the program's own executable.
+double SignedOnResidentMb(int contacts, double* codeMb = nullptr) {
   bench::TBenchServer server;
   QTemporaryDir dir;
   if (!WriteDataDir(dir.path(), contacts, 0, server.LoginPort())) return -1;
@@ -203,20 +204,22 @@ double SignedOnResidentMb(int contacts) {
     burst.insert(burst.end(), frame.begin(), frame.end());
   }
   server.Push(burst);
-  return app.QuietResidentMb();
+  const double residentMb = app.QuietResidentMb();
+  if (codeMb) *codeMb = bench::MappedFileKilobytes(app.Pid(), VelmoPath()) / 1024;
+  return residentMb;
 }
 
 void BM_Memory(benchmark::State& state) {
   if (!Desktop().Ready()) return state.SkipWithError("no Xvfb or dbus-daemon");
   const int contacts = 1000;
-  std::vector<double> empty, none, full;
+  std::vector<double> empty, none, full, code;
   for (auto _ : state) {
     for (int run = 0; run < 3; ++run) {
       TShownProgram window(EmptyWindowPath(), {});
       if (!window.Shown()) return state.SkipWithError("the empty window did not show");
       empty.push_back(window.QuietResidentMb());
       none.push_back(SignedOnResidentMb(0));
-      full.push_back(SignedOnResidentMb(contacts));
+      full.push_back(SignedOnResidentMb(contacts, &code.emplace_back()));
       if (none.back() < 0 || full.back() < 0) return state.SkipWithError("no sign-on");
     }
     state.SetIterationTime(1);
@@ -228,11 +231,12 @@ void BM_Memory(benchmark::State& state) {
   state.counters["kb_per_contact"] = (Median(full) - Median(none)) * 1024 / contacts;
   state.counters["ratio"] = Median(full) / Median(empty);
   state.counters["target_mb"] = target;
+  state.counters["app_code_mb"] = Median(code);
   std::printf(
       "memory, %d contacts online: %.2f x the empty window, %.1f MB against a target "
-      "of %.1f MB (%s); %.2f x with no contacts\n",
+      "of %.1f MB (%s); %.2f x with no contacts; the program's own executable %.1f MB of it\n",
       contacts, Median(full) / Median(empty), Median(full), target,
-      Median(full) <= target ? "met" : "NOT met", Median(none) / Median(empty));
+      Median(full) <= target ? "met" : "NOT met", Median(none) / Median(empty), Median(code));
 }
 BENCHMARK(BM_Memory)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
