@@ -105,9 +105,8 @@ int main(int argc, char** argv) {
   const velmo::TLaunchFeedback launch = velmo::LaunchFeedbackFromEnvironment();
   velmo::TFontWarmUp fontWarmUp;
   QApplication app(argc, argv);
-  // Not the group headers' bold face: many lists have no groups, and a
-  // face once loaded stays mapped.
-  fontWarmUp.Continue({velmo::TMainForm::WindowFont(), velmo::TContactListView::RowFont()});
+  fontWarmUp.Continue({velmo::TMainForm::WindowFont(), velmo::TContactListView::RowFont(),
+                       velmo::TContactListView::HeaderFont()});
   // The thread uses Qt: it ends before the application object does.
   const auto fontsDone = qScopeGuard([&fontWarmUp] { fontWarmUp.Finish(); });
   QApplication::setApplicationName(QStringLiteral("Velmo"));
