@@ -52,10 +52,11 @@ TFileStatus ReadSoundRecords(const QString& path, QByteArray& bytes, TFileStatus
   QString fault;
   if (stored.size() % TContactRec::kSize != 0) fault = T(texts::kWrongSize).arg(stored.size());
   int kept = 0;
+  bytes.reserve(stored.size());
   for (qsizetype at = 0; at + TContactRec::kSize <= stored.size(); at += TContactRec::kSize) {
     const QString recordFault = ContactRecordFault(stored.constData() + at);
     if (recordFault.isEmpty()) {
-      bytes += stored.mid(at, TContactRec::kSize);
+      bytes.append(stored.constData() + at, TContactRec::kSize);
       if (ContactRecUin(stored.constData() + at) != 0) ++kept;
     } else if (fault.isEmpty()) {
       fault = T(texts::kInRecord).arg(at / TContactRec::kSize + 1).arg(recordFault);
